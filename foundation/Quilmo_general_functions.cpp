@@ -1,0 +1,149 @@
+#include "foundation/Quilmo_general_functions.h"
+
+#include "foundation/Random.h"
+#include "foundation/Rask_array.h"
+#include "platform/core/File_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+
+namespace {
+bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// Digits of a non-negative magnitude grouped in threes with ",".
+std::string groupDigits(const std::string& digits) {
+	std::string grouped;
+	int count = 0;
+	for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+		if (count > 0 && count % 3 == 0) grouped += ',';
+		grouped += *it;
+		++count;
+	}
+	std::reverse(grouped.begin(), grouped.end());
+	return grouped;
+}
+} // namespace
+
+void removeCommentLines(LineList& lines) {
+	auto isDropped = [](const std::string& line) {
+		size_t first = 0;
+		while (first < line.size() && isBlankOrControl(line[first])) ++first;
+		return first == line.size() || line.compare(first, 2, "//") == 0;
+	};
+	lines.erase(std::remove_if(lines.begin(), lines.end(), isDropped), lines.end());
+}
+
+void trimLines(LineList& lines) {
+	for (std::string& line : lines) {
+		size_t first = 0;
+		while (first < line.size() && isBlankOrControl(line[first])) ++first;
+		size_t last = line.size();
+		while (last > first && isBlankOrControl(line[last - 1])) --last;
+		if (first > 0 || last < line.size()) line = line.substr(first, last - first);
+	}
+}
+
+void cleanUpLines(LineList& lines) {
+	removeCommentLines(lines);
+	trimLines(lines);
+}
+
+int findSectionStart(const LineList& lines, const std::string& keyword) {
+	for (size_t i = 0; i < lines.size(); ++i)
+		if (lines[i] == keyword) return static_cast<int>(i + 1);
+	return -1;
+}
+
+std::string popFirstLine(LineList& lines) {
+	if (lines.empty()) throw FileError("a line was expected but the list has ended");
+	std::string first = std::move(lines.front());
+	lines.erase(lines.begin());
+	return first;
+}
+
+int deleteList(std::unique_ptr<LineList>& lines) {
+	if (!lines) return 1;
+	lines.reset();
+	return 0;
+}
+
+std::string formatThousands(int value) {
+	if (value == 0) return "0";
+	int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
+	return (value < 0 ? "-" : "") + groupDigits(std::to_string(magnitude));
+}
+
+std::string intToThousandsText(int value) { return formatThousands(value); }
+
+std::string formatSignedChange(int value, bool withUnit, const std::string& unit) {
+	if (value == 0) return "+-";
+	int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
+	std::string sign = value > 0 ? "+" : "-";
+	if (!withUnit) return sign + std::to_string(magnitude);
+	return sign + unit + " " + groupDigits(std::to_string(magnitude));
+}
+
+std::string formatSignedRealChange(double value) {
+	if (value == 0) return "+-";
+	return (value > 0 ? "+" : "-") + floatToStr(std::fabs(value));
+}
+
+std::string repeatText(int count, const std::string& text) {
+	std::string result;
+	for (int i = 0; i < count; ++i) result += text;
+	return result;
+}
+
+bool percentChance(int percent) { return random(100) < percent; }
+
+bool realPercentChance(double percent) { return percent * 100 > static_cast<double>(random(10000)); }
+
+int plusOrMinusRandom(int value, int range, bool randomSign, bool plus) {
+	bool up = randomSign ? random(2) != 0 : plus;
+	int amount = random(range + 1);
+	return up ? value + amount : value - amount;
+}
+
+int clampedAdd(int value, int delta, int lower, int upper) {
+	int64_t sum = static_cast<int64_t>(value) + delta;
+	if (sum < lower) sum = lower;
+	if (sum > upper) sum = upper;
+	return static_cast<int>(sum);
+}
+
+int getIndexOfNthHighest(const RASKintArray& array, int n) {
+	if (!array.isNumCellWithinBounds(n, "getIndexOfNthHighest")) return 0;
+	std::vector<int> positions(static_cast<size_t>(array.getNumCells()));
+	std::iota(positions.begin(), positions.end(), 0);
+	const int32_t* cells = array.getCells();
+	// A stable descending sort gives the ranks that neighbour swaps on strict "less" would.
+	std::stable_sort(positions.begin(), positions.end(), [cells](int a, int b) { return cells[a] > cells[b]; });
+	return positions[static_cast<size_t>(n)];
+}
+
+void sortListsByNumber(LineList& keys, LineList& values) {
+	if (values.size() < keys.size())
+		throw FileError("the value list is shorter than the key list", "", static_cast<int>(values.size()));
+	std::vector<std::pair<int, size_t>> order;
+	order.reserve(keys.size());
+	for (size_t i = 0; i < keys.size(); ++i) order.emplace_back(readInt(keys, static_cast<int>(i)), i);
+	std::stable_sort(order.begin(), order.end(),
+					 [](const auto& a, const auto& b) { return a.first < b.first; });
+	LineList sortedValues(values);
+	for (size_t i = 0; i < order.size(); ++i) {
+		keys[i] = std::to_string(order[i].first);
+		sortedValues[i] = values[order[i].second];
+	}
+	values = std::move(sortedValues);
+}
+
+double roundToDecimals(double value, int decimals) {
+	double scale = std::pow(10.0, std::max(decimals, 0));
+	double shifted = value * scale + 0.5;
+	// The cut is to a 32-bit integer; keep out-of-range products from being undefined.
+	shifted = std::clamp(shifted, -2147483648.0, 2147483647.0);
+	return static_cast<double>(static_cast<int32_t>(shifted)) / scale;
+}

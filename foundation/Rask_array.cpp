@@ -1,0 +1,103 @@
+#include "foundation/Rask_array.h"
+
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <new>
+
+namespace {
+// No table of the game comes near this; a larger count is a corrupt file or a bug.
+constexpr int kLargestArray = 64 * 1024 * 1024;
+} // namespace
+
+void RASKintArray::allocate(int count) {
+	cells.clear();
+	numCells = 0;
+	if (count < 0 || count > kLargestArray) {
+		showErrorBox("couldn't allocate memory for array", "error in RASKintArray::RASKintArray");
+		return;
+	}
+	try {
+		cells.assign(static_cast<size_t>(count), 0);
+		numCells = count;
+	} catch (const std::bad_alloc&) {
+		showErrorBox("couldn't allocate memory for array", "error in RASKintArray::RASKintArray");
+	}
+}
+
+RASKintArray::RASKintArray(int count) { allocate(count); }
+
+RASKintArray::RASKintArray(int count, bool withMin, bool withMax, int lower, int upper)
+	: min(lower), max(upper), hasMin(withMin ? 1 : 0), hasMax(withMax ? 1 : 0) {
+	allocate(count);
+	if (hasMin)
+		for (auto& cell : cells) cell = min;
+}
+
+bool RASKintArray::isNumCellWithinBounds(int i, const std::string& callerName) const {
+	if (i >= 0 && i < numCells) return true;
+	showErrorBox(callerName, "error in RASKintArray::isNumCellWithinBounds");
+	return false;
+}
+
+void RASKintArray::clamp(int i) {
+	if (hasMin && cells[i] < min) cells[i] = min;
+	if (hasMax && cells[i] > max) cells[i] = max;
+}
+
+int RASKintArray::getValue(int i) const {
+	if (!isNumCellWithinBounds(i, "RASKintArray::getValue")) return 0;
+	return cells[i];
+}
+
+bool RASKintArray::setValue(int i, int value) {
+	if (!isNumCellWithinBounds(i, "RASKintArray::setValue")) return false;
+	cells[i] = value;
+	clamp(i);
+	return true;
+}
+
+bool RASKintArray::incrementValue(int i, int delta) {
+	if (!isNumCellWithinBounds(i, "RASKintArray::incrementValue")) return false;
+	// Wrap like the 32-bit cell it is, without undefined overflow.
+	cells[i] = static_cast<int32_t>(static_cast<uint32_t>(cells[i]) + static_cast<uint32_t>(delta));
+	clamp(i);
+	return true;
+}
+
+bool RASKintArray::setAllValues(int value) {
+	bool all = true;
+	for (int i = 0; i < numCells; ++i) all = setValue(i, value) && all;
+	return all;
+}
+
+void RASKintArray::incrementAllValues(int delta) {
+	for (int i = 0; i < numCells; ++i) incrementValue(i, delta);
+}
+
+void RASKintArray::copyCellsTo(int32_t* buffer) const {
+	for (int i = 0; i < numCells; ++i) buffer[i] = getValue(i);
+}
+
+void RASKintArray::save(LineList& lines) const {
+	lines.push_back(std::to_string(numCells));
+	for (int i = 0; i < numCells; ++i) lines.push_back(std::to_string(getValue(i)));
+	lines.push_back(std::to_string(min));
+	lines.push_back(std::to_string(max));
+	lines.push_back(std::to_string(hasMin));
+	lines.push_back(std::to_string(hasMax));
+}
+
+int RASKintArray::load(const LineList& lines, int index) {
+	int count = readInt(lines, index);
+	// A count that the rest of the file cannot hold would leave every later reader out of step.
+	if (count < 0 || static_cast<size_t>(count) + 4 > lines.size() - static_cast<size_t>(index) - 1)
+		throw FileError("array cell count " + std::to_string(count) + " does not fit the lines left", "", index);
+	allocate(count);
+	for (int i = 0; i < count; ++i) cells[i] = readInt(lines, index + 1 + i);
+	min = readInt(lines, index + count + 1);
+	max = readInt(lines, index + count + 2);
+	hasMin = readInt(lines, index + count + 3);
+	hasMax = readInt(lines, index + count + 4);
+	return index + count + 5;
+}

@@ -1,0 +1,168 @@
+#include "foundation/E_functions_data.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "foundation/Random.h"
+#include "foundation/Rask_array.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+TEST(LineLists, CleaningAndKeywordLookup) {
+	LineList lines{"  // a comment", "", "@voter_turnout", "  60  ", "\t", "5 // five", "/", "@voter_turnout", "70"};
+	cleanUpLines(lines);
+	EXPECT_EQ(lines, (LineList{"@voter_turnout", "60", "5 // five", "/", "@voter_turnout", "70"}));
+	EXPECT_EQ(findSectionStart(lines, "@voter_turnout"), 1) << "first occurrence counts";
+	EXPECT_EQ(findSectionStart(lines, "@VOTER_TURNOUT"), -1) << "case-sensitive";
+	EXPECT_EQ(findSectionStart(LineList{"a", "@last"}, "@last"), 2) << "a keyword on the last line";
+
+	LineList keys{"a", "k", "b", "k", "k"};
+	EXPECT_EQ(findLineFrom("k", keys, 3), 4) << "line 3 itself is not seen";
+	EXPECT_EQ(findLineFrom("k", keys, -1), 1);
+	EXPECT_EQ(findLineFrom("z", keys, 0), -1);
+}
+
+TEST(LineLists, PopsCopiesAndReadsPastTheEndRaise) {
+	LineList lines{"one", "two"};
+	EXPECT_EQ(popFirstLine(lines), "one");
+	EXPECT_EQ(lines, LineList{"two"});
+	popFirstLine(lines);
+	EXPECT_THROW(popFirstLine(lines), FileError);
+
+	LineList source{"a", "b", "c"};
+	EXPECT_EQ(copyLines(source, 1, 2), (LineList{"b", "c"}));
+	EXPECT_THROW(copyLines(source, 1, 3), FileError);
+	EXPECT_THROW(copyLines(source, 2, 1), FileError);
+	EXPECT_THROW(readInt(source, 3), FileError);
+
+	std::unique_ptr<LineList> owned = std::make_unique<LineList>(source);
+	EXPECT_EQ(deleteList(owned), 0);
+	EXPECT_EQ(deleteList(owned), 1);
+}
+
+TEST(Numbers, StrictIntegersAndEitherDecimalMark) {
+	// A machine locale with a decimal comma must not change what is read or written.
+	std::setlocale(LC_ALL, "de_DE.UTF-8");
+	LineList lines{"2,5", "2.5", "0,75", "-7", "+3", "12x", "", "2147483648", " 4"};
+	EXPECT_DOUBLE_EQ(readFloat(lines, 0), 2.5);
+	EXPECT_DOUBLE_EQ(readFloat(lines, 1), 2.5);
+	EXPECT_DOUBLE_EQ(readFloat(lines, 2), 0.75);
+	EXPECT_EQ(readInt(lines, 3), -7);
+	EXPECT_EQ(readInt(lines, 4), 3);
+	for (int bad : {5, 6, 7, 8}) {
+		try {
+			readInt(lines, bad);
+			ADD_FAILURE() << "line " << bad << " read as a number";
+		} catch (const FileError& e) {
+			EXPECT_EQ(e.line(), bad);
+		}
+	}
+	EXPECT_EQ(normalizeDecimalPoint("1,234.5"), "1,234.5") << "only the first mark found is changed";
+	EXPECT_EQ(formatNumber(1234.5, 2), "1,234.50");
+	std::setlocale(LC_ALL, "C");
+}
+
+TEST(Numbers, Texts) {
+	struct Case {
+		std::string got, want;
+	};
+	const Case cases[] = {
+		{formatThousands(0), "0"},
+		{formatThousands(-1234), "-1,234"},
+		{formatThousands(1234567), "1,234,567"},
+		{formatThousands(999), "999"},
+		{formatThousands(-2147483647 - 1), "-2,147,483,648"},
+		{intToThousandsText(1000), "1,000"},
+		{formatNumber(1234.5, 2), "1,234.50"},
+		{formatNumber(0.4, 0), "0"},
+		{formatNumber(-1234567.25, 1), "-1,234,567.3"},
+		{formatNumber(12.5, -3), "13"},
+		{formatSignedChange(0, true, "$"), "+-"},
+		{formatSignedChange(-7, false, ""), "-7"},
+		{formatSignedChange(12, false, ""), "+12"},
+		{formatSignedChange(1234, true, "$"), "+$ 1,234"},
+		{formatSignedRealChange(0), "+-"},
+		{formatSignedRealChange(2.5), "+2.5"},
+		{formatSignedRealChange(-3), "-3"},
+		{repeatText(3, "ab"), "ababab"},
+		{repeatText(-1, "ab"), ""},
+	};
+	for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(Arithmetic, ClampingRoundingAndGrowth) {
+	EXPECT_EQ(clampedAdd(5, 10, 0, 12), 12);
+	EXPECT_EQ(clampedAdd(5, -10, 0, 12), 0);
+	EXPECT_EQ(clampedAdd(5, 0, 10, 3), 3);
+	EXPECT_EQ(clampedAdd(2147483647, 1, 0, 2147483647), 2147483647) << "no overflow";
+
+	EXPECT_DOUBLE_EQ(roundToDecimals(1.25, 1), 1.3);
+	EXPECT_DOUBLE_EQ(roundToDecimals(2.5, 0), 3);
+	EXPECT_DOUBLE_EQ(roundToDecimals(-2.5, 0), -2);
+	EXPECT_DOUBLE_EQ(roundToDecimals(-2.6, 0), -2);
+	EXPECT_DOUBLE_EQ(roundToDecimals(2.5, -2), 3) << "negative decimals count as 0";
+
+	EXPECT_EQ(sumLinearGrowth(10, 2, 50, 3), 46);
+	EXPECT_EQ(sumLinearGrowth(10, 2, 50, 0), 10);
+	EXPECT_EQ(sumLinearGrowth(10, 2, 50, -4), 10);
+
+	EXPECT_EQ(scaleColour(200, true, 51), 240u);
+	EXPECT_EQ(scaleColour(200, false, 51), 160u);
+	EXPECT_EQ(scaleColour(0xFFFFFFu, true, 51), 0xFFFFFFu) << "channels stop at 255, top byte 0";
+	EXPECT_EQ(scaleColour(0x00C80000u | 0xC8u, false, 51), 0x00A000A0u);
+}
+
+TEST(RandomDecisions, EdgesAndSeededRepeat) {
+	seedRandom(42);
+	for (int i = 0; i < 500; ++i) {
+		EXPECT_FALSE(percentChance(0));
+		EXPECT_FALSE(percentChance(-5));
+		EXPECT_TRUE(percentChance(100));
+		EXPECT_EQ(pickWeighted(LineList{"0", "5"}), 1);
+		int r = random(7);
+		EXPECT_TRUE(r >= 0 && r < 7);
+		int moved = plusOrMinusRandom(10, 3, true, false);
+		EXPECT_TRUE(moved >= 7 && moved <= 13);
+		EXPECT_LE(plusOrMinusRandom(10, 3, false, false), 10);
+	}
+	EXPECT_EQ(random(0), 0);
+	EXPECT_EQ(pickWeighted(LineList{"0", "0"}), -1);
+
+	// realPercentChance(0.01) succeeds exactly when the draw below 10000 is 0.
+	seedRandom(7);
+	std::vector<int> draws;
+	for (int i = 0; i < 20000; ++i) draws.push_back(random(10000));
+	seedRandom(7);
+	for (int draw : draws) EXPECT_EQ(realPercentChance(0.01), draw == 0);
+
+	seedRandom(99);
+	std::vector<int> first;
+	for (int i = 0; i < 50; ++i) first.push_back(random(1000));
+	seedRandom(99);
+	for (int value : first) EXPECT_EQ(random(1000), value);
+}
+
+TEST(Ranking, NthHighestAndSortedLists) {
+	RASKintArray cells(3);
+	cells.setValue(0, 5);
+	cells.setValue(1, 9);
+	cells.setValue(2, 5);
+	EXPECT_EQ(getIndexOfNthHighest(cells, 0), 1);
+	EXPECT_EQ(getIndexOfNthHighest(cells, 1), 0);
+	EXPECT_EQ(getIndexOfNthHighest(cells, 2), 2);
+	{
+		ErrorBoxCapture boxes;
+		EXPECT_EQ(getIndexOfNthHighest(cells, 3), 0);
+		EXPECT_EQ(boxes.count(), 1u);
+	}
+
+	LineList keys{"10", "9", "010"};
+	LineList values{"a", "b", "c", "extra"};
+	sortListsByNumber(keys, values);
+	EXPECT_EQ(keys, (LineList{"9", "10", "10"}));
+	EXPECT_EQ(values, (LineList{"b", "a", "c", "extra"}));
+
+	LineList shortValues{"x"};
+	EXPECT_THROW(sortListsByNumber(keys, shortValues), FileError);
+}

@@ -1,0 +1,107 @@
+#include "foundation/Rask_array.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+std::vector<int> cellsOf(const RASKintArray& a) {
+	std::vector<int> v;
+	for (int i = 0; i < a.getNumCells(); ++i) v.push_back(a.getCells()[i]);
+	return v;
+}
+} // namespace
+
+TEST(RASKintArray, ConstructionAndClamping) {
+	ErrorBoxCapture boxes;
+	RASKintArray bounded(3, true, true, 1, 5);
+	EXPECT_EQ(cellsOf(bounded), (std::vector<int>{1, 1, 1}));
+	EXPECT_TRUE(bounded.setValue(0, 9));
+	EXPECT_EQ(bounded.getValue(0), 5);
+	EXPECT_TRUE(bounded.incrementValue(1, -7));
+	EXPECT_EQ(bounded.getValue(1), 1);
+
+	RASKintArray onlyMax(3, false, true, 0, -2);
+	EXPECT_EQ(cellsOf(onlyMax), (std::vector<int>{0, 0, 0})) << "construction does not clamp";
+	onlyMax.setValue(2, 1);
+	EXPECT_EQ(onlyMax.getValue(2), -2);
+
+	RASKintArray crossed(1, true, true, 10, 4);
+	crossed.setValue(0, 7);
+	EXPECT_EQ(crossed.getValue(0), 4) << "with min > max a written cell ends at max";
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+TEST(RASKintArray, OutOfBoundsReportsAndFallsBack) {
+	struct Case {
+		const char* name;
+		std::function<bool(RASKintArray&)> call;
+		const char* caller;
+	};
+	const Case cases[] = {
+		{"read below", [](RASKintArray& a) { return a.getValue(-1) == 0; }, "RASKintArray::getValue"},
+		{"read past end", [](RASKintArray& a) { return a.getValue(2) == 0; }, "RASKintArray::getValue"},
+		{"write past end", [](RASKintArray& a) { return !a.setValue(2, 1); }, "RASKintArray::setValue"},
+		{"increment below", [](RASKintArray& a) { return !a.incrementValue(-5, 1); }, "RASKintArray::incrementValue"},
+	};
+	for (const Case& c : cases) {
+		ErrorBoxCapture boxes;
+		RASKintArray a(2);
+		a.setValue(0, 7);
+		a.setValue(1, -3);
+		EXPECT_TRUE(c.call(a)) << c.name;
+		ASSERT_EQ(boxes.count(), 1u) << c.name;
+		EXPECT_EQ(boxes.boxes()[0].text, c.caller) << c.name;
+		EXPECT_EQ(boxes.boxes()[0].title, "error in RASKintArray::isNumCellWithinBounds") << c.name;
+		EXPECT_EQ(cellsOf(a), (std::vector<int>{7, -3})) << c.name << " changed a cell";
+	}
+}
+
+TEST(RASKintArray, EmptyArrayAndBadSizes) {
+	ErrorBoxCapture boxes;
+	RASKintArray empty(0);
+	EXPECT_TRUE(empty.setAllValues(4));
+	EXPECT_EQ(boxes.count(), 0u);
+
+	RASKintArray negative(-1);
+	EXPECT_EQ(negative.getNumCells(), 0);
+	ASSERT_EQ(boxes.count(), 1u);
+	EXPECT_EQ(boxes.boxes()[0].text, "couldn't allocate memory for array");
+	EXPECT_EQ(boxes.boxes()[0].title, "error in RASKintArray::RASKintArray");
+}
+
+TEST(RASKintArray, SavesAndLoadsInOrder) {
+	RASKintArray a(2);
+	a.setValue(0, 7);
+	a.setValue(1, -3);
+	LineList lines;
+	a.save(lines);
+	EXPECT_EQ(lines, (LineList{"2", "7", "-3", "0", "0", "0", "0"}));
+
+	LineList padded(10, "x");
+	padded.insert(padded.end(), lines.begin(), lines.end());
+	RASKintArray loaded;
+	EXPECT_EQ(loaded.load(padded, 10), 17);
+	EXPECT_EQ(loaded, a);
+
+	RASKintArray bounded(3, true, true, -4, 9);
+	bounded.setValue(2, 100);
+	LineList boundedLines;
+	bounded.save(boundedLines);
+	RASKintArray reloaded(5); // loading over cells replaces them
+	reloaded.load(boundedLines, 0);
+	EXPECT_EQ(reloaded, bounded);
+}
+
+TEST(RASKintArray, LoadTrustsNoCount) {
+	const LineList cases[] = {
+		{"-1", "0", "0", "0", "0"},           // negative count
+		{"3", "1", "2", "0", "0", "0", "0"},  // one cell short of the count
+		{"1", "x", "0", "0", "0", "0"},       // not a number
+		{"2", "1"},                           // truncated
+	};
+	for (const LineList& lines : cases) {
+		RASKintArray a;
+		EXPECT_THROW(a.load(lines, 0), FileError) << lines[0] << "/" << lines.size();
+	}
+}

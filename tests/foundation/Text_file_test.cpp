@@ -1,0 +1,75 @@
+#include "foundation/Quilmo_general_functions.h"
+#include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
+#include "tests/support/Temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+TEST(TextFiles, LineEndsAndByteOrderMarks) {
+	TempDir dir;
+	struct Case {
+		const char* name;
+		std::string bytes;
+		LineList want;
+	};
+	const Case cases[] = {
+		{"crlf.kvx", "a\r\nb\r\n", {"a", "b"}},
+		{"lf.kvx", "a\nb", {"a", "b"}},
+		{"cr.kvx", "a\rb\r", {"a", "b"}},
+		{"mixed.kvx", "a\r\n\nb\rc", {"a", "", "b", "c"}},
+		{"utf8.kvx", "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xE2\x82\xAC", {"caf\xE9", "\x80"}},
+		{"utf16.kvx", std::string("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10), {"a", "\xE9"}},
+		{"empty.kvx", "", {}},
+	};
+	for (const Case& c : cases) {
+		dir.write(c.name, c.bytes);
+		EXPECT_EQ(loadTextFile(dir.file(c.name)), c.want) << c.name;
+	}
+}
+
+TEST(TextFiles, PathsResolveSlashesAndCase) {
+	TempDir dir;
+	dir.write("Scenarios/MyLand/Region_Variables.kvx", "@x\n1\n");
+	std::string asWrittenOnWindows = dir.path() + "\\scenarios\\myland\\region_variables.KVX";
+	EXPECT_EQ(resolvePath(asWrittenOnWindows), dir.file("Scenarios/MyLand/Region_Variables.kvx"));
+	EXPECT_TRUE(fileExists(asWrittenOnWindows));
+	EXPECT_TRUE(folderExists(dir.path() + "/SCENARIOS/myland"));
+	EXPECT_FALSE(fileExists(dir.path() + "/scenarios/nowhere.kvx"));
+
+	LineList lines = loadTextFile(asWrittenOnWindows);
+	cleanUpLines(lines);
+	EXPECT_EQ(lines, (LineList{"@x", "1"}));
+}
+
+TEST(TextFiles, MissingFileNamesTheFile) {
+	TempDir dir;
+	try {
+		loadTextFile(dir.file("absent.kvx"));
+		FAIL() << "no error";
+	} catch (const FileError& e) {
+		EXPECT_EQ(e.file(), dir.file("absent.kvx"));
+		EXPECT_NE(std::string(e.what()).find("absent.kvx"), std::string::npos);
+	}
+}
+
+TEST(TextFiles, SafeWriteReplacesWholeOrNothing) {
+	TempDir dir;
+	std::string target = dir.write("options.kvx", "old\r\n");
+	ASSERT_TRUE(saveTextFileSafely(target, {"one", "two"}));
+	EXPECT_EQ(dir.read("options.kvx"), "one\r\ntwo\r\n");
+
+	// A folder that refuses new files: the write fails, says so, and the old file stays.
+	if (::geteuid() != 0) {
+		::chmod(dir.path().c_str(), 0555);
+		std::string why;
+		EXPECT_FALSE(saveTextFileSafely(target, {"new"}, &why));
+		EXPECT_FALSE(why.empty());
+		::chmod(dir.path().c_str(), 0755);
+		EXPECT_EQ(dir.read("options.kvx"), "one\r\ntwo\r\n");
+	}
+	std::string why;
+	EXPECT_FALSE(saveTextFileSafely(dir.file("no/such/folder/file.kvx"), {"x"}, &why));
+	EXPECT_FALSE(why.empty());
+}

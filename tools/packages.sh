@@ -1,0 +1,23 @@
+# The Debian packages the build, the tests and the programs need; sourced by ./test and ./run.
+ZELK_PACKAGES=(
+	build-essential cmake ninja-build ccache pkg-config
+	libgtest-dev libgmock-dev libbenchmark-dev
+	libjpeg-dev
+	qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+	libchm-dev fp-utils
+	fonts-liberation
+)
+
+install_missing_packages() {
+	local missing=()
+	for package in "${ZELK_PACKAGES[@]}"; do
+		dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
+	done
+	if ((${#missing[@]})); then
+		local sudo=""
+		[ "$(id -u)" -eq 0 ] || sudo="sudo"
+		echo "Installing: ${missing[*]}"
+		$sudo apt-get update -qq
+		DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+	fi
+}
