@@ -1,0 +1,44 @@
+#include "campaign/Electoral_strategy.h"
+
+#include "platform/core/File_error.h"
+
+namespace {
+constexpr int kMaxRegions = 70;
+} // namespace
+
+ElectoralStrategy::ElectoralStrategy(int regions) : numRegions(regions), targeted(regions) {}
+
+int ElectoralStrategy::isRegionTargeted(int region) const {
+	return targeted.getValue(region);
+}
+
+void ElectoralStrategy::setRegionTargeted(int region, int value) {
+	targeted.setValue(region, value);
+}
+
+void ElectoralStrategy::clearTargets() {
+	targeted.setAllValues(0);
+}
+
+void ElectoralStrategy::save(LineList& lines) const {
+	lines.push_back(std::to_string(numRegions));
+	targeted.save(lines);
+}
+
+int ElectoralStrategy::load(const LineList& lines, int index) {
+	int regions = readInt(lines, index);
+	if (regions < 0 || regions > kMaxRegions)
+		throw FileError("electoral strategy region count " + std::to_string(regions) + " is outside 0.." +
+		                    std::to_string(kMaxRegions),
+		                "", index);
+	RASKintArray flags;
+	int next = flags.load(lines, index + 1);
+	// The flags are read by region index, so a short array would silently drop targets.
+	if (flags.getNumCells() != regions)
+		throw FileError("electoral strategy has " + std::to_string(flags.getNumCells()) + " flags for " +
+		                    std::to_string(regions) + " regions",
+		                "", index + 1);
+	numRegions = regions;
+	targeted = std::move(flags);
+	return next;
+}
