@@ -1,0 +1,294 @@
+#include "campaign/President.h"
+
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <string>
+
+namespace {
+// Reads a count line that must equal the table's size; anything else would put the rest of the
+// file out of step or write past the table.
+int readExactCount(const LineList& lines, int index, int expected, const char* table) {
+	int count = readInt(lines, index);
+	if (count != expected)
+		throw FileError(std::string(table) + " count " + std::to_string(count) + " instead of " +
+		                    std::to_string(expected),
+		                "", index);
+	return index + 1;
+}
+
+int loadArrayOfSize(RASKintArray& array, const LineList& lines, int index, int minCells, int maxCells,
+                    const char* table) {
+	array = RASKintArray();
+	int next = array.load(lines, index);
+	if (array.getNumCells() < minCells || array.getNumCells() > maxCells)
+		throw FileError(std::string(table) + " holds " + std::to_string(array.getNumCells()) + " cells", "",
+		                index);
+	return next;
+}
+
+// The three skill gains: the lowest half the time, the middle a third, the highest a sixth.
+int drawSkillGain(int low, int middle, int high) {
+	if (random(2) != 0) return low;
+	if (random(3) != 0) return middle;
+	return high;
+}
+} // namespace
+
+President::President(int numRegions) : topicBonuses(kNumTopics), runningMateBonuses(4) {
+	if (numRegions < 0 || numRegions > kMaxRegions) {
+		showErrorBox("region count " + std::to_string(numRegions) + " outside 0.." +
+		                 std::to_string(kMaxRegions),
+		             "error in President::President");
+		numRegions = numRegions < 0 ? 0 : kMaxRegions;
+	}
+	regionVisits = RASKintArray(numRegions);
+	issueFamiliarityProgress = 15;
+	debatingProgress = 50;
+	spare1 = 90;
+	spare2 = 3;
+	spare3 = 3;
+	spare10 = 1;
+}
+
+void President::changeFunds(int delta) {
+	funds += delta;
+	if (delta > 0) fundsRaised += delta;
+	fundsChangeToday += delta;
+}
+
+void President::changeEnergy(int delta) {
+	energy += delta;
+	if (energy < 0) energy = 0;
+}
+
+int President::getAttribute(int type) const {
+	switch (type) {
+	case 0:
+		return leadership;
+	case 1:
+		return integrity;
+	case 2:
+		return experience;
+	case 3:
+		return getIssueFamiliarityAverage();
+	default:
+		showErrorBox("error in president->getAttribute", "error");
+		return 3;
+	}
+}
+
+int President::getIssueFamiliarityAverage() const {
+	int sum = 0;
+	for (int level : issueFamiliarity)
+		sum += level;
+	return sum / kNumIssues;
+}
+
+int President::getAttributeSum() const {
+	return charisma + leadership + integrity + experience + issueFamiliarity[0];
+}
+
+double President::getAveragePlatformPosition() const {
+	int sum = 0;
+	for (int position : platform)
+		sum += position;
+	return sum * (1.0 / kNumIssues);
+}
+
+bool President::isIssueWithinTable(int issue, const char* caller) {
+	if (issue >= 0 && issue < kNumIssues) return true;
+	showErrorBox("issue index " + std::to_string(issue) + " out of range", caller);
+	return false;
+}
+
+int President::getIssueFamiliarity(int issue) const {
+	return isIssueWithinTable(issue, "error in President::getIssueFamiliarity") ? issueFamiliarity[issue] : 0;
+}
+
+void President::setIssueFamiliarity(int issue, int value) {
+	if (isIssueWithinTable(issue, "error in President::setIssueFamiliarity")) issueFamiliarity[issue] = value;
+}
+
+void President::setAllIssueFamiliarity(int value) {
+	issueFamiliarity.fill(value);
+}
+
+int President::getPlatformPosition(int issue) const {
+	return isIssueWithinTable(issue, "error in President::getPlatformPosition") ? platform[issue] : 3;
+}
+
+void President::setPlatformPosition(int issue, int position) {
+	if (isIssueWithinTable(issue, "error in President::setPlatformPosition")) platform[issue] = position;
+}
+
+int President::getStartPlatformPosition(int issue) const {
+	return isIssueWithinTable(issue, "error in President::getStartPlatformPosition") ? startPlatform[issue]
+	                                                                                 : 3;
+}
+
+void President::setStartPlatformPosition(int issue, int position) {
+	if (isIssueWithinTable(issue, "error in President::setStartPlatformPosition"))
+		startPlatform[issue] = position;
+}
+
+std::string President::doIssueKnowledge(int /*focus*/) {
+	int gain = drawSkillGain(20, 25, 30);
+	issueFamiliarityProgress += gain;
+	std::string text = "Issue familiarity increased by " + std::to_string(gain) + ".";
+	if (issueFamiliarity[0] >= 5 && issueFamiliarityProgress >= 100) {
+		issueFamiliarityProgress = 101;
+		text += " Issue familiarity is now at the maximum.";
+	}
+	return text;
+}
+
+std::string President::doDebatePrep() {
+	int gain = drawSkillGain(10, 15, 20);
+	debatingProgress += gain;
+	return "Debating Skill increased by " + std::to_string(gain) + ".";
+}
+
+bool President::isRidingWithinTables(int region, int riding, const char* caller) {
+	if (region >= 0 && region < kMaxRegions && riding >= 0 && riding < kMaxRidings) return true;
+	showErrorBox("region " + std::to_string(region) + ", riding " + std::to_string(riding) + " out of range",
+	             caller);
+	return false;
+}
+
+int President::getRidingVisits(int region, int riding) const {
+	if (!isRidingWithinTables(region, riding, "error in President::getRidingVisits")) return 0;
+	return ridingVisits[ridingCell(region, riding)];
+}
+
+void President::changeRidingVisits(int region, int riding, int n) {
+	if (isRidingWithinTables(region, riding, "error in President::changeRidingVisits"))
+		ridingVisits[ridingCell(region, riding)] += n;
+}
+
+int President::getRidingVisitPower(int region, int riding) const {
+	if (!isRidingWithinTables(region, riding, "error in President::getRidingVisitPower")) return 0;
+	return ridingVisits[ridingCell(region, riding)] < 2 ? 10 : 5;
+}
+
+int President::isRidingVisitPlanned(int region, int riding) const {
+	if (!isRidingWithinTables(region, riding, "error in President::isRidingVisitPlanned")) return 0;
+	return plannedRidingVisits[ridingCell(region, riding)];
+}
+
+void President::toggleRidingVisit(int region, int riding) {
+	if (!isRidingWithinTables(region, riding, "error in President::toggleRidingVisit")) return;
+	int& cell = plannedRidingVisits[ridingCell(region, riding)];
+	cell = cell == 0 ? 1 : 0;
+}
+
+bool President::canPlanRidingVisitIn(int region) const {
+	if (!isRidingWithinTables(region, 0, "error in President::canPlanRidingVisitIn")) return false;
+	int planned = 0;
+	for (int riding = 0; riding < kMaxRidings; ++riding)
+		if (plannedRidingVisits[ridingCell(region, riding)] != 0) ++planned;
+	return planned < 3;
+}
+
+void President::save(LineList& lines) const {
+	auto put = [&lines](int value) { lines.push_back(std::to_string(value)); };
+	put(funds);
+	regionVisits.save(lines);
+	for (const std::string* text :
+	     {&firstName, &lastName, &title, &largePortraitPath, &smallPortraitPath, &partyName, &partyImagePath})
+		lines.push_back(*text);
+	for (int value :
+	     {homeRegion,  energy, currentRegion,  nextRegion, voterShield, startFunds, fundsChangeToday,
+	      spare1,      spare2, howEstablished, age,        female,      charisma,   stamina,
+	      restStamina, spare3, spare4,         leadership, integrity,   experience})
+		put(value);
+	put(kNumIssues);
+	for (int level : issueFamiliarity)
+		put(level);
+	for (int value : {issueFamiliarityProgress, debating, debatingProgress, spare5, spare6})
+		put(value);
+	put(kNumIssues);
+	for (int position : platform)
+		put(position);
+	topicBonuses.save(lines);
+	runningMateBonuses.save(lines);
+	put(kNumIssues);
+	for (int position : startPlatform)
+		put(position);
+	if (activity)
+		activity->save(lines);
+	else
+		lines.push_back("NULL");
+	for (int value : {spare7, spare8, spare9, spare10, placeIndex, fundsRaised})
+		put(value);
+	for (const RidingTable* table : {&ridingVisits, &plannedRidingVisits}) {
+		put(kMaxRegions);
+		for (int region = 0; region < kMaxRegions; ++region) {
+			put(kMaxRidings);
+			for (int riding = 0; riding < kMaxRidings; ++riding)
+				put((*table)[ridingCell(region, riding)]);
+		}
+	}
+	put(frenchDebateBonus);
+	if (regionalBonuses) {
+		put(static_cast<int>(regionalBonuses->size()));
+		lines.insert(lines.end(), regionalBonuses->begin(), regionalBonuses->end());
+	} else {
+		put(-1);
+	}
+}
+
+int President::load(const LineList& lines, int index) {
+	funds = readInt(lines, index++);
+	index = loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions, "leader's region visits");
+	for (std::string* text :
+	     {&firstName, &lastName, &title, &largePortraitPath, &smallPortraitPath, &partyName, &partyImagePath})
+		*text = lineAt(lines, index++);
+	for (int* field :
+	     {&homeRegion,  &energy, &currentRegion,  &nextRegion, &voterShield, &startFunds, &fundsChangeToday,
+	      &spare1,      &spare2, &howEstablished, &age,        &female,      &charisma,   &stamina,
+	      &restStamina, &spare3, &spare4,         &leadership, &integrity,   &experience})
+		*field = readInt(lines, index++);
+	index = readExactCount(lines, index, kNumIssues, "issue familiarity");
+	for (int& level : issueFamiliarity)
+		level = readInt(lines, index++);
+	for (int* field : {&issueFamiliarityProgress, &debating, &debatingProgress, &spare5, &spare6})
+		*field = readInt(lines, index++);
+	index = readExactCount(lines, index, kNumIssues, "platform");
+	for (int& position : platform)
+		position = readInt(lines, index++);
+	index = loadArrayOfSize(topicBonuses, lines, index, kNumTopics, kNumTopics, "topic bonuses");
+	index = loadArrayOfSize(runningMateBonuses, lines, index, 4, 4, "running mate bonuses");
+	index = readExactCount(lines, index, kNumIssues, "start platform");
+	for (int& position : startPlatform)
+		position = readInt(lines, index++);
+	if (lineAt(lines, index) == "NULL") {
+		activity.reset();
+		++index;
+	} else {
+		activity.emplace();
+		index = activity->load(lines, index);
+	}
+	for (int* field : {&spare7, &spare8, &spare9, &spare10, &placeIndex, &fundsRaised})
+		*field = readInt(lines, index++);
+	for (RidingTable* table : {&ridingVisits, &plannedRidingVisits}) {
+		index = readExactCount(lines, index, kMaxRegions, "riding visit regions");
+		for (int region = 0; region < kMaxRegions; ++region) {
+			index = readExactCount(lines, index, kMaxRidings, "riding visit ridings");
+			for (int riding = 0; riding < kMaxRidings; ++riding)
+				(*table)[ridingCell(region, riding)] = readInt(lines, index++);
+		}
+	}
+	frenchDebateBonus = readInt(lines, index++);
+	int count = readInt(lines, index);
+	if (count == -1) {
+		regionalBonuses.reset();
+		return index + 1;
+	}
+	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
+		throw FileError("regional bonus count " + std::to_string(count) + " does not fit the lines left", "",
+		                index);
+	regionalBonuses.emplace(lines.begin() + index + 1, lines.begin() + index + 1 + count);
+	return index + 1 + count;
+}

@@ -1,0 +1,135 @@
+#include "campaign/Activity.h"
+#include "campaign/Policy_speeches_box.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+Activity fullActivity() {
+	Activity a;
+	a.name = "Policy Speech";
+	int value = 1;
+	for (int* field : {&a.basePower,
+	                   &a.themeModifier,
+	                   &a.insightModifier,
+	                   &a.spareModifier1,
+	                   &a.spareModifier2,
+	                   &a.regionalModifier,
+	                   &a.attackModifier,
+	                   &a.standingModifier,
+	                   &a.establishedModifier,
+	                   &a.newsChance,
+	                   &a.successPower,
+	                   &a.moneyCost,
+	                   &a.energyCost,
+	                   &a.cpCost,
+	                   &a.templateValue1,
+	                   &a.templateValue2,
+	                   &a.focus,
+	                   &a.templateValue3,
+	                   &a.target,
+	                   &a.focusChosen})
+		*field = 7 * value++ - 40;
+	return a;
+}
+} // namespace
+
+TEST(Activity, TotalPowerSumsBaseAndEveryModifierOnly) {
+	Activity a;
+	a.basePower = 12;
+	EXPECT_EQ(a.getTotalPower(), 12) << "a fresh copy has only its base power";
+	a.themeModifier = 3;
+	a.insightModifier = 5;
+	a.spareModifier1 = 1;
+	a.spareModifier2 = -2;
+	a.regionalModifier = 4;
+	a.attackModifier = 2;
+	a.standingModifier = -7;
+	a.establishedModifier = -4;
+	a.newsChance = 80;
+	a.successPower = 1000;
+	a.moneyCost = 50;
+	EXPECT_EQ(a.getTotalPower(), 12 + 3 + 5 + 1 - 2 + 4 + 2 - 7 - 4);
+}
+
+TEST(Activity, SaveLoadRoundTripsEveryField) {
+	Activity original = fullActivity();
+	LineList lines{"before"};
+	original.save(lines);
+	ASSERT_EQ(lines.size(), 1u + Activity::kSavedLines);
+	EXPECT_EQ(lines[1], "Policy Speech");
+	lines.push_back("after");
+
+	Activity loaded;
+	EXPECT_EQ(loaded.load(lines, 1), 1 + Activity::kSavedLines);
+	EXPECT_EQ(loaded, original);
+	EXPECT_EQ(loaded.newsChance, original.newsChance);
+	EXPECT_EQ(loaded.focusChosen, original.focusChosen);
+}
+
+TEST(Activity, LoadRejectsShortOrNonNumericLines) {
+	LineList lines;
+	fullActivity().save(lines);
+	LineList shortList(lines.begin(), lines.end() - 1);
+	Activity a;
+	EXPECT_THROW(a.load(shortList, 0), FileError);
+	lines[5] = "x";
+	EXPECT_THROW(a.load(lines, 0), FileError);
+}
+
+TEST(PolicySpeechesBox, AvailabilityLooksOnlyAtIssueTopics) {
+	PolicySpeechesBox box;
+	EXPECT_TRUE(box.hasAnySpeechAvailable());
+	EXPECT_EQ(box.getTopSpeechTopic(), 21);
+	box.setSpeechAvailable(21, 0);
+	box.setSpeechAvailable(20, 0);
+	EXPECT_EQ(box.getTopSpeechTopic(), 19);
+	for (int topic = 4; topic < 22; ++topic)
+		box.setSpeechAvailable(topic, 0);
+	EXPECT_TRUE(box.isSpeechAvailable(0)) << "attribute topics stay available";
+	EXPECT_FALSE(box.hasAnySpeechAvailable());
+	EXPECT_EQ(box.getTopSpeechTopic(), -1);
+	box.setSpeechAvailable(4, 1);
+	EXPECT_EQ(box.getTopSpeechTopic(), 4);
+}
+
+TEST(PolicySpeechesBox, TopicOutsideTableIsReportedAndNeverAvailable) {
+	ErrorBoxCapture boxes;
+	PolicySpeechesBox box;
+	EXPECT_FALSE(box.isSpeechAvailable(22));
+	box.setSpeechAvailable(-1, 1);
+	ASSERT_EQ(boxes.count(), 2u);
+	EXPECT_EQ(boxes.boxes()[0].title, "error in RASKintArray::isNumCellWithinBounds");
+	EXPECT_EQ(PolicySpeechesBox(), box);
+}
+
+TEST(PolicySpeechesBox, SaveLoadKeepsCountersAndPattern) {
+	PolicySpeechesBox box;
+	for (int day = 0; day < 9; ++day)
+		box.incrementDayCounters();
+	box.setSpeechAvailable(7, 0);
+	box.setSpeechAvailable(21, 0);
+	box.setUsingInsight(1);
+	LineList lines;
+	box.save(lines);
+	lines.push_back("next");
+
+	PolicySpeechesBox loaded;
+	EXPECT_EQ(loaded.load(lines, 0), static_cast<int>(lines.size()) - 1);
+	EXPECT_EQ(loaded, box);
+	EXPECT_EQ(loaded.getDayCounter(3), 23);
+	EXPECT_FALSE(loaded.isSpeechAvailable(7));
+	EXPECT_EQ(loaded.getTopSpeechTopic(), 20);
+	EXPECT_EQ(loaded.isUsingInsight(), 1);
+}
+
+TEST(PolicySpeechesBox, LoadRejectsTableOfWrongSize) {
+	RASKintArray wrong(21);
+	LineList lines;
+	wrong.save(lines);
+	RASKintArray(22).save(lines);
+	lines.push_back("0");
+	PolicySpeechesBox box;
+	EXPECT_THROW(box.load(lines, 0), FileError);
+}

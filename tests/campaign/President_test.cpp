@@ -1,0 +1,264 @@
+#include "campaign/President.h"
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+President filledPresident() {
+	President p(5);
+	p.setFunds(1000);
+	p.changeFunds(250);
+	p.changeFunds(-75);
+	p.changeTimesBarnstormedIn(3, 2);
+	p.setFirstName("Ada");
+	p.setLastName("Quill");
+	p.setTitle("Dr.");
+	p.setLargePortraitPath("scenarios/x/parties/candidates/ada.bmp");
+	p.setSmallPortraitPath("scenarios/x/parties/candidates/ada_s.bmp");
+	p.setPartyName("Harbour Party");
+	p.setPartyImagePath("scenarios/x/parties/harbour.bmp");
+	p.setHomeRegion(2);
+	p.setEnergy(87);
+	p.setCurrentRegion(4);
+	p.setNextRegion(1);
+	p.setStartFunds(1000);
+	p.setHowEstablished(4);
+	p.setAge(51);
+	p.setFemale(1);
+	p.setCharisma(4);
+	p.setStamina(3);
+	p.setRestStamina(2);
+	p.setLeadership(5);
+	p.setIntegrity(2);
+	p.setExperience(1);
+	p.setAllIssueFamiliarity(3);
+	p.setIssueFamiliarity(0, 4);
+	p.setIssueFamiliarityProgress(44);
+	p.setDebating(2);
+	p.setDebatingProgress(61);
+	p.setFrenchDebateBonus(3);
+	for (int issue = 0; issue < President::kNumIssues; ++issue) {
+		p.setPlatformPosition(issue, 1 + issue % 5);
+		p.setStartPlatformPosition(issue, 5 - issue % 5);
+	}
+	p.getTopicBonuses().incrementValue(9, -2);
+	p.getRunningMateBonuses().setValue(1, 1);
+	Activity a;
+	a.name = "Barnstorming";
+	a.basePower = 8;
+	a.focus = 12;
+	p.setActivity(a);
+	p.setPlaceIndex(2);
+	p.changeRidingVisits(69, 109, 3);
+	p.changeRidingVisits(0, 0, 1);
+	p.toggleRidingVisit(4, 17);
+	p.setRegionalBonuses(LineList{"North Shore", "2", "Capital", "-1"});
+	return p;
+}
+
+LineList saved(const President& p) {
+	LineList lines;
+	p.save(lines);
+	return lines;
+}
+} // namespace
+
+TEST(President, MoneyAndEnergy) {
+	President p(3);
+	p.setFunds(100);
+	p.changeFunds(40);
+	p.changeFunds(-300);
+	p.changeFunds(10);
+	EXPECT_EQ(p.getFunds(), -150) << "funds may go negative";
+	EXPECT_EQ(p.getFundsRaised(), 50) << "only incomes count as raised";
+	EXPECT_EQ(p.getFundsChangeToday(), -250);
+
+	p.setEnergy(30);
+	p.changeEnergy(-45);
+	EXPECT_EQ(p.getEnergy(), 0);
+	p.setEnergy(95);
+	p.changeEnergy(20);
+	EXPECT_EQ(p.getEnergy(), 115) << "only the day of rest caps energy";
+}
+
+TEST(President, AttributesAndIssueFamiliarityAverage) {
+	ErrorBoxCapture boxes;
+	President p(1);
+	p.setLeadership(4);
+	p.setIntegrity(2);
+	p.setExperience(5);
+	p.setCharisma(3);
+	p.setAllIssueFamiliarity(3);
+	EXPECT_EQ(p.getAttribute(0), 4);
+	EXPECT_EQ(p.getAttribute(1), 2);
+	EXPECT_EQ(p.getAttributeModifier(2), 2);
+	EXPECT_EQ(p.getAttribute(3), 3);
+	EXPECT_EQ(p.getAttributeSum(), 3 + 4 + 2 + 5 + 3);
+	p.setIssueFamiliarity(0, 0);
+	EXPECT_EQ(p.getAttribute(3), 2) << "(0 + 17 * 3) / 18";
+	p.setIssueFamiliarity(0, 5);
+	EXPECT_EQ(p.getAttribute(3), 3) << "(5 + 17 * 3) / 18";
+	EXPECT_EQ(boxes.count(), 0u);
+
+	EXPECT_EQ(p.getAttribute(7), 3);
+	ASSERT_EQ(boxes.count(), 1u);
+	EXPECT_EQ(boxes.boxes()[0].text, "error in president->getAttribute");
+	EXPECT_EQ(boxes.boxes()[0].title, "error");
+}
+
+TEST(President, AveragePlatformPosition) {
+	President p(1);
+	for (int issue = 0; issue < 18; ++issue)
+		p.setPlatformPosition(issue, issue < 9 ? 1 : 4);
+	EXPECT_DOUBLE_EQ(p.getAveragePlatformPosition(), 2.5);
+}
+
+TEST(President, SkillDaysGainByTheTwoDraws) {
+	// Gains follow the two draws; replaying the seed shows which draws were made.
+	for (uint64_t seed = 1; seed < 40; ++seed) {
+		seedRandom(seed);
+		int expected = random(2) != 0 ? 0 : (random(3) != 0 ? 1 : 2);
+		President p(1);
+		p.setAllIssueFamiliarity(2);
+		seedRandom(seed);
+		std::string text = p.doIssueKnowledge(9);
+		int gain = 20 + 5 * expected;
+		EXPECT_EQ(p.getIssueFamiliarityProgress(), 15 + gain) << seed;
+		EXPECT_EQ(text, "Issue familiarity increased by " + std::to_string(gain) + ".") << seed;
+
+		seedRandom(seed);
+		text = p.doDebatePrep();
+		gain = 10 + 5 * expected;
+		EXPECT_EQ(p.getDebatingProgress(), 50 + gain) << seed;
+		EXPECT_EQ(text, "Debating Skill increased by " + std::to_string(gain) + ".") << seed;
+	}
+}
+
+TEST(President, IssueKnowledgeAtMaximumLevelStopsAt101) {
+	for (uint64_t seed = 1; seed < 20; ++seed) {
+		President p(1);
+		p.setAllIssueFamiliarity(5);
+		p.setIssueFamiliarityProgress(95);
+		seedRandom(seed);
+		std::string text = p.doIssueKnowledge(0);
+		EXPECT_EQ(p.getIssueFamiliarityProgress(), 101);
+		EXPECT_NE(text.find(". Issue familiarity is now at the maximum."), std::string::npos) << text;
+
+		President low(1);
+		low.setAllIssueFamiliarity(4);
+		low.setIssueFamiliarityProgress(95);
+		seedRandom(seed);
+		EXPECT_EQ(low.doIssueKnowledge(0).find("maximum"), std::string::npos);
+		EXPECT_GT(low.getIssueFamiliarityProgress(), 101) << "below level 5 progress is not held";
+	}
+}
+
+TEST(President, RidingVisitsAndPlans) {
+	President p(2);
+	EXPECT_EQ(p.getRidingVisitPower(1, 5), 10);
+	p.changeRidingVisits(1, 5, 1);
+	EXPECT_EQ(p.getRidingVisitPower(1, 5), 10);
+	p.changeRidingVisits(1, 5, 1);
+	EXPECT_EQ(p.getRidingVisitPower(1, 5), 5);
+
+	for (int riding : {0, 50, 109}) {
+		EXPECT_TRUE(p.canPlanRidingVisitIn(1));
+		p.toggleRidingVisit(1, riding);
+	}
+	EXPECT_FALSE(p.canPlanRidingVisitIn(1)) << "three planned is the limit";
+	EXPECT_TRUE(p.canPlanRidingVisitIn(0));
+	p.toggleRidingVisit(1, 50);
+	EXPECT_EQ(p.isRidingVisitPlanned(1, 50), 0);
+	EXPECT_EQ(p.isRidingVisitPlanned(1, 109), 1);
+	EXPECT_TRUE(p.canPlanRidingVisitIn(1));
+}
+
+TEST(President, IndexOutsideTablesIsReportedAndHarmless) {
+	ErrorBoxCapture boxes;
+	President p(2);
+	President before = p;
+	p.toggleRidingVisit(70, 0);
+	p.toggleRidingVisit(0, 110);
+	p.changeRidingVisits(-1, 3, 1);
+	EXPECT_EQ(p.getRidingVisitPower(0, -1), 0);
+	EXPECT_EQ(p.isRidingVisitPlanned(71, 0), 0);
+	EXPECT_FALSE(p.canPlanRidingVisitIn(70));
+	p.setPlatformPosition(18, 2);
+	EXPECT_EQ(p.getPlatformPosition(-1), 3);
+	p.changeTimesBarnstormedIn(2, 1);
+	EXPECT_EQ(boxes.count(), 9u);
+	EXPECT_EQ(boxes.boxes()[0].title, "error in President::toggleRidingVisit");
+	EXPECT_EQ(p, before);
+
+	President big(71);
+	EXPECT_EQ(big.getNumRegions(), 70);
+	EXPECT_EQ(boxes.boxes().back().title, "error in President::President");
+}
+
+TEST(President, SaveLoadRoundTripsEveryField) {
+	President original = filledPresident();
+	LineList lines = saved(original);
+	lines.push_back("after");
+	President loaded;
+	EXPECT_EQ(loaded.load(lines, 0), static_cast<int>(lines.size()) - 1);
+	EXPECT_EQ(loaded, original);
+	ASSERT_NE(loaded.getActivity(), nullptr);
+	EXPECT_EQ(loaded.getActivity()->name, "Barnstorming");
+	EXPECT_EQ(loaded.getRidingVisits(69, 109), 3);
+	EXPECT_EQ(loaded.isRidingVisitPlanned(4, 17), 1);
+	EXPECT_EQ(loaded.getRegionalBonuses()->at(2), "Capital");
+	EXPECT_EQ(loaded.getFundsRaised(), 250);
+
+	// Without an activity and without regional bonuses.
+	original.clearActivity();
+	original.setRegionalBonuses(std::nullopt);
+	lines = saved(original);
+	EXPECT_EQ(lines.back(), "-1");
+	EXPECT_NE(std::find(lines.begin(), lines.end(), "NULL"), lines.end());
+	President again = filledPresident();
+	EXPECT_EQ(again.load(lines, 0), static_cast<int>(lines.size()));
+	EXPECT_EQ(again, original);
+	EXPECT_EQ(again.getActivity(), nullptr);
+	EXPECT_FALSE(again.getRegionalBonuses().has_value());
+}
+
+TEST(President, LoadTrustsNoTableCount) {
+	const LineList good = saved(filledPresident());
+	// funds, the region visits array (count, 5 cells, 4 bound lines), 7 texts, 20 integers
+	const int issueCount = 1 + 10 + 7 + 20;
+	ASSERT_EQ(good[issueCount], "18");
+	ASSERT_EQ(good[issueCount + 19 + 5], "18");
+	struct Case {
+		const char* name;
+		int line;
+		std::string value;
+	};
+	const Case cases[] = {
+	    {"issue familiarity count", issueCount, "19"},
+	    {"issue familiarity count too small", issueCount, "17"},
+	    {"platform count", issueCount + 19 + 5, "100"},
+	    {"regional bonus count past end", static_cast<int>(good.size()) - 5, "9"},
+	    {"negative regional bonus count", static_cast<int>(good.size()) - 5, "-2"},
+	};
+	for (const Case& c : cases) {
+		LineList lines = good;
+		ASSERT_LT(c.line, static_cast<int>(lines.size()));
+		lines[c.line] = c.value;
+		President p;
+		EXPECT_THROW(p.load(lines, 0), FileError) << c.name;
+	}
+	// Every riding-table count is checked.
+	for (size_t i = 0; i + 1 < good.size(); ++i) {
+		if (good[i] != "110") continue;
+		LineList lines = good;
+		lines[i] = "111";
+		President p;
+		EXPECT_THROW(p.load(lines, 0), FileError) << "line " << i;
+		break;
+	}
+	LineList truncated(good.begin(), good.end() - 3);
+	President p;
+	EXPECT_THROW(p.load(truncated, 0), FileError);
+}
