@@ -1,0 +1,136 @@
+#include "campaign/Endorser.h"
+
+#include "platform/core/File_error.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr int kMaxRegions = 70;
+constexpr int kMaxPlayers = 16;
+constexpr int kNumIssues = 18;
+
+// Day numbers of the proleptic Gregorian calendar, day 0 being 1 January 1970.
+int64_t daysFromCivil(int64_t year, int month, int day) {
+	year -= month <= 2 ? 1 : 0;
+	int64_t era = (year >= 0 ? year : year - 399) / 400;
+	int64_t yearOfEra = year - era * 400;
+	int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+	int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+	return era * 146097 + dayOfEra - 719468;
+}
+
+void civilFromDays(int64_t days, int& year, int& month, int& day) {
+	days += 719468;
+	int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+	int64_t dayOfEra = days - era * 146097;
+	int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+	int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+	int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+	day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+	month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+	year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+const int64_t kDayZero = daysFromCivil(1899, 12, 30);
+
+int daysInMonth(int year, int month) {
+	static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+	bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+	return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// A player index as stored in the file: -1 for none, else a slot of the player list.
+int readPlayerIndex(const LineList& lines, int index, const char* what) {
+	int player = readInt(lines, index);
+	if (player < -1 || player >= kMaxPlayers)
+		throw FileError(std::string("endorser ") + what + " " + std::to_string(player) + " is no player", "",
+		                index);
+	return player;
+}
+
+int readRegionArray(const LineList& lines, int index, int regionCount, RASKintArray& array) {
+	int next = array.load(lines, index);
+	if (array.getNumCells() != regionCount)
+		throw FileError("endorser has " + std::to_string(array.getNumCells()) + " region cells for " +
+		                    std::to_string(regionCount) + " regions",
+		                "", index);
+	return next;
+}
+} // namespace
+
+Endorser::Endorser(int regionCount, int issue, int issuePosition, int monetaryBonus, std::string name,
+                   RASKintArray regionalMomentum, RASKintArray regionalFootSoldiers, int fixedDate,
+                   double date, int ppEffect, std::string state, int partyFavoured, std::string blurb,
+                   int national, std::string regionName)
+    : regionCount(regionCount), issue(issue), issuePosition(issuePosition), monetaryBonus(monetaryBonus),
+      regionalMomentum(std::move(regionalMomentum)), name(std::move(name)), fixedDate(fixedDate), date(date),
+      ppEffect(ppEffect), state(std::move(state)), partyFavoured(partyFavoured),
+      regionalFootSoldiers(std::move(regionalFootSoldiers)), blurb(std::move(blurb)), national(national),
+      regionName(std::move(regionName)) {}
+
+void Endorser::setState(const std::string& newState, int player) {
+	if (newState == "endorsed") endorsedPlayer = player;
+	state = newState;
+	partyFavoured = player;
+}
+
+void Endorser::save(LineList& lines) const {
+	lines.push_back(std::to_string(regionCount));
+	lines.push_back(std::to_string(issue));
+	lines.push_back(std::to_string(issuePosition));
+	lines.push_back(std::to_string(monetaryBonus));
+	regionalMomentum.save(lines);
+	lines.push_back(std::to_string(endorsedPlayer));
+	lines.push_back(name);
+	lines.push_back(std::to_string(fixedDate));
+	int year = 0, month = 0, day = 0;
+	civilFromDays(kDayZero + static_cast<int64_t>(std::floor(date)), year, month, day);
+	lines.push_back(std::to_string(year));
+	lines.push_back(std::to_string(month));
+	lines.push_back(std::to_string(day));
+	lines.push_back(std::to_string(ppEffect));
+	lines.push_back(state);
+	lines.push_back(std::to_string(partyFavoured));
+	regionalFootSoldiers.save(lines);
+	lines.push_back(blurb);
+	lines.push_back(std::to_string(national));
+	lines.push_back(regionName);
+}
+
+int Endorser::load(const LineList& lines, int index) {
+	Endorser loaded;
+	loaded.regionCount = readInt(lines, index);
+	if (loaded.regionCount < 0 || loaded.regionCount > kMaxRegions)
+		throw FileError("endorser region count " + std::to_string(loaded.regionCount) + " is outside 0.." +
+		                    std::to_string(kMaxRegions),
+		                "", index);
+	loaded.issue = readInt(lines, index + 1);
+	// The issue becomes a topic index (issue + 4) in the contest.
+	if (loaded.issue < -1 || loaded.issue >= kNumIssues)
+		throw FileError("endorser issue " + std::to_string(loaded.issue) + " is no issue", "", index + 1);
+	loaded.issuePosition = readInt(lines, index + 2);
+	loaded.monetaryBonus = readInt(lines, index + 3);
+	int i = readRegionArray(lines, index + 4, loaded.regionCount, loaded.regionalMomentum);
+	loaded.endorsedPlayer = readPlayerIndex(lines, i++, "endorsed player");
+	loaded.name = lineAt(lines, i++);
+	loaded.fixedDate = readInt(lines, i++);
+	int year = readInt(lines, i);
+	int month = readInt(lines, i + 1);
+	int day = readInt(lines, i + 2);
+	if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+		throw FileError("endorser date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+		                    std::to_string(day) + " is no date",
+		                "", i);
+	loaded.date = static_cast<double>(daysFromCivil(year, month, day) - kDayZero);
+	i += 3;
+	loaded.ppEffect = readInt(lines, i++);
+	loaded.state = lineAt(lines, i++);
+	loaded.partyFavoured = readPlayerIndex(lines, i++, "favoured party");
+	i = readRegionArray(lines, i, loaded.regionCount, loaded.regionalFootSoldiers);
+	loaded.blurb = lineAt(lines, i++);
+	loaded.national = readInt(lines, i++);
+	loaded.regionName = lineAt(lines, i++);
+	*this = std::move(loaded);
+	return i;
+}

@@ -1,0 +1,70 @@
+#include "campaign/Endorser_offer_box.h"
+
+#include "platform/core/File_error.h"
+
+EndorserOfferBox::EndorserOfferBox() : ppOffered(4), cpToday(4), points(4) {}
+
+void EndorserOfferBox::resize(int numEndorsers) {
+	ppOffered = RASKintArray(numEndorsers);
+	cpToday = RASKintArray(numEndorsers);
+	points = RASKintArray(numEndorsers);
+}
+
+void EndorserOfferBox::adjustPPLeft(int delta) {
+	ppLeft += delta;
+	if (ppLeft < 0) ppLeft = 0;
+}
+
+int EndorserOfferBox::getTotalCPSpent() const {
+	int total = 0;
+	for (int e = 0; e < cpToday.getNumCells(); ++e)
+		total += cpToday.getValue(e);
+	return total;
+}
+
+void EndorserOfferBox::changePPSpentOn(int e, int up, int ppEffect) {
+	// Check the endorser first, so that a bad index cannot take PP without giving them to anyone.
+	if (!ppOffered.isNumCellWithinBounds(e, "EndorserOfferBox::changePPSpentOn")) return;
+	if (up == 1) {
+		if (ppLeft == 0) return;
+		ppLeft -= 1;
+		ppOffered.incrementValue(e, 1);
+		points.incrementValue(e, ppEffect);
+	} else {
+		if (ppOffered.getValue(e) == 0) return;
+		ppLeft += 1;
+		ppOffered.incrementValue(e, -1);
+		points.incrementValue(e, -ppEffect);
+	}
+}
+
+void EndorserOfferBox::changeCPSpentOn(int e, int up) {
+	if (up == 1)
+		cpToday.incrementValue(e, 1);
+	else if (cpToday.getValue(e) != 0)
+		cpToday.incrementValue(e, -1);
+}
+
+void EndorserOfferBox::save(LineList& lines) const {
+	lines.push_back(std::to_string(ppLeft));
+	ppOffered.save(lines);
+	cpToday.save(lines);
+	points.save(lines);
+}
+
+int EndorserOfferBox::load(const LineList& lines, int index) {
+	EndorserOfferBox loaded;
+	loaded.ppLeft = readInt(lines, index);
+	int next = loaded.ppOffered.load(lines, index + 1);
+	int cpLine = next;
+	next = loaded.cpToday.load(lines, next);
+	int pointsLine = next;
+	next = loaded.points.load(lines, next);
+	// The three arrays are read by the same endorser index.
+	if (loaded.cpToday.getNumCells() != loaded.ppOffered.getNumCells())
+		throw FileError("endorser offers hold CP for a different number of endorsers", "", cpLine);
+	if (loaded.points.getNumCells() != loaded.ppOffered.getNumCells())
+		throw FileError("endorser offers hold points for a different number of endorsers", "", pointsLine);
+	*this = std::move(loaded);
+	return next;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// One party's courting of every endorser: the Political Points it may still offer, and per endorser
+// the PP offered, the CP put in today and the endorsement points earned so far.
+
+#include "foundation/Line_list.h"
+#include "foundation/Rask_array.h"
+
+class EndorserOfferBox {
+public:
+	// PP left 5; room for four endorsers until the game sizes the box.
+	EndorserOfferBox();
+
+	// New arrays of numEndorsers cells, all 0.
+	void resize(int numEndorsers);
+
+	// Political Points still to offer.
+	int getPPLeft() const { return ppLeft; }
+	// Held at 0 or more.
+	void adjustPPLeft(int delta);
+	// No floor: the contest hands PP back.
+	void addPP(int n) { ppLeft += n; }
+
+	// Offers to one endorser.
+	int getPPSpentOn(int e) const { return ppOffered.getValue(e); }
+	void setPPSpentOn(int e, int value) { ppOffered.setValue(e, value); }
+	int getCPSpentOn(int e) const { return cpToday.getValue(e); }
+	void setCPSpentOn(int e, int value) { cpToday.setValue(e, value); }
+	int getTotalCPSpent() const;
+	// up = 1 offers one PP worth ppEffect points; anything else withdraws one. Nothing to give or take
+	// back changes nothing.
+	void changePPSpentOn(int e, int up, int ppEffect);
+	// up = 1 puts in one CP, anything else takes one out (never below 0). The caller charges the HQ.
+	void changeCPSpentOn(int e, int up);
+
+	int getPoints(int e) const { return points.getValue(e); }
+	void addPoints(int e, int n) { points.incrementValue(e, n); }
+
+	// Save to and load from save lines: PP left, then PP offered, CP today and points.
+	void save(LineList& lines) const;
+	int load(const LineList& lines, int index);
+
+	bool operator==(const EndorserOfferBox& other) const = default;
+
+private:
+	int ppLeft = 5;
+	RASKintArray ppOffered;
+	RASKintArray cpToday;
+	RASKintArray points;
+};
