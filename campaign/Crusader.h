@@ -1,0 +1,55 @@
+#pragma once
+// One crusader: a named volunteer of note who tours one region a day for the party, barnstorming
+// there or taking a day of rest, and goes where its destination mode sends it.
+
+#include "foundation/Line_list.h"
+#include "foundation/Rask_array.h"
+
+#include <string>
+
+class Crusader {
+public:
+	// Bare: only the name; used before load.
+	Crusader() = default;
+	// A new crusader in region 0, barnstorming, full energy, mode 1, with a random skill.
+	explicit Crusader(int numRegions);
+
+	// Texts the windows show for the task and the destination mode.
+	std::string getTaskString() const;
+	std::string getModeString() const;
+
+	const std::string& getName() const { return name; }
+	void setName(const std::string& newName) { name = newName; }
+	int getSkill() const { return skill; }
+	int getEnergy() const { return energy; }
+	void setEnergy(int newEnergy) { energy = newEnergy; }
+	int getMode() const { return mode; }
+	void setMode(int newMode) { mode = newMode; }
+	int getTask() const { return task; }
+	void setTask(int newTask) { task = newTask; }
+	int getRegion() const { return region; }
+	void setRegion(int newRegion) { region = newRegion; }
+
+	// How often the crusader has barnstormed a region.
+	int getVisits(int region) const { return regionVisits.getValue(region); }
+	void incrementVisits(int region) { regionVisits.incrementValue(region, 1); }
+
+	// Save to and load from save lines.
+	void save(LineList& lines) const;
+	int load(const LineList& lines, int index);
+
+	bool operator==(const Crusader& other) const = default;
+
+private:
+	int skill = 0;
+	int energy = 0;
+	// 1 targeting strategy, 2 follows the leader, 3 follows the second campaigner.
+	int mode = 0;
+	std::string name = "Mr. Man";
+	int spareIndex = 0;
+	int spareCost = 0;
+	// 0 barnstorming, 1 resting.
+	int task = 0;
+	int region = 0;
+	RASKintArray regionVisits;
+};

@@ -1,0 +1,143 @@
+#include "campaign/Crusaders_box.h"
+
+#include "campaign/Entity_lines.h"
+#include "platform/core/Error_box.h"
+
+#include <algorithm>
+#include <utility>
+
+CrusadersBox::CrusadersBox(int numRegions) : numRegions(numRegions) {}
+
+bool CrusadersBox::toggleCreateCrusader() {
+	return creation.toggleUpgrading();
+}
+
+bool CrusadersBox::advanceCreation() {
+	if (!creation.advance()) return false;
+	creation.setLevel(0);
+	if (!canAddCrusader()) return false;
+	addCrusader();
+	return true;
+}
+
+int CrusadersBox::getNumCrusadersInRegion(int region) const {
+	return static_cast<int>(std::count_if(crusaderList.begin(), crusaderList.end(),
+	                                      [&](const Crusader& c) { return c.getRegion() == region; }));
+}
+
+void CrusadersBox::addCrusader() {
+	if (!canAddCrusader()) return;
+	Crusader crusader(numRegions);
+	// A pool shorter than the box leaves the newcomer with the default name.
+	size_t n = crusaderList.size();
+	if (n < namePool.size()) crusader.setName(namePool[n]);
+	crusaderList.push_back(std::move(crusader));
+}
+
+const Crusader* CrusadersBox::crusaderAt(int i, const char* caller) const {
+	if (i >= 0 && i < getNumCrusaders()) return &crusaderList[static_cast<size_t>(i)];
+	showErrorBox(std::string("error in CrusadersBox::") + caller + ": no crusader " + std::to_string(i),
+	             "error");
+	return nullptr;
+}
+
+Crusader* CrusadersBox::crusaderAt(int i, const char* caller) {
+	return const_cast<Crusader*>(std::as_const(*this).crusaderAt(i, caller));
+}
+
+std::string CrusadersBox::getCrusaderTaskString(int i) const {
+	const Crusader* c = crusaderAt(i, "getCrusaderTaskString");
+	return c ? c->getTaskString() : "";
+}
+
+std::string CrusadersBox::getCrusaderTask_AS(int i) const {
+	const Crusader* c = crusaderAt(i, "getCrusaderTask_AS");
+	return c ? std::to_string(c->getTask()) : "";
+}
+
+std::string CrusadersBox::getCrusaderName(int i) const {
+	const Crusader* c = crusaderAt(i, "getCrusaderName");
+	return c ? c->getName() : "";
+}
+
+int CrusadersBox::getCrusaderRegion(int i) const {
+	const Crusader* c = crusaderAt(i, "getCrusaderRegion");
+	return c ? c->getRegion() : 0;
+}
+
+int CrusadersBox::getCrusaderEnergy(int i) const {
+	const Crusader* c = crusaderAt(i, "getCrusaderEnergy");
+	return c ? c->getEnergy() : 0;
+}
+
+std::string CrusadersBox::getCrusaderModeString(int i) const {
+	const Crusader* c = crusaderAt(i, "getCrusaderModeString");
+	return c ? c->getModeString() : "";
+}
+
+int CrusadersBox::getCrusaderMode(int i) const {
+	const Crusader* c = crusaderAt(i, "getCrusaderMode");
+	return c ? c->getMode() : 0;
+}
+
+void CrusadersBox::cycleCrusaderMode(int i) {
+	if (Crusader* c = crusaderAt(i, "cycleCrusaderMode"))
+		c->setMode(c->getMode() >= 3 ? 1 : c->getMode() + 1);
+}
+
+void CrusadersBox::toggleCrusaderTask(int i) {
+	if (Crusader* c = crusaderAt(i, "toggleCrusaderTask")) c->setTask(c->getTask() == 0 ? 1 : 0);
+}
+
+bool CrusadersBox::isCrusaderResting(int i) const {
+	const Crusader* c = crusaderAt(i, "isCrusaderResting");
+	return c && c->getTask() == 1;
+}
+
+namespace {
+// Energy stays within 0..10 whatever amount is passed; 64 bits so no amount overflows.
+int energyPlus(int energy, long long delta) {
+	return static_cast<int>(std::clamp(energy + delta, 0LL, 10LL));
+}
+} // namespace
+
+void CrusadersBox::decreaseCrusaderEnergy(int i, int n) {
+	if (Crusader* c = crusaderAt(i, "decreaseCrusaderEnergy"))
+		c->setEnergy(energyPlus(c->getEnergy(), -static_cast<long long>(n)));
+}
+
+void CrusadersBox::increaseCrusaderEnergy(int i, int n) {
+	if (Crusader* c = crusaderAt(i, "increaseCrusaderEnergy")) c->setEnergy(energyPlus(c->getEnergy(), n));
+}
+
+void CrusadersBox::setCrusaderRegion(int i, int region) {
+	if (Crusader* c = crusaderAt(i, "setCrusaderRegion")) c->setRegion(region);
+}
+
+int CrusadersBox::getCrusaderVisits(int i, int region) const {
+	const Crusader* c = crusaderAt(i, "getCrusaderVisits");
+	return c ? c->getVisits(region) : 0;
+}
+
+void CrusadersBox::incrementCrusaderVisits(int i, int region) {
+	if (Crusader* c = crusaderAt(i, "incrementCrusaderVisits")) c->incrementVisits(region);
+}
+
+void CrusadersBox::save(LineList& lines) const {
+	lines.push_back(std::to_string(crusaderList.size()));
+	for (const Crusader& c : crusaderList)
+		c.save(lines);
+	creation.save(lines);
+	lines.push_back(std::to_string(numRegions));
+	entityLines::saveTextList(lines, namePool);
+}
+
+int CrusadersBox::load(const LineList& lines, int index) {
+	int count = entityLines::readCount(lines, index++, kMaxCrusaders, "crusader");
+	crusaderList.assign(static_cast<size_t>(count), Crusader());
+	for (Crusader& c : crusaderList)
+		index = c.load(lines, index);
+	index = creation.load(lines, index);
+	numRegions = readInt(lines, index++);
+	return entityLines::loadTextList(lines, index, namePool);
+}

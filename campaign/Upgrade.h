@@ -1,0 +1,53 @@
+#pragma once
+// A staged build counter: a build is started, gains progress each day and reaches the next level
+// when its progress meets that level's cost. Builds the next crusader, a riding's next foot
+// soldier and a regional office.
+
+#include "foundation/Line_list.h"
+
+class Upgrade {
+public:
+	// Bare: the starting values, no level lists; used before load.
+	Upgrade() = default;
+	// A build with its level lists (costs and values are decimal numbers, one line per level).
+	Upgrade(int maxLevel, LineList levelNames, LineList levelCosts, LineList levelValues);
+
+	// Starts or stops the build; true when a build was started.
+	bool toggleUpgrading();
+	// One day of progress; true when the next level has just been reached.
+	bool advance();
+
+	int getMaxLevel() const { return maxLevel; }
+	int getLevel() const { return level; }
+	void setLevel(int newLevel) { level = newLevel; }
+	int getLevelValue() const { return levelValue; }
+	int getProgress() const { return progress; }
+	int getTarget() const { return target; }
+	int getRate() const { return rate; }
+	bool isActive() const { return active != 0; }
+	const LineList& getLevelNames() const { return levelNames; }
+	const LineList& getLevelCosts() const { return levelCosts; }
+	const LineList& getLevelValues() const { return levelValues; }
+
+	// Save to and load from save lines: the ten integers, then the three lists, each as its count and lines.
+	void save(LineList& lines) const;
+	int load(const LineList& lines, int index);
+
+	bool operator==(const Upgrade& other) const = default;
+
+private:
+	int maxLevel = 1;
+	int level = 0;
+	int levelValue = 0;
+	int progress = 0;
+	int target = 0;
+	// Progress per day; also the CP per day the build costs.
+	int rate = 0;
+	int active = 0;
+	int spareValue = 0;
+	int repeatable = 1;
+	int spareFlag = 1;
+	LineList levelNames;
+	LineList levelCosts;
+	LineList levelValues;
+};

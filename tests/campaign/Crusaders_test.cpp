@@ -1,0 +1,246 @@
+#include "campaign/Crusaders_box.h"
+#include "campaign/Upgrade.h"
+#include "foundation/Money_scale.h"
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Runs the box's build for the given number of days; the number of crusaders that joined.
+int advanceDays(CrusadersBox& box, int days) {
+	int joined = 0;
+	for (int d = 0; d < days; ++d)
+		joined += box.advanceCreation() ? 1 : 0;
+	return joined;
+}
+
+CrusadersBox boxWithCrusaders(int count, LineList pool = {"Ann", "Bo", "Cy", "Di", "Ed"}) {
+	CrusadersBox box(4);
+	box.setNamePool(std::move(pool));
+	for (int i = 0; i < count; ++i)
+		box.addCrusader();
+	return box;
+}
+} // namespace
+
+TEST(Upgrade, BuildDaysStopAndRestart) {
+	struct Case {
+		const char* name;
+		int daysBeforeStop; // -1: never stopped
+		int daysAfterRestart;
+		int expectLevel;
+		int expectProgress;
+	};
+	const Case cases[] = {
+	    {"nine days are not enough", -1, 9, 0, 9},
+	    {"the tenth day finishes", -1, 10, 1, 0},
+	    {"stopped at 6, four more after restart", 6, 4, 1, 0},
+	    {"stopped at 6, three more are not enough", 6, 3, 0, 9},
+	};
+	for (const Case& c : cases) {
+		Upgrade build(1, {}, {"10"}, {"7"});
+		ASSERT_TRUE(build.toggleUpgrading()) << c.name;
+		bool finished = false;
+		if (c.daysBeforeStop >= 0) {
+			for (int d = 0; d < c.daysBeforeStop; ++d)
+				finished |= build.advance();
+			EXPECT_FALSE(build.toggleUpgrading()) << c.name << ": stopping is not a start";
+			EXPECT_FALSE(build.advance()) << c.name << ": a stopped build does not move";
+			EXPECT_EQ(build.getProgress(), c.daysBeforeStop) << c.name;
+			ASSERT_TRUE(build.toggleUpgrading()) << c.name;
+		}
+		for (int d = 0; d < c.daysAfterRestart; ++d)
+			finished |= build.advance();
+		EXPECT_EQ(build.getLevel(), c.expectLevel) << c.name;
+		EXPECT_EQ(build.getProgress(), c.expectProgress) << c.name;
+		EXPECT_EQ(finished, c.expectLevel == 1) << c.name;
+		EXPECT_EQ(build.isActive(), c.expectLevel == 0)
+		    << c.name << ": reaching the top level ends the build";
+		EXPECT_EQ(build.getLevelValue(), c.expectLevel == 1 ? 7 : 0) << c.name;
+	}
+}
+
+TEST(Upgrade, RefusedAtLastNamedLevelAndOnDamagedCosts) {
+	ErrorBoxCapture boxes;
+	Upgrade named(2, {"None", "Top"}, {"1", "1"}, {"0", "5"});
+	ASSERT_TRUE(named.toggleUpgrading());
+	EXPECT_TRUE(named.advance());
+	EXPECT_EQ(named.getLevel(), 1);
+	EXPECT_TRUE(named.isActive()) << "below maxLevel a repeatable build goes on";
+	named.toggleUpgrading(); // off
+	EXPECT_FALSE(named.toggleUpgrading()) << "two names and level 1: nothing left to build";
+	EXPECT_FALSE(named.isActive());
+	EXPECT_EQ(boxes.count(), 0u);
+
+	Upgrade noCost(1, {}, {}, {});
+	EXPECT_FALSE(noCost.toggleUpgrading());
+	EXPECT_FALSE(noCost.isActive());
+	Upgrade garbled(1, {}, {"ten"}, {"0"});
+	EXPECT_FALSE(garbled.toggleUpgrading());
+	ASSERT_EQ(boxes.count(), 2u);
+	EXPECT_EQ(boxes.boxes()[0].title, "error in Upgrade::toggleUpgrading");
+	EXPECT_EQ(boxes.boxes()[1].title, "error in Upgrade::toggleUpgrading");
+}
+
+TEST(CrusadersBox, NewBoxAndCrusaderDefaults) {
+	setMoneyScale(3);
+	CrusadersBox box = boxWithCrusaders(1);
+	EXPECT_FALSE(box.isCreatingCrusader());
+	EXPECT_EQ(box.getCreationCPPerTurn(), 0) << "no CP until the first build starts";
+	EXPECT_EQ(box.getTurnsToCreateCrusader(), 10);
+	EXPECT_EQ(box.getCrusaderName(0), "Ann");
+	EXPECT_EQ(box.getCrusaderEnergy(0), 10);
+	EXPECT_EQ(box.getCrusaderMode(0), 1);
+	EXPECT_EQ(box.getCrusaderModeString(0), "Targeting Strategy");
+	EXPECT_EQ(box.getCrusaderTaskString(0), "Barnstorming");
+	EXPECT_EQ(box.getCrusaderTask_AS(0), "0");
+	EXPECT_EQ(box.getCrusaderRegion(0), 0);
+	EXPECT_EQ(box.getCrusaderVisits(0, 3), 0);
+	LineList saved;
+	box.save(saved);
+	EXPECT_EQ(saved[1 + 5], "15") << "spare cost is 5 x the money scale";
+	setMoneyScale(1);
+}
+
+TEST(CrusadersBox, BuildAddsNamedCrusadersUpToFive) {
+	ErrorBoxCapture boxes;
+	CrusadersBox box = boxWithCrusaders(0, {"Ann", "Bo", "Cy"});
+	for (int n = 1; n <= 6; ++n) {
+		ASSERT_EQ(box.canAddCrusader(), n <= 5) << n;
+		ASSERT_TRUE(box.toggleCreateCrusader()) << n;
+		EXPECT_EQ(box.getCreationTarget(), 10);
+		EXPECT_EQ(box.getCreationCPPerTurn(), 1);
+		EXPECT_EQ(advanceDays(box, 9), 0) << n;
+		EXPECT_EQ(box.getCreationProgress(), 9);
+		EXPECT_EQ(advanceDays(box, 1), n <= 5 ? 1 : 0) << n;
+		EXPECT_FALSE(box.isCreatingCrusader()) << "a finished build needs a new start";
+		EXPECT_EQ(box.getCreation().getLevel(), 0);
+		EXPECT_EQ(box.getNumCrusaders(), std::min(n, 5));
+	}
+	const char* expected[] = {"Ann", "Bo", "Cy", "Mr. Man", "Mr. Man"};
+	for (int i = 0; i < 5; ++i)
+		EXPECT_EQ(box.getCrusaderName(i), expected[i]) << "a short pool gives the default name";
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+TEST(CrusadersBox, ModeTaskEnergyAndRegion) {
+	CrusadersBox box = boxWithCrusaders(2);
+	const char* modes[] = {"Follow P", "Follow VP", "Targeting Strategy", "Follow P"};
+	for (const char* mode : modes) {
+		box.cycleCrusaderMode(1);
+		EXPECT_EQ(box.getCrusaderModeString(1), mode);
+	}
+	box.toggleCrusaderTask(0);
+	EXPECT_TRUE(box.isCrusaderResting(0));
+	EXPECT_EQ(box.getCrusaderTaskString(0), "Resting");
+	EXPECT_EQ(box.getCrusaderTask_AS(0), "1");
+	box.toggleCrusaderTask(0);
+	EXPECT_FALSE(box.isCrusaderResting(0));
+
+	struct EnergyCase {
+		int start;
+		bool increase;
+		int amount;
+		int expected;
+	};
+	const EnergyCase energies[] = {{10, false, 3, 7},        {2, false, 5, 0},       {5, false, INT32_MAX, 0},
+	                               {5, false, -20, 10},      {4, true, 3, 7},        {9, true, 5, 10},
+	                               {1, true, INT32_MAX, 10}, {5, true, INT32_MIN, 0}};
+	for (const EnergyCase& e : energies) {
+		box.decreaseCrusaderEnergy(1, 10);
+		box.increaseCrusaderEnergy(1, e.start);
+		ASSERT_EQ(box.getCrusaderEnergy(1), e.start);
+		if (e.increase)
+			box.increaseCrusaderEnergy(1, e.amount);
+		else
+			box.decreaseCrusaderEnergy(1, e.amount);
+		EXPECT_EQ(box.getCrusaderEnergy(1), e.expected)
+		    << e.start << (e.increase ? " + " : " - ") << e.amount;
+	}
+
+	box.setCrusaderRegion(0, 3);
+	box.incrementCrusaderVisits(0, 3);
+	box.incrementCrusaderVisits(0, 3);
+	EXPECT_EQ(box.getCrusaderVisits(0, 3), 2);
+	EXPECT_EQ(box.getCrusaderVisits(1, 3), 0);
+	EXPECT_EQ(box.getNumCrusadersInRegion(3), 1);
+	EXPECT_EQ(box.getNumCrusadersInRegion(0), 1);
+}
+
+TEST(CrusadersBox, PositionOutsideListReportsAndFallsBack) {
+	ErrorBoxCapture boxes;
+	CrusadersBox box = boxWithCrusaders(1);
+	CrusadersBox before = box;
+	EXPECT_EQ(box.getCrusaderName(1), "");
+	EXPECT_EQ(box.getCrusaderEnergy(-1), 0);
+	EXPECT_FALSE(box.isCrusaderResting(5));
+	box.toggleCrusaderTask(1);
+	box.cycleCrusaderMode(-1);
+	box.decreaseCrusaderEnergy(7, 1);
+	box.setCrusaderRegion(1, 2);
+	box.incrementCrusaderVisits(1, 0);
+	EXPECT_EQ(box, before);
+	ASSERT_EQ(boxes.count(), 8u);
+	EXPECT_EQ(boxes.boxes()[0].text, "error in CrusadersBox::getCrusaderName: no crusader 1");
+	EXPECT_EQ(boxes.boxes()[0].title, "error");
+}
+
+TEST(CrusadersBox, SaveLoadRoundTrip) {
+	seedRandom(7);
+	CrusadersBox box = boxWithCrusaders(3);
+	box.cycleCrusaderMode(1);
+	box.toggleCrusaderTask(2);
+	box.setCrusaderRegion(0, 2);
+	box.incrementCrusaderVisits(0, 2);
+	box.decreaseCrusaderEnergy(1, 4);
+	box.setNamePool({"Ann", "Bo", "Cy", "Di", "Ed", "second word"});
+	box.toggleCreateCrusader();
+	advanceDays(box, 4);
+	box.toggleCreateCrusader();
+
+	LineList lines{"before"};
+	box.save(lines);
+	lines.push_back("after");
+	CrusadersBox loaded;
+	EXPECT_EQ(loaded.load(lines, 1), static_cast<int>(lines.size()) - 1);
+	EXPECT_EQ(loaded, box);
+	EXPECT_EQ(loaded.getCreationProgress(), 4);
+	EXPECT_FALSE(loaded.isCreatingCrusader());
+}
+
+TEST(CrusadersBox, DamagedSaveFailsWithReadError) {
+	CrusadersBox box = boxWithCrusaders(2);
+	LineList lines;
+	box.save(lines);
+	// Every cut short save fails cleanly, naming a line inside the list.
+	for (size_t cut = 0; cut < lines.size(); ++cut) {
+		LineList shortLines(lines.begin(), lines.begin() + static_cast<long>(cut));
+		CrusadersBox loaded;
+		try {
+			loaded.load(shortLines, 0);
+			ADD_FAILURE() << "loaded from " << cut << " lines";
+		} catch (const FileError& e) {
+			EXPECT_GE(e.line(), 0) << cut;
+		}
+	}
+	struct Damage {
+		const char* name;
+		size_t line;
+		const char* text;
+	};
+	const Damage damages[] = {
+	    {"six crusaders", 0, "6"}, {"negative count", 0, "-1"}, {"skill not a number", 1, "x"}};
+	for (const Damage& d : damages) {
+		LineList bad = lines;
+		bad[d.line] = d.text;
+		CrusadersBox loaded;
+		try {
+			loaded.load(bad, 0);
+			ADD_FAILURE() << d.name;
+		} catch (const FileError& e) {
+			EXPECT_EQ(e.line(), static_cast<int>(d.line)) << d.name;
+		}
+	}
+}
