@@ -1,0 +1,238 @@
+#include "campaign/Hq.h"
+
+#include "campaign/Entity_lines.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+int clampToInt(int64_t value) {
+	return static_cast<int>(
+	    std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
+HQ::HQ(int numRegions, int baseCP, int computerLevel) : crusaders(numRegions), baseCP(baseCP) {
+	cpCapacity = computeCPCapacity();
+	clearTargeting();
+	clearFootSoldierHelp();
+}
+
+int HQ::getCPLeft() const {
+	return clampToInt(int64_t{cpCapacity} - cpUsed);
+}
+
+int HQ::getAffordableCP(int n, bool partial) const {
+	if (n <= 0) return 0;
+	int left = getCPLeft();
+	if (n <= left) return n;
+	return partial ? std::max(0, left) : 0;
+}
+
+int HQ::spendCP(int n, bool partial) {
+	if (n <= 0) return 0;
+	int left = getCPLeft();
+	if (n <= left) {
+		cpUsed += n;
+		return n;
+	}
+	// Taking "all that is left" of a negative balance would lower the CP used.
+	if (!partial || left <= 0) return 0;
+	cpUsed = cpCapacity;
+	return left;
+}
+
+int HQ::refundCP(int n) {
+	// Nothing beyond what is committed comes back, so a second refund of one choice cannot push
+	// the day's use below zero.
+	int given = std::clamp(n, 0, std::max(0, cpUsed));
+	cpUsed -= given;
+	return given;
+}
+
+int HQ::computeCPCapacity() const {
+	int64_t capacity = int64_t{leadership} - 3 + baseCP + (int64_t{howEstablished} - 5) + morale;
+	return clampToInt(std::max<int64_t>(1, capacity));
+}
+
+void HQ::changeTargetingCP(int delta) {
+	targetingCP = std::max(0, clampToInt(int64_t{targetingCP} + delta));
+}
+
+int HQ::regionsInUse() const {
+	return std::clamp(regionCount, 0, kMaxRegions);
+}
+
+int HQ::seatsInUse(int region) const {
+	return std::clamp(seatsPerRegion[static_cast<size_t>(region)], 0, kMaxSeats);
+}
+
+int HQ::getTotalTargetingPoints() const {
+	return clampToInt(int64_t{targetingCP} * 10 + howEstablished);
+}
+
+int HQ::getUsedTargetingPoints() const {
+	int used = 0;
+	for (int r = 0; r < regionsInUse(); ++r)
+		for (int s = 0; s < seatsInUse(r); ++s) {
+			if (targeting[r][s] != 0) ++used;
+			if (footSoldierHelp[r][s] != 0) ++used;
+		}
+	return used;
+}
+
+bool HQ::isRegionInTables(int region, const char* caller) const {
+	if (region >= 0 && region < kMaxRegions) return true;
+	showErrorBox("region " + std::to_string(region) + " is outside the tables",
+	             std::string("error in HQ::") + caller);
+	return false;
+}
+
+bool HQ::isRidingInTables(int region, int riding, const char* caller) const {
+	if (region >= 0 && region < kMaxRegions && riding >= 0 && riding < kMaxSeats) return true;
+	showErrorBox("riding " + std::to_string(riding) + " of region " + std::to_string(region) +
+	                 " is outside the tables",
+	             std::string("error in HQ::") + caller);
+	return false;
+}
+
+void HQ::toggleTargeting(int region, int riding) {
+	if (!isRidingInTables(region, riding, "toggleTargeting")) return;
+	int& state = targeting[region][riding];
+	if (state != 0) {
+		state = 0;
+		footSoldierHelp[region][riding] = 0;
+	} else {
+		int stored = storedTargeting[region][riding];
+		state = stored != 0 ? stored : -3;
+	}
+}
+
+void HQ::toggleFootSoldierHelp(int region, int riding) {
+	if (!isRidingInTables(region, riding, "toggleFootSoldierHelp")) return;
+	int& help = footSoldierHelp[region][riding];
+	help = help == 0 ? 1 : 0;
+}
+
+bool HQ::isTargeting(int region, int riding) const {
+	return isRidingInTables(region, riding, "isTargeting") && targeting[region][riding] != 0;
+}
+
+bool HQ::isTargeted(int region, int riding) const {
+	return isRidingInTables(region, riding, "isTargeted") && targeting[region][riding] >= 1;
+}
+
+bool HQ::isTargetingComplete(int region, int riding) const {
+	return isRidingInTables(region, riding, "isTargetingComplete") && targeting[region][riding] >= 1;
+}
+
+bool HQ::isHelpingFootSoldiers(int region, int riding) const {
+	return isRidingInTables(region, riding, "isHelpingFootSoldiers") && footSoldierHelp[region][riding] == 1;
+}
+
+int HQ::getDaysUntilTargeted(int region, int riding) const {
+	if (!isRidingInTables(region, riding, "getDaysUntilTargeted")) return 0;
+	int state = targeting[region][riding];
+	return state < 0 ? clampToInt(-int64_t{state}) : 0;
+}
+
+int HQ::getNumTargetedSeats(int region) const {
+	if (!isRegionInTables(region, "getNumTargetedSeats")) return 0;
+	int count = 0;
+	for (int s = 0; s < seatsInUse(region); ++s)
+		if (targeting[region][s] >= 1) ++count;
+	return count;
+}
+
+int HQ::getNumSeatsBeingTargeted(int region) const {
+	if (!isRegionInTables(region, "getNumSeatsBeingTargeted")) return 0;
+	int count = 0;
+	for (int s = 0; s < seatsInUse(region); ++s)
+		if (targeting[region][s] < 0) ++count;
+	return count;
+}
+
+void HQ::advanceTargeting() {
+	for (int r = 0; r < regionsInUse(); ++r)
+		for (int s = 0; s < seatsInUse(r); ++s) {
+			int& state = targeting[r][s];
+			if (state < 0) state = state == -1 ? 1 : state + 1;
+		}
+}
+
+void HQ::storeTargetingState() {
+	storedTargeting = targeting;
+}
+
+void HQ::clearTargeting() {
+	storedTargeting = {};
+	targeting = {};
+}
+
+void HQ::clearFootSoldierHelp() {
+	footSoldierHelp = {};
+}
+
+namespace {
+void saveTable(LineList& lines, const HQ::RidingTable& table) {
+	lines.push_back(std::to_string(HQ::kMaxRegions));
+	for (const auto& row : table) {
+		lines.push_back(std::to_string(HQ::kMaxSeats));
+		for (int value : row)
+			lines.push_back(std::to_string(value));
+	}
+}
+
+int loadTable(const LineList& lines, int index, HQ::RidingTable& table) {
+	table = {};
+	int regions = entityLines::readCount(lines, index++, HQ::kMaxRegions, "targeting table region");
+	for (int r = 0; r < regions; ++r) {
+		int seats = entityLines::readCount(lines, index++, HQ::kMaxSeats, "targeting table riding");
+		for (int s = 0; s < seats; ++s)
+			table[r][s] = readInt(lines, index++);
+	}
+	return index;
+}
+} // namespace
+
+void HQ::save(LineList& lines) const {
+	for (int value : {morale, cpCapacity, cpUsed, spareInt1, spareInt2, leadership})
+		lines.push_back(std::to_string(value));
+	lines.push_back(spareText1);
+	lines.push_back(spareText2);
+	crusaders.save(lines);
+	saveTable(lines, storedTargeting);
+	saveTable(lines, targeting);
+	saveTable(lines, footSoldierHelp);
+	lines.push_back(std::to_string(howEstablished));
+	lines.push_back(std::to_string(regionCount));
+	lines.push_back(std::to_string(kMaxRegions));
+	for (int seats : seatsPerRegion)
+		lines.push_back(std::to_string(seats));
+	lines.push_back(std::to_string(baseCP));
+	lines.push_back(std::to_string(targetingCP));
+}
+
+int HQ::load(const LineList& lines, int index) {
+	for (int* field : {&morale, &cpCapacity, &cpUsed, &spareInt1, &spareInt2, &leadership})
+		*field = readInt(lines, index++);
+	spareText1 = lineAt(lines, index++);
+	spareText2 = lineAt(lines, index++);
+	crusaders = CrusadersBox();
+	index = crusaders.load(lines, index);
+	index = loadTable(lines, index, storedTargeting);
+	index = loadTable(lines, index, targeting);
+	index = loadTable(lines, index, footSoldierHelp);
+	howEstablished = readInt(lines, index++);
+	regionCount = entityLines::readCount(lines, index++, kMaxRegions, "region");
+	int regions = entityLines::readCount(lines, index++, kMaxRegions, "seats-per-region");
+	seatsPerRegion = {};
+	for (int r = 0; r < regions; ++r)
+		seatsPerRegion[static_cast<size_t>(r)] = entityLines::readCount(lines, index++, kMaxSeats, "riding");
+	baseCP = readInt(lines, index++);
+	targetingCP = readInt(lines, index++);
+	return index;
+}
