@@ -1,0 +1,200 @@
+#include "campaign/News_box.h"
+
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+// The opening day's story makes its effect that day and never stays in the box.
+const char* const kOpeningHeadline = "Election Begins!";
+constexpr int kLinesPerStory = 12;
+constexpr int kNumTopics = 22;
+
+// An integer from a save line that must lie within lowest..highest.
+int readIntInRange(const LineList& lines, int index, int lowest, int highest, const char* what) {
+	int value = readInt(lines, index);
+	if (value < lowest || value > highest)
+		throw FileError(std::string(what) + " " + std::to_string(value) + " is out of range", "", index);
+	return value;
+}
+
+// Lines left in the list from index on.
+long long linesLeft(const LineList& lines, int index) {
+	return static_cast<long long>(lines.size()) - static_cast<long long>(index);
+}
+} // namespace
+
+int NewsStory::getPower() const {
+	long long power = std::llabs(static_cast<long long>(profile) * spin);
+	return static_cast<int>(std::min<long long>(power, INT32_MAX));
+}
+
+void NewsStory::save(LineList& lines) const {
+	for (int value : {kind, subject, topic, profile, spin, spare1, spare2})
+		lines.push_back(std::to_string(value));
+	lines.push_back(headline);
+	for (int value : {spare3, spare4, spinnable, isNew})
+		lines.push_back(std::to_string(value));
+}
+
+int NewsStory::load(const LineList& lines, int index) {
+	kind = readInt(lines, index);
+	subject = readIntInRange(lines, index + 1, -1, NewsBox::kNumPartySlots - 1, "news story party");
+	topic = readIntInRange(lines, index + 2, -1, kNumTopics - 1, "news story topic");
+	profile = readInt(lines, index + 3);
+	spin = readInt(lines, index + 4);
+	spare1 = readInt(lines, index + 5);
+	spare2 = readInt(lines, index + 6);
+	headline = lineAt(lines, index + 7);
+	spare3 = readInt(lines, index + 8);
+	spare4 = readInt(lines, index + 9);
+	spinnable = readInt(lines, index + 10);
+	isNew = readInt(lines, index + 11);
+	return index + kLinesPerStory;
+}
+
+void NewsBox::addStory(int subject, int topic, int profile, int spin, const std::string& headline, int kind) {
+	NewsStory story;
+	story.kind = kind;
+	story.subject = subject;
+	story.topic = topic;
+	story.profile = profile;
+	story.spin = spin;
+	story.headline = headline;
+	story.spinnable = (subject == -1 || topic == -1) ? 0 : 1;
+	stories.push_back(std::move(story));
+}
+
+bool NewsBox::checkStoryIndex(int i, const char* operation) const {
+	if (isStoryIndex(i)) return true;
+	showErrorBox(std::string("error in newsBox::") + operation, "error");
+	return false;
+}
+
+int NewsBox::getWhoAbout(int i) const {
+	return checkStoryIndex(i, "getWhoAbout") ? stories[i].subject : 0;
+}
+int NewsBox::getIssueFocus(int i) const {
+	return checkStoryIndex(i, "getIssueFocus") ? stories[i].topic : 0;
+}
+int NewsBox::getProfile(int i) const {
+	return checkStoryIndex(i, "getProfile") ? stories[i].profile : 0;
+}
+int NewsBox::getSpin(int i) const {
+	return checkStoryIndex(i, "getSpin") ? stories[i].spin : 0;
+}
+int NewsBox::getPower(int i) const {
+	return checkStoryIndex(i, "getPower") ? stories[i].getPower() : 0;
+}
+
+std::string NewsBox::getHeadline(int i) const {
+	return checkStoryIndex(i, "getHeadline") ? stories[i].headline : "error: no such story";
+}
+
+int NewsBox::isSpinnable(int i) const {
+	return isStoryIndex(i) ? stories[i].spinnable : 0;
+}
+
+// The press steps always walk 0..getNumStories()-1; a bad index here is a bug, reported rather than
+// written past the list.
+void NewsBox::setSpinnable(int i, int value) {
+	if (checkStoryIndex(i, "setSpinnable")) stories[i].spinnable = value;
+}
+
+void NewsBox::changeSpin(int i, int delta) {
+	if (checkStoryIndex(i, "changeSpin")) stories[i].spin += delta;
+}
+
+void NewsBox::changeProfile(int i, int delta) {
+	if (checkStoryIndex(i, "changeProfile")) stories[i].profile += delta;
+}
+
+void NewsBox::clampSpin(int i) {
+	if (!checkStoryIndex(i, "clampSpin")) return;
+	NewsStory& story = stories[i];
+	story.spin = std::clamp(story.spin, -1, 1);
+	if (story.kind == NewsStory::ScandalStory && story.spin > 0) story.spin = 0;
+}
+
+int NewsBox::isNewStory(int i) const {
+	return checkStoryIndex(i, "isNewStory") ? stories[i].isNew : 0;
+}
+
+void NewsBox::setNewStory(int i, int value) {
+	if (checkStoryIndex(i, "setNewStory")) stories[i].isNew = value;
+}
+
+int NewsBox::getStoryType(int i) const {
+	return checkStoryIndex(i, "getStoryType") ? stories[i].kind : 0;
+}
+
+void NewsBox::ageStories() {
+	for (NewsStory& story : stories) {
+		story.profile -= 1;
+		if (story.kind == NewsStory::EventStory) story.profile = 0;
+	}
+	std::erase_if(stories, [](const NewsStory& story) { return story.profile <= 0; });
+}
+
+void NewsBox::rankStories(const std::vector<int>& howEstablishedByParty) {
+	const int numParties = static_cast<int>(howEstablishedByParty.size());
+	bool badSubject = false;
+	for (const NewsStory& story : stories)
+		if (story.subject < -1 || story.subject >= numParties) badSubject = true;
+	// A story about a party the game does not have cannot be placed by its leader's standing; it
+	// ranks like a story about no party.
+	if (badSubject) showErrorBox("error in newsBox::rankStories", "error");
+	auto isAboutKnownParty = [&](const NewsStory& story) {
+		return story.subject >= 0 && story.subject < numParties;
+	};
+	// Profile first; among equal profiles stories about no party lead, then the better established
+	// subject. Equal keys keep their order, so the cut is the same on every run.
+	auto ranksAbove = [&](const NewsStory& a, const NewsStory& b) {
+		if (a.profile != b.profile) return a.profile > b.profile;
+		bool aAboutParty = isAboutKnownParty(a);
+		bool bAboutParty = isAboutKnownParty(b);
+		if (aAboutParty != bAboutParty) return !aAboutParty;
+		if (!aAboutParty) return false;
+		return howEstablishedByParty[a.subject] > howEstablishedByParty[b.subject];
+	};
+	std::stable_sort(stories.begin(), stories.end(), ranksAbove);
+	if (stories.size() > kStoriesKept) stories.resize(kStoriesKept);
+	std::erase_if(stories, [](const NewsStory& story) { return story.headline == kOpeningHeadline; });
+}
+
+void NewsBox::save(LineList& lines) const {
+	lines.push_back(std::to_string(kNumPartySlots));
+	for (int value : partySlots)
+		lines.push_back(std::to_string(value));
+	lines.push_back(std::to_string(stories.size()));
+	for (const NewsStory& story : stories)
+		story.save(lines);
+}
+
+int NewsBox::load(const LineList& lines, int index) {
+	// The box has exactly one slot per possible party; any other count is not a file this program wrote.
+	int numSlots = readInt(lines, index);
+	if (numSlots != kNumPartySlots)
+		throw FileError("news box party count " + std::to_string(numSlots) + " is not " +
+		                    std::to_string(kNumPartySlots),
+		                "", index);
+	++index;
+	std::array<int, kNumPartySlots> slots{};
+	for (int& slot : slots)
+		slot = readInt(lines, index++);
+
+	int numStories = readInt(lines, index);
+	if (numStories < 0 || static_cast<long long>(numStories) * kLinesPerStory > linesLeft(lines, index + 1))
+		throw FileError("news story count " + std::to_string(numStories) + " does not fit the lines left", "",
+		                index);
+	++index;
+	std::vector<NewsStory> loaded(static_cast<size_t>(numStories));
+	for (NewsStory& story : loaded)
+		index = story.load(lines, index);
+
+	partySlots = slots;
+	stories = std::move(loaded);
+	return index;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Checks shared by the round-trip tests of the campaign entities: a saved block cut short at any
+// line fails with the read error and never reads past the end.
+
+#include "foundation/Line_list.h"
+#include "platform/core/File_error.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// load(lines, index) must throw FileError for every prefix of the saved lines that misses a line.
+inline void expectEveryTruncationFails(const LineList& saved,
+                                       const std::function<int(const LineList&, int)>& load) {
+	for (size_t keep = 0; keep < saved.size(); ++keep) {
+		LineList cut(saved.begin(), saved.begin() + static_cast<long>(keep));
+		try {
+			load(cut, 0);
+			ADD_FAILURE() << "a block cut to " << keep << " of " << saved.size() << " lines loaded";
+		} catch (const FileError& e) {
+			EXPECT_GE(e.line(), 0) << "the error names no line (cut to " << keep << ")";
+			EXPECT_LE(e.line(), static_cast<int>(keep)) << "cut to " << keep;
+		}
+	}
+}
