@@ -1,0 +1,161 @@
+#include "campaign/Theme.h"
+
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kTopLevel = 2;
+constexpr int kNumLevels = kTopLevel + 1;
+} // namespace
+
+Theme::Theme()
+    : bonusTable(kNumLevels), slotIssue(kNumSlots), slotWho(kNumSlots), inTheme(kNumTopics),
+      issueBonus(kNumTopics), issuePoints(kNumTopics, true, true, 0, kMaxPoints), issueLevel(kNumTopics) {
+	for (int level = 0; level <= kTopLevel; ++level)
+		bonusTable.setValue(level, level);
+	slotIssue.setAllValues(-1);
+	issueBonus.setAllValues(bonusTable.getValue(0));
+	for (int topic = 0; topic < kNumTopics; ++topic)
+		issueLevel.setValue(topic, calcIssueLevel(topic));
+}
+
+int Theme::topicFor(int topicOrSlot, bool bySlot) const {
+	return bySlot ? slotIssue.getValue(topicOrSlot) : topicOrSlot;
+}
+
+bool Theme::isSlotUsed(int slot) const {
+	return slotIssue.getValue(slot) != -1;
+}
+
+bool Theme::isIssueInTheme(int topic) const {
+	return inTheme.getValue(topic) != 0;
+}
+
+int Theme::getIssueForSlot(int slot) const {
+	return slotIssue.getValue(slot);
+}
+
+bool Theme::setIssueForSlot(int topic, int slot) {
+	if (!inTheme.isNumCellWithinBounds(topic, "Theme::setIssueForSlot") ||
+	    !slotIssue.isNumCellWithinBounds(slot, "Theme::setIssueForSlot"))
+		return false;
+	if (isIssueInTheme(topic)) return false;
+	if (isSlotUsed(slot)) inTheme.setValue(slotIssue.getValue(slot), 0);
+	slotIssue.setValue(slot, topic);
+	inTheme.setValue(topic, 1);
+	return true;
+}
+
+void Theme::setWhoForSlot(int party, int slot) {
+	slotWho.setValue(slot, party);
+}
+
+int Theme::getWhoForSlot(int slot) const {
+	return slotWho.getValue(slot);
+}
+
+int Theme::getWhoForIssue(int topic) const {
+	for (int slot = 0; slot < kNumSlots; ++slot)
+		if (slotIssue.getValue(slot) == topic) return slotWho.getValue(slot);
+	showErrorBox("error message", "Theme::getWhoForIssue");
+	return 0;
+}
+
+int Theme::getRandomIssue() const {
+	int slot = random(kNumSlots);
+	if (isSlotUsed(slot)) return slotIssue.getValue(slot);
+	return random(kNumTopics);
+}
+
+int Theme::calcIssueLevel(int topic) const {
+	int level = issuePoints.getValue(topic) / kPointsPerLevel;
+	if (level > kTopLevel) {
+		showErrorBox("issue level too high", "Theme::calcIssueLevel");
+		return kTopLevel;
+	}
+	return level;
+}
+
+int Theme::getThemeBonus(int topicOrSlot, bool bySlot) const {
+	return issueBonus.getValue(topicFor(topicOrSlot, bySlot));
+}
+
+int Theme::getUpcomingThemeBonus(int topicOrSlot, bool bySlot) const {
+	int level = issueLevel.getValue(topicFor(topicOrSlot, bySlot));
+	return bonusTable.getValue(std::clamp(level + 1, 0, kTopLevel));
+}
+
+int Theme::getIssueLevel(int topicOrSlot, bool bySlot) const {
+	return issueLevel.getValue(topicFor(topicOrSlot, bySlot));
+}
+
+int Theme::getProgressInLevel(int topicOrSlot, bool bySlot) const {
+	int topic = topicFor(topicOrSlot, bySlot);
+	return issuePoints.getValue(topic) - kPointsPerLevel * issueLevel.getValue(topic);
+}
+
+void Theme::advanceSlot(int slot) {
+	if (!isSlotUsed(slot)) return;
+	int topic = slotIssue.getValue(slot);
+	if (isIssueInTheme(topic) && issuePoints.getValue(topic) < kMaxPoints)
+		issuePoints.incrementValue(topic, 2);
+}
+
+void Theme::decayAllIssues() {
+	issuePoints.incrementAllValues(-1);
+}
+
+void Theme::updateIssueLevels() {
+	for (int topic = 0; topic < kNumTopics; ++topic) {
+		int level = calcIssueLevel(topic);
+		issueLevel.setValue(topic, level);
+		issueBonus.setValue(topic, bonusTable.getValue(level));
+	}
+}
+
+void Theme::save(LineList& lines) const {
+	for (const RASKintArray* array :
+	     {&bonusTable, &slotIssue, &slotWho, &inTheme, &issueBonus, &issuePoints, &issueLevel})
+		array->save(lines);
+}
+
+int Theme::load(const LineList& lines, int index) {
+	struct Table {
+		RASKintArray array;
+		int numCells;
+		const char* name;
+	};
+	Table tables[] = {{{}, kNumLevels, "theme bonus table"}, {{}, kNumSlots, "theme slot topics"},
+	                  {{}, kNumSlots, "theme slot parties"}, {{}, kNumTopics, "theme topic flags"},
+	                  {{}, kNumTopics, "theme bonuses"},     {{}, kNumTopics, "theme points"},
+	                  {{}, kNumTopics, "theme levels"}};
+	int slotIssueStart = 0;
+	for (Table& table : tables) {
+		int start = index;
+		if (&table == &tables[1]) slotIssueStart = start;
+		index = table.array.load(lines, index);
+		if (table.array.getNumCells() != table.numCells)
+			throw FileError(std::string(table.name) + " hold " + std::to_string(table.array.getNumCells()) +
+			                    " cells instead of " + std::to_string(table.numCells),
+			                "", start);
+	}
+	// Slot topics index every per-topic table; a slot naming no topic would read outside them.
+	const RASKintArray& loadedSlots = tables[1].array;
+	for (int slot = 0; slot < kNumSlots; ++slot) {
+		int topic = loadedSlots.getValue(slot);
+		if (topic < -1 || topic >= kNumTopics)
+			throw FileError("theme slot topic " + std::to_string(topic) + " is out of range", "",
+			                slotIssueStart + 1 + slot);
+	}
+	bonusTable = std::move(tables[0].array);
+	slotIssue = std::move(tables[1].array);
+	slotWho = std::move(tables[2].array);
+	inTheme = std::move(tables[3].array);
+	issueBonus = std::move(tables[4].array);
+	issuePoints = std::move(tables[5].array);
+	issueLevel = std::move(tables[6].array);
+	return index;
+}
