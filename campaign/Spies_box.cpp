@@ -1,0 +1,115 @@
+#include "campaign/Spies_box.h"
+
+#include "foundation/Quilmo_general_functions.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+constexpr int kLinesPerSpy = 5;
+} // namespace
+
+void Spy::save(LineList& lines) const {
+	for (int value : {target, successes, dailyCost, infiltrated, infiltrationChance})
+		lines.push_back(std::to_string(value));
+}
+
+int Spy::load(const LineList& lines, int index) {
+	target = readInt(lines, index);
+	successes = readInt(lines, index + 1);
+	dailyCost = readInt(lines, index + 2);
+	infiltrated = readInt(lines, index + 3);
+	infiltrationChance = readInt(lines, index + 4);
+	return index + kLinesPerSpy;
+}
+
+void SpiesBox::addSpy(int target) {
+	if (getNumSpiesOnTarget(target) >= kMaxSpiesPerTarget) return;
+	Spy spy;
+	spy.target = target;
+	// A money scale large enough to overflow the cost is nonsense; hold it at the largest cost.
+	long long cost = static_cast<long long>(kCostPerMoneyUnit) * moneyMultiplier;
+	spy.dailyCost = static_cast<int>(std::clamp<long long>(cost, INT_MIN, INT_MAX));
+	spies.push_back(spy);
+}
+
+bool SpiesBox::checkSpyIndex(int i, const char* operation) const {
+	if (i >= 0 && i < getNumSpies()) return true;
+	showErrorBox(std::string("error in SpiesBox::") + operation, "error");
+	return false;
+}
+
+void SpiesBox::removeSpy(int i) {
+	if (checkSpyIndex(i, "removeSpy")) spies.erase(spies.begin() + i);
+}
+
+int SpiesBox::getSpyTarget(int i) const {
+	return checkSpyIndex(i, "getSpyTarget") ? spies[i].target : 0;
+}
+
+int SpiesBox::getSpyCost(int i) const {
+	return checkSpyIndex(i, "getSpyCost") ? spies[i].dailyCost : 0;
+}
+
+int SpiesBox::getSpyInfiltrationChance(int i) const {
+	return checkSpyIndex(i, "getSpyInfiltrationChance") ? spies[i].infiltrationChance : 0;
+}
+
+int SpiesBox::isSpyBeingCreated(int i) const {
+	return checkSpyIndex(i, "isSpyBeingCreated") && spies[i].infiltrated == 0 ? 1 : 0;
+}
+
+int SpiesBox::getNumSpiesOnTarget(int target) const {
+	return static_cast<int>(
+	    std::ranges::count_if(spies, [&](const Spy& spy) { return spy.target == target; }));
+}
+
+int SpiesBox::isCreatingSpyOn(int target) const {
+	return findSpyBeingCreated(target) != -1 ? 1 : 0;
+}
+
+int SpiesBox::getNumSpiesInPlace(int target) const {
+	return getNumSpiesOnTarget(target) - (isCreatingSpyOn(target) ? 1 : 0);
+}
+
+int SpiesBox::findSpyBeingCreated(int target) const {
+	for (int i = 0; i < getNumSpies(); ++i)
+		if (spies[i].target == target && spies[i].infiltrated == 0) return i;
+	return -1;
+}
+
+std::string SpiesBox::attemptInfiltration(int i) {
+	if (!checkSpyIndex(i, "attemptInfiltration")) return "";
+	Spy& spy = spies[i];
+	if (spy.infiltrated != 0) return "";
+	// 2 % on the first day, then 2 more each day.
+	spy.infiltrationChance = spy.infiltrationChance <= 1 ? 2 : spy.infiltrationChance + 2;
+	if (!percentChance(spy.infiltrationChance)) return "";
+	spy.successes += 1;
+	spy.infiltrated = 1;
+	return "Our spy has infiltrated our opponent's headquarters!";
+}
+
+void SpiesBox::save(LineList& lines) const {
+	lines.push_back(std::to_string(spies.size()));
+	for (const Spy& spy : spies)
+		spy.save(lines);
+	lines.push_back(std::to_string(moneyMultiplier));
+}
+
+int SpiesBox::load(const LineList& lines, int index) {
+	int numSpies = readInt(lines, index);
+	long long left = static_cast<long long>(lines.size()) - index - 1;
+	if (numSpies < 0 || static_cast<long long>(numSpies) * kLinesPerSpy + 1 > left)
+		throw FileError("spy count " + std::to_string(numSpies) + " does not fit the lines left", "", index);
+	++index;
+	std::vector<Spy> loaded(static_cast<size_t>(numSpies));
+	for (Spy& spy : loaded)
+		index = spy.load(lines, index);
+	int multiplier = readInt(lines, index);
+	spies = std::move(loaded);
+	moneyMultiplier = multiplier;
+	return index + 1;
+}
