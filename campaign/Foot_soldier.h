@@ -1,0 +1,35 @@
+#pragma once
+// One foot soldier: a party's local volunteer in a riding. Only the number of foot soldiers
+// matters to the campaign; the fields are kept, saved and loaded, and the foot-soldier window
+// shows the task and focus.
+
+#include "foundation/Line_list.h"
+
+class FootSoldier {
+public:
+	// A new recruit with a random skill 1..5, campaigning.
+	FootSoldier();
+
+	int getSkill() const { return skill; }
+	// 0 campaigning, 1 fundraising.
+	int getTask() const { return task; }
+	void setTask(int newTask) { task = newTask; }
+	int getMaxTask() const { return maxTask; }
+	int getFocusIssue() const { return focusIssue; }
+	int getFocusWho() const { return focusWho; }
+	int getCost() const { return cost; }
+
+	// Save to and load from save lines: the six fields.
+	void save(LineList& lines) const;
+	int load(const LineList& lines, int index);
+
+	bool operator==(const FootSoldier& other) const = default;
+
+private:
+	int skill = 0;
+	int task = 0;
+	int focusIssue = 0;
+	int focusWho = 0;
+	int cost = 0;
+	int maxTask = 1;
+};

@@ -1,0 +1,87 @@
+#include "campaign/Foot_soldiers_box.h"
+
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+namespace {
+// No riding holds anywhere near this many; a larger count in a save is damage, not data.
+constexpr size_t kLargestSavedBox = 100000;
+// The lines one saved foot soldier takes.
+constexpr size_t kSoldierLines = 6;
+} // namespace
+
+void FootSoldiersBox::addFootSoldier() {
+	soldiers.emplace_back();
+}
+
+const FootSoldier* FootSoldiersBox::soldierAt(int i, const char* caller) const {
+	if (i >= 0 && i < getNumFootSoldiers()) return &soldiers[static_cast<size_t>(i)];
+	showErrorBox(std::string("error in FootSoldiersBox::") + caller + ": no foot soldier " +
+	                 std::to_string(i),
+	             "error");
+	return nullptr;
+}
+
+std::string FootSoldiersBox::getFootSoldierTaskString(int i) const {
+	const FootSoldier* soldier = soldierAt(i, "getFootSoldierTaskString");
+	if (!soldier) return "";
+	switch (soldier->getTask()) {
+	case 0:
+		return "Campaigning";
+	case 1:
+		return "Fundraising";
+	default:
+		return "None";
+	}
+}
+
+bool FootSoldiersBox::isFootSoldierFundraising(int i) const {
+	const FootSoldier* soldier = soldierAt(i, "isFootSoldierFundraising");
+	return soldier && soldier->getTask() == 1;
+}
+
+void FootSoldiersBox::cycleFootSoldierTask(int i) {
+	if (!soldierAt(i, "cycleFootSoldierTask")) return;
+	FootSoldier& soldier = soldiers[static_cast<size_t>(i)];
+	soldier.setTask(
+	    soldier.getTask() >= soldier.getMaxTask() || soldier.getTask() < 0 ? 0 : soldier.getTask() + 1);
+}
+
+int FootSoldiersBox::getFootSoldierFocusIssue(int i) const {
+	const FootSoldier* soldier = soldierAt(i, "getFootSoldierFocusIssue");
+	return soldier ? soldier->getFocusIssue() : 0;
+}
+
+std::string FootSoldiersBox::getMoraleString() const {
+	static const char* const texts[] = {"Very Low", "Low", "Medium", "High", "Very High"};
+	if (morale < -2 || morale > 2) return "";
+	return texts[morale + 2];
+}
+
+void FootSoldiersBox::save(LineList& lines) const {
+	lines.push_back(std::to_string(soldiers.size()));
+	for (const FootSoldier& soldier : soldiers)
+		soldier.save(lines);
+	creation.save(lines);
+	lines.push_back(std::to_string(morale));
+}
+
+int FootSoldiersBox::load(const LineList& lines, int index) {
+	int count = readInt(lines, index);
+	if (count < 0 || static_cast<size_t>(count) > kLargestSavedBox ||
+	    static_cast<size_t>(count) * kSoldierLines > lines.size() - static_cast<size_t>(index) - 1)
+		throw FileError("foot soldier count " + std::to_string(count) + " does not fit the lines left", "",
+		                index);
+	++index;
+	soldiers.clear();
+	for (int n = 0; n < count; ++n) {
+		// Built as a recruit, then every field taken from the save.
+		FootSoldier soldier;
+		index = soldier.load(lines, index);
+		soldiers.push_back(soldier);
+	}
+	creation = Upgrade();
+	index = creation.load(lines, index);
+	morale = readInt(lines, index++);
+	return index;
+}

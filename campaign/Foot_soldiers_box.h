@@ -1,0 +1,52 @@
+#pragma once
+// A party's foot soldiers in one riding, with the build of the next one (which nothing in play
+// starts) and a morale level. Each day every box gives its party local voter moves in its riding.
+
+#include "campaign/Foot_soldier.h"
+#include "campaign/Upgrade.h"
+#include "foundation/Line_list.h"
+
+#include <string>
+#include <vector>
+
+class FootSoldiersBox {
+public:
+	FootSoldiersBox() = default;
+
+	// The box sets no upper limit; the window asks canAddFootSoldier (fewer than five) first.
+	void addFootSoldier();
+	bool canAddFootSoldier() const { return getNumFootSoldiers() < 5; }
+	int getNumFootSoldiers() const { return static_cast<int>(soldiers.size()); }
+
+	// The build of the next foot soldier.
+	bool toggleCreateFootSoldier() { return creation.toggleUpgrading(); }
+	bool isCreatingFootSoldier() const { return creation.isActive(); }
+	int getCreationProgress() const { return creation.getProgress(); }
+	int getCreationTarget() const { return creation.getTarget(); }
+	int getCreationCPPerTurn() const { return creation.getRate(); }
+	const Upgrade& getCreation() const { return creation; }
+
+	// Soldier i. A position outside the list is reported and the call falls back (no change, 0 or "").
+	std::string getFootSoldierTaskString(int i) const;
+	bool isFootSoldierFundraising(int i) const;
+	// Campaigning and fundraising alternate.
+	void cycleFootSoldierTask(int i);
+	int getFootSoldierFocusIssue(int i) const;
+
+	// Morale level -2..2 and its text.
+	int getMorale() const { return morale; }
+	std::string getMoraleString() const;
+
+	// Save to and load from save lines.
+	void save(LineList& lines) const;
+	int load(const LineList& lines, int index);
+
+	bool operator==(const FootSoldiersBox& other) const = default;
+
+private:
+	const FootSoldier* soldierAt(int i, const char* caller) const;
+
+	std::vector<FootSoldier> soldiers;
+	Upgrade creation{1, {}, {"10"}, {"0"}};
+	int morale = 0;
+};

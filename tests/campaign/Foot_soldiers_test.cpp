@@ -1,0 +1,128 @@
+#include "campaign/Foot_soldiers_box.h"
+#include "foundation/Money_scale.h"
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <gtest/gtest.h>
+
+TEST(FootSoldiersBox, NewBoxAndRecruitsWithoutLimit) {
+	FootSoldiersBox box;
+	EXPECT_EQ(box.getNumFootSoldiers(), 0);
+	EXPECT_FALSE(box.isCreatingFootSoldier());
+	EXPECT_EQ(box.getCreationProgress(), 0);
+	EXPECT_EQ(box.getCreationTarget(), 0);
+	EXPECT_EQ(box.getMorale(), 0);
+	EXPECT_EQ(box.getMoraleString(), "Medium");
+	for (int n = 1; n <= 12; ++n) {
+		EXPECT_EQ(box.canAddFootSoldier(), n <= 5) << n;
+		box.addFootSoldier();
+	}
+	EXPECT_EQ(box.getNumFootSoldiers(), 12) << "an endorser's reward adds whatever the count";
+
+	setMoneyScale(4);
+	FootSoldier recruit;
+	setMoneyScale(1);
+	EXPECT_EQ(recruit.getCost(), 40);
+	EXPECT_GE(recruit.getSkill(), 1);
+	EXPECT_LE(recruit.getSkill(), 5);
+	EXPECT_EQ(recruit.getTask(), 0);
+	EXPECT_EQ(recruit.getMaxTask(), 1);
+}
+
+TEST(FootSoldiersBox, CreationSwitchCostsOneCPADay) {
+	FootSoldiersBox box;
+	EXPECT_TRUE(box.toggleCreateFootSoldier());
+	EXPECT_TRUE(box.isCreatingFootSoldier());
+	EXPECT_EQ(box.getCreationCPPerTurn(), 1);
+	EXPECT_EQ(box.getCreationTarget(), 10);
+	EXPECT_FALSE(box.toggleCreateFootSoldier());
+	EXPECT_FALSE(box.isCreatingFootSoldier());
+}
+
+TEST(FootSoldiersBox, TaskCycleAndTexts) {
+	FootSoldiersBox box;
+	box.addFootSoldier();
+	const char* expected[] = {"Fundraising", "Campaigning", "Fundraising"};
+	for (const char* text : expected) {
+		box.cycleFootSoldierTask(0);
+		EXPECT_EQ(box.getFootSoldierTaskString(0), text);
+		EXPECT_EQ(box.isFootSoldierFundraising(0), std::string(text) == "Fundraising");
+	}
+	EXPECT_EQ(box.getFootSoldierFocusIssue(0), 0);
+
+	// Morale and out-of-range tasks arrive only through a save.
+	struct Case {
+		int morale;
+		const char* moraleText;
+		int task;
+		const char* taskText;
+		int taskAfterCycle;
+	};
+	const Case cases[] = {{-2, "Very Low", 0, "Campaigning", 1},
+	                      {-1, "Low", 1, "Fundraising", 0},
+	                      {1, "High", 2, "None", 0},
+	                      {2, "Very High", -4, "None", 0},
+	                      {3, "", 0, "Campaigning", 1}};
+	for (const Case& c : cases) {
+		LineList lines;
+		box.save(lines);
+		lines[2] = std::to_string(c.task);
+		lines.back() = std::to_string(c.morale);
+		FootSoldiersBox loaded;
+		loaded.load(lines, 0);
+		EXPECT_EQ(loaded.getMoraleString(), c.moraleText) << c.morale;
+		EXPECT_EQ(loaded.getFootSoldierTaskString(0), c.taskText) << c.task;
+		loaded.cycleFootSoldierTask(0);
+		LineList after;
+		loaded.save(after);
+		EXPECT_EQ(after[2], std::to_string(c.taskAfterCycle)) << c.task;
+	}
+}
+
+TEST(FootSoldiersBox, PositionOutsideListReportsAndFallsBack) {
+	ErrorBoxCapture boxes;
+	FootSoldiersBox box;
+	box.addFootSoldier();
+	FootSoldiersBox before = box;
+	EXPECT_EQ(box.getFootSoldierTaskString(1), "");
+	EXPECT_FALSE(box.isFootSoldierFundraising(-1));
+	EXPECT_EQ(box.getFootSoldierFocusIssue(5), 0);
+	box.cycleFootSoldierTask(1);
+	EXPECT_EQ(box, before);
+	ASSERT_EQ(boxes.count(), 4u);
+	EXPECT_EQ(boxes.boxes()[3].text, "error in FootSoldiersBox::cycleFootSoldierTask: no foot soldier 1");
+	EXPECT_EQ(boxes.boxes()[3].title, "error");
+}
+
+TEST(FootSoldiersBox, SaveLoadRoundTrip) {
+	seedRandom(3);
+	FootSoldiersBox box;
+	for (int n = 0; n < 3; ++n)
+		box.addFootSoldier();
+	box.cycleFootSoldierTask(1);
+	box.toggleCreateFootSoldier();
+	LineList lines{"before"};
+	box.save(lines);
+	ASSERT_EQ(lines.size(), 1u + 1 + 3 * 6 + 15 + 1);
+	lines.push_back("after");
+	FootSoldiersBox loaded;
+	EXPECT_EQ(loaded.load(lines, 1), static_cast<int>(lines.size()) - 1);
+	EXPECT_EQ(loaded, box);
+
+	for (size_t cut = 1; cut < lines.size() - 1; ++cut) {
+		LineList shortLines(lines.begin(), lines.begin() + static_cast<long>(cut));
+		FootSoldiersBox damaged;
+		EXPECT_THROW(damaged.load(shortLines, 1), FileError) << cut;
+	}
+	for (const char* count : {"-1", "4", "2000000000"}) {
+		LineList bad = lines;
+		bad[1] = count;
+		FootSoldiersBox damaged;
+		try {
+			damaged.load(bad, 1);
+			ADD_FAILURE() << count;
+		} catch (const FileError&) {
+		}
+	}
+}
