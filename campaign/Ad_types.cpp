@@ -1,0 +1,281 @@
+#include "campaign/Ad_types.h"
+
+#include "foundation/E_functions_data.h"
+#include "foundation/Money_scale.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+namespace {
+const std::string kTypeLine = "@ad_type";
+const std::string kNameLine = "@ad_type_name";
+const std::string kBuiltInName = "Standard";
+
+const char* const kBudgetKeywords[3] = {"@production_budget_low_quality", "@production_budget_med_quality",
+                                        "@production_budget_high_quality"};
+const char* const kDaysKeywords[3] = {"@turns_to_make_low_quality", "@turns_to_make_med_quality",
+                                      "@turns_to_make_high_quality"};
+// The scenario files spell these keywords this way.
+const char* const kChanceKeywords[3] = {"@chance_highly_successfuly_low_quality",
+                                        "@chance_highly_successfuly_med_quality",
+                                        "@chance_highly_successfuly_high_quality"};
+const int kBuiltInBudgets[3] = {500, 1500, 2500};
+const int kBuiltInDays[3] = {3, 4, 5};
+const int kBuiltInChances[3] = {10, 35, 50};
+
+const char* const kDistribution = "@distribution";
+const char* const kCostCoefficient = "@cost_to_run_per_turn_coefficient";
+const char* const kBasePower = "@base_power";
+const char* const kBackfireChance = "@attack_backfire_chance";
+const char* const kAttackPowerBonus = "@attack_power_bonus";
+const char* const kTurnsToStart = "@turns_to_start";
+const char* const kTurnsToCancel = "@turns_to_cancel";
+const char* const kMaxTurnsCanRun = "@max_turns_can_run";
+const char* const kImmediatelyAvailable = "@num_immediately_available_first_turn";
+const char* const kBlurb = "@blurb";
+
+std::string quoted(const std::string& text) {
+	return "\"" + text + "\"";
+}
+} // namespace
+
+AdTypes::AdTypes(std::unique_ptr<LineList> table) : lines(std::move(table)) {}
+
+bool AdTypes::operator==(const AdTypes& other) const {
+	if (!lines || !other.lines) return !lines && !other.lines;
+	return *lines == *other.lines;
+}
+
+int AdTypes::getNumAdTypes() const {
+	if (!lines) return 0;
+	int count = 0;
+	for (const std::string& line : *lines)
+		if (line == kTypeLine) ++count;
+	return count;
+}
+
+std::string AdTypes::getAdTypeName(int n) const {
+	if (!lines) return kBuiltInName;
+	int count = -1;
+	for (size_t i = 0; i < lines->size(); ++i) {
+		if ((*lines)[i] != kTypeLine || ++count != n) continue;
+		int nameLine = findLineFrom(kNameLine, *lines, static_cast<int>(i));
+		if (nameLine < 0 || static_cast<size_t>(nameLine) + 1 >= lines->size()) return "";
+		return (*lines)[static_cast<size_t>(nameLine) + 1];
+	}
+	return "";
+}
+
+int AdTypes::getAdTypeNum(const std::string& name) const {
+	if (!lines) return 0;
+	int count = -1;
+	for (size_t i = 0; i + 1 < lines->size(); ++i) {
+		if ((*lines)[i] == kTypeLine) ++count;
+		// A name above every "@ad_type" line belongs to no type; the first type is the safe answer.
+		if ((*lines)[i] == kNameLine && (*lines)[i + 1] == name) return count < 0 ? 0 : count;
+	}
+	showErrorBox("No ad type of that string found in ad types", "error in AdTypes::getAdTypeNum");
+	return 0;
+}
+
+std::string AdTypes::getNextAdTypeName(const std::string& name) const {
+	if (!lines) return kBuiltInName;
+	auto nameAfter = [this](int nameLine) {
+		return static_cast<size_t>(nameLine) + 1 < lines->size() ? (*lines)[static_cast<size_t>(nameLine) + 1]
+		                                                         : std::string();
+	};
+	int nameLine = findLineFrom(kNameLine, *lines, 0);
+	while (nameLine >= 0 && nameAfter(nameLine) != name)
+		nameLine = findLineFrom(kNameLine, *lines, nameLine);
+	if (nameLine >= 0) {
+		int nextLine = findLineFrom(kNameLine, *lines, nameLine);
+		if (nextLine >= 0) return nameAfter(nextLine);
+	}
+	// After the last type, and for a name that no type has, the first type follows.
+	int firstLine = findLineFrom(kNameLine, *lines, -1);
+	return firstLine >= 0 ? nameAfter(firstLine) : "";
+}
+
+int AdTypes::getNextAdTypeNum(int n) const {
+	if (!lines) return 0;
+	return n < getNumAdTypes() - 1 ? n + 1 : 0;
+}
+
+int AdTypes::findTypeNameLine(int n) const {
+	if (n < 0) return -1;
+	int count = -1;
+	for (size_t i = 0; i < lines->size(); ++i)
+		if ((*lines)[i] == kNameLine && ++count == n) return static_cast<int>(i);
+	return -1;
+}
+
+int AdTypes::findKeywordOfType(int nameLine, const std::string& keyword) const {
+	// Keywords may stand anywhere in the type's block, also above its name line.
+	int blockStart = nameLine;
+	while (blockStart > 0 && (*lines)[static_cast<size_t>(blockStart)] != kTypeLine)
+		--blockStart;
+	int blockEnd = findLineFrom(kTypeLine, *lines, nameLine);
+	if (blockEnd < 0) blockEnd = static_cast<int>(lines->size());
+	for (int i = blockStart; i < blockEnd; ++i)
+		if ((*lines)[static_cast<size_t>(i)] == keyword) return i;
+	// A type without the keyword takes it from the next type that has one.
+	return findLineFrom(keyword, *lines, blockEnd - 1);
+}
+
+void AdTypes::reportTableFault(const std::string& text, const char* caller) const {
+	if (tableFaultReported) return;
+	tableFaultReported = true;
+	showErrorBox(text, std::string("error in AdTypes::") + caller);
+}
+
+int AdTypes::findValueLine(int n, const std::string& keyword, const char* caller) const {
+	if (n < 0 || n >= getNumAdTypes()) {
+		showErrorBox("No ad type " + std::to_string(n) + " in ad types",
+		             std::string("error in AdTypes::") + caller);
+		return -1;
+	}
+	int nameLine = findTypeNameLine(n);
+	if (nameLine < 0) {
+		reportTableFault("ad_types.kvx: ad type " + std::to_string(n) + " has no " + quoted(kNameLine) +
+		                     " line; built-in values are used",
+		                 caller);
+		return -1;
+	}
+	int keywordLine = findKeywordOfType(nameLine, keyword);
+	if (keywordLine < 0 || static_cast<size_t>(keywordLine) + 1 >= lines->size()) {
+		reportTableFault("ad_types.kvx, line " + std::to_string(nameLine + 1) + ": ad type " +
+		                     quoted(getAdTypeName(n)) + " has no value for " + quoted(keyword) +
+		                     "; the built-in value is used",
+		                 caller);
+		return -1;
+	}
+	return keywordLine + 1;
+}
+
+int AdTypes::readIntValue(int n, const std::string& keyword, int builtIn, const char* caller) const {
+	if (!lines) return builtIn;
+	int valueLine = findValueLine(n, keyword, caller);
+	if (valueLine < 0) return builtIn;
+	try {
+		return readInt(*lines, valueLine);
+	} catch (const FileError&) {
+		reportTableFault("ad_types.kvx, line " + std::to_string(valueLine + 1) + ": " +
+		                     quoted((*lines)[static_cast<size_t>(valueLine)]) + " after " + quoted(keyword) +
+		                     " is not a whole number; the built-in value " + std::to_string(builtIn) +
+		                     " is used",
+		                 caller);
+		return builtIn;
+	}
+}
+
+const char* AdTypes::qualityKeyword(const char* const keywords[3], int quality, const char* caller) {
+	if (quality >= 0 && quality <= 2) return keywords[quality];
+	showErrorBox("No such ad quality", std::string("Error in AdTypes::") + caller);
+	return nullptr;
+}
+
+int AdTypes::getProductionBudget(int n, int quality) const {
+	const char* keyword = qualityKeyword(kBudgetKeywords, quality, "getProductionBudget");
+	if (!keyword) return 0;
+	// Only the built-in budgets follow the money scale; the file's amounts stand as written.
+	return readIntValue(n, keyword, kBuiltInBudgets[quality] * getMoneyScale(), "getProductionBudget");
+}
+
+int AdTypes::getDaysToMake(int n, int quality) const {
+	const char* keyword = qualityKeyword(kDaysKeywords, quality, "getDaysToMake");
+	if (!keyword) return 0;
+	return readIntValue(n, keyword, kBuiltInDays[quality], "getDaysToMake");
+}
+
+int AdTypes::getChanceHighlySuccessful(int n, int quality, bool insight) const {
+	const char* keyword = qualityKeyword(kChanceKeywords, quality, "getChanceHighlySuccessful");
+	if (!keyword) return 0;
+	int chance = readIntValue(n, keyword, kBuiltInChances[quality], "getChanceHighlySuccessful");
+	if (insight) chance += 50;
+	return chance > 100 ? 100 : chance;
+}
+
+int AdTypes::getDistribution(int n) const {
+	return readIntValue(n, kDistribution, 0, "getDistribution");
+}
+
+double AdTypes::getCostToRunPerTurnCoefficient(int n) const {
+	const double builtIn = 1.0;
+	if (!lines) return builtIn;
+	int valueLine = findValueLine(n, kCostCoefficient, "getCostToRunPerTurnCoefficient");
+	if (valueLine < 0) return builtIn;
+	try {
+		return readFloat(*lines, valueLine);
+	} catch (const FileError&) {
+		reportTableFault("ad_types.kvx, line " + std::to_string(valueLine + 1) + ": " +
+		                     quoted((*lines)[static_cast<size_t>(valueLine)]) + " after " +
+		                     quoted(kCostCoefficient) + " is not a number; the built-in value 1.0 is used",
+		                 "getCostToRunPerTurnCoefficient");
+		return builtIn;
+	}
+}
+
+int AdTypes::getBasePower(int n) const {
+	return readIntValue(n, kBasePower, 0, "getBasePower");
+}
+
+int AdTypes::getAttackBackfireChance(int n) const {
+	return readIntValue(n, kBackfireChance, 15, "getAttackBackfireChance");
+}
+
+int AdTypes::getAttackPowerBonus(int n) const {
+	return readIntValue(n, kAttackPowerBonus, 1, "getAttackPowerBonus");
+}
+
+int AdTypes::getTurnsToStart(int n) const {
+	return readIntValue(n, kTurnsToStart, 0, "getTurnsToStart");
+}
+
+int AdTypes::getTurnsToCancel(int n) const {
+	return readIntValue(n, kTurnsToCancel, 0, "getTurnsToCancel");
+}
+
+int AdTypes::getMaxTurnsCanRun(int n) const {
+	return readIntValue(n, kMaxTurnsCanRun, 7, "getMaxTurnsCanRun");
+}
+
+int AdTypes::getNumImmediatelyAvailableFirstTurn(int n) const {
+	return readIntValue(n, kImmediatelyAvailable, 0, "getNumImmediatelyAvailableFirstTurn");
+}
+
+std::string AdTypes::getBlurb(int n) const {
+	if (!lines) return "";
+	int valueLine = findValueLine(n, kBlurb, "getBlurb");
+	return valueLine < 0 ? "" : (*lines)[static_cast<size_t>(valueLine)];
+}
+
+bool AdTypes::isAnyAvailableFirstTurn() const {
+	if (!lines) return false;
+	int numTypes = getNumAdTypes();
+	for (int n = 0; n < numTypes; ++n)
+		if (getNumImmediatelyAvailableFirstTurn(n) != 0) return true;
+	return false;
+}
+
+void AdTypes::save(LineList& saved) const {
+	if (!lines) {
+		saved.push_back("-1");
+		return;
+	}
+	saved.push_back(std::to_string(lines->size()));
+	saved.insert(saved.end(), lines->begin(), lines->end());
+}
+
+int AdTypes::load(const LineList& saved, int index) {
+	int count = readInt(saved, index);
+	if (count == -1) {
+		lines.reset();
+		tableFaultReported = false;
+		return index + 1;
+	}
+	if (count < 0 || static_cast<size_t>(count) > saved.size() - static_cast<size_t>(index) - 1)
+		throw FileError("ad type table line count " + std::to_string(count) + " does not fit the lines left",
+		                "", index);
+	lines = std::make_unique<LineList>(saved.begin() + index + 1, saved.begin() + index + 1 + count);
+	tableFaultReported = false;
+	return index + 1 + count;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The scenario's table of advertisement types, kept as the cleaned lines of ad_types.kvx and searched
+// on every query; without the file there is one built-in type, "Standard". The game owns one table
+// and never changes it; an ad copies its type's values when it is made or switched to another type.
+
+#include "foundation/Line_list.h"
+
+#include <memory>
+#include <string>
+
+class AdTypes {
+public:
+	// No list: the built-in type (also the bare table that load fills).
+	AdTypes() = default;
+	// Takes the cleaned lines of ad_types.kvx; none means the built-in type.
+	explicit AdTypes(std::unique_ptr<LineList> lines);
+
+	// Types by index (0 for the first type of the file) and by name.
+	int getNumAdTypes() const;
+	std::string getAdTypeName(int n) const;
+	int getAdTypeNum(const std::string& name) const;
+	std::string getNextAdTypeName(const std::string& name) const;
+	int getNextAdTypeNum(int n) const;
+
+	// A type's values. Quality is 0 low, 1 medium, 2 high. A value that the table lacks or cannot
+	// read is reported once per table and the built-in value is used.
+	int getProductionBudget(int n, int quality) const;
+	int getDaysToMake(int n, int quality) const;
+	// The quality's chance, plus 50 for an ad made with a research insight, at most 100.
+	int getChanceHighlySuccessful(int n, int quality, bool insight) const;
+	int getDistribution(int n) const;
+	double getCostToRunPerTurnCoefficient(int n) const;
+	int getBasePower(int n) const;
+	int getAttackBackfireChance(int n) const;
+	int getAttackPowerBonus(int n) const;
+	int getTurnsToStart(int n) const;
+	int getTurnsToCancel(int n) const;
+	// -1: unlimited.
+	int getMaxTurnsCanRun(int n) const;
+	// -1: no limit of its own.
+	int getNumImmediatelyAvailableFirstTurn(int n) const;
+	std::string getBlurb(int n) const;
+	bool isAnyAvailableFirstTurn() const;
+
+	// Save to and load from save lines: the line count and the lines unchanged, or "-1" without a list.
+	void save(LineList& lines) const;
+	int load(const LineList& lines, int index);
+
+	bool operator==(const AdTypes& other) const;
+
+private:
+	// The line of type n's "@ad_type_name", -1 when the table has no such type.
+	int findTypeNameLine(int n) const;
+	// The keyword's line in the block holding nameLine, else the first one after that block; -1 when none.
+	int findKeywordOfType(int nameLine, const std::string& keyword) const;
+	// The line holding the value of keyword for type n; -1 after a report when there is none.
+	int findValueLine(int n, const std::string& keyword, const char* caller) const;
+	int readIntValue(int n, const std::string& keyword, int builtIn, const char* caller) const;
+	void reportTableFault(const std::string& text, const char* caller) const;
+	// The keyword of a quality, or nullptr after the "No such ad quality" box.
+	static const char* qualityKeyword(const char* const keywords[3], int quality, const char* caller);
+
+	std::unique_ptr<LineList> lines;
+	// A damaged table would otherwise raise the same box on every query of every day.
+	mutable bool tableFaultReported = false;
+};
