@@ -1,0 +1,68 @@
+#include "campaign/Region_info.h"
+
+#include "campaign/Entity_lines.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <utility>
+
+RegionInfo::RegionInfo()
+    : office(4, {"None", "Outpost", "War-room", "Comm Center", "Headquarters"}, {"3", "3", "3", "3"},
+             {"0", "1", "2", "3"}) {}
+
+void RegionInfo::createFootSoldierBoxes(int seats) {
+	if (seats < 0 || seats > kMaxSeats) {
+		showErrorBox("a region cannot hold " + std::to_string(seats) + " ridings",
+		             "error in RegionInfo::createFootSoldierBoxes");
+		seats = 0;
+	}
+	seatCount = seats;
+	footSoldiers.assign(static_cast<size_t>(seats), FootSoldiersBox());
+}
+
+const FootSoldiersBox* RegionInfo::getFootSoldiersBox(int riding) const {
+	if (riding >= 0 && riding < seatCount) return &footSoldiers[static_cast<size_t>(riding)];
+	showErrorBox("no riding " + std::to_string(riding) + " in the region",
+	             "error in RegionInfo::getFootSoldiersBox");
+	return nullptr;
+}
+
+FootSoldiersBox* RegionInfo::getFootSoldiersBox(int riding) {
+	return const_cast<FootSoldiersBox*>(std::as_const(*this).getFootSoldiersBox(riding));
+}
+
+int RegionInfo::getNumFootSoldiers() const {
+	int total = 0;
+	for (const FootSoldiersBox& box : footSoldiers)
+		total += box.getNumFootSoldiers();
+	return total;
+}
+
+void RegionInfo::save(LineList& lines) const {
+	office.save(lines);
+	for (int value : {spareInt1, activityBonus, spareInt2, seatCount, seatCount})
+		lines.push_back(std::to_string(value));
+	for (const FootSoldiersBox& box : footSoldiers)
+		box.save(lines);
+}
+
+int RegionInfo::load(const LineList& lines, int index) {
+	office = Upgrade();
+	index = office.load(lines, index);
+	spareInt1 = readInt(lines, index++);
+	activityBonus = readInt(lines, index++);
+	spareInt2 = readInt(lines, index++);
+	int seats = entityLines::readCount(lines, index++, kMaxSeats, "riding");
+	// The boxes are counted again; a second count that disagrees would leave ridings without a box.
+	int boxes = entityLines::readCount(lines, index, kMaxSeats, "foot-soldier box");
+	if (boxes != seats)
+		throw FileError("foot-soldier box count " + std::to_string(boxes) +
+		                    " differs from the riding count " + std::to_string(seats),
+		                "", index);
+	++index;
+	seatCount = seats;
+	footSoldiers.assign(static_cast<size_t>(seats), FootSoldiersBox());
+	for (FootSoldiersBox& box : footSoldiers)
+		index = box.load(lines, index);
+	return index;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A party's record for one region: its regional office, its foot soldiers (one box per riding)
+// and the bonus a leader's activity in the region receives. A party has one per region plus a
+// country-wide one that holds no ridings.
+
+#include "campaign/Foot_soldiers_box.h"
+#include "campaign/Upgrade.h"
+#include "foundation/Line_list.h"
+
+#include <vector>
+
+class RegionInfo {
+public:
+	// Room for this many ridings, far more than a region has.
+	static constexpr int kMaxSeats = 670;
+
+	// No ridings; an office that nothing in play advances.
+	RegionInfo();
+
+	// Gives the region its ridings, each with a new empty foot-soldier box. A count outside
+	// 0..kMaxSeats is reported and leaves the region without ridings.
+	void createFootSoldierBoxes(int seats);
+	int getSeatCount() const { return seatCount; }
+	// The box of one riding; a riding outside the region is reported and gives none.
+	FootSoldiersBox* getFootSoldiersBox(int riding);
+	const FootSoldiersBox* getFootSoldiersBox(int riding) const;
+	// The party's foot soldiers over every riding of the region.
+	int getNumFootSoldiers() const;
+
+	const Upgrade& getOffice() const { return office; }
+	// 0 in every game; a leader's activity in the region takes it as its regional modifier.
+	int getActivityBonus() const { return activityBonus; }
+
+	// Save to and load from save lines.
+	void save(LineList& lines) const;
+	int load(const LineList& lines, int index);
+
+	bool operator==(const RegionInfo& other) const = default;
+
+private:
+	int seatCount = 0;
+	Upgrade office;
+	std::vector<FootSoldiersBox> footSoldiers;
+	int spareInt1 = 0;
+	int activityBonus = 0;
+	int spareInt2 = 0;
+};

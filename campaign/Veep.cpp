@@ -1,0 +1,54 @@
+#include "campaign/Veep.h"
+
+Veep::Veep(int numRegions) : regionVisits(numRegions) {}
+
+bool Veep::operator==(const Veep& other) const {
+	bool sameActivity =
+	    activity && other.activity ? *activity == *other.activity : !activity && !other.activity;
+	return sameActivity && regionVisits == other.regionVisits && homeRegion == other.homeRegion &&
+	       firstName == other.firstName && lastName == other.lastName && whereMode == other.whereMode &&
+	       currentRegion == other.currentRegion && nextRegion == other.nextRegion &&
+	       spareInt1 == other.spareInt1 && spareInt2 == other.spareInt2 && spareInts == other.spareInts &&
+	       bonuses == other.bonuses && spareInt3 == other.spareInt3;
+}
+
+void Veep::save(LineList& lines) const {
+	regionVisits.save(lines);
+	lines.push_back(std::to_string(homeRegion));
+	lines.push_back(firstName);
+	lines.push_back(lastName);
+	for (int value : {whereMode, currentRegion, nextRegion, spareInt1, spareInt2})
+		lines.push_back(std::to_string(value));
+	for (int value : spareInts)
+		lines.push_back(std::to_string(value));
+	if (activity)
+		activity->save(lines);
+	else
+		lines.push_back("NULL");
+	for (int value : bonuses)
+		lines.push_back(std::to_string(value));
+	lines.push_back(std::to_string(spareInt3));
+}
+
+int Veep::load(const LineList& lines, int index) {
+	regionVisits = RASKintArray();
+	index = regionVisits.load(lines, index);
+	homeRegion = readInt(lines, index++);
+	firstName = lineAt(lines, index++);
+	lastName = lineAt(lines, index++);
+	for (int* field : {&whereMode, &currentRegion, &nextRegion, &spareInt1, &spareInt2})
+		*field = readInt(lines, index++);
+	for (int& value : spareInts)
+		value = readInt(lines, index++);
+	activity.reset();
+	if (lineAt(lines, index) == "NULL") {
+		++index;
+	} else {
+		activity = std::make_unique<Activity>();
+		index = activity->load(lines, index);
+	}
+	for (int& value : bonuses)
+		value = readInt(lines, index++);
+	spareInt3 = readInt(lines, index++);
+	return index;
+}

@@ -1,0 +1,144 @@
+#include "campaign/Region_info.h"
+#include "campaign/Veep.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// A second campaigner as the new-game builder leaves it.
+Veep builtVeep() {
+	Veep veep(3);
+	veep.firstName = "Ida";
+	veep.lastName = "Quell Junior";
+	veep.homeRegion = 2;
+	veep.currentRegion = 2;
+	veep.nextRegion = 2;
+	veep.bonuses = {1, -1, 2, 0, 3, 4, 5};
+	return veep;
+}
+} // namespace
+
+TEST(Veep, ConstructionAndVisits) {
+	Veep veep(3);
+	EXPECT_EQ(veep.regionVisits.getNumCells(), 3);
+	EXPECT_EQ(veep.getTimesBarnstormedIn(2), 0);
+	EXPECT_EQ(veep.spareInt1, 5);
+	EXPECT_EQ(veep.spareInt2, 5);
+	EXPECT_FALSE(veep.activity);
+	ErrorBoxCapture boxes;
+	EXPECT_EQ(veep.getTimesBarnstormedIn(3), 0);
+	EXPECT_EQ(boxes.count(), 1u) << "a region outside the visits is reported";
+}
+
+TEST(Veep, SaveLoadRoundTripWithAndWithoutActivity) {
+	for (bool withActivity : {false, true}) {
+		Veep veep = builtVeep();
+		if (withActivity) {
+			veep.activity = std::make_unique<Activity>();
+			veep.activity->name = "Barnstorming Veep";
+			veep.activity->cpCost = 2;
+		}
+		veep.regionVisits.setValue(1, 4);
+		LineList lines{"before"};
+		veep.save(lines);
+		const size_t activityLine = 1 + (1 + 3 + 4) + 3 + 5 + 5;
+		ASSERT_LT(activityLine, lines.size());
+		EXPECT_EQ(lines[activityLine] == "NULL", !withActivity);
+		lines.push_back("after");
+		Veep loaded;
+		EXPECT_EQ(loaded.load(lines, 1), static_cast<int>(lines.size()) - 1) << withActivity;
+		EXPECT_TRUE(loaded == veep) << withActivity;
+		EXPECT_EQ(loaded.getTimesBarnstormedIn(1), 4);
+		EXPECT_EQ(static_cast<bool>(loaded.activity), withActivity);
+
+		for (size_t cut = 1; cut < lines.size() - 1; ++cut) {
+			LineList shortLines(lines.begin(), lines.begin() + static_cast<long>(cut));
+			Veep damaged;
+			EXPECT_THROW(damaged.load(shortLines, 1), FileError) << withActivity << " cut " << cut;
+		}
+	}
+}
+
+TEST(RegionInfo, OfficeFootSoldiersAndRidingChecks) {
+	ErrorBoxCapture boxes;
+	RegionInfo info;
+	EXPECT_EQ(info.getSeatCount(), 0);
+	EXPECT_EQ(info.getOffice().getMaxLevel(), 4);
+	EXPECT_EQ(info.getOffice().getLevelNames(),
+	          (LineList{"None", "Outpost", "War-room", "Comm Center", "Headquarters"}));
+	EXPECT_FALSE(info.getOffice().isActive());
+	EXPECT_EQ(info.getActivityBonus(), 0);
+	EXPECT_EQ(info.getNumFootSoldiers(), 0);
+
+	info.createFootSoldierBoxes(3);
+	info.getFootSoldiersBox(0)->addFootSoldier();
+	info.getFootSoldiersBox(2)->addFootSoldier();
+	info.getFootSoldiersBox(2)->addFootSoldier();
+	EXPECT_EQ(info.getNumFootSoldiers(), 3);
+	EXPECT_EQ(boxes.count(), 0u);
+
+	EXPECT_EQ(info.getFootSoldiersBox(3), nullptr);
+	EXPECT_EQ(info.getFootSoldiersBox(-1), nullptr);
+	RegionInfo tooMany;
+	tooMany.createFootSoldierBoxes(671);
+	EXPECT_EQ(tooMany.getSeatCount(), 0);
+	ASSERT_EQ(boxes.count(), 3u);
+	EXPECT_EQ(boxes.boxes()[0].title, "error in RegionInfo::getFootSoldiersBox");
+	EXPECT_EQ(boxes.boxes()[2].title, "error in RegionInfo::createFootSoldierBoxes");
+}
+
+TEST(RegionInfo, SaveLoadRoundTripAndDamage) {
+	RegionInfo countryWide;
+	LineList lines;
+	countryWide.save(lines);
+	ASSERT_GE(lines.size(), 2u);
+	EXPECT_EQ(lines[lines.size() - 1], "0");
+	EXPECT_EQ(lines[lines.size() - 2], "0");
+	RegionInfo loadedCountry;
+	loadedCountry.createFootSoldierBoxes(2);
+	EXPECT_EQ(loadedCountry.load(lines, 0), static_cast<int>(lines.size()));
+	EXPECT_EQ(loadedCountry, countryWide) << "the country-wide record has no boxes";
+
+	RegionInfo info;
+	info.createFootSoldierBoxes(2);
+	info.getFootSoldiersBox(1)->addFootSoldier();
+	info.getFootSoldiersBox(1)->cycleFootSoldierTask(0);
+	lines = {"before"};
+	info.save(lines);
+	lines.push_back("after");
+	RegionInfo loaded;
+	EXPECT_EQ(loaded.load(lines, 1), static_cast<int>(lines.size()) - 1);
+	EXPECT_EQ(loaded, info);
+	EXPECT_EQ(loaded.getFootSoldiersBox(1)->getFootSoldierTaskString(0), "Fundraising");
+
+	const size_t firstCount = 1 + 26 + 3;
+	ASSERT_EQ(lines[firstCount], "2");
+	struct Damage {
+		const char* name;
+		size_t line;
+		const char* text;
+	};
+	const Damage damages[] = {{"counts differ", firstCount + 1, "1"},
+	                          {"counts differ the other way", firstCount, "3"},
+	                          {"more ridings than the table", firstCount, "671"},
+	                          {"negative ridings", firstCount + 1, "-2"}};
+	for (const Damage& d : damages) {
+		LineList bad = lines;
+		bad[d.line] = d.text;
+		RegionInfo damaged;
+		try {
+			damaged.load(bad, 1);
+			ADD_FAILURE() << d.name;
+		} catch (const FileError& e) {
+			EXPECT_TRUE(e.line() == static_cast<int>(firstCount) ||
+			            e.line() == static_cast<int>(firstCount + 1))
+			    << d.name;
+		}
+	}
+	for (size_t cut = 1; cut < lines.size() - 1; ++cut) {
+		LineList shortLines(lines.begin(), lines.begin() + static_cast<long>(cut));
+		RegionInfo damaged;
+		EXPECT_THROW(damaged.load(shortLines, 1), FileError) << cut;
+	}
+}
