@@ -138,6 +138,7 @@ int CrusadersBox::load(const LineList& lines, int index) {
 	for (Crusader& c : crusaderList)
 		index = c.load(lines, index);
 	index = creation.load(lines, index);
-	numRegions = readInt(lines, index++);
+	// New crusaders get one visit cell per region, so the count must fit the country.
+	numRegions = entityLines::readCount(lines, index++, 70, "region");
 	return entityLines::loadTextList(lines, index, namePool);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -52,9 +53,12 @@ bool Upgrade::toggleUpgrading() {
 
 bool Upgrade::advance() {
 	if (!active) return false;
-	progress += rate;
+	// Held to 32 bits: a damaged save may carry any progress and rate.
+	progress = static_cast<int>(std::clamp<long long>(static_cast<long long>(progress) + rate,
+	                                                  std::numeric_limits<int>::min(),
+	                                                  std::numeric_limits<int>::max()));
 	if (progress < target) return false;
-	++level;
+	if (level < std::numeric_limits<int>::max()) ++level;
 	progress = 0;
 	if (!repeatable) active = 0;
 	if (level == maxLevel) active = 0;

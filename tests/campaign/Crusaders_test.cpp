@@ -230,8 +230,10 @@ TEST(CrusadersBox, DamagedSaveFailsWithReadError) {
 		size_t line;
 		const char* text;
 	};
-	const Damage damages[] = {
-	    {"six crusaders", 0, "6"}, {"negative count", 0, "-1"}, {"skill not a number", 1, "x"}};
+	const Damage damages[] = {{"six crusaders", 0, "6"},
+	                          {"negative count", 0, "-1"},
+	                          {"skill not a number", 1, "x"},
+	                          {"71 regions", lines.size() - 7, "71"}};
 	for (const Damage& d : damages) {
 		LineList bad = lines;
 		bad[d.line] = d.text;
@@ -243,4 +245,18 @@ TEST(CrusadersBox, DamagedSaveFailsWithReadError) {
 			EXPECT_EQ(e.line(), static_cast<int>(d.line)) << d.name;
 		}
 	}
+}
+
+TEST(Upgrade, DamagedProgressCannotOverflow) {
+	Upgrade build(1, {}, {"10"}, {"0"});
+	LineList lines;
+	build.save(lines);
+	lines[3] = "2147483647"; // progress
+	lines[5] = "2147483647"; // rate
+	lines[6] = "1";          // active
+	Upgrade loaded;
+	loaded.load(lines, 0);
+	EXPECT_TRUE(loaded.advance());
+	EXPECT_EQ(loaded.getLevel(), 1);
+	EXPECT_EQ(loaded.getProgress(), 0);
 }
