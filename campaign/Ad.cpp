@@ -1,0 +1,201 @@
+#include "campaign/Ad.h"
+
+#include "foundation/E_functions_data.h"
+#include "foundation/Money_scale.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "platform/core/File_error.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr int kMaxPlayers = 16;
+constexpr int kNumTopics = 22;
+} // namespace
+
+AdCampaign::AdCampaign(int regionCount, const RASKintArray* weights, int adTarget, int bonus,
+                       std::string name, int budget, int days, int chance, int adQuality, int index,
+                       double coefficient, int base, int toStart, int toCancel, int turns, int adDistribution,
+                       int backfire, int attackBonus, int box1, int box2)
+    : target(adTarget), productionBudget(budget), productionDaysLeft(days), productionDaysTotal(days),
+      chanceHighlySuccessful(chance), distribution(adDistribution), costCoefficient(coefficient),
+      basePower(base), backfireChance(backfire), attackPowerBonus(attackBonus), turnsToStart(toStart),
+      turnsToCancel(toCancel), maxTurns(turns), running(regionCount), turnsRun(regionCount),
+      startCountdown(regionCount), stopCountdown(regionCount), regionWeights(weights), boxValue1(box1),
+      boxValue2(box2), typeName(std::move(name)), typeIndex(index), quality(adQuality),
+      freeCredit(regionCount), powerBonus(bonus) {}
+
+void AdCampaign::produce(LineList& messages) {
+	started = 1;
+	if (productionDaysLeft <= 0) return;
+	productionDaysLeft -= 1;
+	if (productionDaysLeft != 0) return;
+	if (percentChance(95)) {
+		produced = 1;
+		highlySuccessful = percentChance(chanceHighlySuccessful) ? 1 : 0;
+	} else {
+		productionDaysLeft = 3;
+		messages.push_back("Ad production delayed.");
+	}
+}
+
+void AdCampaign::finishProduction() {
+	started = 1;
+	productionDaysLeft = 0;
+	produced = 1;
+}
+
+void AdCampaign::decrementCounter() {
+	if (productionDaysLeft == 0) counter -= strength + 1;
+}
+
+void AdCampaign::advanceCountdowns() {
+	for (int r = 0; r < running.getNumCells(); ++r) {
+		if (startCountdown.getValue(r) > 0) {
+			startCountdown.incrementValue(r, -1);
+			if (startCountdown.getValue(r) == 0) running.setValue(r, 1);
+		}
+		if (stopCountdown.getValue(r) > 0) {
+			stopCountdown.incrementValue(r, -1);
+			if (stopCountdown.getValue(r) == 0) running.setValue(r, 0);
+		}
+	}
+}
+
+void AdCampaign::updatePower() {
+	power = produced ? basePower + 1 + (highlySuccessful ? 2 : 0) + powerBonus : 0;
+}
+
+void AdCampaign::setRunningIn(int region, int on) {
+	if (!running.isNumCellWithinBounds(region, "AdBox::setAdRunningIn")) return;
+	bool isRunning = running.getValue(region) != 0;
+	int start = startCountdown.getValue(region);
+	int stop = stopCountdown.getValue(region);
+	if (on == 1) {
+		if (isRunning && stop == 0) return;
+		if (isRunning && stop == turnsToCancel) {
+			stopCountdown.setValue(region, 0);
+			return;
+		}
+		if (turnsToStart <= 0)
+			running.setValue(region, 1);
+		else if (start <= 0)
+			startCountdown.setValue(region, turnsToStart);
+	} else {
+		if (!isRunning && start == 0) return;
+		if (!isRunning && start == turnsToStart) {
+			startCountdown.setValue(region, 0);
+			return;
+		}
+		if (turnsToCancel <= 0)
+			running.setValue(region, 0);
+		else if (stop <= 0)
+			stopCountdown.setValue(region, turnsToCancel);
+	}
+}
+
+int AdCampaign::weightOf(int region) const {
+	return regionWeights ? regionWeights->getValue(region) : 0;
+}
+
+int AdCampaign::totalWeight() const {
+	int64_t total = 0;
+	if (regionWeights)
+		for (int r = 0; r < regionWeights->getNumCells(); ++r)
+			total += regionWeights->getValue(r);
+	return static_cast<int>(total);
+}
+
+double AdCampaign::getCostPerPerson() const {
+	return (strength * strength * 3 * 0.5 + 1) * getMoneyScale() * 0.00005 * costCoefficient;
+}
+
+int AdCampaign::getDailyCost() const {
+	int64_t weight = 0;
+	for (int r = 0; r < running.getNumCells(); ++r)
+		if (running.getValue(r) != 0 && freeCredit.getValue(r) == 0) weight += weightOf(r);
+	return static_cast<int>(std::trunc(getCostPerPerson() * static_cast<double>(weight)));
+}
+
+std::string AdCampaign::getStatusText(int region) const {
+	if (running.getValue(region) != 0) {
+		int stop = stopCountdown.getValue(region);
+		return stop < 1 ? "Running" : "Stopping (" + std::to_string(stop) + ")";
+	}
+	int start = startCountdown.getValue(region);
+	return start < 1 ? "Not running" : "Starting (" + std::to_string(start) + ")";
+}
+
+double AdCampaign::getFreeCreditShare() const {
+	int total = totalWeight();
+	if (total == 0) return 0;
+	int64_t weight = 0;
+	for (int r = 0; r < freeCredit.getNumCells(); ++r)
+		if (freeCredit.getValue(r) != 0) weight += weightOf(r);
+	return static_cast<double>(weight) / total;
+}
+
+void AdCampaign::save(LineList& lines) const {
+	for (int value : {produced, highlySuccessful, topic, target, productionBudget, productionDaysLeft,
+	                  productionDaysTotal, power, spareConstant1, chanceHighlySuccessful, distribution})
+		lines.push_back(std::to_string(value));
+	lines.push_back(floatToStr(costCoefficient));
+	for (int value : {basePower, backfireChance, attackPowerBonus, turnsToStart, turnsToCancel, maxTurns,
+	                  strength, spareConstant2, insight})
+		lines.push_back(std::to_string(value));
+	running.save(lines);
+	turnsRun.save(lines);
+	startCountdown.save(lines);
+	stopCountdown.save(lines);
+	for (int value : {started, halted, boxValue1, boxValue2, counter})
+		lines.push_back(std::to_string(value));
+	lines.push_back(typeName);
+	lines.push_back(std::to_string(typeIndex));
+	lines.push_back(std::to_string(quality));
+	freeCredit.save(lines);
+	for (int value : {productionPaid, backfired, powerBonus})
+		lines.push_back(std::to_string(value));
+}
+
+int AdCampaign::load(const LineList& lines, int index, const RASKintArray* weights) {
+	AdCampaign ad;
+	int i = index;
+	for (int* field : {&ad.produced, &ad.highlySuccessful, &ad.topic, &ad.target, &ad.productionBudget,
+	                   &ad.productionDaysLeft, &ad.productionDaysTotal, &ad.power, &ad.spareConstant1,
+	                   &ad.chanceHighlySuccessful, &ad.distribution})
+		*field = readInt(lines, i++);
+	// The topic and target index the game's topic and player tables.
+	if (ad.topic < 0 || ad.topic >= kNumTopics)
+		throw FileError("ad topic " + std::to_string(ad.topic) + " is no topic", "", index + 2);
+	if (ad.target < 0 || ad.target >= kMaxPlayers)
+		throw FileError("ad target " + std::to_string(ad.target) + " is no player", "", index + 3);
+	ad.costCoefficient = readFloat(lines, i++);
+	for (int* field : {&ad.basePower, &ad.backfireChance, &ad.attackPowerBonus, &ad.turnsToStart,
+	                   &ad.turnsToCancel, &ad.maxTurns, &ad.strength, &ad.spareConstant2, &ad.insight})
+		*field = readInt(lines, i++);
+	const int arraysLine = i;
+	i = ad.running.load(lines, i);
+	i = ad.turnsRun.load(lines, i);
+	i = ad.startCountdown.load(lines, i);
+	i = ad.stopCountdown.load(lines, i);
+	for (int* field : {&ad.started, &ad.halted, &ad.boxValue1, &ad.boxValue2, &ad.counter})
+		*field = readInt(lines, i++);
+	ad.typeName = lineAt(lines, i++);
+	ad.typeIndex = readInt(lines, i++);
+	if (ad.typeIndex < 0)
+		throw FileError("ad type index " + std::to_string(ad.typeIndex) + " is negative", "", i - 1);
+	ad.quality = readInt(lines, i++);
+	if (ad.quality < 0 || ad.quality > 2)
+		throw FileError("ad quality " + std::to_string(ad.quality) + " is not 0, 1 or 2", "", i - 1);
+	i = ad.freeCredit.load(lines, i);
+	for (int* field : {&ad.productionPaid, &ad.backfired, &ad.powerBonus})
+		*field = readInt(lines, i++);
+	// Every region array is walked by the same region index.
+	int regions = ad.running.getNumCells();
+	for (const RASKintArray* array : {&ad.turnsRun, &ad.startCountdown, &ad.stopCountdown, &ad.freeCredit})
+		if (array->getNumCells() != regions)
+			throw FileError("an ad's region arrays differ in size", "", arraysLine);
+	ad.regionWeights = weights;
+	*this = std::move(ad);
+	return i;
+}
