@@ -1,0 +1,415 @@
+#include "foundation/Country.h"
+
+#include "foundation/E_functions_data.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace {
+int takeInt(const LineList& lines, size_t& cursor) {
+	return readInt(lines, static_cast<int>(cursor++));
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+	if (a.size() != b.size()) return false;
+	for (size_t i = 0; i < a.size(); ++i)
+		if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+			return false;
+	return true;
+}
+} // namespace
+
+Country::Country(const LeaderList& leaders, bool setUp, const std::string& name, int seatFigure,
+                 const std::string& capitalName, const std::string& flag, const std::string& countryMotto,
+                 const std::string& sixth, int numRegionsGiven, const LineList& regionVariables,
+                 LineList& electorateTrends, bool dynamism, bool regionalism,
+                 const LineList* regionalCenterLines, const LineList& /*playingDefaultCandidates*/,
+                 const LineList& allDefaultCandidates, LineList& regionsCandidatesRunning,
+                 const LineList& ridingsData, bool useRegionalOffsets)
+    : issueProfile(kNumTopics, true, true, 1, 4) {
+	regionalCentersOn = regionalism ? 1 : 0;
+	if (regionalism && regionalCenterLines) regionalCenters = *regionalCenterLines;
+	if (regionalism && static_cast<long long>(regionalCenters.size()) !=
+	                       static_cast<long long>(numRegionsGiven) * kNumIssues)
+		showErrorBox("Problem with regional_centers.kvx", "error making Country");
+
+	countryName = name;
+	nationalSeatFigure = seatFigure;
+	capital = capitalName;
+	flagName = flag;
+	motto = countryMotto;
+	totalWeight = 0;
+	nationalPicture = "regions/national.bmp";
+	sixthText = sixth;
+
+	// The trends header: the trend parties, then the region count as the trends file has it.
+	size_t cursor = 0;
+	const int numTrend = takeInt(electorateTrends, cursor);
+	if (numTrend < 0 || numTrend > static_cast<int>(electorateTrends.size()))
+		throw FileError("trend party count " + std::to_string(numTrend) + " does not fit", "", 0);
+	LineList trendPartyNames(electorateTrends.begin() + 1, electorateTrends.begin() + 1 + numTrend);
+	cursor += numTrend;
+	numRegions = takeInt(electorateTrends, cursor);
+	if (numRegions != numRegionsGiven) showErrorBox("bad # of regions in electorate_trends.kvx", "error");
+	if (numRegions < 0 || numRegions > kMaxRegions) {
+		showErrorBox("region count " + std::to_string(numRegions) + " outside 0.." +
+		                 std::to_string(kMaxRegions) + "; the regions beyond are left out",
+		             "error making Country");
+		numRegions = numRegions < 0 ? 0 : kMaxRegions;
+	}
+	lineAt(electorateTrends, static_cast<int>(cursor++));
+
+	for (int topic = 0; topic < kNumTopics; ++topic) {
+		if (!percentChance(20)) continue;
+		const bool up = random(2) == 1;
+		const int r = random(2);
+		issueProfile.setValue(topic, up ? 2 + r : 2 - r);
+	}
+
+	const RidingsDataIndex ridingsIndex = indexRidingsData(ridingsData);
+	const size_t trendBlockLines = 2 * static_cast<size_t>(numTrend) + 2;
+	regions.reserve(numRegions);
+	for (int j = 0; j < numRegions; ++j) {
+		const LineList block =
+		    copyLines(regionVariables, j * State::kBlockLines, j * State::kBlockLines + 28);
+		if (cursor + trendBlockLines > electorateTrends.size())
+			throw FileError("electorate trends end before region " + std::to_string(j), "",
+			                static_cast<int>(electorateTrends.size()));
+		const LineList trendBlock(electorateTrends.begin() + cursor,
+		                          electorateTrends.begin() + cursor + trendBlockLines);
+		cursor += trendBlockLines;
+		if (cursor < electorateTrends.size() && electorateTrends[cursor] == "@")
+			++cursor;
+		else
+			showErrorBox("bad number of blocks for this region in txt file", "error");
+		std::optional<LineList> centres;
+		const size_t firstCentre = static_cast<size_t>(j) * kNumIssues;
+		if (regionalCentersOn && firstCentre + kNumIssues <= regionalCenters.size())
+			centres.emplace(regionalCenters.begin() + firstCentre,
+			                regionalCenters.begin() + firstCentre + kNumIssues);
+		regions.emplace_back(j, leaders, setUp, block, trendBlock, trendPartyNames, issueProfile.getCells(),
+		                     dynamism, allDefaultCandidates, regionalCentersOn != 0,
+		                     centres ? &*centres : nullptr, regionsCandidatesRunning, ridingsData,
+		                     useRegionalOffsets, &ridingsIndex);
+	}
+	electorateTrends.erase(electorateTrends.begin(),
+	                       electorateTrends.begin() + std::min(cursor, electorateTrends.size()));
+
+	regionWeights = RASKintArray(numRegions);
+	totalRidings = 0;
+	for (int j = 0; j < numRegions; ++j) {
+		totalWeight += regions[j].getWeight();
+		regionWeights.setValue(j, regions[j].getWeight());
+		totalRidings += regions[j].getNumRidings();
+	}
+}
+
+bool Country::isRegionWithin(int region, const char* caller) const {
+	if (region >= 0 && region < numRegions) return true;
+	showErrorBox("region " + std::to_string(region) + " out of range", caller);
+	return false;
+}
+
+State& Country::getRegion(int region) {
+	return const_cast<State&>(static_cast<const Country*>(this)->getRegion(region));
+}
+
+const State& Country::getRegion(int region) const {
+	static const State none;
+	if (!isRegionWithin(region, "error in Country::getRegion")) return regions.empty() ? none : regions[0];
+	return regions[region];
+}
+
+std::string Country::getRegionName(int region) const {
+	if (region >= numRegions) return countryName;
+	if (!isRegionWithin(region, "error in Country::getRegionName")) return countryName;
+	return regions[region].getName();
+}
+
+int Country::getRegionNumber(const std::string& regionName, const std::string& /*caller*/) const {
+	for (int j = 0; j < numRegions; ++j)
+		if (regions[j].getName() == regionName) return j;
+	showErrorBox("error finding region name in Country::getRegionNumber", "error");
+	return 0;
+}
+
+int Country::getNumSeats(int region) const {
+	if (region >= numRegions) return getTotalSeats();
+	if (!isRegionWithin(region, "error in Country::getNumSeats")) return 0;
+	return regions[region].getSeats();
+}
+
+int Country::getNumRidings(int region) const {
+	if (region >= numRegions) return totalRidings;
+	if (!isRegionWithin(region, "error in Country::getNumRidings")) return 0;
+	return regions[region].getNumRidings();
+}
+
+int Country::getTotalSeats() const {
+	int total = 0;
+	for (const State& state : regions)
+		total += state.getSeats();
+	return total;
+}
+
+int Country::getMajority() const {
+	return static_cast<int>(std::floor(getTotalSeats() * 0.5)) + 1;
+}
+
+int Country::getNumRidingsInRegion(int region) const {
+	if (!isRegionWithin(region, "error in Country::getNumRidingsInRegion")) return 0;
+	return regions[region].getElectorate().getNumRidings();
+}
+
+int Country::getFirstRidingOfRegion(int region) const {
+	if (region < 0 || region > numRegions) {
+		showErrorBox("region " + std::to_string(region) + " out of range",
+		             "error in Country::getFirstRidingOfRegion");
+		return 0;
+	}
+	int first = 0;
+	for (int j = 0; j < region; ++j)
+		first += regions[j].getNumRidings();
+	return first;
+}
+
+int Country::getRidingNumber(int region, const std::string& ridingName) const {
+	if (!isRegionWithin(region, "error in Country::getRidingNumber")) return -1;
+	const LineList& names = regions[region].getElectorate().getRidingNames();
+	for (int i = 0; i < static_cast<int>(names.size()); ++i)
+		if (equalsIgnoringCase(names[i], ridingName)) return i;
+	return -1;
+}
+
+double Country::getRidingPopulation(int region, int riding) const {
+	if (!isRegionWithin(region, "error in Country::getRidingPopulation")) return 0;
+	return regions[region].getElectorate().getRidingPopulation(riding);
+}
+
+void Country::getRidingVoters(int32_t* out, int percent) const {
+	int next = 0;
+	for (const State& state : regions) {
+		const Electorate& electorate = state.getElectorate();
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding)
+			out[next++] =
+			    static_cast<int32_t>(std::trunc(electorate.getRidingPopulation(riding) * (percent * 0.01)));
+	}
+}
+
+bool Country::isPartyListedInRegion(int region, const std::string& partyName) const {
+	if (!isRegionWithin(region, "error in Country::isPartyListedInRegion")) return false;
+	return regions[region].getElectorate().isPartyListedInRegion(partyName);
+}
+
+void Country::getRegionsListingParty(int32_t* out, const std::string& partyName) const {
+	for (int j = 0; j < numRegions; ++j)
+		out[j] = regions[j].getElectorate().isPartyListedInRegion(partyName) ? 1 : 0;
+}
+
+int Country::getRegionalSupport(int party, int region) const {
+	if (!isRegionWithin(region, "error in Country::getRegionalSupport")) return 0;
+	return regions[region].getElectorate().getRegionalSupport(party);
+}
+
+int Country::getNationalPercentage(int party) const {
+	int64_t total = 0;
+	for (int j = 0; j < numRegions; ++j)
+		total += regionWeights.getValue(j);
+	// Weights that add up to nothing have no average.
+	if (total == 0) return 0;
+	float sum = 0;
+	for (int j = 0; j < numRegions; ++j)
+		sum += static_cast<float>(static_cast<double>(regionWeights.getValue(j)) *
+		                          regions[j].getElectorate().getRegionalSupport(party) /
+		                          static_cast<double>(total));
+	return static_cast<int>(std::trunc(sum * 0.1));
+}
+
+int Country::getNationalPercentageOfDecided(int party) const {
+	int64_t total = 0;
+	for (int j = 0; j < numRegions; ++j)
+		total += regionWeights.getValue(j);
+	if (total == 0) return 0;
+	float sum = 0;
+	for (int j = 0; j < numRegions; ++j) {
+		const Electorate& electorate = regions[j].getElectorate();
+		const int decidedVoters = 1000 - electorate.getRegionalCell(riding_record::kUndecided);
+		// A region whose voters are all undecided has no share among the decided.
+		if (decidedVoters == 0) continue;
+		const int v =
+		    static_cast<int>(std::trunc(electorate.getRegionalSupport(party) * 100.0 * 10.0 / decidedVoters));
+		sum += static_cast<float>(static_cast<double>(regionWeights.getValue(j)) * v /
+		                          static_cast<double>(total));
+	}
+	return static_cast<int>(std::trunc(sum * 0.1));
+}
+
+double Country::getNationalIssueMomentum(int party, int topic) const {
+	if (totalWeight == 0) return 0;
+	double sum = 0;
+	for (int j = 0; j < numRegions; ++j)
+		sum += static_cast<double>(regions[j].getElectorate().getTopicMomentum(party, topic)) *
+		       regions[j].getWeight();
+	return sum / totalWeight;
+}
+
+double Country::getWeightedIssueMomentum(int party, int topic) const {
+	return issueProfile.getValue(topic) * getNationalIssueMomentum(party, topic);
+}
+
+double Country::getNationalMomentumScore(int party, const int32_t* importances) const {
+	if (totalWeight == 0) return 0;
+	double sum = 0;
+	for (int j = 0; j < numRegions; ++j)
+		sum += static_cast<double>(regions[j].getElectorate().getTopicMomentumScore(party, importances)) *
+		       regions[j].getWeight();
+	return sum / totalWeight;
+}
+
+void Country::computeAllRegionalAverages() const {
+	for (const State& state : regions)
+		state.getElectorate().computeRegionalAverages();
+}
+
+std::string Country::getIssueImportanceName(int topic) const {
+	if (topic < 0 || topic >= kNumTopics) return "Error";
+	switch (issueProfile.getValue(topic)) {
+	case 1:
+		return "Low";
+	case 2:
+		return "Med";
+	case 3:
+		return "High";
+	case 4:
+		return "Dominating";
+	default:
+		return "Error";
+	}
+}
+
+double Country::getMeanIssueImportance() const {
+	int sum = 0;
+	for (int topic = 0; topic < kNumTopics; ++topic)
+		sum += issueProfile.getValue(topic);
+	return sum * (1.0 / kNumTopics);
+}
+
+int Country::getRandomWeightedIssue() const {
+	int total = 0;
+	for (int topic = 0; topic < kNumTopics; ++topic)
+		total += issueProfile.getValue(topic);
+	const int r = random(total);
+	int running = 0;
+	for (int topic = 0; topic < kNumTopics; ++topic) {
+		running += issueProfile.getValue(topic);
+		if (running > r) return topic;
+	}
+	return 0;
+}
+
+int Country::getRandomWeightedPolicyIssue() const {
+	int total = 0;
+	for (int topic = 4; topic < kNumTopics; ++topic)
+		total += issueProfile.getValue(topic);
+	const int r = random(total);
+	int running = 0;
+	for (int topic = 4; topic < kNumTopics; ++topic) {
+		running += issueProfile.getValue(topic);
+		if (running > r) return topic - 4;
+	}
+	return 0;
+}
+
+int Country::getRegionalIssueCenter(int region, int issue) const {
+	if (!regionalCentersOn || region < 0 || region >= numRegions) return 3;
+	if (issue < 0 || issue >= kNumIssues) {
+		showErrorBox("issue " + std::to_string(issue) + " out of range",
+		             "error in Country::getRegionalIssueCenter");
+		return 3;
+	}
+	const size_t line = static_cast<size_t>(region) * kNumIssues + issue;
+	if (line >= regionalCenters.size()) return 3;
+	return strToInt(regionalCenters[line]);
+}
+
+void Country::setRegionalIssueCenter(int region, int issue, int value) {
+	if (!regionalCentersOn || region < 0 || region >= numRegions) return;
+	if (issue < 0 || issue >= kNumIssues) {
+		showErrorBox("issue " + std::to_string(issue) + " out of range",
+		             "error in Country::setRegionalIssueCenter");
+		return;
+	}
+	const size_t line = static_cast<size_t>(region) * kNumIssues + issue;
+	if (line < regionalCenters.size()) regionalCenters[line] = std::to_string(value);
+}
+
+void Country::save(LineList& lines) const {
+	auto put = [&lines](int value) { lines.push_back(std::to_string(value)); };
+	put(nationalSeatFigure);
+	put(totalRidings);
+	put(regionalCentersOn);
+	if (regionalCentersOn) {
+		put(static_cast<int>(regionalCenters.size()));
+		lines.insert(lines.end(), regionalCenters.begin(), regionalCenters.end());
+	} else {
+		put(0);
+	}
+	put(numRegions);
+	put(numRegions);
+	for (const State& state : regions)
+		state.save(lines);
+	regionWeights.save(lines);
+	lines.push_back(countryName);
+	put(totalWeight);
+	lines.push_back(capital);
+	lines.push_back(flagName);
+	lines.push_back(motto);
+	lines.push_back(nationalPicture);
+	lines.push_back(sixthText);
+	issueProfile.save(lines);
+	put(spareInteger);
+}
+
+int Country::load(const LineList& lines, int index) {
+	nationalSeatFigure = readInt(lines, index++);
+	totalRidings = readInt(lines, index++);
+	regionalCentersOn = readInt(lines, index++);
+	const int centreCount = readInt(lines, index);
+	if (centreCount < 0 || static_cast<size_t>(centreCount) > lines.size() - static_cast<size_t>(index) - 1)
+		throw FileError("regional centre count " + std::to_string(centreCount) + " does not fit", "", index);
+	regionalCenters.assign(lines.begin() + index + 1, lines.begin() + index + 1 + centreCount);
+	index += 1 + centreCount;
+	numRegions = readInt(lines, index);
+	if (numRegions < 0 || numRegions > kMaxRegions)
+		throw FileError("region count " + std::to_string(numRegions) + " outside 0..70", "", index);
+	++index;
+	if (readInt(lines, index) != numRegions)
+		throw FileError("region record count differs from the region count", "", index);
+	++index;
+	regions.assign(static_cast<size_t>(numRegions), State());
+	for (State& state : regions)
+		index = state.load(lines, index);
+	regionWeights = RASKintArray();
+	const int weightsLine = index;
+	index = regionWeights.load(lines, index);
+	if (regionWeights.getNumCells() != numRegions)
+		throw FileError("region weights do not match the region count", "", weightsLine);
+	countryName = lineAt(lines, index++);
+	totalWeight = readInt(lines, index++);
+	capital = lineAt(lines, index++);
+	flagName = lineAt(lines, index++);
+	motto = lineAt(lines, index++);
+	nationalPicture = lineAt(lines, index++);
+	sixthText = lineAt(lines, index++);
+	issueProfile = RASKintArray();
+	const int profileLine = index;
+	index = issueProfile.load(lines, index);
+	if (issueProfile.getNumCells() != kNumTopics)
+		throw FileError("issue profile does not hold 22 topics", "", profileLine);
+	spareInteger = readInt(lines, index++);
+	return index;
+}
