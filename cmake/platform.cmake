@@ -1,0 +1,49 @@
+# The platform layer: our own window, drawing and service types on Qt 6 (the only code that
+# includes Qt), and the test suites of everything built on it.
+
+find_package(Qt6 REQUIRED COMPONENTS Widgets Multimedia)
+find_package(JPEG REQUIRED)
+
+file(GLOB ZELK_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
+add_library(zelk_platform STATIC ${ZELK_PLATFORM_SOURCES})
+target_link_libraries(zelk_platform
+	PUBLIC zelk_platform_core
+	PRIVATE Qt6::Widgets Qt6::Multimedia JPEG::JPEG)
+
+# Qt and the font libraries keep a few allocations to the end of the process on purpose.
+set(ZELK_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/lsan_qt.supp)
+
+# A window-level suite: tests/<folder>/*.cpp linked to the given libraries, run on Qt's screenless
+# platform. Folders without sources are skipped, so each can be added by whoever starts it.
+function(zelk_ui_test_suite folder)
+	file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+	if(NOT sources)
+		return()
+	endif()
+	add_executable(tests_${folder} ${sources})
+	target_link_libraries(tests_${folder} PRIVATE zelk_test_support ${ARGN} GTest::gtest_main)
+	gtest_discover_tests(tests_${folder} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+		DISCOVERY_TIMEOUT 60
+		DISCOVERY_MODE PRE_TEST
+		PROPERTIES ENVIRONMENT
+		"QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${ZELK_LSAN_SUPPRESSIONS}")
+endfunction()
+
+# Called by the root CMakeLists.txt once GoogleTest is found. The later suites link the library of
+# their own folder when it exists (shell, mainwindow, dialogs, editor).
+function(zelk_ui_test_suites)
+	zelk_ui_test_suite(platform zelk_platform JPEG::JPEG)
+	set(libraries zelk_platform zelk_model)
+	foreach(folder shell mainwindow dialogs)
+		if(TARGET zelk_${folder})
+			list(PREPEND libraries zelk_${folder})
+		endif()
+		zelk_ui_test_suite(${folder} ${libraries})
+	endforeach()
+	# The editor links no game code.
+	if(TARGET zelk_editor)
+		zelk_ui_test_suite(editor zelk_editor zelk_platform)
+	else()
+		zelk_ui_test_suite(editor zelk_platform)
+	endif()
+endfunction()

@@ -1,0 +1,575 @@
+#include "platform/Graphics.h"
+
+#include "platform/core/File_error.h"
+#include "platform/core/Text_encoding.h"
+#include "platform/core/Text_file.h"
+#include "platform/detail/Qt_bridge.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include <jpeglib.h>
+
+namespace gui {
+
+struct Bitmap::Impl {
+	QImage image;
+};
+
+namespace detail {
+
+QString toQString(const std::string& text) {
+	return QString::fromStdString(cp1252ToUtf8(text));
+}
+
+std::string fromQString(const QString& text) {
+	return utf8ToCp1252(text.toStdString());
+}
+
+QFont toQFont(const Font& font) {
+	std::string family = "Liberation Sans";
+	if (font.name == "Times New Roman")
+		family = "Liberation Serif";
+	else if (font.name == "Lucida Console" || font.name == "Letter Gothic MT" || font.name == "Courier New")
+		family = "Liberation Mono";
+	QFont result(QString::fromStdString(family));
+	// Points at 96 dots per inch, rounded as the old system did; a negative size is pixels already.
+	int pixels = font.size >= 0 ? (font.size * 96 + 36) / 72 : -font.size;
+	result.setPixelSize(std::max(1, pixels));
+	result.setBold(font.bold);
+	result.setItalic(font.italic);
+	result.setUnderline(font.underline);
+	result.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+	result.setHintingPreference(QFont::PreferFullHinting);
+	result.setKerning(false);
+	return result;
+}
+
+QImage& imageOf(const Bitmap& bitmap) {
+	return bitmap.impl().image;
+}
+
+} // namespace detail
+
+using detail::fromQRgb;
+using detail::toQRgb;
+
+namespace {
+
+QImage blankImage(int width, int height, Colour fill) {
+	QImage image(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+	image.fill(toQRgb(fill));
+	// 96 dots per inch, so that nothing Qt derives from the picture scales our fonts.
+	image.setDotsPerMeterX(3780);
+	image.setDotsPerMeterY(3780);
+	return image;
+}
+
+std::string readWholeFile(const std::string& path) {
+	std::ifstream in(path, std::ios::binary);
+	if (!in) throw FileError("Cannot open the picture", path);
+	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct JpegErrorManager {
+	jpeg_error_mgr base;
+	std::jmp_buf jump;
+	char message[JMSG_LENGTH_MAX];
+};
+
+void jpegErrorExit(j_common_ptr info) {
+	auto* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+	(*info->err->format_message)(info, manager->message);
+	std::longjmp(manager->jump, 1);
+}
+
+// Decodes into a caller-made image so that no C++ object lives across the long jump. Returns an
+// empty string on success, else libjpeg's reason.
+std::string decodeJpeg(const std::string& bytes, QImage& out) {
+	jpeg_decompress_struct info{};
+	JpegErrorManager errors{};
+	info.err = jpeg_std_error(&errors.base);
+	errors.base.error_exit = jpegErrorExit;
+	if (setjmp(errors.jump)) {
+		jpeg_destroy_decompress(&info);
+		return errors.message;
+	}
+	jpeg_create_decompress(&info);
+	jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+	jpeg_read_header(&info, TRUE);
+	info.out_color_space = JCS_RGB;
+	jpeg_start_decompress(&info);
+	if (info.output_components != 3 || info.output_width > 30000 || info.output_height > 30000) {
+		jpeg_destroy_decompress(&info);
+		return "unsupported picture size or colours";
+	}
+	out = blankImage(int(info.output_width), int(info.output_height), kWhite);
+	std::vector<unsigned char> row(info.output_width * 3);
+	while (info.output_scanline < info.output_height) {
+		unsigned char* rows[1] = {row.data()};
+		int y = int(info.output_scanline);
+		jpeg_read_scanlines(&info, rows, 1);
+		auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+		for (unsigned x = 0; x < info.output_width; ++x)
+			line[x] = qRgb(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
+	}
+	jpeg_finish_decompress(&info);
+	jpeg_destroy_decompress(&info);
+	return "";
+}
+
+} // namespace
+
+// --- Bitmap ---
+
+Bitmap::Bitmap() : d(std::make_unique<Impl>()) {}
+
+Bitmap::Bitmap(int width, int height, Colour fill) : d(std::make_unique<Impl>()) {
+	d->image = blankImage(width, height, fill);
+}
+
+Bitmap::~Bitmap() = default;
+
+Bitmap::Bitmap(const Bitmap& other) : d(std::make_unique<Impl>(*other.d)) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+	if (this != &other) *d = *other.d;
+	return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept : d(std::make_unique<Impl>()) {
+	std::swap(d->image, other.d->image);
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+	if (this != &other) std::swap(d->image, other.d->image);
+	return *this;
+}
+
+Bitmap Bitmap::fromFile(const std::string& path) {
+	std::string resolved = resolvePath(path);
+	std::string bytes = readWholeFile(resolved);
+	Bitmap result;
+	if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
+		QImage image;
+		if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()), "BMP"))
+			throw FileError("Cannot read the bitmap picture", path);
+		result.d->image = image.convertToFormat(QImage::Format_RGB32);
+	} else if (bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 &&
+	           uchar(bytes[2]) == 0xFF) {
+		std::string why = decodeJpeg(bytes, result.d->image);
+		if (!why.empty()) throw FileError("Cannot read the JPEG picture (" + why + ")", path);
+	} else {
+		throw FileError("Not a picture", path);
+	}
+	result.d->image.setDotsPerMeterX(3780);
+	result.d->image.setDotsPerMeterY(3780);
+	return result;
+}
+
+bool Bitmap::saveToFile(const std::string& path) const {
+	bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+	if (png) return d->image.save(QString::fromStdString(path), "PNG");
+	return d->image.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path), "BMP");
+}
+
+int Bitmap::width() const {
+	return d->image.width();
+}
+int Bitmap::height() const {
+	return d->image.height();
+}
+
+void Bitmap::setSize(int width, int height) {
+	if (width == this->width() && height == this->height()) return;
+	QImage resized = blankImage(width, height, kWhite);
+	int w = std::min(width, this->width());
+	int h = std::min(height, this->height());
+	for (int y = 0; y < h; ++y)
+		std::copy_n(reinterpret_cast<const QRgb*>(d->image.constScanLine(y)), w,
+		            reinterpret_cast<QRgb*>(resized.scanLine(y)));
+	d->image = std::move(resized);
+}
+
+Colour Bitmap::pixel(int x, int y) const {
+	if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
+	return fromQRgb(reinterpret_cast<const QRgb*>(d->image.constScanLine(y))[x]);
+}
+
+void Bitmap::setPixel(int x, int y, Colour colour) {
+	if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+	reinterpret_cast<QRgb*>(d->image.scanLine(y))[x] = toQRgb(colour);
+}
+
+Canvas& Bitmap::canvas() {
+	if (!ownCanvas) ownCanvas = std::make_unique<Canvas>(*this);
+	return *ownCanvas;
+}
+
+// --- Canvas ---
+
+namespace {
+
+// Where the brush puts paint at one pixel, and in which colour.
+bool brushColourAt(const Brush& brush, int x, int y, Colour& colour) {
+	if (brush.pattern) {
+		int w = brush.pattern->width(), h = brush.pattern->height();
+		if (w <= 0 || h <= 0) return false;
+		colour = brush.pattern->pixel(((x % w) + w) % w, ((y % h) + h) % h);
+		return true;
+	}
+	switch (brush.style) {
+	case BrushStyle::Clear:
+		return false;
+	case BrushStyle::ForwardDiagonal:
+		// Lines falling from top-left to bottom-right, 8 pixels apart; the gaps keep what was there.
+		if ((((x - y) % 8) + 8) % 8 != 0) return false;
+		colour = brush.colour;
+		return true;
+	case BrushStyle::Solid:
+		break;
+	}
+	colour = brush.colour;
+	return true;
+}
+
+bool brushPaintsNothing(const Brush& brush) {
+	return !brush.pattern && brush.style == BrushStyle::Clear;
+}
+
+// Paints with the brush every pixel of a coverage mask placed at (originX, originY).
+void applyBrushMask(Bitmap& target, const Brush& brush, const QImage& mask, int originX, int originY) {
+	for (int my = 0; my < mask.height(); ++my) {
+		const uchar* row = mask.constScanLine(my);
+		for (int mx = 0; mx < mask.width(); ++mx) {
+			if (!row[mx]) continue;
+			Colour colour;
+			if (brushColourAt(brush, originX + mx, originY + my, colour))
+				target.setPixel(originX + mx, originY + my, colour);
+		}
+	}
+}
+
+void applyColourMask(Bitmap& target, Colour colour, const QImage& mask, int originX, int originY) {
+	for (int my = 0; my < mask.height(); ++my) {
+		const uchar* row = mask.constScanLine(my);
+		for (int mx = 0; mx < mask.width(); ++mx)
+			if (row[mx]) target.setPixel(originX + mx, originY + my, colour);
+	}
+}
+
+QImage emptyMask(int width, int height) {
+	QImage mask(std::max(1, width), std::max(1, height), QImage::Format_Grayscale8);
+	mask.fill(0);
+	return mask;
+}
+
+// Plots lines with the pen's style and width; a dotted pen's pattern runs on across the segments of
+// one figure.
+class PenPlotter {
+public:
+	PenPlotter(Bitmap& target, const Pen& pen) : target(target), pen(pen) {}
+
+	// From (x0, y0) to (x1, y1), leaving out the end pixel.
+	void line(int x0, int y0, int x1, int y1) {
+		if (pen.style == PenStyle::Clear) return;
+		int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+		int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+		int error = dx + dy;
+		int x = x0, y = y0;
+		while (x != x1 || y != y1) {
+			plot(x, y);
+			int twice = 2 * error;
+			if (twice >= dy) {
+				error += dy;
+				x += sx;
+			}
+			if (twice <= dx) {
+				error += dx;
+				y += sy;
+			}
+		}
+	}
+
+private:
+	void plot(int x, int y) {
+		// The dotted pen: three pixels on, three off.
+		bool on = pen.style != PenStyle::Dotted || (step % 6) < 3;
+		++step;
+		if (!on) return;
+		target.setPixel(x, y, pen.colour);
+		if (pen.width >= 2) {
+			target.setPixel(x + 1, y, pen.colour);
+			target.setPixel(x, y + 1, pen.colour);
+			target.setPixel(x + 1, y + 1, pen.colour);
+		}
+	}
+
+	Bitmap& target;
+	Pen pen;
+	long step = 0;
+};
+
+void normalise(int& left, int& top, int& right, int& bottom) {
+	if (left > right) std::swap(left, right);
+	if (top > bottom) std::swap(top, bottom);
+}
+
+} // namespace
+
+Canvas::Canvas(Bitmap& target) : target(target) {}
+
+void Canvas::fillRect(const Rect& rect) {
+	int left = std::max(0, rect.left), top = std::max(0, rect.top);
+	int right = std::min(width(), rect.right), bottom = std::min(height(), rect.bottom);
+	for (int y = top; y < bottom; ++y)
+		for (int x = left; x < right; ++x) {
+			Colour colour;
+			if (brushColourAt(brush, x, y, colour)) target.setPixel(x, y, colour);
+		}
+}
+
+void Canvas::frameRect(const Rect& rect) {
+	int left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
+	normalise(left, top, right, bottom);
+	if (right <= left || bottom <= top) return;
+	for (int x = left; x < right; ++x) {
+		target.setPixel(x, top, brush.colour);
+		target.setPixel(x, bottom - 1, brush.colour);
+	}
+	for (int y = top; y < bottom; ++y) {
+		target.setPixel(left, y, brush.colour);
+		target.setPixel(right - 1, y, brush.colour);
+	}
+}
+
+void Canvas::rectangle(int left, int top, int right, int bottom) {
+	normalise(left, top, right, bottom);
+	if (pen.style == PenStyle::Clear) {
+		// Without a pen the old system filled one pixel less to the right and bottom.
+		fillRect({left, top, right - 1, bottom - 1});
+		return;
+	}
+	int thickness = std::max(1, pen.width);
+	fillRect({left + thickness, top + thickness, right - thickness, bottom - thickness});
+	PenPlotter plotter(target, Pen{pen.colour, pen.style, 1});
+	for (int i = 0; i < thickness; ++i) {
+		int l = left + i, t = top + i, r = right - 1 - i, b = bottom - 1 - i;
+		if (r < l || b < t) break;
+		if (r == l || b == t) {
+			for (int y = t; y <= b; ++y)
+				for (int x = l; x <= r; ++x)
+					target.setPixel(x, y, pen.colour);
+			continue;
+		}
+		plotter.line(l, t, r, t);
+		plotter.line(r, t, r, b);
+		plotter.line(r, b, l, b);
+		plotter.line(l, b, l, t);
+	}
+}
+
+namespace {
+// Fills and outlines a shape that Qt describes, as the old system drew it: the inside with our
+// brush rules, the outline one pixel wide (or two) inside the bounding rectangle.
+template <typename DrawShape>
+void drawQtShape(Bitmap& target, const Pen& pen, const Brush& brush, int left, int top, int right, int bottom,
+                 DrawShape drawShape) {
+	int w = right - left, h = bottom - top;
+	if (w <= 0 || h <= 0) return;
+	if (!brushPaintsNothing(brush)) {
+		QImage mask = emptyMask(w, h);
+		QPainter painter(&mask);
+		painter.setRenderHint(QPainter::Antialiasing, false);
+		painter.setPen(Qt::NoPen);
+		painter.setBrush(Qt::white);
+		drawShape(painter, QRectF(0, 0, w, h));
+		painter.end();
+		applyBrushMask(target, brush, mask, left, top);
+	}
+	if (pen.style != PenStyle::Clear) {
+		QImage mask = emptyMask(w, h);
+		QPainter painter(&mask);
+		painter.setRenderHint(QPainter::Antialiasing, false);
+		QPen qpen(Qt::white);
+		qpen.setWidth(pen.width >= 2 ? 2 : 0);
+		if (pen.style == PenStyle::Dotted) qpen.setStyle(Qt::DotLine);
+		painter.setPen(qpen);
+		painter.setBrush(Qt::NoBrush);
+		int inset = pen.width >= 2 ? 1 : 0;
+		drawShape(painter, QRectF(inset, inset, w - 1 - 2 * inset, h - 1 - 2 * inset));
+		painter.end();
+		applyColourMask(target, pen.colour, mask, left, top);
+	}
+}
+} // namespace
+
+void Canvas::roundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+	normalise(left, top, right, bottom);
+	drawQtShape(target, pen, brush, left, top, right, bottom, [&](QPainter& painter, const QRectF& box) {
+		painter.drawRoundedRect(box, cornerWidth / 2.0, cornerHeight / 2.0, Qt::AbsoluteSize);
+	});
+}
+
+void Canvas::ellipse(int left, int top, int right, int bottom) {
+	normalise(left, top, right, bottom);
+	drawQtShape(target, pen, brush, left, top, right, bottom,
+	            [](QPainter& painter, const QRectF& box) { painter.drawEllipse(box); });
+}
+
+void Canvas::polygon(const std::vector<Point>& points) {
+	if (points.empty()) return;
+	if (!brushPaintsNothing(brush) && points.size() >= 3) {
+		int left = points[0].x, top = points[0].y, right = left, bottom = top;
+		for (const Point& p : points) {
+			left = std::min(left, p.x);
+			top = std::min(top, p.y);
+			right = std::max(right, p.x);
+			bottom = std::max(bottom, p.y);
+		}
+		QImage mask = emptyMask(right - left + 1, bottom - top + 1);
+		QPolygonF shape;
+		for (const Point& p : points)
+			shape << QPointF(p.x - left, p.y - top);
+		QPainter painter(&mask);
+		painter.setRenderHint(QPainter::Antialiasing, false);
+		painter.setPen(Qt::NoPen);
+		painter.setBrush(Qt::white);
+		painter.drawPolygon(shape, Qt::OddEvenFill);
+		painter.end();
+		applyBrushMask(target, brush, mask, left, top);
+	}
+	PenPlotter plotter(target, pen);
+	for (size_t i = 0; i < points.size(); ++i) {
+		const Point& from = points[i];
+		const Point& to = points[(i + 1) % points.size()];
+		plotter.line(from.x, from.y, to.x, to.y);
+	}
+	if (points.size() == 1) plotter.line(points[0].x, points[0].y, points[0].x + 1, points[0].y);
+}
+
+void Canvas::polyline(const std::vector<Point>& points) {
+	PenPlotter plotter(target, pen);
+	for (size_t i = 1; i < points.size(); ++i)
+		plotter.line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+	if (!points.empty()) position = points.back();
+}
+
+void Canvas::moveTo(int x, int y) {
+	position = {x, y};
+}
+
+void Canvas::lineTo(int x, int y) {
+	PenPlotter plotter(target, pen);
+	plotter.line(position.x, position.y, x, y);
+	position = {x, y};
+}
+
+void Canvas::floodFill(int x, int y, Colour border) {
+	int w = width(), h = height();
+	if (x < 0 || y < 0 || x >= w || y >= h || target.pixel(x, y) == border) return;
+	std::vector<bool> reached(size_t(w) * size_t(h), false);
+	std::vector<Point> pending{{x, y}};
+	reached[size_t(y) * w + x] = true;
+	while (!pending.empty()) {
+		Point p = pending.back();
+		pending.pop_back();
+		const Point next[4] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+		for (const Point& n : next) {
+			if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) continue;
+			size_t index = size_t(n.y) * w + n.x;
+			if (reached[index] || target.pixel(n.x, n.y) == border) continue;
+			reached[index] = true;
+			pending.push_back(n);
+		}
+	}
+	// Painting after the search keeps a brush whose colour is the border colour from stopping
+	// the fill half-way.
+	for (int py = 0; py < h; ++py)
+		for (int px = 0; px < w; ++px) {
+			Colour colour;
+			if (reached[size_t(py) * w + px] && brushColourAt(brush, px, py, colour))
+				target.setPixel(px, py, colour);
+		}
+}
+
+void Canvas::draw(int x, int y, const Bitmap& source) {
+	copyRect({x, y, x + source.width(), y + source.height()}, source,
+	         {0, 0, source.width(), source.height()});
+}
+
+void Canvas::drawKeyed(int x, int y, const Bitmap& source, Colour key) {
+	for (int sy = 0; sy < source.height(); ++sy)
+		for (int sx = 0; sx < source.width(); ++sx) {
+			Colour colour = source.pixel(sx, sy);
+			if (colour != key) target.setPixel(x + sx, y + sy, colour);
+		}
+}
+
+void Canvas::stretchDraw(const Rect& targetRect, const Bitmap& source) {
+	copyRect(targetRect, source, {0, 0, source.width(), source.height()});
+}
+
+void Canvas::copyRect(const Rect& targetRect, const Bitmap& source, const Rect& sourceRect) {
+	int tw = targetRect.width(), th = targetRect.height();
+	int sw = sourceRect.width(), sh = sourceRect.height();
+	if (tw <= 0 || th <= 0 || sw <= 0 || sh <= 0) return;
+	// A copy of the source first, so that a bitmap can be copied onto itself.
+	Bitmap copy = source;
+	for (int ty = 0; ty < th; ++ty) {
+		int sy = sourceRect.top + int(std::int64_t(ty) * sh / th);
+		for (int tx = 0; tx < tw; ++tx) {
+			int sx = sourceRect.left + int(std::int64_t(tx) * sw / tw);
+			if (sx < 0 || sy < 0 || sx >= copy.width() || sy >= copy.height()) continue;
+			target.setPixel(targetRect.left + tx, targetRect.top + ty, copy.pixel(sx, sy));
+		}
+	}
+}
+
+void Canvas::textOut(int x, int y, const std::string& text) {
+	if (text.empty()) return;
+	detail::ensureApplication();
+	QFont qfont = detail::toQFont(font);
+	QFontMetrics metrics(qfont);
+	QString line = detail::toQString(text);
+	if (!brushPaintsNothing(brush))
+		fillRect({x, y, x + metrics.horizontalAdvance(line), y + gui::textHeight(font, text)});
+	QPainter painter(&target.impl().image);
+	painter.setRenderHint(QPainter::Antialiasing, false);
+	painter.setRenderHint(QPainter::TextAntialiasing, false);
+	painter.setFont(qfont);
+	painter.setPen(detail::toQColor(font.colour));
+	painter.drawText(x, y + metrics.ascent(), line);
+}
+
+int Canvas::textWidth(const std::string& text) const {
+	return gui::textWidth(font, text);
+}
+int Canvas::textHeight(const std::string& text) const {
+	return gui::textHeight(font, text);
+}
+
+int textWidth(const Font& font, const std::string& text) {
+	detail::ensureApplication();
+	return QFontMetrics(detail::toQFont(font)).horizontalAdvance(detail::toQString(text));
+}
+
+int textHeight(const Font& font, const std::string&) {
+	detail::ensureApplication();
+	// The cell height as the old system rounded it: the whole ascent plus descent, rounded up once
+	// (Liberation Sans at 11 pixels gives 13, the height of the small dialog font it stands in for).
+	QFontMetricsF metrics(detail::toQFont(font));
+	return int(std::ceil(metrics.ascent() + metrics.descent() - 0.01));
+}
+
+} // namespace gui

@@ -1,0 +1,30 @@
+#include "platform/Image_list.h"
+
+namespace gui {
+
+ImageList::ImageList(int width, int height) : cellWidth(width), cellHeight(height) {}
+
+int ImageList::add(const Bitmap& picture) {
+	Entry entry{picture};
+	entry.bitmap.setSize(cellWidth, cellHeight);
+	pictures.push_back(std::move(entry));
+	return count() - 1;
+}
+
+int ImageList::addMasked(const Bitmap& picture, Colour key) {
+	int index = add(picture);
+	pictures.back().masked = true;
+	pictures.back().key = key;
+	return index;
+}
+
+void ImageList::draw(Canvas& canvas, int x, int y, int index) const {
+	if (index < 0 || index >= count()) return;
+	const Entry& entry = pictures[size_t(index)];
+	if (entry.masked)
+		canvas.drawKeyed(x, y, entry.bitmap, entry.key);
+	else
+		canvas.draw(x, y, entry.bitmap);
+}
+
+} // namespace gui

@@ -1,0 +1,40 @@
+#include "platform/Timer.h"
+
+#include "platform/Application.h"
+#include "platform/detail/Qt_bridge.h"
+
+#include <QTimer>
+
+namespace gui {
+
+struct Timer::Impl {
+	QTimer timer;
+};
+
+Timer::Timer(int intervalMs, std::function<void()> onTick)
+    : onTick(std::move(onTick)), intervalMs(intervalMs) {
+	detail::ensureApplication();
+	d = std::make_unique<Impl>();
+	d->timer.setInterval(intervalMs);
+	QObject::connect(&d->timer, &QTimer::timeout, [this] {
+		if (this->onTick) runGuarded(this->onTick);
+	});
+}
+
+Timer::~Timer() = default;
+
+void Timer::setInterval(int ms) {
+	intervalMs = ms;
+	d->timer.setInterval(ms);
+	if (isEnabled) d->timer.start();
+}
+
+void Timer::setEnabled(bool on) {
+	isEnabled = on;
+	if (on)
+		d->timer.start();
+	else
+		d->timer.stop();
+}
+
+} // namespace gui

@@ -1,0 +1,39 @@
+#pragma once
+// Conversions between our plain types and Qt's, for the layer's own .cpp files only: no public
+// header of the layer includes this.
+
+#include "platform/Graphics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <string>
+
+namespace gui::detail {
+
+// Makes sure a QApplication exists (tests create none of their own) and that the layer's
+// start-up work has been done once.
+void ensureApplication();
+
+inline QRgb toQRgb(Colour colour) {
+	return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+}
+inline Colour fromQRgb(QRgb rgb) {
+	return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
+}
+inline QColor toQColor(Colour colour) {
+	return QColor::fromRgb(toQRgb(colour));
+}
+
+// Text crosses into Qt as Windows-1252 bytes on our side, Unicode on Qt's.
+QString toQString(const std::string& text);
+std::string fromQString(const QString& text);
+
+// The free font that stands in for a Windows font name, at 96 dots per inch, never antialiased.
+QFont toQFont(const Font& font);
+
+QImage& imageOf(const Bitmap& bitmap);
+
+} // namespace gui::detail

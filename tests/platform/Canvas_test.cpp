@@ -1,0 +1,284 @@
+#include "platform/Graphics.h"
+#include "platform/Image_list.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace gui;
+
+namespace {
+
+constexpr Colour kGreen = 0x00FF00;
+
+// The set of pixels of a colour, to compare exact coverage.
+std::set<std::pair<int, int>> pixelsOf(const Bitmap& bitmap, Colour colour) {
+	std::set<std::pair<int, int>> result;
+	for (int y = 0; y < bitmap.height(); ++y)
+		for (int x = 0; x < bitmap.width(); ++x)
+			if (bitmap.pixel(x, y) == colour) result.insert({x, y});
+	return result;
+}
+
+std::set<std::pair<int, int>> box(int left, int top, int right, int bottom) {
+	std::set<std::pair<int, int>> result;
+	for (int y = top; y < bottom; ++y)
+		for (int x = left; x < right; ++x)
+			result.insert({x, y});
+	return result;
+}
+
+} // namespace
+
+TEST(Canvas, RectanglesCoverLeftAndTopButNotRightAndBottom) {
+	Bitmap bitmap(20, 20);
+	Canvas& canvas = bitmap.canvas();
+	canvas.brush = Brush{kRed};
+	canvas.fillRect({2, 3, 7, 9});
+	EXPECT_EQ(pixelsOf(bitmap, kRed), box(2, 3, 7, 9));
+
+	// A pen outline lies on the rectangle's inner edge; the brush fills inside it.
+	Bitmap framed(20, 20);
+	framed.canvas().pen = Pen{kBlue};
+	framed.canvas().brush = Brush{kRed};
+	framed.canvas().rectangle(2, 3, 7, 9);
+	auto outline = box(2, 3, 7, 9);
+	for (auto p : box(3, 4, 6, 8))
+		outline.erase(p);
+	EXPECT_EQ(pixelsOf(framed, kBlue), outline);
+	EXPECT_EQ(pixelsOf(framed, kRed), box(3, 4, 6, 8));
+
+	// Without a pen the filled area is one pixel smaller to the right and bottom.
+	Bitmap penless(20, 20);
+	penless.canvas().pen.style = PenStyle::Clear;
+	penless.canvas().brush = Brush{kRed};
+	penless.canvas().rectangle(2, 3, 7, 9);
+	EXPECT_EQ(pixelsOf(penless, kRed), box(2, 3, 6, 8));
+
+	// frameRect paints a one-pixel frame in the brush colour.
+	Bitmap frame(20, 20);
+	frame.canvas().brush = Brush{kGreen};
+	frame.canvas().frameRect({1, 1, 4, 5});
+	EXPECT_EQ(pixelsOf(frame, kGreen).size(), 10u);
+	EXPECT_EQ(frame.pixel(3, 4), kGreen);
+	EXPECT_EQ(frame.pixel(4, 4), kWhite);
+	EXPECT_EQ(frame.pixel(2, 2), kWhite);
+}
+
+TEST(Canvas, LinesLeaveOutTheirEndPixel) {
+	struct Case {
+		Point from, to;
+		size_t pixels;
+	};
+	for (Case c : {Case{{0, 0}, {5, 0}, 5}, Case{{5, 5}, {5, 0}, 5}, Case{{0, 0}, {4, 4}, 4},
+	               Case{{3, 3}, {3, 3}, 0}}) {
+		Bitmap bitmap(10, 10);
+		bitmap.canvas().pen = Pen{kBlack};
+		bitmap.canvas().moveTo(c.from.x, c.from.y);
+		bitmap.canvas().lineTo(c.to.x, c.to.y);
+		auto drawn = pixelsOf(bitmap, kBlack);
+		EXPECT_EQ(drawn.size(), c.pixels) << c.to.x << "," << c.to.y;
+		EXPECT_FALSE(drawn.count({c.to.x, c.to.y}));
+		if (c.pixels) EXPECT_TRUE(drawn.count({c.from.x, c.from.y}));
+		EXPECT_EQ(bitmap.canvas().penPosition(), c.to);
+	}
+	// A closed polyline therefore draws every corner exactly once.
+	Bitmap closed(10, 10);
+	closed.canvas().pen = Pen{kBlack};
+	closed.canvas().polyline({{1, 1}, {6, 1}, {6, 6}, {1, 6}, {1, 1}});
+	auto ring = box(1, 1, 7, 7);
+	for (auto p : box(2, 2, 6, 6))
+		ring.erase(p);
+	EXPECT_EQ(pixelsOf(closed, kBlack), ring);
+}
+
+TEST(Canvas, DottedAndClearPens) {
+	Bitmap bitmap(20, 3);
+	bitmap.canvas().pen = Pen{kBlue, PenStyle::Dotted};
+	bitmap.canvas().moveTo(0, 1);
+	bitmap.canvas().lineTo(12, 1);
+	std::string pattern;
+	for (int x = 0; x < 12; ++x)
+		pattern += bitmap.pixel(x, 1) == kBlue ? '#' : '.';
+	EXPECT_EQ(pattern, "###...###...");
+
+	Bitmap clear(10, 10);
+	clear.canvas().pen.style = PenStyle::Clear;
+	clear.canvas().brush.style = BrushStyle::Clear;
+	clear.canvas().rectangle(0, 0, 10, 10);
+	clear.canvas().lineTo(9, 9);
+	EXPECT_EQ(pixelsOf(clear, kWhite).size(), 100u);
+}
+
+TEST(Canvas, PolygonFillsInsideWithoutRightAndBottomEdge) {
+	Bitmap bitmap(20, 20);
+	bitmap.canvas().pen.style = PenStyle::Clear;
+	bitmap.canvas().brush = Brush{kRed};
+	bitmap.canvas().polygon({{2, 2}, {10, 2}, {10, 8}, {2, 8}});
+	EXPECT_EQ(pixelsOf(bitmap, kRed), box(2, 2, 10, 8));
+
+	// A two-pixel pen outline of an octagon leaves the cut corners untouched.
+	Bitmap octagon(40, 30, kNavy);
+	octagon.canvas().pen = Pen{kBlue, PenStyle::Solid, 2};
+	octagon.canvas().brush.style = BrushStyle::Clear;
+	octagon.canvas().polygon({{0, 10}, {10, 0}, {29, 0}, {39, 10}, {39, 19}, {29, 29}, {10, 29}, {0, 19}});
+	EXPECT_EQ(octagon.pixel(0, 0), kNavy);
+	EXPECT_EQ(octagon.pixel(20, 0), kBlue);
+	EXPECT_EQ(octagon.pixel(0, 15), kBlue);
+	EXPECT_EQ(octagon.pixel(20, 15), kNavy);
+}
+
+TEST(Canvas, EllipseAndRoundRectStayInsideTheirBox) {
+	for (bool round : {false, true}) {
+		Bitmap bitmap(30, 30);
+		bitmap.canvas().pen = Pen{kBlue};
+		bitmap.canvas().brush = Brush{kRed};
+		if (round)
+			bitmap.canvas().roundRect(5, 5, 25, 20, 10, 10);
+		else
+			bitmap.canvas().ellipse(5, 5, 25, 20);
+		auto blue = pixelsOf(bitmap, kBlue);
+		auto red = pixelsOf(bitmap, kRed);
+		ASSERT_FALSE(blue.empty());
+		ASSERT_FALSE(red.empty());
+		for (auto p : blue) {
+			EXPECT_TRUE(p.first >= 5 && p.first < 25 && p.second >= 5 && p.second < 20)
+			    << p.first << "," << p.second;
+		}
+		// The outline reaches both the left and the right edge of the box, not beyond.
+		EXPECT_TRUE(blue.count({5, 12}) || blue.count({5, 13}));
+		EXPECT_TRUE(blue.count({24, 12}) || blue.count({24, 13}));
+		EXPECT_EQ(bitmap.pixel(15, 12), kRed);
+		EXPECT_EQ(bitmap.pixel(5, 5), round ? kWhite : kWhite);
+	}
+}
+
+// Flood fill inside a black ring: the fill stops at the ring, leaves the outside and paints each
+// reached pixel with the brush.
+class FloodFill : public ::testing::Test {
+protected:
+	void SetUp() override {
+		bitmap = Bitmap(24, 24, kWhite);
+		Canvas& canvas = bitmap.canvas();
+		canvas.pen = Pen{kBlack};
+		canvas.brush.style = BrushStyle::Clear;
+		canvas.rectangle(2, 2, 22, 22);
+		// A grey pixel inside must be painted over too: only the border colour stops the fill.
+		bitmap.setPixel(10, 10, 0x808080);
+	}
+	Bitmap bitmap;
+};
+
+TEST_F(FloodFill, SolidBrushFillsUpToTheBorderOnly) {
+	bitmap.canvas().brush = Brush{kRed};
+	bitmap.canvas().floodFill(5, 5, kBlack);
+	EXPECT_EQ(pixelsOf(bitmap, kRed), box(3, 3, 21, 21));
+	EXPECT_EQ(bitmap.pixel(0, 0), kWhite);
+	EXPECT_EQ(bitmap.pixel(2, 2), kBlack);
+}
+
+TEST_F(FloodFill, IsFourConnected) {
+	// A diagonal gap in the border does not let the fill out.
+	bitmap.setPixel(2, 2, kWhite);
+	bitmap.setPixel(1, 1, kWhite);
+	bitmap.canvas().brush = Brush{kRed};
+	bitmap.canvas().floodFill(5, 5, kBlack);
+	EXPECT_EQ(bitmap.pixel(1, 1), kWhite);
+	EXPECT_EQ(bitmap.pixel(0, 0), kWhite);
+	// A fill started on the border colour does nothing.
+	bitmap.canvas().brush = Brush{kGreen};
+	bitmap.canvas().floodFill(2, 5, kBlack);
+	EXPECT_TRUE(pixelsOf(bitmap, kGreen).empty());
+}
+
+TEST_F(FloodFill, HatchBrushPaintsDiagonalsAndKeepsTheGaps) {
+	bitmap.canvas().brush = Brush{kRed, BrushStyle::ForwardDiagonal};
+	bitmap.canvas().floodFill(5, 5, kBlack);
+	for (int y = 3; y < 21; ++y)
+		for (int x = 3; x < 21; ++x) {
+			bool onLine = (x - y) % 8 == 0;
+			Colour before = (x == 10 && y == 10) ? 0x808080 : kWhite;
+			EXPECT_EQ(bitmap.pixel(x, y), onLine ? kRed : before) << x << "," << y;
+		}
+}
+
+TEST_F(FloodFill, PatternBrushIsTiledFromTheBitmapOrigin) {
+	Bitmap pattern(3, 2);
+	for (int y = 0; y < 2; ++y)
+		for (int x = 0; x < 3; ++x)
+			pattern.setPixel(x, y, Colour(0x010000 * (y * 3 + x + 1)));
+	bitmap.canvas().brush.pattern = &pattern;
+	bitmap.canvas().floodFill(5, 5, kBlack);
+	for (int y = 3; y < 21; ++y)
+		for (int x = 3; x < 21; ++x)
+			EXPECT_EQ(bitmap.pixel(x, y), pattern.pixel(x % 3, y % 2)) << x << "," << y;
+	EXPECT_EQ(bitmap.pixel(0, 0), kWhite);
+}
+
+TEST_F(FloodFill, ClearBrushChangesNothing) {
+	Bitmap before = bitmap;
+	bitmap.canvas().brush.style = BrushStyle::Clear;
+	bitmap.canvas().floodFill(5, 5, kBlack);
+	EXPECT_EQ(pixelsOf(bitmap, kWhite), pixelsOf(before, kWhite));
+}
+
+TEST(Copies, OpaqueKeyedAndStretched) {
+	Bitmap source(4, 3, kWhite);
+	source.setPixel(0, 2, kGreen); // bottom-left
+	source.setPixel(1, 1, kRed);
+	source.setPixel(0, 0, kBlack); // top-left
+
+	Bitmap opaque(10, 10, kBlue);
+	opaque.canvas().draw(2, 2, source);
+	EXPECT_EQ(opaque.pixel(2, 2), kBlack);
+	EXPECT_EQ(opaque.pixel(3, 2), kWhite);
+	EXPECT_EQ(opaque.pixel(6, 2), kBlue);
+
+	struct Case {
+		Colour key;
+		Colour atTopLeft, atBottomLeft, atWhite;
+	};
+	for (Case c : {Case{kWhite, kBlack, kGreen, kBlue}, Case{kBlack, kBlue, kGreen, kWhite},
+	               Case{source.topLeftColour(), kBlue, kGreen, kWhite},
+	               Case{source.bottomLeftColour(), kBlack, kBlue, kWhite}}) {
+		Bitmap target(10, 10, kBlue);
+		target.canvas().drawKeyed(0, 0, source, c.key);
+		EXPECT_EQ(target.pixel(0, 0), c.atTopLeft);
+		EXPECT_EQ(target.pixel(0, 2), c.atBottomLeft);
+		EXPECT_EQ(target.pixel(2, 0), c.atWhite);
+		EXPECT_EQ(target.pixel(1, 1), kRed);
+	}
+
+	// Nearest neighbour: each source pixel becomes a 2 by 2 block.
+	Bitmap stretched(8, 6, kBlue);
+	stretched.canvas().stretchDraw({0, 0, 8, 6}, source);
+	EXPECT_EQ(stretched.pixel(2, 2), kRed);
+	EXPECT_EQ(stretched.pixel(3, 3), kRed);
+	EXPECT_EQ(stretched.pixel(4, 3), kWhite);
+	EXPECT_EQ(stretched.pixel(1, 5), kGreen);
+}
+
+TEST(ImageList, CropsOrExtendsWithWhiteAndMasks) {
+	ImageList list(4, 4);
+	Bitmap big(6, 6, kRed);
+	big.setPixel(3, 3, kBlue);
+	Bitmap small(2, 3, kGreen);
+	EXPECT_EQ(list.add(big), 0);
+	EXPECT_EQ(list.addMasked(small), 1);
+	ASSERT_EQ(list.count(), 2);
+	EXPECT_EQ(list.picture(0).width(), 4);
+	EXPECT_EQ(list.picture(0).pixel(3, 3), kBlue); // cropped, not scaled
+	EXPECT_EQ(list.picture(1).pixel(1, 2), kGreen);
+	EXPECT_EQ(list.picture(1).pixel(2, 0), kWhite); // extended with white
+	EXPECT_EQ(list.picture(1).pixel(0, 3), kWhite);
+
+	// The mask (the bottom-left colour of the given picture, green) leaves the target showing.
+	Bitmap target(8, 8, kBlack);
+	list.draw(target.canvas(), 1, 1, 1);
+	EXPECT_EQ(target.pixel(1, 1), kBlack);
+	EXPECT_EQ(target.pixel(3, 1), kWhite);
+	list.draw(target.canvas(), 4, 4, 0);
+	EXPECT_EQ(target.pixel(7, 7), kBlue);
+	list.draw(target.canvas(), 0, 0, 5); // out of range: nothing
+	EXPECT_EQ(target.pixel(0, 0), kBlack);
+}

@@ -1,0 +1,256 @@
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Test_hook.h"
+#include "platform/Timer.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <gtest/gtest.h>
+
+using namespace gui;
+
+namespace {
+
+const PlaceholderSpec kTestPlaceholders[] = {
+    // name         kind          left top  width height cursor hint
+    {"okButton", Kind::Button, 40, 30, 85, 23, 2, "Accept."},
+    {"hiddenButton", Kind::Button, 40, 30, 85, 23, 2, "Never.", "", {}, "", {}, true},
+    {"infoImage", Kind::Image, 10, 10, 20, 20, 1, "Information."},
+    {"titleLabel", Kind::Label, 5, 2, 0, 0, 1, "", "Title", {"Arial", 12, kYellow}},
+    {"frameShape", Kind::Shape, 0, 60, 50, 20, 1, "", "", {}, "", {ShapeKind::Rectangle, {kRed}, {kBlue}}},
+    {"cancelImage", Kind::Image, 100, 60, 30, 20, 2, "", "", {}, "", {}, false, true},
+};
+
+// A small window that records what its handlers saw.
+class TestForm : public Form {
+public:
+	TestForm() : Form(200, 100) {
+		okButton.onClick = [this] { setModalResult(kResultOk); };
+		placeholders["cancelImage"].onClick = [this] { setModalResult(kResultCancel); };
+		attachVisiblePlaceholders(placeholders);
+	}
+
+	Placeholders placeholders{kTestPlaceholders};
+	Placeholder& okButton = placeholders["okButton"];
+	std::vector<std::string> events;
+	bool allowClose = true;
+	bool throwOnKey = false;
+
+protected:
+	void FormShow() override { events.push_back("show"); }
+	void FormPaint() override {
+		canvas().brush = Brush{kNavy};
+		canvas().fillRect({0, 0, width(), height()});
+	}
+	void FormMouseDown(MouseButton button, int x, int y) override {
+		events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void FormMouseUp(MouseButton button, int x, int y) override {
+		events.push_back(std::string(button == MouseButton::Right ? "right" : "left") + " up");
+		if (okButton.isShown() && okButton.contains(x, y) && okButton.onClick) okButton.onClick();
+	}
+	void FormKeyPress(char key) override {
+		if (throwOnKey) throw FileError("Cannot open the file", "graphics/missing.bmp");
+		events.push_back(std::string("key ") + key);
+		if (key == ' ') setModalResult(kResultYes);
+	}
+	void FormCloseQuery(bool& canClose) override { canClose = allowClose; }
+};
+
+class Forms : public ::testing::Test {
+protected:
+	void TearDown() override {
+		EXPECT_EQ(testhook::pendingAnswers(), 0u);
+		testhook::clearAnswers();
+		testhook::clearShownMessages();
+	}
+};
+
+} // namespace
+
+TEST_F(Forms, PlaceholdersComeFromTheTableByName) {
+	TestForm form;
+	EXPECT_EQ(form.placeholders.size(), 6u);
+	EXPECT_EQ(&form.okButton, &form.placeholders["okButton"]);
+	EXPECT_EQ(form.okButton.hint, "Accept.");
+	EXPECT_EQ(form.okButton.cursor, 2);
+	EXPECT_TRUE(form.placeholders["hiddenButton"].showHint);
+	EXPECT_FALSE(form.okButton.showHint);
+	EXPECT_THROW(form.placeholders["noSuchButton"], std::logic_error);
+
+	// A label without a width sizes itself to its caption, also when the caption changes.
+	Placeholder& title = form.placeholders["titleLabel"];
+	EXPECT_TRUE(title.autoSize());
+	EXPECT_EQ(title.width, textWidth(title.font, "Title"));
+	title.setCaption("A much longer title");
+	EXPECT_EQ(title.width, textWidth(title.font, "A much longer title"));
+	EXPECT_EQ(title.height, textHeight(title.font, "A"));
+}
+
+TEST_F(Forms, HitTestingIsStrictOnAllFourSides) {
+	TestForm form;
+	const Placeholder& ok = form.okButton; // 40, 30, 85 x 23
+	struct Case {
+		int x, y;
+		bool inside;
+	};
+	for (Case c : {Case{41, 31, true}, Case{124, 52, true}, Case{40, 40, false}, Case{125, 40, false},
+	               Case{80, 30, false}, Case{80, 53, false}, Case{39, 40, false}}) {
+		EXPECT_EQ(ok.contains(c.x, c.y), c.inside) << c.x << "," << c.y;
+	}
+}
+
+TEST_F(Forms, ModalResultsThroughTheTestHook) {
+	TestForm form;
+	testhook::answerNext(7);
+	EXPECT_EQ(form.showModal(), 7);
+	EXPECT_FALSE(form.isVisible());
+	EXPECT_EQ(form.events, (std::vector<std::string>{"show"}));
+
+	// Clicking as the user would: the handler's result closes the window.
+	testhook::answerNext([](const testhook::ModalRequest& request) {
+		EXPECT_EQ(request.kind, testhook::ModalKind::Window);
+		EXPECT_TRUE(request.form->isVisible());
+		request.form->sendMouseDown(MouseButton::Left, 50, 40);
+		request.form->sendMouseUp(MouseButton::Left, 50, 40);
+		return testhook::ModalAnswer{};
+	});
+	EXPECT_EQ(form.showModal(), kResultOk);
+
+	// Space answers through the key handler; Escape closes nothing by itself.
+	form.events.clear();
+	testhook::answerNext([](const testhook::ModalRequest& request) {
+		request.form->sendKey(27);
+		EXPECT_EQ(request.form->modalResult(), 0);
+		request.form->sendKey(' ');
+		return testhook::ModalAnswer{};
+	});
+	EXPECT_EQ(form.showModal(), kResultYes);
+	EXPECT_EQ(form.events, (std::vector<std::string>{"show", std::string("key \x1b"), "key  "}));
+}
+
+TEST_F(Forms, TheCloseQueryCanRefuseAResult) {
+	TestForm form;
+	form.allowClose = false;
+	testhook::answerNext([&form](const testhook::ModalRequest& request) {
+		EXPECT_EQ(request.form, &form);
+		// Refused: the window stays; a timer then lets it close with the next result.
+		static Timer later(5);
+		later.onTick = [&form] {
+			later.setEnabled(false);
+			form.allowClose = true;
+			form.setModalResult(kResultNo);
+		};
+		later.setEnabled(true);
+		return testhook::ModalAnswer{kResultYes, ""};
+	});
+	EXPECT_EQ(form.showModal(), kResultNo);
+}
+
+TEST_F(Forms, TimersKeepFiringInsideAModalLoop) {
+	TestForm form;
+	int ticks = 0;
+	Timer timer(1, [&] {
+		if (++ticks == 3) form.setModalResult(kResultOk);
+	});
+	timer.setEnabled(true);
+	// An answer that sets no result lets the window's own loop run until a handler closes it.
+	testhook::answerNext([](const testhook::ModalRequest&) { return testhook::ModalAnswer{}; });
+	EXPECT_EQ(form.showModal(), kResultOk);
+	EXPECT_EQ(ticks, 3);
+	EXPECT_TRUE(timer.enabled());
+}
+
+TEST_F(Forms, HandlersRunInsideTheGuard) {
+	TestForm form;
+	form.throwOnKey = true;
+	testhook::answerNext([](const testhook::ModalRequest& request) {
+		request.form->sendKey('x'); // throws inside the handler
+		return testhook::ModalAnswer{kResultCancel, ""};
+	});
+	EXPECT_EQ(form.showModal(), kResultCancel);
+	ASSERT_EQ(testhook::shownMessages().size(), 1u);
+	EXPECT_NE(testhook::shownMessages()[0].text.find("graphics/missing.bmp"), std::string::npos);
+	EXPECT_NE(testhook::shownMessages()[0].text.find("Cannot open the file"), std::string::npos);
+}
+
+TEST_F(Forms, VisiblePlaceholdersAreDrawnAndTakeTheirOwnClicks) {
+	TestForm form;
+	form.placeholders["frameShape"].visible = true;
+	form.show();
+	const Bitmap& screen = form.surface();
+	EXPECT_EQ(screen.pixel(0, 60), kBlue);   // the shape's pen
+	EXPECT_EQ(screen.pixel(10, 70), kRed);   // its brush
+	EXPECT_EQ(screen.pixel(150, 10), kNavy); // the form's own paint
+	form.placeholders["frameShape"].visible = false;
+	form.repaint();
+	EXPECT_EQ(screen.pixel(10, 70), kNavy);
+
+	// The visible image's click is its own: the form's handlers do not see it.
+	testhook::answerNext([](const testhook::ModalRequest& request) {
+		request.form->sendMouseDown(MouseButton::Left, 110, 70);
+		request.form->sendMouseUp(MouseButton::Left, 110, 70);
+		return testhook::ModalAnswer{};
+	});
+	form.events.clear();
+	EXPECT_EQ(form.showModal(), kResultCancel);
+	EXPECT_EQ(form.events, (std::vector<std::string>{"show"}));
+}
+
+TEST_F(Forms, MouseHandlersGetButtonAndPosition) {
+	TestForm form;
+	form.show();
+	form.sendMouseDown(MouseButton::Left, 12, 34);
+	form.sendMouseUp(MouseButton::Right, 150, 90);
+	EXPECT_EQ(form.events, (std::vector<std::string>{"show", "down 12,34", "right up"}));
+	form.hide();
+}
+
+TEST_F(Forms, OctagonRegionCutsTheCorners) {
+	TestForm form;
+	int w = form.width(), h = form.height();
+	form.setRegion({{0, 10}, {10, 0}, {w - 10, 0}, {w, 10}, {w, h - 10}, {w - 10, h}, {10, h}, {0, h - 10}});
+	EXPECT_FALSE(form.regionContains(0, 0));
+	EXPECT_FALSE(form.regionContains(w - 1, h - 1));
+	EXPECT_FALSE(form.regionContains(3, h - 3));
+	EXPECT_TRUE(form.regionContains(w / 2, 0));
+	EXPECT_TRUE(form.regionContains(0, h / 2));
+	EXPECT_TRUE(form.regionContains(w - 1, h / 2));
+	EXPECT_TRUE(form.regionContains(10, 1));
+
+	// A one-pixel ring, as the drag outline uses.
+	form.setRegion({{0, 0}, {w, 0}, {w, h}, {0, h}}, {{1, 1}, {w - 1, 1}, {w - 1, h - 1}, {1, h - 1}});
+	EXPECT_TRUE(form.regionContains(0, 5));
+	EXPECT_TRUE(form.regionContains(w - 1, 5));
+	EXPECT_TRUE(form.regionContains(5, h - 1));
+	EXPECT_FALSE(form.regionContains(1, 1));
+	EXPECT_FALSE(form.regionContains(w / 2, h / 2));
+}
+
+TEST_F(Forms, MessageBoxResults) {
+	struct Case {
+		MessageButtons buttons;
+		int answer;
+	};
+	for (Case c : {Case{MessageButtons::Ok, kResultOk}, Case{MessageButtons::OkCancel, kResultCancel},
+	               Case{MessageButtons::YesNo, kResultYes}, Case{MessageButtons::YesNo, kResultNo}}) {
+		testhook::answerNext([c](const testhook::ModalRequest& request) {
+			EXPECT_EQ(request.kind, testhook::ModalKind::MessageBox);
+			EXPECT_EQ(request.text, "Save the game?");
+			EXPECT_EQ(request.buttons, int(c.buttons));
+			return testhook::ModalAnswer{c.answer, ""};
+		});
+		EXPECT_EQ(messageBox("Save the game?", "zelk", c.buttons), c.answer);
+	}
+	// Unanswered on a screenless platform: the first button, and the box is recorded.
+	testhook::clearShownMessages();
+	EXPECT_EQ(messageBox("Really quit?", "Quit", MessageButtons::YesNo), kResultYes);
+	ASSERT_EQ(testhook::shownMessages().size(), 1u);
+	EXPECT_EQ(testhook::shownMessages()[0].title, "Quit");
+}
+
+TEST_F(Forms, PictureOfAPlaceholderIsLoadedWithTheWindow) {
+	const PlaceholderSpec missing[] = {
+	    {"portrait", Kind::Image, 0, 0, 0, 0, 1, "", "", {}, "graphics/none.bmp"}};
+	EXPECT_THROW(Placeholders{missing}, FileError);
+}

@@ -1,0 +1,226 @@
+#include "platform/Graphics.h"
+#include "platform/core/File_error.h"
+#include "tests/support/Temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include <jpeglib.h>
+
+using namespace gui;
+
+TEST(Text, IsDrawnWithoutAntialiasingFromTheCellTopLeft) {
+	for (const char* name : {"MS Sans Serif", "Arial", "Times New Roman", "Lucida Console"}) {
+		Bitmap bitmap(120, 40, kNavy);
+		Canvas& canvas = bitmap.canvas();
+		canvas.font = Font{name, 12, kYellow};
+		canvas.brush.style = BrushStyle::Clear;
+		canvas.textOut(10, 5, "Wg Kx 42");
+		std::set<Colour> colours;
+		int minX = 1000, minY = 1000, maxY = -1;
+		for (int y = 0; y < 40; ++y)
+			for (int x = 0; x < 120; ++x) {
+				colours.insert(bitmap.pixel(x, y));
+				if (bitmap.pixel(x, y) == kYellow) {
+					minX = std::min(minX, x);
+					minY = std::min(minY, y);
+					maxY = std::max(maxY, y);
+				}
+			}
+		EXPECT_EQ(colours, (std::set<Colour>{kNavy, kYellow})) << name;
+		EXPECT_GE(minX, 10) << name;
+		EXPECT_GE(minY, 5) << name;
+		EXPECT_LT(maxY, 5 + canvas.textHeight("Wg")) << name;
+		EXPECT_LE(minX, 12) << name;
+	}
+}
+
+TEST(Text, SizesArePointsAt96DpiOrPixelsWhenNegative) {
+	Font eightPoints{"MS Sans Serif", 8};
+	Font elevenPixels{"MS Sans Serif", -11};
+	EXPECT_EQ(textWidth(eightPoints, "Campaign"), textWidth(elevenPixels, "Campaign"));
+	EXPECT_EQ(textHeight(eightPoints, "A"), 13); // three lines of this font fit 49 pixels
+	EXPECT_GT(textHeight(Font{"Arial", 12}, "A"), textHeight(eightPoints, "A"));
+	EXPECT_EQ(textWidth(eightPoints, ""), 0);
+	// Wider text measures wider; the mono font gives every letter the same advance.
+	EXPECT_GT(textWidth(eightPoints, "WWWW"), textWidth(eightPoints, "iiii"));
+	Font mono{"Lucida Console", 8};
+	EXPECT_EQ(textWidth(mono, "WWWW"), textWidth(mono, "iiii"));
+}
+
+TEST(Text, SolidBrushFillsTheCellBehindTheText) {
+	Bitmap bitmap(100, 30, kWhite);
+	Canvas& canvas = bitmap.canvas();
+	canvas.font = Font{"Arial", 10, kBlack};
+	canvas.brush = Brush{kRed};
+	canvas.textOut(5, 5, "Vote");
+	int w = canvas.textWidth("Vote"), h = canvas.textHeight("Vote");
+	EXPECT_EQ(bitmap.pixel(5, 5 + h - 1), kRed);
+	EXPECT_EQ(bitmap.pixel(5 + w - 1, 5), kRed);
+	EXPECT_EQ(bitmap.pixel(5 + w, 5), kWhite);
+	EXPECT_EQ(bitmap.pixel(5, 5 + h), kWhite);
+}
+
+namespace {
+
+void put16(std::string& out, int value) {
+	out += char(value & 0xFF);
+	out += char((value >> 8) & 0xFF);
+}
+void put32(std::string& out, std::uint32_t value) {
+	put16(out, int(value & 0xFFFF));
+	put16(out, int(value >> 16));
+}
+
+// A 3 by 2 BMP, bottom-up, whose pixels are red, green, blue on the top row and white, black, navy
+// below, written in the given bit depth (palette for 1, 4 and 8 bits).
+std::string makeBmp(int bits) {
+	const Colour top[3] = {kRed, 0x00FF00, kBlue};
+	const Colour bottom[3] = {kWhite, kBlack, kNavy};
+	std::vector<Colour> palette;
+	if (bits <= 8) palette = {kRed, 0x00FF00, kBlue, kWhite, kBlack, kNavy};
+	if (bits == 1) palette = {kBlack, kWhite};
+	auto indexOf = [&](Colour c) {
+		for (size_t i = 0; i < palette.size(); ++i)
+			if (palette[i] == c) return int(i);
+		return c == kWhite ? 1 : 0;
+	};
+	int rowBytes = ((3 * bits + 31) / 32) * 4;
+	std::string pixels;
+	for (const Colour* row : {bottom, top}) {
+		std::string line(size_t(rowBytes), '\0');
+		for (int x = 0; x < 3; ++x) {
+			Colour c = row[x];
+			if (bits == 24 || bits == 32) {
+				int at = x * bits / 8;
+				line[size_t(at)] = char((c >> 16) & 0xFF);
+				line[size_t(at + 1)] = char((c >> 8) & 0xFF);
+				line[size_t(at + 2)] = char(c & 0xFF);
+			} else {
+				int index = indexOf(c);
+				int bit = x * bits;
+				line[size_t(bit / 8)] = char(line[size_t(bit / 8)] | (index << (8 - bits - bit % 8)));
+			}
+		}
+		pixels += line;
+	}
+	std::string paletteBytes;
+	for (Colour c : palette) {
+		paletteBytes += char((c >> 16) & 0xFF);
+		paletteBytes += char((c >> 8) & 0xFF);
+		paletteBytes += char(c & 0xFF);
+		paletteBytes += '\0';
+	}
+	std::string out = "BM";
+	std::uint32_t offset = 14 + 40 + std::uint32_t(paletteBytes.size());
+	put32(out, offset + std::uint32_t(pixels.size()));
+	put32(out, 0);
+	put32(out, offset);
+	put32(out, 40);
+	put32(out, 3);
+	put32(out, 2);
+	put16(out, 1);
+	put16(out, bits);
+	put32(out, 0);
+	put32(out, std::uint32_t(pixels.size()));
+	put32(out, 2835);
+	put32(out, 2835);
+	put32(out, std::uint32_t(palette.size()));
+	put32(out, 0);
+	return out + paletteBytes + pixels;
+}
+
+// A flat-coloured JPEG, written with libjpeg.
+std::string makeJpeg(int width, int height, unsigned char r, unsigned char g, unsigned char b) {
+	jpeg_compress_struct info{};
+	jpeg_error_mgr errors{};
+	info.err = jpeg_std_error(&errors);
+	jpeg_create_compress(&info);
+	unsigned char* buffer = nullptr;
+	unsigned long size = 0;
+	jpeg_mem_dest(&info, &buffer, &size);
+	info.image_width = JDIMENSION(width);
+	info.image_height = JDIMENSION(height);
+	info.input_components = 3;
+	info.in_color_space = JCS_RGB;
+	jpeg_set_defaults(&info);
+	jpeg_set_quality(&info, 95, TRUE);
+	jpeg_start_compress(&info, TRUE);
+	std::vector<unsigned char> row;
+	for (int x = 0; x < width; ++x)
+		row.insert(row.end(), {r, g, b});
+	while (info.next_scanline < info.image_height) {
+		unsigned char* rows[1] = {row.data()};
+		jpeg_write_scanlines(&info, rows, 1);
+	}
+	jpeg_finish_compress(&info);
+	std::string bytes(reinterpret_cast<char*>(buffer), size);
+	jpeg_destroy_compress(&info);
+	std::free(buffer);
+	return bytes;
+}
+
+} // namespace
+
+TEST(Pictures, BmpInEveryBitDepth) {
+	TempDir dir;
+	for (int bits : {1, 4, 8, 24, 32}) {
+		std::string path = dir.write("picture" + std::to_string(bits) + ".bmp", makeBmp(bits));
+		Bitmap picture = Bitmap::fromFile(path);
+		ASSERT_EQ(picture.width(), 3) << bits;
+		ASSERT_EQ(picture.height(), 2) << bits;
+		if (bits == 1) {
+			EXPECT_EQ(picture.pixel(0, 1), kWhite);
+			EXPECT_EQ(picture.pixel(1, 1), kBlack);
+			continue;
+		}
+		EXPECT_EQ(picture.pixel(0, 0), kRed) << bits;
+		EXPECT_EQ(picture.pixel(1, 0), 0x00FF00u) << bits;
+		EXPECT_EQ(picture.pixel(2, 0), kBlue) << bits;
+		EXPECT_EQ(picture.pixel(0, 1), kWhite) << bits;
+		EXPECT_EQ(picture.pixel(2, 1), kNavy) << bits;
+	}
+}
+
+TEST(Pictures, JpegIsChosenByContentNotByName) {
+	TempDir dir;
+	// Named .bmp on purpose: the content decides.
+	std::string path = dir.write("portrait.bmp", makeJpeg(16, 8, 200, 30, 30));
+	Bitmap picture = Bitmap::fromFile(path);
+	ASSERT_EQ(picture.width(), 16);
+	ASSERT_EQ(picture.height(), 8);
+	Colour c = picture.pixel(8, 4);
+	EXPECT_NEAR(int(c & 0xFF), 200, 6);
+	EXPECT_NEAR(int((c >> 8) & 0xFF), 30, 6);
+	EXPECT_NEAR(int((c >> 16) & 0xFF), 30, 6);
+}
+
+TEST(Pictures, MissingOrBrokenFilesRaiseFileErrorNamingTheFile) {
+	TempDir dir;
+	std::string broken = dir.write("broken.bmp", "BM\x10garbage");
+	std::string truncatedJpeg = dir.write("cut.jpg", std::string("\xFF\xD8\xFF\xE0", 4) + "xx");
+	std::string text = dir.write("notes.bmp", "hello");
+	for (const std::string& path : {dir.file("missing.bmp"), broken, truncatedJpeg, text}) {
+		try {
+			Bitmap::fromFile(path);
+			ADD_FAILURE() << "no error for " << path;
+		} catch (const FileError& error) {
+			EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+		}
+	}
+}
+
+TEST(Pictures, SaveAndLoadAgain) {
+	TempDir dir;
+	Bitmap picture(5, 4, kNavy);
+	picture.setPixel(4, 3, kRed);
+	ASSERT_TRUE(picture.saveToFile(dir.file("out.bmp")));
+	ASSERT_TRUE(picture.saveToFile(dir.file("out.png")));
+	Bitmap again = Bitmap::fromFile(dir.file("out.bmp"));
+	EXPECT_EQ(again.pixel(4, 3), kRed);
+	EXPECT_EQ(again.pixel(0, 0), kNavy);
+}
