@@ -10,9 +10,6 @@ target_link_libraries(zelk_platform
 	PUBLIC zelk_platform_core
 	PRIVATE Qt6::Widgets Qt6::Multimedia JPEG::JPEG)
 
-# Qt and the font libraries keep a few allocations to the end of the process on purpose.
-set(ZELK_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/lsan_qt.supp)
-
 # A window-level suite: tests/<folder>/*.cpp linked to the given libraries, run on Qt's screenless
 # platform. Folders without sources are skipped, so each can be added by whoever starts it.
 function(zelk_ui_test_suite folder)
@@ -25,8 +22,7 @@ function(zelk_ui_test_suite folder)
 	gtest_discover_tests(tests_${folder} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
 		DISCOVERY_TIMEOUT 60
 		DISCOVERY_MODE PRE_TEST
-		PROPERTIES ENVIRONMENT
-		"QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${ZELK_LSAN_SUPPRESSIONS}")
+		PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # Called by the root CMakeLists.txt once GoogleTest is found. The later suites link the library of

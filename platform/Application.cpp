@@ -16,6 +16,10 @@
 #include <deque>
 #include <memory>
 
+// fontconfig keeps a few allocations to the end of the process on purpose; the leak checker of the
+// sanitised builds is told so here, for every program that links the layer.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace gui {
 
 namespace {
