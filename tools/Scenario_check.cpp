@@ -324,6 +324,15 @@ private:
 			int found = file.find(keyword);
 			if (found >= 0) file.intAt(found + 1, std::string("the value of ") + keyword);
 		}
+		// A text setting whose value line went missing would take the next keyword as its value.
+		for (const char* keyword : {"@monetary_symbol", "@name_of_elected_leader_position",
+		                            "@name_of_institution_for_elected_members",
+		                            "@name_of_person_who_appoints_elected_leader_if_no_majority",
+		                            "@name_of_an_elected_representative"}) {
+			int found = file.find(keyword);
+			if (found >= 0 && file.at(found + 1, std::string("the value of ") + keyword)[0] == '@')
+				file.fail(found + 1, std::string(keyword) + " is followed by a keyword, not its value");
+		}
 		int found = file.findIgnoringCase("@allow_coalition_offers");
 		if (found >= 0) file.intAt(found + 1, "the value of @allow_coalition_offers");
 
@@ -593,14 +602,26 @@ private:
 		found = file.find("@free_ad_credits");
 		if (found >= 0) {
 			int end = file.sectionEnd(found, "@end_free_ad_credits");
+			// Each ad type's name, then its "@num_credits" and the number.
+			int typeLine = -1;
 			for (int i = found + 1; i < end; ++i) {
 				if (file.at(i, "") == "@num_credits") {
+					if (typeLine < 0) file.fail(i, "@num_credits has no ad type name above it");
 					file.realAt(++i, "a number of credits");
-				} else if (!adTypeNames.count(file.at(i, ""))) {
-					file.fail(i, "free credits for '" + file.at(i, "") +
-					                 "', which is not an ad type of the scenario");
+					typeLine = -1;
+				} else {
+					if (typeLine >= 0)
+						file.fail(typeLine,
+						          "the free credits of '" + file.at(typeLine, "") + "' have no @num_credits");
+					if (!adTypeNames.count(file.at(i, "")))
+						file.fail(i, "free credits for '" + file.at(i, "") +
+						                 "', which is not an ad type of the scenario");
+					typeLine = i;
 				}
 			}
+			if (typeLine >= 0)
+				file.fail(typeLine,
+				          "the free credits of '" + file.at(typeLine, "") + "' have no @num_credits");
 		}
 		found = file.find("@party_goal");
 		if (found >= 0) {

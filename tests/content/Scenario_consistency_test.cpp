@@ -41,6 +41,51 @@ TEST(ScenarioContent, FixtureIsConsistentAndListed) {
 	                                          "tidewater_sorrel.txt", "corrandel_tregear.txt"}));
 }
 
+// The fixture is there to exercise every optional file and keyword; an edit that drops one
+// would quietly leave a reader untested.
+TEST(ScenarioContent, FixtureUsesEveryOptionalFileAndKeyword) {
+	for (const char* optional :
+	     {"regional_centers.kvx", "previous_election_data.kvx", "issue_position_fundraising.kvx",
+	      "country.kvx", "media_linked_regions.kvx", "preference_weights.kvx", "events.kvx", "ad_types.kvx",
+	      "endorsers.kvx", "primary_secondary_conversion.kvx", "default_parties_on.kvx",
+	      "parties/party_relations.txt"})
+		EXPECT_TRUE(fileExists(kFixture + optional)) << optional;
+
+	auto expectKeywords = [](const LineList& lines, std::initializer_list<const char*> keywords,
+	                         const std::string& where) {
+		for (const char* keyword : keywords)
+			EXPECT_GE(findSectionStart(lines, keyword), 0) << keyword << " in " << where;
+	};
+	expectKeywords(cleanFile(kFixture + "scenario.kvx"),
+	               {"@fundraising_coefficient", "@voter_turnout", "@preferences", "@day_of_week_poll_results",
+	                "@ban_advertising_x_days_before_election", "@minimum_percent_qualify_for_debate",
+	                "@pac_advertising", "@max_ads_per_player", "@base_cp", "@monetary_symbol",
+	                "@name_of_elected_leader_position", "@name_of_institution_for_elected_members",
+	                "@name_of_person_who_appoints_elected_leader_if_no_majority",
+	                "@name_of_an_elected_representative",
+	                "@use_regional_offsets_for_initial_constituency_percentages", "@ALLOW_COALITION_OFFERS",
+	                "@background_graphics_folder", "@parties_can_turn_off"},
+	               "scenario.kvx");
+	LineList parties;
+	for (const char* party : {"lantern.txt", "ploughshare.txt", "tidewater.txt", "corrandel_first.txt"}) {
+		LineList lines = cleanFile(kFixture + "parties/" + party);
+		parties.insert(parties.end(), lines.begin(), lines.end());
+	}
+	expectKeywords(parties,
+	               {"@free_ad_credits", "@default_candidate", "@general_election_block_grant",
+	                "@party_name_abbreviation", "@party_daily_fundraising_coefficient",
+	                "@party_daily_fundraising_bonus", "@party_daily_fundraising_bonus_plus_minus",
+	                "@party_goal", "@party_national", "@party_regional", "@end party_regional"},
+	               "the party files");
+	LineList candidates;
+	for (const char* candidate : {"lantern_halloran.txt", "corrandel_tregear.txt"}) {
+		LineList lines = cleanFile(kFixture + "parties/candidates/" + candidate);
+		candidates.insert(candidates.end(), lines.begin(), lines.end());
+	}
+	expectKeywords(candidates, {"@french debate bonus", "@regional_bonuses", "@REGIONAL_BONUSES"},
+	               "the candidate files");
+}
+
 TEST(ScenarioContent, GeneratedMaximumScenarioHasFullSizeAndIsConsistent) {
 	TempDir dir;
 	std::string folder = dir.file("scenarios/maximum/");
@@ -79,6 +124,34 @@ TEST(ScenarioContent, GeneratorIsDeterministicAndHonoursSmallerSizes) {
 	LineList ridings = cleanFile(dir.file("a/ridings/ridings_data.kvx"));
 	EXPECT_EQ(countLines(ridings, "@end riding"), 4 * 6);
 	EXPECT_EQ(readScenarioSlots(dir.file("a")).partyNames.size(), 5u);
+}
+
+// Every file that lost its last line (a value, an end line, a block's last entry) is caught and
+// blamed on that file; the previous results are left out, as they may list any subset of ridings.
+TEST(ScenarioContent, EveryFileCutShortIsReportedByName) {
+	TempDir dir;
+	std::string copy = dir.file("quellmark/");
+	std::filesystem::copy(kFixture, copy, std::filesystem::copy_options::recursive);
+	int files = 0;
+	for (const auto& entry : std::filesystem::recursive_directory_iterator(kFixture)) {
+		std::string name = std::filesystem::relative(entry.path(), kFixture).string();
+		if (!entry.is_regular_file() || name == "previous_election_data.kvx") continue;
+		++files;
+		LineList whole = loadTextFile(entry.path().string());
+		LineList cut = whole;
+		while (!cut.empty()) {
+			LineList last{cut.back()};
+			cut.pop_back();
+			cleanUpLines(last);
+			if (!last.empty()) break;
+		}
+		ASSERT_TRUE(saveTextFileSafely(copy + name, cut));
+		std::string report = checkScenarioConsistency(copy);
+		EXPECT_EQ(report.rfind(name + ":", 0), 0u) << name << " gave: " << report;
+		ASSERT_TRUE(saveTextFileSafely(copy + name, whole));
+	}
+	EXPECT_EQ(files, 30);
+	EXPECT_EQ(checkScenarioConsistency(copy), "");
 }
 
 // Each row breaks one thing in a copy of the fixture; the check must name the file and line
@@ -122,6 +195,9 @@ TEST(ScenarioContent, MismatchesAreReportedByFileAndLine) {
 	    {"events.kvx", 60, "Fisheries", "Fishery", "events.kvx:60: ", "not a topic"},
 	    {"primary_secondary_conversion.kvx", 4, "Lantern Party", "Ploughshare Alliance",
 	     "primary_secondary_conversion.kvx:4: ", "slot 0"},
+	    {"scenario.kvx", 281, "First Minister", nullptr, "scenario.kvx:281: ", "followed by a keyword"},
+	    {"parties/ploughshare.txt", 10, "Newspaper", nullptr,
+	     "parties/ploughshare.txt:10: ", "no ad type name"},
 	    {"regions_candidates_running.kvx", 0, nullptr, nullptr,
 	     "regions_candidates_running.kvx:0: ", "missing"},
 	};
