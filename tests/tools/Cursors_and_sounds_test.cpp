@@ -1,0 +1,133 @@
+#include "tests/tools/Content_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+TEST(GeneratedCursors, NormalArrowIsAStaticCursor) {
+	const std::string bytes = readBytes(programFile("graphics/cursors/neon_arrow_off.cur"));
+	EXPECT_EQ(checkCursor(bytes, "neon_arrow_off.cur"), 32);
+}
+
+// RIFF "ACON": an "anih" header whose frame count matches the "icon" chunks of the "fram" list,
+// each of them a complete cursor file.
+TEST(GeneratedCursors, AnimatedCursorsAreRiffAconFiles) {
+	for (const char* name : {"neon_arrow_on2.ani", "to_neon.ani"}) {
+		SCOPED_TRACE(name);
+		const std::string bytes = readBytes(programFile(std::string("graphics/cursors/") + name));
+		ASSERT_GE(bytes.size(), 12u);
+		EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+		EXPECT_EQ(le32(bytes, 4) + 8, bytes.size());
+		EXPECT_EQ(bytes.substr(8, 4), "ACON");
+		uint32_t frames = 0, steps = 0, jiffies = 0, flags = 0;
+		std::vector<std::string> icons;
+		for (size_t at = 12; at + 8 <= bytes.size();) {
+			const std::string tag = bytes.substr(at, 4);
+			const size_t size = le32(bytes, at + 4), data = at + 8;
+			ASSERT_LE(data + size, bytes.size()) << tag << " runs past the end";
+			if (tag == "anih") {
+				ASSERT_EQ(size, 36u);
+				EXPECT_EQ(le32(bytes, data), 36u);
+				frames = le32(bytes, data + 4);
+				steps = le32(bytes, data + 8);
+				jiffies = le32(bytes, data + 28);
+				flags = le32(bytes, data + 32);
+			} else if (tag == "LIST" && bytes.substr(data, 4) == "fram") {
+				for (size_t in = data + 4; in + 8 <= data + size;) {
+					const size_t iconSize = le32(bytes, in + 4);
+					EXPECT_EQ(bytes.substr(in, 4), "icon");
+					ASSERT_LE(in + 8 + iconSize, data + size);
+					icons.push_back(bytes.substr(in + 8, iconSize));
+					in += 8 + iconSize + iconSize % 2;
+				}
+			}
+			at = data + size + size % 2;
+		}
+		EXPECT_GE(frames, 2u) << "an animation needs frames";
+		EXPECT_EQ(icons.size(), frames);
+		EXPECT_EQ(steps, frames) << "without a sequence chunk each frame is one step";
+		EXPECT_GT(jiffies, 0u);
+		EXPECT_EQ(flags & 1, 1u) << "frames stored as cursor files";
+		for (const std::string& icon : icons)
+			EXPECT_EQ(checkCursor(icon, name), 32);
+		if (icons.size() >= 2) {
+			EXPECT_NE(icons.front(), icons[icons.size() / 2]) << "the frames should differ";
+		}
+	}
+}
+
+namespace {
+
+struct Sound {
+	const char* name;
+	double shortest, longest; // seconds
+};
+
+// Every sound the windows play, with the length that suits its use: the click delays every click
+// handler and must be over at once; the intro stays on screen as long as its drum roll.
+const Sound kSounds[] = {
+    {"mouse_click", 0.005, 0.05}, {"form_close", 0.05, 0.5}, {"jet", 0.5, 3.0},
+    {"cheer", 1.0, 4.0},          {"drum_roll", 1.5, 3.5},   {"drum_roll_heavy", 1.0, 6.0},
+    {"foot_soldiers", 0.3, 2.0},  {"crusaders", 0.3, 2.0},   {"insight", 0.3, 2.0},
+    {"scandal", 0.3, 2.5},        {"paper", 0.2, 1.5},       {"ads", 0.2, 1.5},
+};
+
+std::vector<int> waveSamples(const std::string& bytes, double& seconds) {
+	std::vector<int> samples;
+	if (bytes.size() < 44) {
+		ADD_FAILURE() << "too short for a wave file";
+		return samples;
+	}
+	EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+	EXPECT_EQ(le32(bytes, 4) + 8, bytes.size());
+	EXPECT_EQ(bytes.substr(8, 4), "WAVE");
+	EXPECT_EQ(bytes.substr(12, 4), "fmt ");
+	EXPECT_EQ(le32(bytes, 16), 16u);
+	EXPECT_EQ(le16(bytes, 20), 1u) << "PCM";
+	const uint32_t channels = le16(bytes, 22), rate = le32(bytes, 24), bits = le16(bytes, 34);
+	EXPECT_EQ(channels, 1u);
+	EXPECT_EQ(bits, 16u);
+	EXPECT_EQ(le32(bytes, 28), rate * channels * bits / 8) << "byte rate";
+	EXPECT_EQ(le16(bytes, 32), channels * bits / 8) << "block align";
+	EXPECT_EQ(bytes.substr(36, 4), "data");
+	const size_t dataBytes = le32(bytes, 40);
+	EXPECT_EQ(44 + dataBytes, bytes.size());
+	for (size_t at = 44; at + 1 < std::min(bytes.size(), 44 + dataBytes); at += 2)
+		samples.push_back(int16_t(le16(bytes, at)));
+	seconds = rate ? double(samples.size()) / rate : 0;
+	return samples;
+}
+
+} // namespace
+
+TEST(GeneratedSounds, EverySoundIsAShortPcmWave) {
+	for (const Sound& sound : kSounds) {
+		SCOPED_TRACE(sound.name);
+		double seconds = 0;
+		const std::vector<int> samples =
+		    waveSamples(readBytes(programFile(std::string("sounds/") + sound.name + ".wav")), seconds);
+		if (samples.empty()) continue;
+		EXPECT_GE(seconds, sound.shortest);
+		EXPECT_LE(seconds, sound.longest);
+		int peak = 0;
+		for (int s : samples)
+			peak = std::max(peak, std::abs(s));
+		EXPECT_GT(peak, 8000) << "too quiet";
+		EXPECT_LT(peak, 32767) << "clipped";
+	}
+}
+
+// The start window loops its drum roll: the last sample must lead into the first as smoothly as
+// neighbouring samples usually do, or every pass would click.
+TEST(GeneratedSounds, HeavyDrumRollLoopsWithoutASeam) {
+	double seconds = 0;
+	const std::vector<int> samples =
+	    waveSamples(readBytes(programFile("sounds/drum_roll_heavy.wav")), seconds);
+	ASSERT_GT(samples.size(), 100u);
+	std::vector<int> steps;
+	for (size_t i = 1; i < samples.size(); ++i)
+		steps.push_back(std::abs(samples[i] - samples[i - 1]));
+	std::sort(steps.begin(), steps.end());
+	EXPECT_LE(std::abs(samples.front() - samples.back()), steps[steps.size() * 99 / 100]);
+}
