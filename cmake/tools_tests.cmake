@@ -1,7 +1,8 @@
-# The checks of the generated content, as the test suite "tools". The suite is declared once the
-# main build file has set up testing, and runs on the content the build made.
+# The checks of the generated content and the help viewer, as the test suite "tools". The suite is
+# declared once the main build file has set up testing, and runs on the content the build made.
 function(zelk_tools_tests)
-	zelk_test_suite(tools)
-	add_dependencies(tests_tools zelk_generated_content)
+	find_package(Qt6 REQUIRED COMPONENTS Test)
+	zelk_test_suite(tools zelk_help_viewer Qt6::Test)
+	add_dependencies(tests_tools zelk_generated_content zelk_help_file)
 endfunction()
 cmake_language(DEFER CALL zelk_tools_tests)

@@ -1,0 +1,100 @@
+#include "platform/core/File_error.h"
+#include "platform/help_viewer/Chm_file.h"
+#include "platform/help_viewer/Help_window.h"
+#include "tests/support/Temp_dir.h"
+#include "tests/tools/Content_files.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+// The help context of every window of the game and the editor.
+const int kContexts[] = {100,  200,  300,  400,  500,   600,   700,   900,   1000,  1100, 1200, 1300,
+                         1400, 1500, 1600, 1700, 1800,  1900,  2000,  2100,  2200,  2300, 2400, 2500,
+                         2600, 2700, 2800, 2900, 10000, 10100, 10200, 10300, 10400, 10500};
+
+const std::string kHelpFile = programFile("help/kvx.chm");
+
+std::string titleOf(const std::string& html) {
+	std::smatch match;
+	return std::regex_search(html, match, std::regex("<title>([^<]*)</title>")) ? match[1].str() : "";
+}
+
+} // namespace
+
+TEST(HelpFile, EveryWindowsContextOpensItsOwnTopic) {
+	const ChmFile help(kHelpFile);
+	std::set<std::string> topics;
+	for (int context : kContexts) {
+		const std::string topic = help.topicForContext(context);
+		ASSERT_FALSE(topic.empty()) << context << " is not in the context map";
+		const auto html = help.read(topic);
+		ASSERT_TRUE(html.has_value()) << topic;
+		EXPECT_FALSE(titleOf(*html).empty()) << topic;
+		topics.insert(topic);
+	}
+	EXPECT_EQ(topics.size(), std::size(kContexts)) << "two windows share a topic";
+	EXPECT_EQ(help.topicForContext(0), "");
+	EXPECT_EQ(help.topicForContext(800), "");
+	EXPECT_EQ(help.defaultTopic(), "/index.htm");
+}
+
+TEST(HelpFile, EveryLinkLeadsToAFileInside) {
+	const ChmFile help(kHelpFile);
+	int links = 0;
+	for (const std::string& path : help.paths()) {
+		if (!path.ends_with(".htm")) continue;
+		const std::string html = *help.read(path);
+		const std::string folder = path.substr(0, path.rfind('/') + 1);
+		static const std::regex reference("(?:href|src)=\"([^\"#]+)");
+		for (auto it = std::sregex_iterator(html.begin(), html.end(), reference);
+		     it != std::sregex_iterator(); ++it) {
+			++links;
+			EXPECT_TRUE(help.contains(folder + (*it)[1].str())) << path << " links to " << (*it)[1].str();
+		}
+	}
+	EXPECT_GT(links, 2 * int(std::size(kContexts)))
+	    << "every topic links at least its style and the contents";
+}
+
+TEST(HelpFile, AMissingOrForeignFileIsAFileError) {
+	TempDir dir;
+	for (const std::string& path : {dir.file("nowhere.chm"), dir.write("plain.chm", "not a help file")}) {
+		try {
+			ChmFile help(path);
+			ADD_FAILURE() << path << " opened";
+		} catch (const FileError& error) {
+			EXPECT_EQ(error.file(), path);
+		}
+	}
+}
+
+TEST(HelpViewer, OpensAtTheContextAndFollowsLinks) {
+	int argc = 1;
+	char name[] = "tests_tools";
+	char* argv[] = {name, nullptr};
+	QApplication application(argc, argv);
+	HelpWindow window(kHelpFile);
+	window.showContext(1500);
+	EXPECT_EQ(window.browser().documentTitle().toStdString(), "Messages and Questions");
+	EXPECT_EQ(window.windowTitle().toStdString(), "Messages and Questions - Votarion Help");
+
+	window.showContext(123456); // mapped to nothing: the contents
+	EXPECT_EQ(window.browser().documentTitle().toStdString(), "Votarion Help");
+
+	// The first link of the contents, reached and followed from the keyboard.
+	window.showContext(0);
+	window.show();
+	window.browser().setFocus();
+	QTest::keyClick(&window.browser(), Qt::Key_Tab);
+	QTest::keyClick(&window.browser(), Qt::Key_Return);
+	EXPECT_EQ(window.browser().documentTitle().toStdString(), "The Start Window");
+	EXPECT_TRUE(window.browser().toPlainText().contains("New Game"));
+	window.browser().backward();
+	EXPECT_EQ(window.browser().documentTitle().toStdString(), "Votarion Help");
+}
