@@ -1,0 +1,226 @@
+#pragma once
+// One running campaign: the parties, the country with its voters, the calendar, the news, the
+// endorsers, the poll history and every setting read from the scenario. The new-game builder makes
+// it from a GameSetup; a saved game is loaded into a bare one. Its member functions are split over
+// files by topic (construction here in Game.cpp, topics and calendar, media groups, ...).
+
+#include "campaign/Activity.h"
+#include "campaign/Interviewer.h"
+#include "engine/Game_setup.h"
+#include "foundation/Line_list.h"
+#include "foundation/Rask_array.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AdTypes;
+class Country;
+class EndorsersBox;
+class NewsBox;
+class Player;
+class PollData;
+class PrimarySecondaryConverter;
+
+class Game {
+public:
+	static constexpr int kMaxPlayers = 16;
+	static constexpr int kMaxRegions = 70;
+	static constexpr int kMaxRidingsPerRegion = 110;
+	static constexpr int kNumTopics = 22;
+	static constexpr int kNumAttributes = 4;
+	static constexpr int kNumIssues = 18;
+	// Lines of a complete issue-position fundraising table: 18 issues x 5 positions.
+	static constexpr int kFundraisingTableLines = 90;
+
+	// Bare, for loading: no parties, no country, every owned object absent and every count 0, so a
+	// partly loaded game is destroyed safely.
+	Game();
+	// A new campaign from what the new-game builder read; takes everything the setup owns.
+	explicit Game(GameSetup setup);
+	~Game();
+	Game(const Game&) = delete;
+	Game& operator=(const Game&) = delete;
+
+	// Called once right after a new game is built (never after loading).
+	void startCampaign();
+
+	// Parties. A party is identified everywhere by its index in the list.
+	int getNumPlayers() const { return static_cast<int>(players.size()); }
+	// The party at index; an invalid index is reported and gives none.
+	Player* getPlayer(int index) const;
+	bool isValidPlayer(int index) const;
+	int getCurrentPlayerIndex() const { return currentPlayerIndex; }
+	Player* getCurrentPlayer() const { return currentPlayer; }
+
+	// Regions: 0 .. numRegions - 1; numRegions itself stands for the whole country.
+	int getNumRegions() const { return numRegions; }
+	bool isValidRegion(int index) const;
+	Country& getCountry() { return *country; }
+	const Country& getCountry() const { return *country; }
+
+	// Topics: 0..3 the leader attributes, 4..21 the scenario's issues (issue i is topic i + 4).
+	std::string getIssueName(int topic) const;
+	std::string getPlatformIssueName(int issue) const;
+	int getIssueNumber(const std::string& name) const;
+	void setAttributeNames();
+
+	// The calendar. Dates are day counts; a date's day is its whole part.
+	double getToday() const { return today; }
+	double getStartDate() const { return startDate; }
+	double getElectionDate() const { return electionDate; }
+	int getCampaignLength() const;
+	int getDaysLeft() const;
+	int getDaysLeftBeforeAdBan() const;
+	int getCampaignDaysBeforeAdBan() const;
+	static double getAdBanStartDate(double date, int days);
+	bool areAdsAllowed() const;
+	bool isAdBanStartingToday() const;
+
+	// Media groups: regions that share media, looked up by region name (letter case ignored).
+	LineList getMediaGroupRegions(const std::string& regionName) const;
+	std::string getMediaGroupName(const std::string& regionName) const;
+
+	// What the campaign holds, for the windows and the daily steps.
+	NewsBox& getNewsBox() { return *newsBox; }
+	EndorsersBox& getEndorsersBox() { return *endorsersBox; }
+	const AdTypes& getAdTypes() const { return *adTypes; }
+	const std::vector<Activity>& getActivityTemplates() const { return activityTemplates; }
+	const std::vector<std::unique_ptr<PollData>>& getPollHistory() const { return pollHistory; }
+	PrimarySecondaryConverter* getConverter() const { return converter.get(); }
+	const std::vector<Interviewer>& getInterviewers() const { return interviewers; }
+	const std::vector<double>& getDebateDates() const { return debateDates; }
+	const LineList& getDebateLanguages() const { return debateLanguages; }
+	const std::vector<LineList>& getIssueExternalEvents() const { return issueExternalEvents; }
+	const std::vector<LineList>& getIssuePositionDescriptions() const { return issuePositionDescriptions; }
+	const LineList& getMediaGroups() const { return mediaGroups; }
+	const LineList& getPreferenceWeights() const { return preferenceWeights; }
+	// The lines of the previous election (riding = party); empty when the scenario has none.
+	const LineList& getPreviousElection() const;
+	bool hasFundraisingTable() const { return fundraisingTableLoaded != 0; }
+	const LineList* getFundraisingTable() const { return fundraisingTable.get(); }
+	bool hasEvents() const { return eventsEnabled != 0; }
+	LineList* getEvents() { return events.get(); }
+	LineList* getEventsOccurred() { return eventsOccurred.get(); }
+	int getStartingNationalShare(int party) const;
+
+	// Settings read from the scenario and the new-game options.
+	int getDifficulty() const { return difficulty; }
+	int isDebatesEnabled() const { return debatesEnabled; }
+	int isEconomyEnabled() const { return economyEnabled; }
+	int areSpiesEnabled() const { return spiesEnabled; }
+	int isFogOfWar() const { return fogOfWar; }
+	int isDynamism() const { return dynamism; }
+	int getEconomyLevel() const { return economyLevel; }
+	int getFundraisingCoefficient() const { return fundraisingCoefficient; }
+	int getVoterTurnout() const { return voterTurnout; }
+	int isPreferentialVoting() const { return preferentialVoting; }
+	int getPollWeekday() const { return pollWeekday; }
+	int getAdBanDays() const { return adBanDays; }
+	int getDebateMinimumPercent() const { return debateMinimumPercent; }
+	int getPacAdvertising() const { return pacAdvertising; }
+	int getMaxAdsPerPlayer() const { return maxAdsPerPlayer; }
+	const std::string& getCurrencySymbol() const { return currencySymbol; }
+	const std::string& getLeaderTitle() const { return leaderTitle; }
+	const std::string& getInstitutionName() const { return institutionName; }
+	const std::string& getAppointerTitle() const { return appointerTitle; }
+	const std::string& getRepresentativeTitle() const { return representativeTitle; }
+	const std::string& getScenarioTitle() const { return scenarioTitle; }
+	int isOmniscient() const { return omniscient; }
+	int isOmniscientPassDone() const { return omniscientPassDone; }
+	int areCoalitionOffersAllowed() const { return coalitionOffersAllowed; }
+
+private:
+	// Construction steps, in the order the constructor runs them.
+	void setEvents(int enabled, std::unique_ptr<LineList> eventLines);
+	void removeAbsentParties(LineList& ridingsData, LineList& trends) const;
+	void setUpHQRegions();
+	void createFootSoldierBoxes();
+	void setInitialThemes();
+	void setUpEndorsers(std::unique_ptr<LineList> endorserLines);
+	void clearRegionResults();
+
+	// The start of the campaign.
+	void copyRestStamina();
+	void computeCPCapacities();
+
+	// Member order follows the save file's layout.
+	int fundraisingTableLoaded = 0;
+	// 90 lines, issue x 5 + position - 1; none without the scenario's table.
+	std::unique_ptr<LineList> fundraisingTable;
+	std::vector<std::unique_ptr<Player>> players;
+	int reservedYear = 0;
+	int numRegions = 0;
+	int reservedFlag1 = 0;
+	int debatesEnabled = 0;
+	// -1 between two passes over the parties.
+	int currentPlayerIndex = -1;
+	int reservedFlag2 = 0;
+	int difficulty = 0;
+	std::unique_ptr<Country> country;
+	double today = 0;
+	double startDate = 0;
+	double electionDate = 0;
+	std::vector<Activity> activityTemplates;
+	std::array<std::string, kNumTopics> topicNames;
+	// Not owned: the party whose turn it is (after the last turn of a day it keeps the last one).
+	Player* currentPlayer = nullptr;
+	std::unique_ptr<NewsBox> newsBox;
+	std::unique_ptr<EndorsersBox> endorsersBox;
+	// Every national poll taken, oldest first.
+	std::vector<std::unique_ptr<PollData>> pollHistory;
+	RASKintArray reservedPartyArray;
+	std::vector<Interviewer> interviewers;
+	std::vector<double> debateDates;
+	LineList debateLanguages;
+	int economyEnabled = 0;
+	int spiesEnabled = 0;
+	int fogOfWar = 0;
+	int primariesEnabled = 0;
+	int dynamism = 0;
+	int economyLevel = 0;
+	int reservedInt = 0;
+	int fundraisingCoefficient = 0;
+	int voterTurnout = 0;
+	int preferentialVoting = 0;
+	int secondVoteFlag = 0;
+	std::vector<LineList> issueExternalEvents;
+	std::vector<LineList> issuePositionDescriptions;
+	// The election result per region, one array per region with a cell per party; none until the count.
+	std::unique_ptr<std::vector<RASKintArray>> regionResultShares;
+	std::unique_ptr<std::vector<RASKintArray>> regionRidingsWon;
+	std::unique_ptr<std::vector<RASKintArray>> regionResultVotes;
+	int eventsEnabled = 0;
+	// The events file, rewritten in place as events occur; both none without a file.
+	std::unique_ptr<LineList> events;
+	std::unique_ptr<LineList> eventsOccurred;
+	// Election shares (per mille) and votes by region, riding and party, kMaxRegions x
+	// kMaxRidingsPerRegion x kMaxPlayers cells in a new game; empty in a bare one.
+	std::vector<int32_t> ridingResultShares;
+	std::vector<int32_t> ridingResultVotes;
+	// Each party's national share of the decided voters on the first day, in percent.
+	std::array<int32_t, kMaxPlayers> startingNationalShares{};
+	LineList mediaGroups;
+	LineList preferenceWeights;
+	int pollWeekday = 0;
+	int adBanDays = 0;
+	int debateMinimumPercent = 0;
+	int pacAdvertising = 0;
+	std::unique_ptr<AdTypes> adTypes;
+	std::unique_ptr<PrimarySecondaryConverter> converter;
+	int maxAdsPerPlayer = 0;
+	std::string currencySymbol;
+	std::string leaderTitle;
+	std::string institutionName;
+	std::string appointerTitle;
+	std::string representativeTitle;
+	std::string scenarioTitle;
+	int omniscient = 0;
+	// 1 while the omniscient second pass of the day is running.
+	int omniscientPassDone = 0;
+	int coalitionOffersAllowed = 0;
+	int reservedZero = 0;
+	std::unique_ptr<LineList> previousElection;
+};
