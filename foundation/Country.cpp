@@ -13,14 +13,6 @@ namespace {
 int takeInt(const LineList& lines, size_t& cursor) {
 	return readInt(lines, static_cast<int>(cursor++));
 }
-
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-	if (a.size() != b.size()) return false;
-	for (size_t i = 0; i < a.size(); ++i)
-		if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-			return false;
-	return true;
-}
 } // namespace
 
 Country::Country(const LeaderList& leaders, bool setUp, const std::string& name, int seatFigure,

@@ -15,22 +15,6 @@
 using namespace riding_record;
 
 namespace {
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-	if (a.size() != b.size()) return false;
-	for (size_t i = 0; i < a.size(); ++i) {
-		unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-		if (x != y && std::tolower(x) != std::tolower(y)) return false;
-	}
-	return true;
-}
-
-int indexOfIgnoringCase(const LineList& lines, const std::string& name, int first = 0, int end = -1) {
-	if (end < 0) end = static_cast<int>(lines.size());
-	for (int i = first; i < end; ++i)
-		if (equalsIgnoringCase(lines[i], name)) return i;
-	return -1;
-}
-
 // A count line followed by that many lines, checked against what the list still holds.
 int loadCountedLines(LineList& target, const LineList& lines, int index, int maxCount = -1) {
 	int count = readInt(lines, index);

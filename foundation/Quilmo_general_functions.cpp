@@ -5,6 +5,7 @@
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -54,6 +55,21 @@ void cleanUpLines(LineList& lines) {
 int findSectionStart(const LineList& lines, const std::string& keyword) {
 	for (size_t i = 0; i < lines.size(); ++i)
 		if (lines[i] == keyword) return static_cast<int>(i + 1);
+	return -1;
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+	if (a.size() != b.size()) return false;
+	for (size_t i = 0; i < a.size(); ++i)
+		if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+			return false;
+	return true;
+}
+
+int indexOfIgnoringCase(const LineList& lines, const std::string& name, int first, int end) {
+	if (end < 0 || end > static_cast<int>(lines.size())) end = static_cast<int>(lines.size());
+	for (int i = std::max(first, 0); i < end; ++i)
+		if (equalsIgnoringCase(lines[i], name)) return i;
 	return -1;
 }
 

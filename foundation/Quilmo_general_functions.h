@@ -17,6 +17,12 @@ void trimLines(LineList& lines);
 // The index of the line after the first line equal to keyword (case-sensitive); -1 when none.
 int findSectionStart(const LineList& lines, const std::string& keyword);
 
+// Names in scenario files match without regard to letter case (ASCII letters).
+bool equalsIgnoringCase(const std::string& a, const std::string& b);
+// The first line in [first, end) equal to name without regard to case; end -1 is the list's end;
+// -1 when none.
+int indexOfIgnoringCase(const LineList& lines, const std::string& name, int first = 0, int end = -1);
+
 // Line 0, removed from the list; FileError when the list is empty.
 std::string popFirstLine(LineList& lines);
 // Frees the list; 1 when there was none, 0 when one was freed.
