@@ -258,6 +258,34 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 	form.close();
 }
 
+QWidget* widgetOf(const Form& form) {
+	return form.impl().widget.get();
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, int x, int y) {
+	// Delivered to the innermost widget under the point, as the windowing system would.
+	QPoint point(x, y);
+	QWidget* target = widget->childAt(point);
+	if (target)
+		point = target->mapFrom(widget, point);
+	else
+		target = widget;
+	QPointF local(point);
+	QPointF global = target->mapToGlobal(local);
+	Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+	QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
+	QCoreApplication::sendEvent(target, &event);
+}
+
+void sendKey(QWidget* widget, char key) {
+	std::string text(1, key);
+	int code = key == ' ' ? Qt::Key_Space : key == 27 ? Qt::Key_Escape : key == '\r' ? Qt::Key_Return : 0;
+	if (code == 0 && key >= 'a' && key <= 'z') code = Qt::Key_A + (key - 'a');
+	if (code == 0 && key >= '0' && key <= '9') code = Qt::Key_0 + (key - '0');
+	QKeyEvent event(QEvent::KeyPress, code ? code : Qt::Key_unknown, Qt::NoModifier, toQString(text));
+	QCoreApplication::sendEvent(widget, &event);
+}
+
 } // namespace detail
 
 // --- Form ---
@@ -441,14 +469,6 @@ void Form::attachVisiblePlaceholders(Placeholders& placeholders) {
 	d->visiblePlaceholders.push_back(&placeholders);
 }
 
-static void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, int x, int y) {
-	QPointF local(x, y);
-	QPointF global = widget->mapToGlobal(local);
-	Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-	QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
-	QCoreApplication::sendEvent(widget, &event);
-}
-
 static Qt::MouseButton qtButton(MouseButton button) {
 	if (button == MouseButton::Right) return Qt::RightButton;
 	if (button == MouseButton::Middle) return Qt::MiddleButton;
@@ -456,24 +476,19 @@ static Qt::MouseButton qtButton(MouseButton button) {
 }
 
 void Form::sendMouseDown(MouseButton button, int x, int y) {
-	sendMouse(d->widget.get(), QEvent::MouseButtonPress, qtButton(button), x, y);
+	detail::sendMouse(d->widget.get(), QEvent::MouseButtonPress, qtButton(button), x, y);
 }
 
 void Form::sendMouseMove(int x, int y) {
-	sendMouse(d->widget.get(), QEvent::MouseMove, Qt::NoButton, x, y);
+	detail::sendMouse(d->widget.get(), QEvent::MouseMove, Qt::NoButton, x, y);
 }
 
 void Form::sendMouseUp(MouseButton button, int x, int y) {
-	sendMouse(d->widget.get(), QEvent::MouseButtonRelease, qtButton(button), x, y);
+	detail::sendMouse(d->widget.get(), QEvent::MouseButtonRelease, qtButton(button), x, y);
 }
 
 void Form::sendKey(char key) {
-	std::string text(1, key);
-	int code = key == ' ' ? Qt::Key_Space : key == 27 ? Qt::Key_Escape : key == '\r' ? Qt::Key_Return : 0;
-	if (code == 0 && key >= 'a' && key <= 'z') code = Qt::Key_A + (key - 'a');
-	if (code == 0 && key >= '0' && key <= '9') code = Qt::Key_0 + (key - '0');
-	QKeyEvent event(QEvent::KeyPress, code ? code : Qt::Key_unknown, Qt::NoModifier, detail::toQString(text));
-	QCoreApplication::sendEvent(d->widget.get(), &event);
+	detail::sendKey(d->widget.get(), key);
 }
 
 } // namespace gui

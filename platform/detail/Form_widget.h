@@ -4,6 +4,7 @@
 
 #include "platform/Form.h"
 
+#include <QEvent>
 #include <QWidget>
 
 namespace gui::detail {
@@ -26,5 +27,21 @@ protected:
 private:
 	Form& form;
 };
+
+} // namespace gui::detail
+
+namespace gui::detail {
+
+// The Qt window of a form, the parent of the form's real controls.
+QWidget* widgetOf(const Form& form);
+
+} // namespace gui::detail
+
+namespace gui::detail {
+
+// Input as the windowing system delivers it: a mouse event at a point of the widget goes to the
+// innermost child under it; a typed character goes to the widget itself.
+void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, int x, int y);
+void sendKey(QWidget* widget, char key);
 
 } // namespace gui::detail
