@@ -1,0 +1,70 @@
+#include "foundation/Primary_secondary_converter.h"
+
+#include "foundation/E_functions_data.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+PrimarySecondaryConverter::PrimarySecondaryConverter(LineList lines) : table(std::move(lines)) {
+	parseTable();
+}
+
+void PrimarySecondaryConverter::parseTable() {
+	parties.clear();
+	shares.clear();
+	int first = findLineFrom("@parties", table, -1);
+	int end = first < 0 ? -1 : findLineFrom("@end parties", table, first);
+	if (first < 0 || end < 0) throw FileError("the table has no \"@parties\" ... \"@end parties\" list");
+	parties.assign(table.begin() + first + 1, table.begin() + end);
+	const int count = static_cast<int>(parties.size());
+	shares.reserve(static_cast<size_t>(count) * count);
+	for (const std::string& party : parties) {
+		int heading = indexOfIgnoringCase(table, party, end + 1);
+		if (heading < 0) throw FileError("no block for the party \"" + party + "\"");
+		if (heading + count >= static_cast<int>(table.size()))
+			throw FileError("the block of \"" + party + "\" ends before its " + std::to_string(count) + " shares",
+			                "", heading);
+		for (int i = 0; i < count; ++i) shares.push_back(readFloat(table, heading + 1 + i) * 0.01);
+	}
+}
+
+int PrimarySecondaryConverter::findParty(const std::string& partyName) const {
+	return indexOfIgnoringCase(parties, partyName);
+}
+
+double PrimarySecondaryConverter::convert(const std::string& partyName, const double* values, int count) const {
+	const int numParties = static_cast<int>(parties.size());
+	int target = findParty(partyName);
+	if (target < 0 || count != numParties || values == nullptr) {
+		showErrorBox(target < 0 ? "party " + partyName + " is not in the conversion table"
+		                        : "the conversion table lists " + std::to_string(numParties) + " parties, not " +
+		                              std::to_string(count),
+		             "error in PrimarySecondaryConverter::convert");
+		return 0;
+	}
+	// Summed in party order, as the whole row of results would be.
+	double result = 0;
+	for (int c = 0; c < numParties; ++c) result += values[c] * shares[static_cast<size_t>(c) * numParties + target];
+	return result;
+}
+
+bool PrimarySecondaryConverter::listsParties(const LineList& partyNames) const {
+	if (partyNames.size() != parties.size()) return false;
+	for (size_t i = 0; i < parties.size(); ++i)
+		if (!equalsIgnoringCase(parties[i], partyNames[i])) return false;
+	return true;
+}
+
+void PrimarySecondaryConverter::save(LineList& lines) const {
+	lines.push_back(std::to_string(table.size()));
+	lines.insert(lines.end(), table.begin(), table.end());
+}
+
+int PrimarySecondaryConverter::load(const LineList& lines, int index) {
+	int count = readInt(lines, index);
+	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
+		throw FileError("conversion table of " + std::to_string(count) + " lines does not fit", "", index);
+	table.assign(lines.begin() + index + 1, lines.begin() + index + 1 + count);
+	parseTable();
+	return index + 1 + count;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The scenario's table of how each party's supporters split their other vote among the parties:
+// given one figure per party, it gives a party's figure after the split. Polls use it to derive
+// first-vote figures from their own.
+
+#include "foundation/Line_list.h"
+
+#include <string>
+#include <vector>
+
+class PrimarySecondaryConverter {
+public:
+	// Bare: no table; used right before load().
+	PrimarySecondaryConverter() = default;
+	// Keeps the table. Raises FileError when the table cannot be used: no party list, a party
+	// without its block, a block cut short or a share that is not a number.
+	explicit PrimarySecondaryConverter(LineList table);
+
+	// The figure of the named party after the split: the sum over every party c of
+	// values[c] x c's share toward it / 100. values holds one figure per listed party, in the
+	// table's order. A party not in the table, or a count that is not the table's, is reported
+	// and gives 0.
+	double convert(const std::string& partyName, const double* values, int count) const;
+
+	// Whether the table lists exactly these parties, in this order (case does not matter).
+	bool listsParties(const LineList& partyNames) const;
+	const LineList& getTable() const { return table; }
+
+	// Save to and load from save lines: the line count, then the table unchanged.
+	void save(LineList& lines) const;
+	int load(const LineList& lines, int index);
+
+	bool operator==(const PrimarySecondaryConverter& other) const { return table == other.table; }
+
+private:
+	void parseTable();
+	int findParty(const std::string& partyName) const;
+
+	LineList table;
+	// Parsed once from the table: the listed parties and, row by row, each one's shares already
+	// multiplied by 0.01.
+	LineList parties;
+	std::vector<double> shares;
+};

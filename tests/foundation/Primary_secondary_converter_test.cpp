@@ -1,0 +1,67 @@
+#include "foundation/Primary_secondary_converter.h"
+
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Blocks deliberately out of list order and with a decimal comma: each is found by its name.
+const LineList kTwoParties = {"@parties", "ALPHA", "Beta", "@end parties", "beta", "30", "70", "Alpha", "80", "20"};
+} // namespace
+
+TEST(PrimarySecondaryConverter, SplitsEachPartysFigureByItsRow) {
+	PrimarySecondaryConverter converter(kTwoParties);
+	const double values[] = {100, 50};
+	ErrorBoxCapture boxes;
+	EXPECT_DOUBLE_EQ(converter.convert("Alpha", values, 2), 95);
+	EXPECT_DOUBLE_EQ(converter.convert("BETA", values, 2), 55);
+	EXPECT_EQ(boxes.count(), 0u);
+
+	PrimarySecondaryConverter comma(
+		{"@parties", "A", "B", "@end parties", "A", "62,5", "37.5", "B", "0", "100"});
+	EXPECT_DOUBLE_EQ(comma.convert("B", values, 2), 100 * 0.375 + 50 * 1.0);
+}
+
+TEST(PrimarySecondaryConverter, NamesThePartiesItFits) {
+	PrimarySecondaryConverter converter(kTwoParties);
+	EXPECT_TRUE(converter.listsParties({"Alpha", "Beta"}));
+	EXPECT_FALSE(converter.listsParties({"Beta", "Alpha"}));
+	EXPECT_FALSE(converter.listsParties({"Alpha"}));
+	EXPECT_FALSE(converter.listsParties({"Alpha", "Beta", "Gamma"}));
+}
+
+// A table that would send the reader outside its lines is refused when it is made, and a caller
+// asking for a party it does not list gets a report and 0 rather than another party's figure.
+TEST(PrimarySecondaryConverter, RefusesTablesItCannotUseAndUnknownParties) {
+	const LineList broken[] = {
+		{"Alpha", "80", "20"},
+		{"@parties", "Alpha", "Beta", "@end parties", "Alpha", "80", "20"},
+		{"@parties", "Alpha", "Beta", "@end parties", "Alpha", "80", "20", "Beta", "30"},
+		{"@parties", "Alpha", "Beta", "@end parties", "Alpha", "80", "twenty", "Beta", "30", "70"},
+	};
+	for (const LineList& table : broken) EXPECT_THROW(PrimarySecondaryConverter{table}, FileError);
+
+	PrimarySecondaryConverter converter(kTwoParties);
+	const double values[] = {100, 50, 10};
+	ErrorBoxCapture boxes;
+	EXPECT_EQ(converter.convert("Gamma", values, 2), 0);
+	EXPECT_EQ(converter.convert("Alpha", values, 3), 0);
+	ASSERT_EQ(boxes.count(), 2u);
+	EXPECT_EQ(boxes.boxes()[0].title, "error in PrimarySecondaryConverter::convert");
+}
+
+TEST(PrimarySecondaryConverter, SavedAndLoadedConvertsAlike) {
+	PrimarySecondaryConverter converter(kTwoParties);
+	LineList lines = {"before"};
+	converter.save(lines);
+	lines.push_back("after");
+	PrimarySecondaryConverter loaded;
+	EXPECT_EQ(loaded.load(lines, 1), static_cast<int>(lines.size()) - 1);
+	EXPECT_EQ(loaded, converter);
+	const double values[] = {100, 50};
+	EXPECT_DOUBLE_EQ(loaded.convert("Beta", values, 2), 55);
+
+	LineList truncated = {"40", "@parties"};
+	EXPECT_THROW(loaded.load(truncated, 0), FileError);
+}
