@@ -5,6 +5,7 @@
 // files by topic (construction here in Game.cpp, topics and calendar, media groups, ...).
 
 #include "campaign/Activity.h"
+#include "campaign/Endorser.h"
 #include "campaign/Interviewer.h"
 #include "engine/Game_setup.h"
 #include "foundation/Line_list.h"
@@ -47,6 +48,10 @@ public:
 	// Called once right after a new game is built (never after loading).
 	void startCampaign();
 
+	// Strikes from the scenario's ridings data and electorate trends every line about a party that
+	// is not among the game's parties; line 0 of the trends becomes the number of game parties.
+	static void removeAbsentParties(const LineList& gamePartyNames, LineList& ridingsData, LineList& trends);
+
 	// Parties. A party is identified everywhere by its index in the list.
 	int getNumPlayers() const { return static_cast<int>(players.size()); }
 	// The party at index; an invalid index is reported and gives none.
@@ -71,6 +76,8 @@ public:
 	double getToday() const { return today; }
 	double getStartDate() const { return startDate; }
 	double getElectionDate() const { return electionDate; }
+	// The day driver moves the campaign on and a loaded game resumes on its saved day.
+	void setToday(double date) { today = date; }
 	int getCampaignLength() const;
 	int getDaysLeft() const;
 	int getDaysLeftBeforeAdBan() const;
@@ -135,12 +142,27 @@ public:
 private:
 	// Construction steps, in the order the constructor runs them.
 	void setEvents(int enabled, std::unique_ptr<LineList> eventLines);
-	void removeAbsentParties(LineList& ridingsData, LineList& trends) const;
 	void setUpHQRegions();
 	void createFootSoldierBoxes();
 	void setInitialThemes();
+	void createActivityTemplates();
 	void setUpEndorsers(std::unique_ptr<LineList> endorserLines);
 	void clearRegionResults();
+
+	// The endorsers of the scenario's file, or the built-in ones without a file. A file's endorser
+	// that starts leaning or decided toward a party gives that party points with it.
+	static constexpr int kNumDefaultEndorsers = 4;
+	struct EndorserPoints {
+		int endorser;
+		int party;
+		int points;
+	};
+	std::vector<Endorser> makeEndorsersList(std::unique_ptr<LineList> endorserLines,
+	                                        std::vector<EndorserPoints>& initialPoints);
+	std::vector<Endorser> createEndorsers(const LineList& lines, std::vector<EndorserPoints>& initialPoints);
+	Endorser readEndorser(const LineList& lines, int begin, int end, int index,
+	                      std::vector<EndorserPoints>& initialPoints);
+	std::vector<Endorser> createDefaultEndorsers();
 
 	// The start of the campaign.
 	void copyRestStamina();

@@ -1,0 +1,90 @@
+#include "engine/Game.h"
+
+#include "platform/core/File_error.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+constexpr const char* kEndFile = "@end file";
+constexpr const char* kEndProvince = "@end province";
+constexpr const char* kEndRiding = "@end riding";
+// A party's entry in a riding of the ridings data: name, percentage, candidate, strength, spare.
+constexpr int kRidingPartyLines = 5;
+// A riding's own lines before its party entries: name and population.
+constexpr int kRidingHeadLines = 2;
+
+using PartyNames = std::unordered_set<std::string>;
+
+// Copies the ridings data without the entries of parties that do not play. The walk follows the
+// file's structure; a file cut short keeps whatever it still holds.
+LineList withoutAbsentRidingEntries(const LineList& ridings, const PartyNames& gameParties) {
+	LineList kept;
+	kept.reserve(ridings.size());
+	const size_t size = ridings.size();
+	size_t i = 0;
+	auto keep = [&](size_t count) {
+		for (size_t end = std::min(size, i + count); i < end; ++i)
+			kept.push_back(ridings[i]);
+	};
+	while (i < size && ridings[i] != kEndFile) {
+		keep(1); // the region's heading
+		while (i < size && ridings[i] != kEndProvince && ridings[i] != kEndFile) {
+			keep(kRidingHeadLines);
+			while (i < size && ridings[i] != kEndRiding && ridings[i] != kEndProvince && ridings[i] != kEndFile) {
+				if (gameParties.contains(ridings[i]))
+					keep(kRidingPartyLines);
+				else
+					i = std::min(size, i + kRidingPartyLines);
+			}
+			if (i < size && ridings[i] == kEndRiding)
+				keep(1);
+		}
+		if (i < size && ridings[i] == kEndProvince)
+			keep(1);
+	}
+	keep(size - i);
+	return kept;
+}
+
+// Copies the electorate trends without the name and the pair of lines per region block of every
+// trend party that does not play; line 0 becomes the number of game parties.
+LineList withoutAbsentTrendParties(const LineList& trends, const PartyNames& gameParties, int numGameParties) {
+	const int numTrendParties = readInt(trends, 0);
+	if (numTrendParties < 0 || numTrendParties + 3 > static_cast<int>(trends.size()))
+		throw FileError("the number of trend parties " + std::to_string(numTrendParties) +
+		                    " does not fit the file's " + std::to_string(trends.size()) + " lines",
+		                "", 0);
+	std::vector<bool> absent(numTrendParties);
+	for (int t = 0; t < numTrendParties; ++t)
+		absent[t] = !gameParties.contains(trends[t + 1]);
+
+	LineList kept;
+	kept.reserve(trends.size());
+	kept.push_back(std::to_string(numGameParties));
+	for (int t = 0; t < numTrendParties; ++t)
+		if (!absent[t])
+			kept.push_back(trends[t + 1]);
+	// The region count and the line after it.
+	kept.push_back(trends[numTrendParties + 1]);
+	kept.push_back(trends[numTrendParties + 2]);
+	// Each region block: a pair of lines per trend party, then the undecided and no-party shares and "@".
+	const size_t size = trends.size();
+	size_t i = numTrendParties + 3;
+	while (i < size) {
+		for (int t = 0; t < numTrendParties && i < size; ++t, i += 2)
+			for (size_t line = i; line < std::min(size, i + 2); ++line)
+				if (!absent[t])
+					kept.push_back(trends[line]);
+		for (size_t end = std::min(size, i + 3); i < end; ++i)
+			kept.push_back(trends[i]);
+	}
+	return kept;
+}
+} // namespace
+
+void Game::removeAbsentParties(const LineList& gamePartyNames, LineList& ridingsData, LineList& trends) {
+	const PartyNames gameParties(gamePartyNames.begin(), gamePartyNames.end());
+	trends = withoutAbsentTrendParties(trends, gameParties, static_cast<int>(gamePartyNames.size()));
+	ridingsData = withoutAbsentRidingEntries(ridingsData, gameParties);
+}
