@@ -1,5 +1,6 @@
 #include "campaign/President.h"
 
+#include "campaign/Entity_lines.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -7,27 +8,6 @@
 #include <string>
 
 namespace {
-// Reads a count line that must equal the table's size; anything else would put the rest of the
-// file out of step or write past the table.
-int readExactCount(const LineList& lines, int index, int expected, const char* table) {
-	int count = readInt(lines, index);
-	if (count != expected)
-		throw FileError(std::string(table) + " count " + std::to_string(count) + " instead of " +
-		                    std::to_string(expected),
-		                "", index);
-	return index + 1;
-}
-
-int loadArrayOfSize(RASKintArray& array, const LineList& lines, int index, int minCells, int maxCells,
-                    const char* table) {
-	array = RASKintArray();
-	int next = array.load(lines, index);
-	if (array.getNumCells() < minCells || array.getNumCells() > maxCells)
-		throw FileError(std::string(table) + " holds " + std::to_string(array.getNumCells()) + " cells", "",
-		                index);
-	return next;
-}
-
 // The three skill gains: the lowest half the time, the middle a third, the highest a sixth.
 int drawSkillGain(int low, int middle, int high) {
 	if (random(2) != 0) return low;
@@ -241,7 +221,7 @@ void President::save(LineList& lines) const {
 
 int President::load(const LineList& lines, int index) {
 	funds = readInt(lines, index++);
-	index = loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions, "leader's region visits");
+	index = entityLines::loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions, "leader's region visits");
 	for (std::string* text :
 	     {&firstName, &lastName, &title, &largePortraitPath, &smallPortraitPath, &partyName, &partyImagePath})
 		*text = lineAt(lines, index++);
@@ -250,17 +230,17 @@ int President::load(const LineList& lines, int index) {
 	      &spare1,      &spare2, &howEstablished, &age,        &female,      &charisma,   &stamina,
 	      &restStamina, &spare3, &spare4,         &leadership, &integrity,   &experience})
 		*field = readInt(lines, index++);
-	index = readExactCount(lines, index, kNumIssues, "issue familiarity");
+	index = entityLines::readExactCount(lines, index, kNumIssues, "issue familiarity");
 	for (int& level : issueFamiliarity)
 		level = readInt(lines, index++);
 	for (int* field : {&issueFamiliarityProgress, &debating, &debatingProgress, &spare5, &spare6})
 		*field = readInt(lines, index++);
-	index = readExactCount(lines, index, kNumIssues, "platform");
+	index = entityLines::readExactCount(lines, index, kNumIssues, "platform");
 	for (int& position : platform)
 		position = readInt(lines, index++);
-	index = loadArrayOfSize(topicBonuses, lines, index, kNumTopics, kNumTopics, "topic bonuses");
-	index = loadArrayOfSize(runningMateBonuses, lines, index, 4, 4, "running mate bonuses");
-	index = readExactCount(lines, index, kNumIssues, "start platform");
+	index = entityLines::loadArrayOfSize(topicBonuses, lines, index, kNumTopics, kNumTopics, "topic bonuses");
+	index = entityLines::loadArrayOfSize(runningMateBonuses, lines, index, 4, 4, "running mate bonuses");
+	index = entityLines::readExactCount(lines, index, kNumIssues, "start platform");
 	for (int& position : startPlatform)
 		position = readInt(lines, index++);
 	if (lineAt(lines, index) == "NULL") {
@@ -273,9 +253,9 @@ int President::load(const LineList& lines, int index) {
 	for (int* field : {&spare7, &spare8, &spare9, &spare10, &placeIndex, &fundsRaised})
 		*field = readInt(lines, index++);
 	for (RidingTable* table : {&ridingVisits, &plannedRidingVisits}) {
-		index = readExactCount(lines, index, kMaxRegions, "riding visit regions");
+		index = entityLines::readExactCount(lines, index, kMaxRegions, "riding visit regions");
 		for (int region = 0; region < kMaxRegions; ++region) {
-			index = readExactCount(lines, index, kMaxRidings, "riding visit ridings");
+			index = entityLines::readExactCount(lines, index, kMaxRidings, "riding visit ridings");
 			for (int riding = 0; riding < kMaxRidings; ++riding)
 				(*table)[ridingCell(region, riding)] = readInt(lines, index++);
 		}

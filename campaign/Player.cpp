@@ -1,0 +1,449 @@
+#include "campaign/Player.h"
+
+#include "campaign/Entity_lines.h"
+#include "foundation/Country.h"
+#include "foundation/E_functions_data.h"
+#include "foundation/Money_scale.h"
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+constexpr int kNoRelationsFallback = 50;
+constexpr int kMaxColour = 0xFFFFFF;
+
+// A party count held to the tables, for the operations that walk every party.
+int partiesInTables(int numParties) {
+	return std::clamp(numParties, 0, Player::kMaxParties);
+}
+
+void saveTable(LineList& lines, const std::array<int, Player::kMaxParties>& table) {
+	lines.push_back(std::to_string(table.size()));
+	for (int value : table)
+		lines.push_back(std::to_string(value));
+}
+
+int loadTable(const LineList& lines, int index, std::array<int, Player::kMaxParties>& table,
+              const char* name) {
+	index = entityLines::readExactCount(lines, index, Player::kMaxParties, name);
+	for (int& value : table)
+		value = readInt(lines, index++);
+	return index;
+}
+
+int readColour(const LineList& lines, int index, uint32_t& colour) {
+	int value = readInt(lines, index);
+	if (value < 0 || value > kMaxColour)
+		throw FileError("colour " + std::to_string(value) + " is not a colour value", "", index);
+	colour = static_cast<uint32_t>(value);
+	return index + 1;
+}
+} // namespace
+
+Player::Player() = default;
+
+Player::Player(int numRegions, int numParties, int regionalism, std::unique_ptr<LineList> freeAdCredits,
+               int baseCP, int computerLevel, int totalRidings) {
+	if (numRegions < 0 || numRegions > kMaxRegions) {
+		showErrorBox("a country cannot hold " + std::to_string(numRegions) + " regions", "error in Player::Player");
+		numRegions = std::clamp(numRegions, 0, kMaxRegions);
+	}
+	president = President(numRegions);
+	hq = HQ(numRegions, baseCP, computerLevel);
+	veep = Veep(numRegions);
+	regionInfos.resize(static_cast<size_t>(numRegions) + 1);
+	adBox = AdBox(numRegions, 5, 1000, regionalism, std::move(freeAdCredits));
+	strategy = ElectoralStrategy(numRegions);
+	spies = SpiesBox(getMoneyScale());
+	spinCP = RASKintArray(kNumSpinStories);
+	spinProfileUp = RASKintArray(kNumSpinStories);
+	regionCount = numRegions;
+	relations.fill(50);
+}
+
+Player::~Player() = default;
+Player::Player(Player&&) noexcept = default;
+Player& Player::operator=(Player&&) noexcept = default;
+
+RegionInfo* Player::getRegionInfo(int region) {
+	return const_cast<RegionInfo*>(std::as_const(*this).getRegionInfo(region));
+}
+
+const RegionInfo* Player::getRegionInfo(int region) const {
+	if (region >= 0 && static_cast<size_t>(region) < regionInfos.size())
+		return &regionInfos[static_cast<size_t>(region)];
+	showErrorBox("no region " + std::to_string(region) + " in the party's records",
+	             "error in Player::getRegionInfo");
+	return nullptr;
+}
+
+// Activity scheduling.
+
+bool Player::canAffordCP(int n) const {
+	return hq.getAffordableCP(n, false) != 0;
+}
+
+void Player::setPresidentActivity(const Activity& activity, int ownIndex, const President* targetLeader) {
+	const Activity* previous = president.getActivity();
+	if (previous && previous->name == "Policy Speech" && activity.name != "Policy Speech" &&
+	    policySpeeches.isUsingInsight()) {
+		research.setInsightsUnused(previous->focus);
+		policySpeeches.setUsingInsight(0);
+	}
+	president.setActivity(activity);
+	Activity& scheduled = *president.getActivity();
+	scheduled.target = ownIndex;
+	computePresidentActivityModifiers(scheduled, ownIndex, targetLeader);
+	scheduled.successPower = scheduled.getTotalPower();
+	hq.cpUsed += scheduled.cpCost;
+}
+
+void Player::computePresidentActivityModifiers(Activity& activity, int ownIndex,
+                                               const President* targetLeader) const {
+	activity.spareModifier2 = 0;
+	activity.regionalModifier = getRegionalModifier();
+	computeActivityModifiers(activity, ownIndex, targetLeader);
+}
+
+void Player::computeActivityModifiers(Activity& activity, int ownIndex, const President* targetLeader) const {
+	activity.themeModifier = getThemeModifier(activity.focus);
+	activity.insightModifier = getInsightModifier(activity.focus);
+	activity.standingModifier = getStandingModifier(activity.focus, activity.target, ownIndex, targetLeader);
+	activity.establishedModifier = getHowEstablishedModifier();
+	activity.attackModifier = activity.target != ownIndex ? 2 : 0;
+}
+
+int Player::getRegionalModifier() const {
+	const int region = president.getCurrentRegion();
+	if (region < 0 || static_cast<size_t>(region) >= regionInfos.size()) {
+		showErrorBox("the leader is in no region of the party's records", "error in Player::getRegionalModifier");
+		return 0;
+	}
+	return regionInfos[static_cast<size_t>(region)].getActivityBonus();
+}
+
+int Player::getThemeModifier(int focus) const {
+	return theme.isIssueInTheme(focus) ? theme.getThemeBonus(focus, false) : 0;
+}
+
+int Player::getInsightModifier(int focus) const {
+	return focus >= PolicySpeechesBox::kFirstIssueTopic && policySpeeches.isUsingInsight() ? 5 : 0;
+}
+
+int Player::getStandingModifier(int focus, int target, int ownIndex, const President* targetLeader) const {
+	// Without the target's leader there is nobody to attack; the party is promoting itself.
+	const bool attack = target != ownIndex && targetLeader != nullptr;
+	if (focus < PolicySpeechesBox::kFirstIssueTopic) {
+		if (attack) return 3 - targetLeader->getAttribute(focus);
+		return president.getAttribute(focus) - 3;
+	}
+	const int issue = focus - PolicySpeechesBox::kFirstIssueTopic;
+	if (attack) return std::abs(3 - targetLeader->getPlatformPosition(issue));
+	return -std::abs(3 - president.getPlatformPosition(issue));
+}
+
+int Player::getSpinCP() const {
+	int total = 0;
+	for (int story = 0; story < kNumSpinStories; ++story)
+		total += spinCP.getValue(story);
+	return total;
+}
+
+// Relations and coalitions.
+
+bool Player::isPartyWithinTables(int other, const char* operation) {
+	if (other >= 0 && other < kMaxParties) return true;
+	showErrorBox("no party " + std::to_string(other), std::string("error in Player::") + operation);
+	return false;
+}
+
+void Player::setRelations(int other, int value) {
+	if (isPartyWithinTables(other, "setRelations")) relations[static_cast<size_t>(other)] = value;
+}
+
+void Player::changeRelations(int other, int delta) {
+	if (!isPartyWithinTables(other, "changeRelations")) return;
+	int& relation = relations[static_cast<size_t>(other)];
+	// Stored without bounds, but never wrapped around: a long feud stays a feud.
+	relation = static_cast<int>(std::clamp<int64_t>(int64_t{relation} + delta, INT32_MIN, INT32_MAX));
+}
+
+int Player::getRelations(int other) const {
+	if (!isPartyWithinTables(other, "getRelations")) return kNoRelationsFallback;
+	return std::clamp(relations[static_cast<size_t>(other)], 1, 100);
+}
+
+std::string Player::getRelationsText(int other) const {
+	const int relation = getRelations(other);
+	if (relation >= 100) return "Perfect";
+	if (relation >= 80) return "Very Good";
+	if (relation >= 60) return "Good";
+	if (relation >= 40) return "Okay";
+	if (relation >= 20) return "Bad";
+	return "Very Bad";
+}
+
+void Player::setCoalitionPartner(int other, int value) {
+	if (isPartyWithinTables(other, "setCoalitionPartner")) coalitionPartner[static_cast<size_t>(other)] = value;
+}
+
+bool Player::isCoalitionPartner(int other) const {
+	if (!isPartyWithinTables(other, "isCoalitionPartner")) return false;
+	return other != index && coalitionPartner[static_cast<size_t>(other)] == 1;
+}
+
+bool Player::isInCoalition(int numParties) const {
+	for (int other = 0; other < partiesInTables(numParties); ++other)
+		if (isCoalitionPartner(other)) return true;
+	return false;
+}
+
+std::string Player::getCoalitionMarker(int other) const {
+	return isCoalitionPartner(other) ? "C" : "";
+}
+
+void Player::setChangeInCoalition(int other, int move) {
+	if (isPartyWithinTables(other, "setChangeInCoalition")) coalitionMove[static_cast<size_t>(other)] = move;
+}
+
+int Player::getChangeInCoalition(int other) const {
+	if (!isPartyWithinTables(other, "getChangeInCoalition")) return 0;
+	return coalitionMove[static_cast<size_t>(other)];
+}
+
+bool Player::isMakingCoalitionOffer(int numParties) const {
+	for (int other = 0; other < partiesInTables(numParties); ++other)
+		if (other != index && coalitionMove[static_cast<size_t>(other)] == 1) return true;
+	return false;
+}
+
+std::string Player::getChangeInCoalition_AS(int other) const {
+	switch (getChangeInCoalition(other)) {
+	case -1:
+		return "Withdrawing ...";
+	case 0:
+		return "";
+	case 1:
+		return "Offering ...";
+	default:
+		showErrorBox("No such status", "error in Player::getChangeInCoalition_AS ()");
+		return "";
+	}
+}
+
+void Player::setCoalitionNews(int other, int value) {
+	if (isPartyWithinTables(other, "setCoalitionNews")) coalitionNews[static_cast<size_t>(other)] = value;
+}
+
+int Player::getCoalitionNews(int other) const {
+	if (!isPartyWithinTables(other, "getCoalitionNews")) return 0;
+	return coalitionNews[static_cast<size_t>(other)];
+}
+
+// Initial immediate ad credits.
+
+void Player::changeInitialImmediateAdCreditUses(const std::string& adTypeName, bool add) {
+	if (add) {
+		usedImmediateAdCredits.push_back(adTypeName);
+		return;
+	}
+	auto use = std::find(usedImmediateAdCredits.begin(), usedImmediateAdCredits.end(), adTypeName);
+	if (use == usedImmediateAdCredits.end()) {
+		showErrorBox("No such ad type in player's initial immediate ad credits",
+		             "error in Player::changeInitialImmediateAdCreditUses");
+		return;
+	}
+	usedImmediateAdCredits.erase(use);
+}
+
+int Player::getNumInitialImmediateAdCreditUses(const std::string& adTypeName) const {
+	return static_cast<int>(std::count(usedImmediateAdCredits.begin(), usedImmediateAdCredits.end(), adTypeName));
+}
+
+// Save and load.
+
+void Player::save(LineList& lines) const {
+	lines.push_back(colourName);
+	lines.push_back(std::to_string(index));
+	lines.push_back(std::to_string(computer));
+	president.save(lines);
+	hq.save(lines);
+	veep.save(lines);
+	research.save(lines);
+	theme.save(lines);
+	policySpeeches.save(lines);
+	lines.push_back(std::to_string(kRegionInfoSlots));
+	for (size_t r = 0; r < kRegionInfoSlots; ++r) {
+		if (r < regionInfos.size())
+			regionInfos[r].save(lines);
+		else
+			lines.push_back("NULL");
+	}
+	adBox.save(lines);
+	strategy.save(lines);
+	spinCP.save(lines);
+	spinProfileUp.save(lines);
+	endorserOffers.save(lines);
+	spies.save(lines);
+	for (int64_t value : {int64_t{incumbent}, int64_t{secondColour}, int64_t{mainColour}, int64_t{thirdColour}})
+		lines.push_back(std::to_string(value));
+	lines.push_back(std::to_string(whereabouts.size()));
+	lines.insert(lines.end(), whereabouts.begin(), whereabouts.end());
+	entityLines::saveTextList(lines, turnSummary);
+	for (int value : {regionCount, spareInt, outOfRace, partyFileFunds, howEstablished, pollEveryDay, buyPollToday,
+	                  privatePollPaid, hasPrivatePoll, bigMo, interviewPending})
+		lines.push_back(std::to_string(value));
+	lines.push_back(interviewerName);
+	for (int value : {interviewDifficulty, interviewProfile, interviewAccepted, outOfMoneyAnnounced, blockGrant})
+		lines.push_back(std::to_string(value));
+	entityLines::saveTextList(lines, seatRanking);
+	lines.push_back(abbreviation);
+	for (const auto* table : {&relations, &coalitionPartner, &coalitionMove, &coalitionNews})
+		saveTable(lines, *table);
+	lines.push_back(floatToStr(partyFundraisingCoefficient));
+	lines.push_back(std::to_string(fundraisingBonus));
+	lines.push_back(std::to_string(fundraisingBonusRange));
+	entityLines::saveTextList(lines, usedImmediateAdCredits);
+	if (partyGoals)
+		entityLines::saveTextList(lines, *partyGoals);
+	else
+		lines.push_back("0");
+	lines.push_back(std::to_string(national));
+	lines.push_back(regionalBase);
+}
+
+int Player::load(const LineList& lines, int index, const Country& country) {
+	Player loaded;
+	loaded.colourName = lineAt(lines, index++);
+	const int indexLine = index;
+	loaded.index = readInt(lines, index++);
+	if (loaded.index < 0 || loaded.index >= kMaxParties)
+		throw FileError("party index " + std::to_string(loaded.index) + " is outside 0.." +
+		                    std::to_string(kMaxParties - 1),
+		                "", indexLine);
+	loaded.computer = readInt(lines, index++);
+	index = loaded.president.load(lines, index);
+	index = loaded.hq.load(lines, index);
+	index = loaded.veep.load(lines, index);
+	index = loaded.research.load(lines, index);
+	index = loaded.theme.load(lines, index);
+	index = loaded.policySpeeches.load(lines, index);
+
+	const int recordCountLine = index;
+	index = entityLines::readExactCount(lines, index, kRegionInfoSlots, "regional record");
+	// Where each record starts, -1 for "NULL"; checked once the region count has been read.
+	std::vector<int> recordLines;
+	for (int r = 0; r < kRegionInfoSlots; ++r) {
+		if (lineAt(lines, index) == "NULL") {
+			recordLines.push_back(-1);
+			++index;
+			continue;
+		}
+		recordLines.push_back(index);
+		loaded.regionInfos.emplace_back();
+		index = loaded.regionInfos.back().load(lines, index);
+	}
+
+	index = loaded.adBox.load(lines, index, &country.getRegionWeights());
+	const int strategyLine = index;
+	index = loaded.strategy.load(lines, index);
+	index = entityLines::loadArrayOfSize(loaded.spinCP, lines, index, kNumSpinStories, kNumSpinStories, "spin CP");
+	index = entityLines::loadArrayOfSize(loaded.spinProfileUp, lines, index, kNumSpinStories, kNumSpinStories,
+	                                     "spin direction");
+	index = loaded.endorserOffers.load(lines, index);
+	index = loaded.spies.load(lines, index);
+	loaded.incumbent = readInt(lines, index++);
+	index = readColour(lines, index, loaded.secondColour);
+	index = readColour(lines, index, loaded.mainColour);
+	index = readColour(lines, index, loaded.thirdColour);
+	index = entityLines::readExactCount(lines, index, kMaxParties, "whereabouts");
+	for (std::string& line : loaded.whereabouts)
+		line = lineAt(lines, index++);
+	index = entityLines::loadTextList(lines, index, loaded.turnSummary);
+
+	const int regionCountLine = index;
+	loaded.regionCount = readInt(lines, index++);
+	if (loaded.regionCount != country.getNumRegions())
+		throw FileError("the party has " + std::to_string(loaded.regionCount) + " regions, the country " +
+		                    std::to_string(country.getNumRegions()),
+		                "", regionCountLine);
+	if (loaded.strategy.getNumRegions() != loaded.regionCount)
+		throw FileError("the electoral strategy has " + std::to_string(loaded.strategy.getNumRegions()) +
+		                    " regions, the party " + std::to_string(loaded.regionCount),
+		                "", strategyLine);
+	loaded.checkLoadedRegions(country, recordLines, recordCountLine);
+
+	for (int* field : {&loaded.spareInt, &loaded.outOfRace, &loaded.partyFileFunds, &loaded.howEstablished,
+	                   &loaded.pollEveryDay, &loaded.buyPollToday, &loaded.privatePollPaid, &loaded.hasPrivatePoll,
+	                   &loaded.bigMo, &loaded.interviewPending})
+		*field = readInt(lines, index++);
+	loaded.interviewerName = lineAt(lines, index++);
+	for (int* field : {&loaded.interviewDifficulty, &loaded.interviewProfile, &loaded.interviewAccepted,
+	                   &loaded.outOfMoneyAnnounced, &loaded.blockGrant})
+		*field = readInt(lines, index++);
+	index = entityLines::loadTextList(lines, index, loaded.seatRanking);
+	loaded.abbreviation = lineAt(lines, index++);
+	index = loadTable(lines, index, loaded.relations, "relations");
+	index = loadTable(lines, index, loaded.coalitionPartner, "coalition partners");
+	index = loadTable(lines, index, loaded.coalitionMove, "coalition moves");
+	index = loadTable(lines, index, loaded.coalitionNews, "coalition news");
+	loaded.partyFundraisingCoefficient = readFloat(lines, index++);
+	loaded.fundraisingBonus = readInt(lines, index++);
+	loaded.fundraisingBonusRange = readInt(lines, index++);
+	index = entityLines::loadTextList(lines, index, loaded.usedImmediateAdCredits);
+	LineList goals;
+	index = entityLines::loadTextList(lines, index, goals);
+	if (!goals.empty()) loaded.partyGoals = std::move(goals);
+	loaded.national = readInt(lines, index++);
+	loaded.regionalBase = lineAt(lines, index++);
+	*this = std::move(loaded);
+	return index;
+}
+
+void Player::checkLoadedRegions(const Country& country, const std::vector<int>& recordLines, int countLine) const {
+	// Every region and the whole country need a record, and each region's record one foot-soldier box
+	// per riding: the day's steps walk the country's ridings through them.
+	for (int r = 0; r < kRegionInfoSlots; ++r) {
+		const int line = recordLines[static_cast<size_t>(r)];
+		const bool expected = r <= regionCount;
+		if ((line >= 0) != expected)
+			throw FileError(std::string(expected ? "no" : "a") + " regional record for region " + std::to_string(r) +
+			                    " of a country of " + std::to_string(regionCount) + " regions",
+			                "", line >= 0 ? line : countLine);
+		if (!expected) continue;
+		const int ridings = r < regionCount ? country.getNumRidingsInRegion(r) : 0;
+		const int seats = regionInfos[static_cast<size_t>(r)].getSeatCount();
+		if (seats != ridings)
+			throw FileError("the regional record of region " + std::to_string(r) + " holds " + std::to_string(seats) +
+			                    " foot-soldier boxes for " + std::to_string(ridings) + " ridings",
+			                "", line);
+	}
+}
+
+bool Player::operator==(const Player& other) const {
+	return colourName == other.colourName && index == other.index && computer == other.computer &&
+	       president == other.president && hq == other.hq && veep == other.veep && research == other.research &&
+	       theme == other.theme && policySpeeches == other.policySpeeches && regionInfos == other.regionInfos &&
+	       adBox == other.adBox && strategy == other.strategy && spinCP == other.spinCP &&
+	       spinProfileUp == other.spinProfileUp && endorserOffers == other.endorserOffers && spies == other.spies &&
+	       incumbent == other.incumbent && secondColour == other.secondColour && mainColour == other.mainColour &&
+	       thirdColour == other.thirdColour && whereabouts == other.whereabouts && turnSummary == other.turnSummary &&
+	       regionCount == other.regionCount && spareInt == other.spareInt && outOfRace == other.outOfRace &&
+	       partyFileFunds == other.partyFileFunds && howEstablished == other.howEstablished &&
+	       pollEveryDay == other.pollEveryDay && buyPollToday == other.buyPollToday &&
+	       privatePollPaid == other.privatePollPaid && hasPrivatePoll == other.hasPrivatePoll && bigMo == other.bigMo &&
+	       interviewPending == other.interviewPending && interviewerName == other.interviewerName &&
+	       interviewDifficulty == other.interviewDifficulty && interviewProfile == other.interviewProfile &&
+	       interviewAccepted == other.interviewAccepted && outOfMoneyAnnounced == other.outOfMoneyAnnounced &&
+	       blockGrant == other.blockGrant && seatRanking == other.seatRanking && abbreviation == other.abbreviation &&
+	       relations == other.relations && coalitionPartner == other.coalitionPartner &&
+	       coalitionMove == other.coalitionMove && coalitionNews == other.coalitionNews &&
+	       partyFundraisingCoefficient == other.partyFundraisingCoefficient &&
+	       fundraisingBonus == other.fundraisingBonus && fundraisingBonusRange == other.fundraisingBonusRange &&
+	       usedImmediateAdCredits == other.usedImmediateAdCredits && partyGoals == other.partyGoals &&
+	       national == other.national && regionalBase == other.regionalBase;
+}
