@@ -747,7 +747,11 @@ private:
 				from = found;
 				return found;
 			};
-			file.at(inOrder("@name") + 1, "a name");
+			// An empty name line is dropped by the cleaning, and the keyword below would become the name.
+			int name = inOrder("@name") + 1;
+			if (file.at(name, "a name")[0] == '@')
+				file.fail(name, "an endorser's name is missing; the game would read '" + file.at(name, "") +
+				                    "' as the name");
 			int date = inOrder("@date_endorses") + 1;
 			if (file.at(date, "a date") != "variable") {
 				file.intAt(date, "the endorsement year");

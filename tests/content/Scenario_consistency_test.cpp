@@ -192,6 +192,7 @@ TEST(ScenarioContent, MismatchesAreReportedByFileAndLine) {
 	    {"media_linked_regions.kvx", 5, "Lessmoor", "Lesmor", "media_linked_regions.kvx:5: ", "Lesmor"},
 	    {"endorsers.kvx", 33, "Fisheries", "Fishing", "endorsers.kvx:33: ", "not an issue"},
 	    {"endorsers.kvx", 26, "Corrandel", "Corrandell", "endorsers.kvx:26: ", "Corrandell"},
+	    {"endorsers.kvx", 5, "Fishermen's Guild", "", "endorsers.kvx:6: ", "name is missing"},
 	    {"events.kvx", 60, "Fisheries", "Fishery", "events.kvx:60: ", "not a topic"},
 	    {"primary_secondary_conversion.kvx", 4, "Lantern Party", "Ploughshare Alliance",
 	     "primary_secondary_conversion.kvx:4: ", "slot 0"},
