@@ -22,7 +22,6 @@ class Country;
 class EndorsersBox;
 class NewsBox;
 class Player;
-class PollData;
 class PrimarySecondaryConverter;
 
 class Game {
@@ -95,7 +94,6 @@ public:
 	EndorsersBox& getEndorsersBox() { return *endorsersBox; }
 	const AdTypes& getAdTypes() const { return *adTypes; }
 	const std::vector<Activity>& getActivityTemplates() const { return activityTemplates; }
-	const std::vector<std::unique_ptr<PollData>>& getPollHistory() const { return pollHistory; }
 	PrimarySecondaryConverter* getConverter() const { return converter.get(); }
 	const std::vector<Interviewer>& getInterviewers() const { return interviewers; }
 	const std::vector<double>& getDebateDates() const { return debateDates; }
@@ -191,8 +189,6 @@ private:
 	Player* currentPlayer = nullptr;
 	std::unique_ptr<NewsBox> newsBox;
 	std::unique_ptr<EndorsersBox> endorsersBox;
-	// Every national poll taken, oldest first.
-	std::vector<std::unique_ptr<PollData>> pollHistory;
 	RASKintArray reservedPartyArray;
 	std::vector<Interviewer> interviewers;
 	std::vector<double> debateDates;
