@@ -45,6 +45,34 @@ int readInt(const LineList& lines, int index) {
 	}
 }
 
+int readExactCount(const LineList& lines, int index, int expected, const std::string& what) {
+	int count = readInt(lines, index);
+	if (count != expected)
+		throw FileError(what + " count " + std::to_string(count) + " instead of " + std::to_string(expected), "",
+		                index);
+	return index + 1;
+}
+
+int readIntInRange(const LineList& lines, int index, int lowest, int highest, const std::string& what) {
+	int value = readInt(lines, index);
+	if (value < lowest || value > highest)
+		throw FileError(what + " " + std::to_string(value) + " is outside " + std::to_string(lowest) + ".." +
+		                    std::to_string(highest),
+		                "", index);
+	return value;
+}
+
+void saveIntTable(LineList& lines, const int32_t* cells, int count) {
+	lines.push_back(std::to_string(count));
+	for (int i = 0; i < count; ++i) lines.push_back(std::to_string(cells[i]));
+}
+
+int loadIntTable(const LineList& lines, int index, int32_t* cells, int count, const std::string& what) {
+	index = readExactCount(lines, index, count, what);
+	for (int i = 0; i < count; ++i) cells[i] = readInt(lines, index + i);
+	return index + count;
+}
+
 std::string floatToStr(double value) {
 	char buffer[64];
 	std::snprintf(buffer, sizeof buffer, "%.15g", value);

@@ -2,6 +2,7 @@
 // A list of text lines: what a scenario file becomes when it is read, and what every saved object
 // appends its fields to. Lines are 8-bit (Windows-1252) text.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ double strToFloat(const std::string& text);
 
 // lineAt then strToInt, with the line named in the error.
 int readInt(const LineList& lines, int index);
+
+// Save-line readers that trust no number in the file: a count line that must equal the size of
+// the table it fills (returns the index after it), and a value that must lie within lowest..highest.
+// Anything else raises FileError naming the line, so a garbled file never writes past a table.
+int readExactCount(const LineList& lines, int index, int expected, const std::string& what);
+int readIntInRange(const LineList& lines, int index, int lowest, int highest, const std::string& what);
+
+// A table of integers saved as its cell count followed by one cell per line; loading requires the
+// count to be the table's size and fills exactly that many cells.
+void saveIntTable(LineList& lines, const int32_t* cells, int count);
+int loadIntTable(const LineList& lines, int index, int32_t* cells, int count, const std::string& what);
 
 // The saved form of a real: shortest text, up to 15 significant digits.
 std::string floatToStr(double value);

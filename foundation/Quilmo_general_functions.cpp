@@ -2,6 +2,7 @@
 
 #include "foundation/Random.h"
 #include "foundation/Rask_array.h"
+#include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
 #include <algorithm>
@@ -162,4 +163,22 @@ double roundToDecimals(double value, int decimals) {
 	// The cut is to a 32-bit integer; keep out-of-range products from being undefined.
 	shifted = std::clamp(shifted, -2147483648.0, 2147483647.0);
 	return static_cast<double>(static_cast<int32_t>(shifted)) / scale;
+}
+
+int truncateToInt(double value) {
+	if (std::isnan(value)) return 0;
+	return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
+}
+
+bool isIndexWithin(int index, int count, const char* what, const char* caller) {
+	if (index >= 0 && index < count) return true;
+	showErrorBox(std::string(what) + " " + std::to_string(index) + " out of range", caller);
+	return false;
+}
+
+int sizeWithinCapacity(int size, int capacity, const char* what, const char* caller) {
+	if (size >= 0 && size <= capacity) return size;
+	showErrorBox(std::string(what) + " " + std::to_string(size) + " out of range 0.." + std::to_string(capacity),
+	             caller);
+	return std::clamp(size, 0, capacity);
 }

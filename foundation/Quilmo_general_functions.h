@@ -47,5 +47,41 @@ int getIndexOfNthHighest(const RASKintArray& array, int n);
 // Sorts the integer keys ascending (stable), rewrites them as plain numbers and carries the values.
 void sortListsByNumber(LineList& keys, LineList& values);
 
+// Index checks of the model's tables: true when index lies in 0..count-1, else the error box
+// "<what> <index> out of range" titled caller, and false so the caller takes its fallback.
+bool isIndexWithin(int index, int count, const char* what, const char* caller);
+// A table size handed in: itself when within 0..capacity, else reported under caller and held there.
+int sizeWithinCapacity(int size, int capacity, const char* what, const char* caller);
+
+// A real stored into an integer: cut toward zero, held within 32 bits (not a number gives 0).
+int truncateToInt(double value);
+
+// The leader is the first party whose figure is strictly above every earlier one (ties keep the lower
+// index); a party that does not beat the leader but beats the runner-up takes second place, so a
+// party equal to the leader is the runner-up. Figures below -1 rank nobody; a place nobody takes is -1.
+struct LeaderAndRunnerUp {
+	int leader = -1;
+	int leaderFigure = -1;
+	int runnerUp = -1;
+	int runnerUpFigure = -1;
+};
+template <class FigureOfParty>
+LeaderAndRunnerUp rankLeaderAndRunnerUp(int numParties, FigureOfParty figureOf) {
+	LeaderAndRunnerUp rank;
+	for (int party = 0; party < numParties; ++party) {
+		const int figure = figureOf(party);
+		if (figure > rank.leaderFigure) {
+			rank.runnerUp = rank.leader;
+			rank.runnerUpFigure = rank.leaderFigure;
+			rank.leader = party;
+			rank.leaderFigure = figure;
+		} else if (figure > rank.runnerUpFigure) {
+			rank.runnerUp = party;
+			rank.runnerUpFigure = figure;
+		}
+	}
+	return rank;
+}
+
 // trunc(x * 10^n + 0.5) / 10^n, the half added before cutting toward zero.
 double roundToDecimals(double value, int decimals);
