@@ -1,0 +1,154 @@
+#include "foundation/Seats.h"
+
+#include "foundation/Percentages.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+constexpr int kParties = 4;
+// Region 0 has ridings 0..2, region 1 ridings 3..4.
+const int32_t kPerRegion[2] = {3, 2};
+
+// First-vote figures with the given riding totals (decided only; leaning adds the same way).
+Percentages figures(const std::vector<std::vector<int>>& totals) {
+	Percentages p(static_cast<int>(totals.size()), 2, kParties, nullptr, kPerRegion);
+	for (size_t riding = 0; riding < totals.size(); ++riding)
+		for (int party = 0; party < kParties; ++party) {
+			p.setRidingDecided(static_cast<int>(riding), party, totals[riding][static_cast<size_t>(party)] - 1);
+			p.setRidingLeaning(static_cast<int>(riding), party, 1);
+		}
+	return p;
+}
+
+const std::vector<std::vector<int>> kTotals = {
+    {30, 45, 45, 0},  // a tie for first: undecided
+    {0, 0, 0, 0},     // nobody has support: undecided
+    {40, 20, 40, 50}, // the last party wins; the earlier tie is cleared
+    {10, 60, 5, 5},   // party 1
+    {70, 10, 5, 5},   // party 0
+};
+} // namespace
+
+TEST(Seats, FirstPastThePostByRidingRegionAndNation) {
+	ErrorBoxCapture boxes;
+	Seats seats(kParties, 5, 2, kPerRegion);
+	seats.setRidingWinners(figures(kTotals));
+	struct RidingCase {
+		int riding;
+		std::vector<int> flags;
+	};
+	const RidingCase ridings[] = {
+	    {0, {0, -1, -1, 0}}, {1, {-1, -1, -1, -1}}, {2, {0, 0, 0, 1}}, {3, {0, 1, 0, 0}}, {4, {1, 0, 0, 0}}};
+	for (const RidingCase& c : ridings)
+		for (int party = 0; party < kParties; ++party) {
+			EXPECT_EQ(seats.hasWonRiding(c.riding, party), c.flags[static_cast<size_t>(party)] == 1)
+			    << "riding " << c.riding << " party " << party;
+			EXPECT_EQ(seats.isRidingUndecided(c.riding), c.riding < 2) << "riding " << c.riding;
+		}
+	EXPECT_EQ(seats.getSeatsByRegion(0, 3), 1);
+	EXPECT_EQ(seats.getSeatsByRegion(0, 1), 0);
+	EXPECT_EQ(seats.getSeatsByRegion(1, 1), 1);
+	EXPECT_EQ(seats.getUndecidedSeatsByRegion(0), 2);
+	EXPECT_EQ(seats.getUndecidedSeatsByRegion(1), 0);
+	EXPECT_EQ(seats.getUndecidedSeatsByNation(), 2);
+	EXPECT_EQ(seats.getSeatsByNation(0) + seats.getSeatsByNation(1) + seats.getSeatsByNation(3), 3);
+	EXPECT_EQ(seats.getRegionTotalSeats(0), 3);
+	EXPECT_EQ(seats.getTotalSeats(), 5);
+	EXPECT_EQ(seats.getFirstRidingOfRegion(1), 3);
+
+	int32_t winners[kParties] = {9, 9, 9, 9};
+	seats.getRegionWinners(1, winners);
+	EXPECT_EQ(std::vector<int32_t>(winners, winners + kParties), (std::vector<int32_t>{-1, -1, 0, 0}));
+	Seats empty(kParties, 5, 2, kPerRegion);
+	empty.getRegionWinners(0, winners);
+	EXPECT_EQ(std::vector<int32_t>(winners, winners + kParties), (std::vector<int32_t>{-1, -1, -1, -1}));
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+TEST(Seats, MajorityAndChangesSinceTheBaseline) {
+	for (auto [seats, needed] : {std::pair{338, 170}, {1, 1}, {101, 51}, {100, 51}, {307, 154}})
+		EXPECT_EQ(Seats::computeMajority(seats), needed) << seats;
+
+	Seats seats(kParties, 5, 2, kPerRegion);
+	EXPECT_EQ(seats.getSeatsNeededForMajority(), 3);
+	Percentages first = figures(kTotals);
+	seats.setRidingWinners(first);
+	// No baseline yet: every change reads the count + 1.
+	EXPECT_EQ(seats.getChangeSeatsByNation(0), 2);
+	EXPECT_EQ(seats.getChangeSeatsByRegionUndecided(0), 3);
+	seats.setBaselineFirstPastPost(first);
+	for (int party = 0; party < kParties; ++party) {
+		EXPECT_EQ(seats.getChangeSeatsByNation(party), 0);
+		EXPECT_EQ(seats.getChangeSeatsByRegion(0, party), 0);
+	}
+	EXPECT_EQ(seats.getChangeSeatsByNationUndecided(), 0);
+
+	// Party 1 takes the tied riding 0 and riding 4.
+	std::vector<std::vector<int>> later = kTotals;
+	later[0] = {30, 46, 45, 0};
+	later[4] = {10, 70, 5, 5};
+	seats.setRidingWinners(figures(later));
+	EXPECT_EQ(seats.getChangeSeatsByRegion(0, 1), 1);
+	EXPECT_EQ(seats.getChangeSeatsByRegionFirstPastPostUndecided(0), -1);
+	EXPECT_EQ(seats.getChangeSeatsByRegion(1, 0), -1);
+	EXPECT_EQ(seats.getChangeSeatsByNation(1), 2);
+	EXPECT_EQ(seats.getChangeSeatsByNationUndecided(), -1);
+}
+
+TEST(Seats, MismatchedFiguresAndBadIndexesStayInsideTheTables) {
+	ErrorBoxCapture boxes;
+	Seats seats(kParties, 5, 2, kPerRegion);
+	seats.setRidingWinners(figures(kTotals));
+	const Seats before = seats;
+	seats.setRidingWinners(figures({{1, 2, 3, 4}}));
+	EXPECT_EQ(seats, before) << "figures of another size change nothing";
+	EXPECT_FALSE(seats.hasWonRiding(5, 0));
+	EXPECT_EQ(seats.getSeatsByRegion(2, 0), 0);
+	EXPECT_EQ(seats.getSeatsByNation(4), 0);
+	EXPECT_EQ(boxes.count(), 4u);
+
+	// Ridings per region that add up to more than the ridings are counted only up to them.
+	const int32_t tooMany[2] = {3, 4};
+	Seats overlong(kParties, 5, 2, tooMany);
+	overlong.setRidingWinners(figures(kTotals));
+	EXPECT_EQ(overlong.getUndecidedSeatsByRegion(1), 0);
+	EXPECT_EQ(overlong.getSeatsByRegion(1, 0), 1);
+}
+
+TEST(Seats, SaveLoadAndCopy) {
+	ErrorBoxCapture boxes;
+	Seats original(kParties, 5, 2, kPerRegion);
+	Percentages first = figures(kTotals);
+	original.setRidingWinners(first);
+	original.setBaselineFirstPastPost(first);
+	LineList lines;
+	original.save(lines);
+	EXPECT_EQ(lines[0], "0");
+	EXPECT_EQ(lines[1], "20");
+	Seats loaded;
+	EXPECT_EQ(loaded.load(lines, 0), static_cast<int>(lines.size()));
+	EXPECT_EQ(loaded, original);
+
+	Seats copy(kParties, 5, 2, kPerRegion);
+	original.copyTo(copy);
+	EXPECT_EQ(copy, original);
+	Seats otherSize(kParties, 4, 2, kPerRegion);
+	original.copyTo(otherSize);
+	EXPECT_FALSE(otherSize.hasWonRiding(3, 1));
+	EXPECT_EQ(boxes.count(), 1u);
+
+	expectEveryTruncationFails(lines, [](const LineList& cut, int at) { return Seats().load(cut, at); });
+	// The winner table's count must be ridings x parties, known only from the sizes after it.
+	LineList wrongCount = lines;
+	wrongCount.erase(wrongCount.begin() + 2);
+	wrongCount[1] = "19";
+	EXPECT_THROW(Seats().load(wrongCount, 0), FileError);
+	LineList hugeCount = lines;
+	hugeCount[1] = "999999999";
+	EXPECT_THROW(Seats().load(hugeCount, 0), FileError);
+}
