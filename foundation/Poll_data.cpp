@@ -1,0 +1,766 @@
+#include "foundation/Poll_data.h"
+
+#include "foundation/E_functions_data.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr int kRidingPlaceCells = PollData::kMaxRidingsPerRegion * PollData::kRidingCells;
+const char* const kAbsent = "NULL";
+
+int roundedTenths(int tenths) { return static_cast<int>(roundToDecimals(tenths * 0.1, 0)); }
+int cutTenths(int tenths) { return truncateToInt(tenths * 0.1); }
+
+// A place nobody takes has no support.
+int leaderFigure(const LeaderAndRunnerUp& rank) { return rank.leader < 0 ? 0 : rank.leaderFigure; }
+int runnerUpFigure(const LeaderAndRunnerUp& rank) { return rank.runnerUp < 0 ? 0 : rank.runnerUpFigure; }
+
+// The leader's lead over the runner-up, or another party's gap to the leader.
+int marginOf(const LeaderAndRunnerUp& rank, int party, int figureOfParty) {
+	if (party == rank.leader) return leaderFigure(rank) - runnerUpFigure(rank);
+	return figureOfParty - leaderFigure(rank);
+}
+
+// count rows of width cells each, saved as the row count, then per row its cell count and cells.
+template <class RowCells>
+void saveRows(LineList& lines, int count, int width, RowCells rowCells) {
+	lines.push_back(std::to_string(count));
+	for (int row = 0; row < count; ++row) saveIntTable(lines, rowCells(row), width);
+}
+
+template <class RowCells>
+int loadRows(const LineList& lines, int index, int count, int width, RowCells rowCells, const char* what) {
+	index = readExactCount(lines, index, count, what);
+	for (int row = 0; row < count; ++row) index = loadIntTable(lines, index, rowCells(row), width, what);
+	return index;
+}
+
+template <class Records>
+auto recordRows(Records& records) {
+	return [&records](int row) { return records[static_cast<size_t>(row)].data(); };
+}
+
+template <class Cells>
+auto seatRows(Cells& cells) {
+	return [&cells](int row) { return cells.data() + static_cast<size_t>(row) * PollData::kSeatSlots; };
+}
+
+template <size_t N>
+void saveTexts(LineList& lines, const std::array<std::string, N>& texts) {
+	lines.push_back(std::to_string(N));
+	lines.insert(lines.end(), texts.begin(), texts.end());
+}
+
+template <size_t N>
+int loadTexts(const LineList& lines, int index, std::array<std::string, N>& texts, const char* what) {
+	index = readExactCount(lines, index, static_cast<int>(N), what);
+	for (auto& text : texts) text = lineAt(lines, index++);
+	return index;
+}
+
+void saveRidingTable(LineList& lines, const std::vector<int16_t>& table, int numRegions) {
+	lines.push_back(std::to_string(numRegions));
+	for (int region = 0; region < numRegions; ++region) {
+		lines.push_back(std::to_string(PollData::kMaxRidingsPerRegion));
+		for (int riding = 0; riding < PollData::kMaxRidingsPerRegion; ++riding) {
+			lines.push_back(std::to_string(PollData::kRidingCells));
+			const size_t first = (static_cast<size_t>(region) * PollData::kMaxRidingsPerRegion + riding) *
+			                     PollData::kRidingCells;
+			for (int cell = 0; cell < PollData::kRidingCells; ++cell)
+				lines.push_back(std::to_string(table[first + static_cast<size_t>(cell)]));
+		}
+	}
+}
+
+int loadRidingTable(const LineList& lines, int index, std::vector<int16_t>& table, int numRegions,
+                    const char* what) {
+	index = readExactCount(lines, index, numRegions, what);
+	table.assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
+	size_t cell = 0;
+	for (int region = 0; region < numRegions; ++region) {
+		index = readExactCount(lines, index, PollData::kMaxRidingsPerRegion, what);
+		for (int riding = 0; riding < PollData::kMaxRidingsPerRegion; ++riding) {
+			index = readExactCount(lines, index, PollData::kRidingCells, what);
+			for (int c = 0; c < PollData::kRidingCells; ++c)
+				table[cell++] = static_cast<int16_t>(readIntInRange(lines, index++, std::numeric_limits<int16_t>::min(),
+				                                                    std::numeric_limits<int16_t>::max(), what));
+		}
+	}
+	return index;
+}
+
+template <class Object>
+void saveOptional(LineList& lines, const std::unique_ptr<Object>& object) {
+	if (object)
+		object->save(lines);
+	else
+		lines.push_back(kAbsent);
+}
+
+template <class Object>
+int loadOptional(const LineList& lines, int index, std::unique_ptr<Object>& object) {
+	if (lineAt(lines, index) == kAbsent) {
+		object.reset();
+		return index + 1;
+	}
+	object = std::make_unique<Object>();
+	return object->load(lines, index);
+}
+
+template <class Object>
+bool samePointee(const std::unique_ptr<Object>& a, const std::unique_ptr<Object>& b) {
+	return a && b ? *a == *b : !a && !b;
+}
+} // namespace
+
+struct PollData::Tables {
+	std::array<int32_t, kRows> previousRegionLeader;
+	std::array<int32_t, kMaxParties> partyOrder;
+	std::array<int32_t, kMaxRegions * kSeatSlots> projectedSeats;
+	// Never computed; saved only.
+	std::array<int32_t, kMaxRegions * kSeatSlots> reservedSeatsA;
+	std::array<int32_t, kMaxRegions * kSeatSlots> projectedSeatsChange;
+	std::array<int32_t, kMaxRegions * kSeatSlots> reservedSeatsB;
+	std::array<RidingRecord, kRows> regionRows;
+	std::array<RidingRecord, kRows> regionRowChange;
+	std::array<RidingRecord, kRows> twoPartyRows;
+	std::array<RidingRecord, kRows> twoPartyChange;
+	// Per region 0..G-1, per riding place 0..109, per slot: two 16-bit halves.
+	std::vector<int16_t> ridingTable;
+	std::vector<int16_t> twoPartyRidingTable;
+	// Copied and saved; nothing reads it.
+	std::array<float, kRows * kReservedReals> reservedReals;
+	std::array<std::string, kRows> regionCommentary;
+	std::array<int32_t, kRows> regionStatus;
+	std::array<std::string, kRows> twoPartyCommentary;
+	std::array<int32_t, kRows> twoPartyStatus;
+
+	explicit Tables(int numRegions) {
+		previousRegionLeader.fill(kNeverFilled);
+		partyOrder.fill(kNeverFilled);
+		projectedSeats.fill(kNeverFilled);
+		reservedSeatsA.fill(0);
+		projectedSeatsChange.fill(kNeverFilled);
+		reservedSeatsB.fill(0);
+		RidingRecord neverFilled;
+		neverFilled.fill(kNeverFilled);
+		regionRows.fill(neverFilled);
+		regionRowChange.fill(neverFilled);
+		twoPartyRows.fill(RidingRecord{});
+		twoPartyChange.fill(RidingRecord{});
+		ridingTable.assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
+		twoPartyRidingTable.assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
+		reservedReals.fill(static_cast<float>(kNeverFilled));
+		regionStatus.fill(0);
+		twoPartyStatus.fill(0);
+	}
+	bool operator==(const Tables& other) const = default;
+};
+
+PollData::PollData() : tables(std::make_unique<Tables>(0)) {}
+
+PollData::PollData(int players, int regions, int ridings)
+    : numPlayers(sizeWithinCapacity(players, kMaxParties, "party count", "error in PollData::PollData")),
+      numRegions(sizeWithinCapacity(regions, kMaxRegions, "region count", "error in PollData::PollData")),
+      numRidings(sizeWithinCapacity(ridings, kMaxRegions * kMaxRidingsPerRegion, "riding count",
+                                    "error in PollData::PollData")),
+      tables(std::make_unique<Tables>(numRegions)) {}
+
+PollData::~PollData() = default;
+PollData::PollData(PollData&&) noexcept = default;
+PollData& PollData::operator=(PollData&&) noexcept = default;
+
+bool PollData::operator==(const PollData& other) const {
+	return numPlayers == other.numPlayers && numRegions == other.numRegions &&
+	       daysSinceLastPoll == other.daysSinceLastPoll && numRidings == other.numRidings &&
+	       *tables == *other.tables && samePointee(percentages1stVote, other.percentages1stVote) &&
+	       samePointee(percentages2ndVote, other.percentages2ndVote) && samePointee(seats, other.seats);
+}
+
+void PollData::copyTo(PollData& target) const {
+	if (&target == this) return;
+	target.numPlayers = numPlayers;
+	target.numRegions = numRegions;
+	target.daysSinceLastPoll = daysSinceLastPoll;
+	Tables& to = *target.tables;
+	const Tables& from = *tables;
+	to.previousRegionLeader = from.previousRegionLeader;
+	to.partyOrder = from.partyOrder;
+	to.projectedSeats = from.projectedSeats;
+	to.projectedSeatsChange = from.projectedSeatsChange;
+	to.regionRows = from.regionRows;
+	to.regionRowChange = from.regionRowChange;
+	to.twoPartyRows = from.twoPartyRows;
+	to.twoPartyChange = from.twoPartyChange;
+	to.ridingTable = from.ridingTable;
+	to.twoPartyRidingTable = from.twoPartyRidingTable;
+	to.reservedReals = from.reservedReals;
+	to.regionCommentary = from.regionCommentary;
+	to.regionStatus = from.regionStatus;
+	to.twoPartyCommentary = from.twoPartyCommentary;
+	to.twoPartyStatus = from.twoPartyStatus;
+	auto copyPercentages = [](const std::unique_ptr<Percentages>& source, std::unique_ptr<Percentages>& copy) {
+		if (!source) return;
+		if (!copy || copy->getNumRidings() != source->getNumRidings() ||
+		    copy->getNumRegions() != source->getNumRegions() || copy->getNumPlayers() != source->getNumPlayers())
+			copy = std::make_unique<Percentages>(source->getNumRidings(), source->getNumRegions(),
+			                                     source->getNumPlayers(), source->getRidingVoters().data(),
+			                                     source->getRidingsPerRegion().data());
+		source->copyTo(*copy);
+	};
+	copyPercentages(percentages1stVote, target.percentages1stVote);
+	copyPercentages(percentages2ndVote, target.percentages2ndVote);
+	if (seats) {
+		if (!target.seats || target.seats->getNumRidings() != seats->getNumRidings() ||
+		    target.seats->getNumRegions() != seats->getNumRegions() ||
+		    target.seats->getNumPlayers() != seats->getNumPlayers())
+			target.seats = std::make_unique<Seats>(seats->getNumPlayers(), seats->getNumRidings(),
+			                                       seats->getNumRegions(), seats->getRidingsPerRegion().data());
+		seats->copyTo(*target.seats);
+	}
+}
+
+// Index checks.
+
+bool PollData::isRowWithin(int region, const char* caller) const {
+	return isIndexWithin(region, numRegions + 1, "region", caller);
+}
+
+bool PollData::isRidingPlaceWithin(int region, int riding, const char* caller) const {
+	return isIndexWithin(region, numRegions, "region", caller) &&
+	       isIndexWithin(riding, kMaxRidingsPerRegion, "riding", caller);
+}
+
+bool PollData::isPartyWithin(int party, const char* caller) const {
+	return isIndexWithin(party, numPlayers, "party", caller);
+}
+
+const RidingRecord& PollData::rowOf(const std::array<RidingRecord, kRows>& table, int region,
+                                    const char* caller) const {
+	static const RidingRecord none{};
+	return isRowWithin(region, caller) ? table[static_cast<size_t>(region)] : none;
+}
+
+void PollData::setRowOf(std::array<RidingRecord, kRows>& table, int region, const RidingRecord& row,
+                        const char* caller) {
+	if (isRowWithin(region, caller)) table[static_cast<size_t>(region)] = row;
+}
+
+int PollData::ridingCellOf(const std::vector<int16_t>& table, int region, int riding, int slot, int half,
+                           const char* caller) const {
+	if (!isRidingPlaceWithin(region, riding, caller) || !isIndexWithin(slot, kRidingSlots, "slot", caller) ||
+	    !isIndexWithin(half, 2, "half", caller))
+		return 0;
+	return table[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + slot * 2 + half];
+}
+
+void PollData::setRidingCellOf(std::vector<int16_t>& table, int region, int riding, int slot, int half,
+                               int value, const char* caller) {
+	if (!isRidingPlaceWithin(region, riding, caller) || !isIndexWithin(slot, kRidingSlots, "slot", caller) ||
+	    !isIndexWithin(half, 2, "half", caller))
+		return;
+	// Riding figures are whole percents; the cell holds 16 bits.
+	table[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + slot * 2 + half] =
+	    static_cast<int16_t>(std::clamp<int>(value, std::numeric_limits<int16_t>::min(),
+	                                         std::numeric_limits<int16_t>::max()));
+}
+
+int PollData::seatCellOf(const std::array<int32_t, kMaxRegions * kSeatSlots>& table, int region, int slot,
+                         const char* caller) const {
+	if (!isIndexWithin(region, kMaxRegions, "region", caller) || !isIndexWithin(slot, kSeatSlots, "slot", caller))
+		return 0;
+	return table[static_cast<size_t>(region) * kSeatSlots + slot];
+}
+
+void PollData::setSeatCellOf(std::array<int32_t, kMaxRegions * kSeatSlots>& table, int region, int slot,
+                             int value, const char* caller) {
+	if (!isIndexWithin(region, kMaxRegions, "region", caller) || !isIndexWithin(slot, kSeatSlots, "slot", caller))
+		return;
+	table[static_cast<size_t>(region) * kSeatSlots + slot] = value;
+}
+
+const std::string& PollData::commentaryOf(const std::array<std::string, kRows>& texts, int region,
+                                          const char* caller) const {
+	static const std::string none;
+	return isRowWithin(region, caller) ? texts[static_cast<size_t>(region)] : none;
+}
+
+// Filling.
+
+int PollData::getPreviousRegionLeader(int region) const {
+	if (!isRowWithin(region, "error in PollData::getPreviousRegionLeader")) return -1;
+	return tables->previousRegionLeader[static_cast<size_t>(region)];
+}
+
+void PollData::setPreviousRegionLeader(int region, int party) {
+	if (isRowWithin(region, "error in PollData::setPreviousRegionLeader"))
+		tables->previousRegionLeader[static_cast<size_t>(region)] = party;
+}
+
+int PollData::getPartyOrder(int slot) const {
+	if (!isIndexWithin(slot, kMaxParties, "slot", "error in PollData::getPartyOrder")) return 0;
+	return tables->partyOrder[static_cast<size_t>(slot)];
+}
+
+void PollData::setPartyOrder(int slot, int party) {
+	if (isIndexWithin(slot, kMaxParties, "slot", "error in PollData::setPartyOrder"))
+		tables->partyOrder[static_cast<size_t>(slot)] = party;
+}
+
+const RidingRecord& PollData::getRegionRow(int region) const {
+	return rowOf(tables->regionRows, region, "error in PollData::getRegionRow");
+}
+void PollData::setRegionRow(int region, const RidingRecord& row) {
+	setRowOf(tables->regionRows, region, row, "error in PollData::setRegionRow");
+}
+const RidingRecord& PollData::getRegionRowChange(int region) const {
+	return rowOf(tables->regionRowChange, region, "error in PollData::getRegionRowChange");
+}
+void PollData::setRegionRowChange(int region, const RidingRecord& row) {
+	setRowOf(tables->regionRowChange, region, row, "error in PollData::setRegionRowChange");
+}
+const RidingRecord& PollData::getTwoPartyRow(int region) const {
+	return rowOf(tables->twoPartyRows, region, "error in PollData::getTwoPartyRow");
+}
+void PollData::setTwoPartyRow(int region, const RidingRecord& row) {
+	setRowOf(tables->twoPartyRows, region, row, "error in PollData::setTwoPartyRow");
+}
+const RidingRecord& PollData::getTwoPartyRowChange(int region) const {
+	return rowOf(tables->twoPartyChange, region, "error in PollData::getTwoPartyRowChange");
+}
+void PollData::setTwoPartyRowChange(int region, const RidingRecord& row) {
+	setRowOf(tables->twoPartyChange, region, row, "error in PollData::setTwoPartyRowChange");
+}
+
+int PollData::getRidingCell(int region, int riding, int slot, int half) const {
+	return ridingCellOf(tables->ridingTable, region, riding, slot, half, "error in PollData::getRidingCell");
+}
+void PollData::setRidingCell(int region, int riding, int slot, int half, int value) {
+	setRidingCellOf(tables->ridingTable, region, riding, slot, half, value, "error in PollData::setRidingCell");
+}
+int PollData::getTwoPartyRidingCell(int region, int riding, int slot, int half) const {
+	return ridingCellOf(tables->twoPartyRidingTable, region, riding, slot, half,
+	                    "error in PollData::getTwoPartyRidingCell");
+}
+void PollData::setTwoPartyRidingCell(int region, int riding, int slot, int half, int value) {
+	setRidingCellOf(tables->twoPartyRidingTable, region, riding, slot, half, value,
+	                "error in PollData::setTwoPartyRidingCell");
+}
+
+int PollData::getProjectedSeats(int region, int slot) const {
+	return seatCellOf(tables->projectedSeats, region, slot, "error in PollData::getProjectedSeats");
+}
+void PollData::setProjectedSeats(int region, int slot, int value) {
+	setSeatCellOf(tables->projectedSeats, region, slot, value, "error in PollData::setProjectedSeats");
+}
+int PollData::getProjectedSeatsChange(int region, int slot) const {
+	return seatCellOf(tables->projectedSeatsChange, region, slot, "error in PollData::getProjectedSeatsChange");
+}
+void PollData::setProjectedSeatsChange(int region, int slot, int value) {
+	setSeatCellOf(tables->projectedSeatsChange, region, slot, value, "error in PollData::setProjectedSeatsChange");
+}
+
+int PollData::getNationalProjectedSeatsChange(int party, int numRegionsToSum) const {
+	const char* caller = "error in PollData::getNationalProjectedSeatsChange";
+	if (!isIndexWithin(party, kSeatSlots, "slot", caller)) return 0;
+	int sum = 0;
+	for (int region = 0; region < std::min(numRegionsToSum, kMaxRegions); ++region)
+		sum += tables->projectedSeatsChange[static_cast<size_t>(region) * kSeatSlots + party];
+	return sum;
+}
+
+const std::string& PollData::getRegionCommentary(int region) const {
+	return commentaryOf(tables->regionCommentary, region, "error in PollData::getRegionCommentary");
+}
+int PollData::getRegionRaceStatus(int region) const {
+	if (!isRowWithin(region, "error in PollData::getRegionRaceStatus")) return 0;
+	return tables->regionStatus[static_cast<size_t>(region)];
+}
+void PollData::setRegionCommentary(int region, const std::string& commentary, int status) {
+	if (!isRowWithin(region, "error in PollData::setRegionCommentary")) return;
+	tables->regionCommentary[static_cast<size_t>(region)] = commentary;
+	tables->regionStatus[static_cast<size_t>(region)] = status;
+}
+const std::string& PollData::getTwoPartyCommentary(int region) const {
+	return commentaryOf(tables->twoPartyCommentary, region, "error in PollData::getTwoPartyCommentary");
+}
+int PollData::getTwoPartyRaceStatus(int region) const {
+	if (!isRowWithin(region, "error in PollData::getTwoPartyRaceStatus")) return 0;
+	return tables->twoPartyStatus[static_cast<size_t>(region)];
+}
+void PollData::setTwoPartyCommentary(int region, const std::string& commentary, int status) {
+	if (!isRowWithin(region, "error in PollData::setTwoPartyCommentary")) return;
+	tables->twoPartyCommentary[static_cast<size_t>(region)] = commentary;
+	tables->twoPartyStatus[static_cast<size_t>(region)] = status;
+}
+
+// Region rows.
+
+int PollData::regionFigure(int party, int region, bool twoParty) const {
+	const RidingRecord& row = (twoParty ? tables->twoPartyRows : tables->regionRows)[static_cast<size_t>(region)];
+	const int tenthsOrPercent = row[riding_record::decided(party)] + row[riding_record::leaning(party)];
+	return twoParty ? tenthsOrPercent : roundedTenths(tenthsOrPercent);
+}
+
+LeaderAndRunnerUp PollData::rankRegion(int region, bool twoParty, const char* caller) const {
+	if (!isRowWithin(region, caller)) return LeaderAndRunnerUp{};
+	return rankLeaderAndRunnerUp(numPlayers, [&](int party) { return regionFigure(party, region, twoParty); });
+}
+
+int PollData::getRegionPercentage(int party, int region) const {
+	const char* caller = "error in PollData::getRegionPercentage";
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	return regionFigure(party, region, false);
+}
+
+int PollData::getRegionDecided(int party, int region) const {
+	const char* caller = "error in PollData::getRegionDecided";
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	return roundedTenths(tables->regionRows[static_cast<size_t>(region)][riding_record::decided(party)]);
+}
+
+int PollData::getRegionLeaning(int party, int region) const {
+	const char* caller = "error in PollData::getRegionLeaning";
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	return roundedTenths(tables->regionRows[static_cast<size_t>(region)][riding_record::leaning(party)]);
+}
+
+int PollData::getRegionUndecided(int region) const {
+	if (!isRowWithin(region, "error in PollData::getRegionUndecided")) return 0;
+	return cutTenths(tables->regionRows[static_cast<size_t>(region)][riding_record::kUndecided]);
+}
+
+int PollData::getRegionLeader(int region) const {
+	return rankRegion(region, false, "error in PollData::getRegionLeader").leader;
+}
+int PollData::getRegionLeaderPercentage(int region) const {
+	return leaderFigure(rankRegion(region, false, "error in PollData::getRegionLeaderPercentage"));
+}
+int PollData::getRegionRunnerUp(int region) const {
+	return rankRegion(region, false, "error in PollData::getRegionRunnerUp").runnerUp;
+}
+int PollData::getRegionRunnerUpPercentage(int region) const {
+	return runnerUpFigure(rankRegion(region, false, "error in PollData::getRegionRunnerUpPercentage"));
+}
+
+int PollData::getRegionMargin(int party, int region) const {
+	const char* caller = "error in PollData::getRegionMargin";
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	return marginOf(rankRegion(region, false, caller), party, regionFigure(party, region, false));
+}
+
+int PollData::getMarginChange(int party, int region) const {
+	const char* caller = "error in PollData::getMarginChange";
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	LeaderAndRunnerUp rank = rankRegion(region, false, caller);
+	const int rival = party == rank.leader ? rank.runnerUp : rank.leader;
+	const RidingRecord& change = tables->regionRowChange[static_cast<size_t>(region)];
+	auto changeOf = [&change](int p) {
+		return p < 0 ? 0 : change[riding_record::decided(p)] + change[riding_record::leaning(p)];
+	};
+	return cutTenths(changeOf(party) - changeOf(rival));
+}
+
+// Two-party rows.
+
+int PollData::getTwoPartyPercentage(int party, int region) const {
+	const char* caller = "error in PollData::getTwoPartyPercentage";
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	return regionFigure(party, region, true);
+}
+
+int PollData::getTwoPartyUndecided(int region) const {
+	if (!isRowWithin(region, "error in PollData::getTwoPartyUndecided")) return 0;
+	return tables->twoPartyRows[static_cast<size_t>(region)][riding_record::kUndecided];
+}
+
+int PollData::getTwoPartyLeader(int region) const {
+	return rankRegion(region, true, "error in PollData::getTwoPartyLeader").leader;
+}
+int PollData::getTwoPartyLeaderPercentage(int region) const {
+	return leaderFigure(rankRegion(region, true, "error in PollData::getTwoPartyLeaderPercentage"));
+}
+int PollData::getTwoPartyRunnerUp(int region) const {
+	return rankRegion(region, true, "error in PollData::getTwoPartyRunnerUp").runnerUp;
+}
+int PollData::getTwoPartyRunnerUpPercentage(int region) const {
+	return runnerUpFigure(rankRegion(region, true, "error in PollData::getTwoPartyRunnerUpPercentage"));
+}
+
+int PollData::getTwoPartyMargin(int party, int region) const {
+	const char* caller = "error in PollData::getTwoPartyMargin";
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	return marginOf(rankRegion(region, true, caller), party, regionFigure(party, region, true));
+}
+
+int PollData::getTwoPartyChange(int party, int region) const {
+	const char* caller = "error in PollData::getTwoPartyChange";
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	const RidingRecord& change = tables->twoPartyChange[static_cast<size_t>(region)];
+	return change[riding_record::decided(party)] + change[riding_record::leaning(party)];
+}
+
+int PollData::getTwoPartyMarginChange(int party, int region) const {
+	const char* caller = "error in PollData::getTwoPartyMarginChange";
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	LeaderAndRunnerUp rank = rankRegion(region, true, caller);
+	const int rival = party == rank.leader ? rank.runnerUp : rank.leader;
+	return getTwoPartyChange(party, region) - (rival < 0 ? 0 : getTwoPartyChange(rival, region));
+}
+
+// Riding tables.
+
+int PollData::ridingFigure(int party, int region, int riding, bool twoParty) const {
+	const std::vector<int16_t>& table = twoParty ? tables->twoPartyRidingTable : tables->ridingTable;
+	const size_t slot = (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + party * 2;
+	return table[slot] + table[slot + 1];
+}
+
+LeaderAndRunnerUp PollData::rankRiding(int region, int riding, bool twoParty, const char* caller) const {
+	if (!isRidingPlaceWithin(region, riding, caller)) return LeaderAndRunnerUp{};
+	return rankLeaderAndRunnerUp(numPlayers,
+	                             [&](int party) { return ridingFigure(party, region, riding, twoParty); });
+}
+
+int PollData::getRidingPercentage(int party, int region, int riding) const {
+	const char* caller = "error in PollData::getRidingPercentage";
+	if (!isPartyWithin(party, caller) || !isRidingPlaceWithin(region, riding, caller)) return 0;
+	return ridingFigure(party, region, riding, false);
+}
+int PollData::getRidingDecided(int party, int region, int riding) const {
+	return ridingCellOf(tables->ridingTable, region, riding, party, 0, "error in PollData::getRidingDecided");
+}
+int PollData::getRidingLeaning(int party, int region, int riding) const {
+	return ridingCellOf(tables->ridingTable, region, riding, party, 1, "error in PollData::getRidingLeaning");
+}
+int PollData::getRidingUndecided(int region, int riding) const {
+	return ridingCellOf(tables->ridingTable, region, riding, kRidingUndecided, 0,
+	                    "error in PollData::getRidingUndecided");
+}
+int PollData::getRidingLeader(int region, int riding) const {
+	return rankRiding(region, riding, false, "error in PollData::getRidingLeader").leader;
+}
+int PollData::getRidingLeaderPercentage(int region, int riding) const {
+	return leaderFigure(rankRiding(region, riding, false, "error in PollData::getRidingLeaderPercentage"));
+}
+int PollData::getRidingRunnerUpPercentage(int region, int riding) const {
+	return runnerUpFigure(rankRiding(region, riding, false, "error in PollData::getRidingRunnerUpPercentage"));
+}
+int PollData::getRidingMargin(int party, int region, int riding) const {
+	const char* caller = "error in PollData::getRidingMargin";
+	if (!isPartyWithin(party, caller) || !isRidingPlaceWithin(region, riding, caller)) return 0;
+	return marginOf(rankRiding(region, riding, false, caller), party, ridingFigure(party, region, riding, false));
+}
+
+int PollData::getTwoPartyRidingPercentage(int party, int region, int riding) const {
+	const char* caller = "error in PollData::getTwoPartyRidingPercentage";
+	if (!isPartyWithin(party, caller) || !isRidingPlaceWithin(region, riding, caller)) return 0;
+	return ridingFigure(party, region, riding, true);
+}
+int PollData::getTwoPartyRidingUndecided(int region, int riding) const {
+	return ridingCellOf(tables->twoPartyRidingTable, region, riding, kRidingUndecided, 0,
+	                    "error in PollData::getTwoPartyRidingUndecided");
+}
+int PollData::getTwoPartyRidingLeader(int region, int riding) const {
+	return rankRiding(region, riding, true, "error in PollData::getTwoPartyRidingLeader").leader;
+}
+int PollData::getTwoPartyRidingLeaderPercentage(int region, int riding) const {
+	return leaderFigure(rankRiding(region, riding, true, "error in PollData::getTwoPartyRidingLeaderPercentage"));
+}
+int PollData::getTwoPartyRidingRunnerUpPercentage(int region, int riding) const {
+	return runnerUpFigure(
+	    rankRiding(region, riding, true, "error in PollData::getTwoPartyRidingRunnerUpPercentage"));
+}
+int PollData::getTwoPartyRidingMargin(int party, int region, int riding) const {
+	const char* caller = "error in PollData::getTwoPartyRidingMargin";
+	if (!isPartyWithin(party, caller) || !isRidingPlaceWithin(region, riding, caller)) return 0;
+	return marginOf(rankRiding(region, riding, true, caller), party, ridingFigure(party, region, riding, true));
+}
+
+// Percentages and seats.
+
+void PollData::setPercentages1stVote(std::unique_ptr<Percentages> percentages) {
+	percentages1stVote = std::move(percentages);
+}
+void PollData::setPercentages2ndVote(std::unique_ptr<Percentages> percentages) {
+	percentages2ndVote = std::move(percentages);
+}
+void PollData::setSeats(std::unique_ptr<Seats> newSeats) { seats = std::move(newSeats); }
+
+const Percentages* PollData::getPercentages(int percentagesMode) const {
+	if (percentagesMode != 0 && percentagesMode != 1) {
+		showErrorBox("Unknown percentagesMode", "error in PollData:getPercentage ()");
+		percentagesMode = 0;
+	}
+	const Percentages* chosen = percentagesMode == 0 ? percentages1stVote.get() : percentages2ndVote.get();
+	if (chosen == nullptr)
+		showErrorBox(percentagesMode == 0 ? "percentages1stVote does not exist" : "percentages2ndVote does not exist",
+		             "error in PollData:getPercentages ()");
+	return chosen;
+}
+
+Percentages* PollData::getPercentages(int percentagesMode) {
+	return const_cast<Percentages*>(static_cast<const PollData*>(this)->getPercentages(percentagesMode));
+}
+
+const Percentages* PollData::chosenPercentages(int percentagesMode, const char* caller) const {
+	if (percentagesMode != 0 && percentagesMode != 1) {
+		showErrorBox("Unknown percentagesMode", caller);
+		percentagesMode = 0;
+	}
+	// A snapshot never filled has none; say so rather than read through nothing.
+	return getPercentages(percentagesMode);
+}
+
+int PollData::getPercentage(int percentagesMode, bool isRiding, bool isRegion, int index, bool undecidedFlag,
+                            int party) const {
+	const Percentages* chosen = chosenPercentages(percentagesMode, "error in PollData:getPercentage ()");
+	if (chosen == nullptr) return 0;
+	return undecidedFlag ? chosen->getPercentageUndecided(isRiding, isRegion, index)
+	                     : chosen->getPercentageTotal(isRiding, isRegion, index, party);
+}
+
+int PollData::getPercentagesLeader(int percentagesMode, bool isRiding, bool isRegion, int index) const {
+	const Percentages* chosen = chosenPercentages(percentagesMode, "error in PollData:getPercentage ()");
+	return chosen == nullptr ? -1 : chosen->getLeader(isRiding, isRegion, index);
+}
+
+int PollData::getPercentagesRunnerUp(int percentagesMode, bool isRiding, bool isRegion, int index) const {
+	const Percentages* chosen = chosenPercentages(percentagesMode, "error in PollData:getPercentage ()");
+	return chosen == nullptr ? -1 : chosen->getRunnerUp(isRiding, isRegion, index);
+}
+
+int PollData::getPercentagesLeaderTotal(int percentagesMode, bool isRiding, bool isRegion, int index) const {
+	const Percentages* chosen = chosenPercentages(percentagesMode, "error in PollData:getPercentage ()");
+	return chosen == nullptr ? 0 : chosen->getLeaderTotal(isRiding, isRegion, index);
+}
+
+int PollData::getPercentagesRunnerUpTotal(int percentagesMode, bool isRiding, bool isRegion, int index) const {
+	const Percentages* chosen = chosenPercentages(percentagesMode, "error in PollData:getPercentage ()");
+	return chosen == nullptr ? 0 : chosen->getRunnerUpTotal(isRiding, isRegion, index);
+}
+
+int PollData::getRegionStatus(int percentagesMode, bool isRiding, bool isRegion, int region) const {
+	if (isRiding || !isRegion) {
+		showErrorBox("This function is currently only for regions", "error in PollData:getRegionStatus ()");
+		region = 0;
+	}
+	const Percentages* chosen = chosenPercentages(percentagesMode, "error in PollData:getPercentage ()");
+	return chosen == nullptr ? 0 : chosen->getRegionRating(region);
+}
+
+std::string PollData::getRegionStatus_AS(int percentagesMode, bool isRiding, bool isRegion, int region) const {
+	if (isRiding || !isRegion) {
+		showErrorBox("This function is currently only for regions", "error in PollData:getRegionStatus ()");
+		region = 0;
+	}
+	const Percentages* chosen = chosenPercentages(percentagesMode, "error in PollData:getPercentage ()");
+	return chosen == nullptr ? std::string() : chosen->getRegionStatusText(region);
+}
+
+std::string PollData::getNationalStatus_AS(int percentagesMode) const {
+	const Percentages* chosen = chosenPercentages(percentagesMode, "error in PollData:getPercentage ()");
+	return chosen == nullptr ? std::string() : chosen->getNationalStatusText();
+}
+
+void PollData::setRegionStatuses(const std::vector<std::string>& names) {
+	if (percentages1stVote) percentages1stVote->setRegionStatuses(names);
+	if (percentages2ndVote) percentages2ndVote->setRegionStatuses(names);
+}
+
+void PollData::setNationalStatus(const std::vector<std::string>& names) {
+	if (percentages1stVote) percentages1stVote->setNationalStatus(names);
+	if (percentages2ndVote) percentages2ndVote->setNationalStatus(names);
+}
+
+int PollData::getCompetitorScore(int region, const int32_t* regionMask, int party) const {
+	const char* caller = "error in PollData::getCompetitorScore";
+	if (!isRowWithin(region, caller)) return 0;
+	if (region < numRegions) return getRegionLeader(region) == party ? 100 : 50;
+	int points = 0, regionsCounted = 0;
+	for (int r = 0; r < numRegions; ++r) {
+		if (regionMask == nullptr || regionMask[r] == 0) continue;
+		++regionsCounted;
+		LeaderAndRunnerUp rank = rankRegion(r, false, caller);
+		if (rank.leader == party)
+			points += 2;
+		else if (rank.runnerUp == party)
+			points += 1;
+	}
+	// A party that runs in no region has no rival standing to score.
+	if (regionsCounted == 0) return 0;
+	return points * 50 / regionsCounted;
+}
+
+// Save and load.
+
+void PollData::save(LineList& lines) const {
+	const Tables& t = *tables;
+	saveIntTable(lines, t.previousRegionLeader.data(), kRows);
+	for (int value : {numPlayers, numRegions, daysSinceLastPoll, numRidings}) lines.push_back(std::to_string(value));
+	saveIntTable(lines, t.partyOrder.data(), kMaxParties);
+	saveRows(lines, kRows, riding_record::kCells, recordRows(t.regionRows));
+	saveRows(lines, kRows, riding_record::kCells, recordRows(t.regionRowChange));
+	lines.push_back(std::to_string(kRows));
+	for (int row = 0; row < kRows; ++row) {
+		lines.push_back(std::to_string(kReservedReals));
+		for (int cell = 0; cell < kReservedReals; ++cell)
+			lines.push_back(floatToStr(t.reservedReals[static_cast<size_t>(row) * kReservedReals + cell]));
+	}
+	saveTexts(lines, t.regionCommentary);
+	saveIntTable(lines, t.regionStatus.data(), kRows);
+	saveRows(lines, kMaxRegions, kSeatSlots, seatRows(t.projectedSeats));
+	saveRows(lines, kMaxRegions, kSeatSlots, seatRows(t.projectedSeatsChange));
+	saveRows(lines, kMaxRegions, kSeatSlots, seatRows(t.reservedSeatsA));
+	saveRows(lines, kMaxRegions, kSeatSlots, seatRows(t.reservedSeatsB));
+	saveRows(lines, kRows, riding_record::kCells, recordRows(t.twoPartyRows));
+	saveRows(lines, kRows, riding_record::kCells, recordRows(t.twoPartyChange));
+	saveRidingTable(lines, t.ridingTable, numRegions);
+	saveRidingTable(lines, t.twoPartyRidingTable, numRegions);
+	saveTexts(lines, t.twoPartyCommentary);
+	saveIntTable(lines, t.twoPartyStatus.data(), kRows);
+	saveOptional(lines, percentages1stVote);
+	saveOptional(lines, percentages2ndVote);
+	saveOptional(lines, seats);
+}
+
+int PollData::load(const LineList& lines, int index) {
+	PollData loaded;
+	Tables& t = *loaded.tables;
+	index = loadIntTable(lines, index, t.previousRegionLeader.data(), kRows, "previous region leaders");
+	loaded.numPlayers = readIntInRange(lines, index, 0, kMaxParties, "party count");
+	loaded.numRegions = readIntInRange(lines, index + 1, 0, kMaxRegions, "region count");
+	loaded.daysSinceLastPoll = readInt(lines, index + 2);
+	loaded.numRidings = readIntInRange(lines, index + 3, 0, kMaxRegions * kMaxRidingsPerRegion, "riding count");
+	index += 4;
+	index = loadIntTable(lines, index, t.partyOrder.data(), kMaxParties, "party order");
+	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.regionRows), "region rows");
+	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.regionRowChange), "region row change");
+	index = readExactCount(lines, index, kRows, "reserved reals");
+	for (int row = 0; row < kRows; ++row) {
+		index = readExactCount(lines, index, kReservedReals, "reserved reals");
+		for (int cell = 0; cell < kReservedReals; ++cell)
+			t.reservedReals[static_cast<size_t>(row) * kReservedReals + cell] =
+			    static_cast<float>(readFloat(lines, index++));
+	}
+	index = loadTexts(lines, index, t.regionCommentary, "region commentary");
+	index = loadIntTable(lines, index, t.regionStatus.data(), kRows, "region status");
+	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.projectedSeats), "projected seats");
+	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.projectedSeatsChange), "projected seat change");
+	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.reservedSeatsA), "reserved seat table");
+	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.reservedSeatsB), "reserved seat table");
+	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.twoPartyRows), "two-party rows");
+	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.twoPartyChange), "two-party change");
+	index = loadRidingTable(lines, index, t.ridingTable, loaded.numRegions, "riding table");
+	index = loadRidingTable(lines, index, t.twoPartyRidingTable, loaded.numRegions, "two-party riding table");
+	index = loadTexts(lines, index, t.twoPartyCommentary, "two-party commentary");
+	index = loadIntTable(lines, index, t.twoPartyStatus.data(), kRows, "two-party status");
+	index = loadOptional(lines, index, loaded.percentages1stVote);
+	index = loadOptional(lines, index, loaded.percentages2ndVote);
+	index = loadOptional(lines, index, loaded.seats);
+	*this = std::move(loaded);
+	return index;
+}
