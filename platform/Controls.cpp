@@ -133,7 +133,11 @@ void Control::setColour(Colour colour) {
 	palette.setColor(QPalette::Base, toQColor(colour));
 	palette.setColor(QPalette::Window, toQColor(colour));
 	d->widget->setPalette(palette);
-	if (d->fillsBackground) d->widget->setAutoFillBackground(true);
+	if (d->fillsBackground) {
+		// Buttons (check boxes among them) would otherwise fill with their face colour.
+		d->widget->setBackgroundRole(QPalette::Window);
+		d->widget->setAutoFillBackground(true);
+	}
 }
 
 void Control::sendClick(int x, int y) {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
 #include <QTimer>
 
@@ -463,6 +464,15 @@ void Form::repaint() {
 void Form::flushCanvas() {
 	d->widget->blitOnly = true;
 	d->widget->repaint();
+}
+
+Bitmap Form::snapshot() const {
+	d->widget->blitOnly = true;
+	QImage composed = d->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+	d->widget->blitOnly = false;
+	Bitmap picture(composed.width(), composed.height());
+	detail::imageOf(picture) = composed;
+	return picture;
 }
 
 void Form::attachVisiblePlaceholders(Placeholders& placeholders) {

@@ -47,7 +47,7 @@ enum class Kind { Image, Label, Shape, Button };
 enum class ShapeKind { Rectangle, RoundRect, Ellipse };
 enum class MouseButton { Left, Right, Middle };
 
-// Cursor numbers of the screen cursor table (Services.h loads the pictures).
+// Cursor numbers of the screen cursor table (Screen.h loads the pictures).
 constexpr int kNormalCursor = 1;
 constexpr int kClickableCursor = 2;
 
@@ -214,6 +214,9 @@ public:
 	void repaint();
 	// Shows what was drawn directly on the canvas.
 	void flushCanvas();
+	// The window as it looks on the screen: its surface with its real controls (Controls.h) drawn
+	// over it, without running FormPaint.
+	Bitmap snapshot() const;
 
 	// Real controls drawn and clicked by the form itself after FormPaint (see PlaceholderSpec).
 	void attachVisiblePlaceholders(Placeholders& placeholders);

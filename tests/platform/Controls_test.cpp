@@ -134,3 +134,118 @@ TEST(ListBoxes, WrapLongLinesOnceAtABlank) {
 	fillWrappedListBox(list, {"ab cd"}, 9);
 	EXPECT_EQ(list.items(), (std::vector<std::string>{"a", "    b cd"}));
 }
+
+TEST(Controls, KeepTheirValuesAndCallHandlersOnlyForTheUser) {
+	Form form(400, 300);
+	form.show();
+	int changes = 0;
+
+	CheckBox sound(form, 31, 240, 103, 17, "Sound");
+	sound.onClick = [&] { ++changes; };
+	sound.setColour(0x400000);
+	EXPECT_EQ(form.snapshot().pixel(31 + 100, 240 + 2), 0x400000u);
+	sound.setChecked(true);
+	EXPECT_EQ(changes, 0);
+	sound.sendClick(5, 8);
+	EXPECT_FALSE(sound.checked());
+	EXPECT_EQ(changes, 1);
+
+	ComboBox regions(form, 10, 10, 145);
+	regions.setItems({"Norvale", "Eastmarch"});
+	EXPECT_EQ(regions.itemIndex(), -1);
+	EXPECT_EQ(regions.text(), "");
+	regions.setItemIndex(1);
+	EXPECT_EQ(regions.text(), "Eastmarch");
+	regions.setItemIndex(5);
+	EXPECT_EQ(regions.itemIndex(), -1);
+
+	Edit name(form, 10, 40, 121);
+	name.setMaxLength(10);
+	name.setText("Bartholomew-Smythe");
+	EXPECT_EQ(name.text(), "Bartholome");
+	name.setText("Ana\xE9"); // Windows-1252 e acute survives the trip through the control
+	EXPECT_EQ(name.text(), "Ana\xE9");
+
+	Memo blurb(form, 10, 70, 161, 88);
+	blurb.setText("first\r\nsecond\nthird");
+	EXPECT_EQ(blurb.lines(), (std::vector<std::string>{"first", "second", "third"}));
+	EXPECT_EQ(blurb.text(), "first\r\nsecond\r\nthird");
+	blurb.clear();
+	blurb.addLine("one line");
+	EXPECT_EQ(blurb.text(), "one line");
+	// Line breaks count two characters towards the limit, as they did.
+	blurb.setText("abc\r\ndefgh");
+	blurb.setMaxLength(7);
+	EXPECT_EQ(blurb.text(), "abc\r\nde");
+
+	UpDown arrows(form, 300, 10);
+	arrows.min = 1;
+	arrows.max = 5;
+	arrows.position = 4;
+	std::vector<UpDownButton> pressed;
+	arrows.onClick = [&](UpDownButton button) { pressed.push_back(button); };
+	arrows.click(UpDownButton::Up);
+	arrows.click(UpDownButton::Up);
+	EXPECT_EQ(arrows.position, 5);
+	arrows.sendClick(8, 17); // the lower arrow
+	EXPECT_EQ(arrows.position, 4);
+	EXPECT_EQ(pressed, (std::vector<UpDownButton>{UpDownButton::Up, UpDownButton::Up, UpDownButton::Down}));
+
+	RadioGroup bonus(form, 32, 168, 129, 105, "Bonus Attribute");
+	bonus.setItems({"Leadership +1", "Integrity +1", "Charisma +1"});
+	bonus.onClick = [&] { ++changes; };
+	EXPECT_EQ(bonus.itemIndex(), -1);
+	bonus.setItemIndex(0);
+	EXPECT_EQ(bonus.itemIndex(), 0);
+	bonus.setItemIndex(-1);
+	EXPECT_EQ(bonus.itemIndex(), -1);
+	bonus.setItemIndex(2);
+	EXPECT_EQ(bonus.itemIndex(), 2);
+	EXPECT_EQ(changes, 1);
+}
+
+TEST(Controls, InsideAPanelOrGroupSitInItsCoordinatesAndTakeClicksFromTheForm) {
+	Form form(400, 300);
+	Panel panel(form, 50, 100, 200, 100);
+	panel.setColour(0x400000);
+	GroupBox group(panel, 10, 10, 180, 80, "Crusaders");
+	Label label(group, 20, 30, "Click me");
+	int clicks = 0;
+	label.onClick = [&] { ++clicks; };
+	form.show();
+
+	EXPECT_GT(label.width(), 20);
+	EXPECT_EQ(label.height(), textHeight(label.font(), "Click me"));
+	form.sendMouseDown(MouseButton::Left, 50 + 10 + 20 + 5, 100 + 10 + 30 + 3);
+	form.sendMouseUp(MouseButton::Left, 50 + 10 + 20 + 5, 100 + 10 + 30 + 3);
+	EXPECT_EQ(clicks, 1);
+
+	// The snapshot shows the panel's colour over the form's surface, and the surface elsewhere.
+	form.canvas().brush = Brush{kNavy};
+	form.canvas().fillRect({0, 0, 400, 300});
+	Bitmap shown = form.snapshot();
+	EXPECT_EQ(shown.pixel(55, 105), 0x400000u);
+	EXPECT_EQ(shown.pixel(20, 20), kNavy);
+	panel.setVisible(false);
+	// Visible is the control's own flag: the label is not hidden, its panel is.
+	EXPECT_TRUE(label.isVisible());
+	EXPECT_FALSE(panel.isVisible());
+	EXPECT_EQ(form.snapshot().pixel(55, 105), kNavy);
+}
+
+TEST(Controls, PushButtonsEndAModalFormWithTheirResult) {
+	Form form(257, 180);
+	PushButton ok(form, 20, 80, 100, 25, "OK", kResultOk);
+	PushButton help(form, 130, 112, 100, 25, "Help");
+	int helpShown = 0;
+	help.onClick = [&] { ++helpShown; };
+	testhook::answerNext([&](const testhook::ModalRequest&) {
+		help.click();
+		EXPECT_EQ(form.modalResult(), 0);
+		ok.sendClick(50, 12);
+		return testhook::ModalAnswer{};
+	});
+	EXPECT_EQ(form.showModal(), kResultOk);
+	EXPECT_EQ(helpShown, 1);
+	EXPECT_EQ(ok.caption(), "OK");
+}
