@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Form.h"
+#include "platform/Services.h"
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
 #include "platform/detail/Modal_answers.h"
@@ -125,6 +126,7 @@ Application::Application(int& argc, char** argv, const std::string& title) {
 	QCoreApplication::setApplicationName(detail::toQString(title));
 	setErrorBoxHandler(
 	    [](const std::string& text, const std::string& boxTitle) { messageBox(text, boxTitle); });
+	setHelpHandler(showHelp);
 }
 
 Application::~Application() {

@@ -435,6 +435,13 @@ void Form::setStayOnTop(bool onTop) {
 	if (wasVisible) d->widget->show();
 }
 
+void Form::setTakesFocus(bool takes) {
+	bool wasVisible = d->widget->isVisible();
+	d->widget->setAttribute(Qt::WA_ShowWithoutActivating, !takes);
+	d->widget->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !takes);
+	if (wasVisible) d->widget->show();
+}
+
 void Form::maximise() {
 	d->widget->setWindowState(d->widget->windowState() | Qt::WindowMaximized);
 }

@@ -202,6 +202,8 @@ public:
 	void clearRegion();
 	bool regionContains(int x, int y) const;
 	void setStayOnTop(bool onTop);
+	// A window that shows without taking the keyboard from the others (the drag outline).
+	void setTakesFocus(bool takes);
 	void maximise();
 	void bringToFront();
 	void setFocus();

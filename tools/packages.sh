@@ -6,6 +6,9 @@ ZELK_PACKAGES=(
 	qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
 	libchm-dev fp-utils
 	fonts-liberation
+	# Web pages open in the desktop's browser through xdg-open. Sounds need no more than Qt
+	# Multimedia's own PulseAudio client; a desktop without a sound server plays nothing.
+	xdg-utils
 )
 
 install_missing_packages() {

@@ -1,0 +1,89 @@
+#include "platform/Services.h"
+
+#include "platform/core/Text_file.h"
+#include "platform/detail/Qt_bridge.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdint>
+
+namespace gui {
+
+namespace {
+
+std::uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
+	std::uint32_t value = 0;
+	for (int i = size - 1; i >= 0; --i)
+		value = (value << 8) | std::uint8_t(bytes[at + i]);
+	return value;
+}
+
+// How long a wave file plays, from its header; 0 when it is not a wave file we understand.
+int waveDurationMs(const QString& path) {
+	QFile file(path);
+	if (!file.open(QIODevice::ReadOnly)) return 0;
+	const QByteArray head = file.read(4096);
+	if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return 0;
+	std::uint32_t bytesPerSecond = 0;
+	for (qsizetype at = 12; at + 8 <= head.size();) {
+		const QByteArray id = head.mid(at, 4);
+		const std::uint32_t size = littleEndian(head, at + 4, 4);
+		if (id == "fmt " && at + 20 <= head.size()) bytesPerSecond = littleEndian(head, at + 16, 4);
+		if (id == "data") {
+			// The data chunk may claim more than the file holds.
+			const std::uint64_t bytes = std::min<std::uint64_t>(size, std::uint64_t(file.size() - at - 8));
+			return bytesPerSecond ? int(bytes * 1000 / bytesPerSecond) : 0;
+		}
+		at += 8 + qsizetype(size) + (size & 1);
+	}
+	return 0;
+}
+
+// The one channel; it goes with the application object.
+QSoundEffect* channel() {
+	static QPointer<QSoundEffect> effect;
+	if (!effect) effect = new QSoundEffect(QCoreApplication::instance());
+	return effect;
+}
+
+} // namespace
+
+void playSound(const std::string& path, int flags) {
+	detail::ensureApplication();
+	const QString file = QFileInfo(QString::fromLocal8Bit(resolvePath(path))).absoluteFilePath();
+	const int durationMs = waveDurationMs(file);
+	// Without a device Qt would report the sound as playing for ever.
+	if (durationMs <= 0 || QMediaDevices::audioOutputs().isEmpty()) return;
+
+	QSoundEffect* effect = channel();
+	effect->stop();
+	effect->setSource(QUrl::fromLocalFile(file));
+	const bool async = (flags & kSoundAsync) != 0;
+	effect->setLoopCount(async && (flags & kSoundLoop) ? QSoundEffect::Infinite : 1);
+	effect->play();
+	if (async) return;
+
+	// Waiting: painting and timers go on, input waits until the sound has ended. The header's
+	// length bounds the wait should the device never report the end.
+	QEventLoop wait;
+	QObject::connect(effect, &QSoundEffect::playingChanged, &wait, [effect, &wait] {
+		if (!effect->isPlaying()) wait.quit();
+	});
+	QObject::connect(effect, &QSoundEffect::statusChanged, &wait, [effect, &wait] {
+		if (effect->status() == QSoundEffect::Error) wait.quit();
+	});
+	QTimer::singleShot(durationMs + 1000, &wait, &QEventLoop::quit);
+	if (!effect->isPlaying() || effect->status() == QSoundEffect::Error) return;
+	wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace gui

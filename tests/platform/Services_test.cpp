@@ -1,0 +1,169 @@
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Services.h"
+#include "platform/Test_hook.h"
+#include "tests/support/Temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace gui;
+
+namespace {
+
+class Services : public ::testing::Test {
+protected:
+	void SetUp() override { testhook::clearShownMessages(); }
+	void TearDown() override {
+		EXPECT_EQ(testhook::pendingAnswers(), 0u);
+		testhook::clearAnswers();
+		testhook::clearShownMessages();
+		setHelpFolder("");
+	}
+};
+
+} // namespace
+
+TEST_F(Services, SoundsThatCannotPlayAreSilent) {
+	TempDir folder;
+	const std::string notAWave = folder.write("sounds/broken.wav", "RIFF----WAVEnothing useful");
+	const std::string empty = folder.write("sounds/empty.wav", "");
+	const std::string generated = std::string(ZELK_PROGRAM_DIR) + "/sounds/mouse_click.wav";
+	for (const std::string& path : {folder.file("sounds/missing.wav"), notAWave, empty, generated})
+		for (int flags : {kSoundWait, kSoundAsync, kSoundAsync | kSoundLoop})
+			EXPECT_NO_THROW(playSound(path, flags)) << path << " " << flags;
+	// A new sound ends a looping one, here or on a machine with a sound device.
+	playSound(generated, kSoundAsync | kSoundLoop);
+	playSound(folder.file("sounds/missing.wav"), kSoundWait);
+	EXPECT_TRUE(testhook::shownMessages().empty());
+}
+
+TEST_F(Services, FileDialogsAnswerFromTheTestHook) {
+	testhook::ModalRequest seen;
+	testhook::answerNext([&](const testhook::ModalRequest& request) {
+		seen = request;
+		return testhook::ModalAnswer{1, "savegames/spring.sav"};
+	});
+	FileDialog dialog{"Save Game", "savegames", "Votarion Save Game|*.sav", "campaign.sav"};
+	EXPECT_EQ(saveFileDialog(dialog), "savegames/spring.sav");
+	EXPECT_EQ(seen.kind, testhook::ModalKind::SaveFile);
+	EXPECT_EQ(seen.title, "Save Game");
+	EXPECT_EQ(seen.folder, "savegames");
+	EXPECT_EQ(seen.filter, "Votarion Save Game|*.sav");
+	EXPECT_EQ(seen.defaultName, "campaign.sav");
+
+	testhook::answerNextFile("portraits/leader.bmp");
+	EXPECT_EQ(openFileDialog({"Load Portrait", ".", "Bitmaps (*.bmp)|*.bmp"}), "portraits/leader.bmp");
+	testhook::answerNextFile("");
+	EXPECT_EQ(openFileDialog({"Load Portrait"}), "");
+	// Nobody to answer on a screenless machine: no file, rather than a hang.
+	EXPECT_EQ(openFileDialog({"Load Portrait"}), "");
+}
+
+namespace {
+
+// A stand-in for the help viewer: it writes its process id, arguments and folder, then waits.
+std::string fakeViewer(const TempDir& folder) {
+	std::string path = folder.write("zelk-help", "#!/bin/sh\n"
+	                                             "echo \"$$ $1 $2 $(pwd)\" >> \"$(dirname \"$0\")/calls.txt\"\n"
+	                                             "exec sleep 30\n");
+	::chmod(path.c_str(), 0755);
+	return path;
+}
+
+std::vector<std::string> waitForCalls(const TempDir& folder, size_t count) {
+	std::vector<std::string> calls;
+	for (int tries = 0; tries < 500 && calls.size() < count; ++tries) {
+		std::this_thread::sleep_for(std::chrono::milliseconds(10));
+		std::ifstream file(folder.file("calls.txt"));
+		calls.clear();
+		for (std::string line; std::getline(file, line);)
+			calls.push_back(line);
+	}
+	return calls;
+}
+
+// Running, and not a zombie left for the container's first process to reap.
+bool running(long pid) {
+	std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+	std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+	size_t close = all.rfind(')');
+	return close != std::string::npos && close + 2 < all.size() && all[close + 2] != 'Z';
+}
+
+bool endsSoon(long pid) {
+	for (int tries = 0; tries < 500 && running(pid); ++tries)
+		std::this_thread::sleep_for(std::chrono::milliseconds(10));
+	return !running(pid);
+}
+
+} // namespace
+
+TEST_F(Services, HelpNamesWhatIsMissing) {
+	TempDir folder;
+	setHelpFolder(folder.path());
+	showHelp(400);
+	fakeViewer(folder);
+	showHelp(400);
+	ASSERT_EQ(testhook::shownMessages().size(), 2u);
+	EXPECT_NE(testhook::shownMessages()[0].text.find("help viewer zelk-help is missing"), std::string::npos);
+	EXPECT_NE(testhook::shownMessages()[1].text.find("help file help/kvx.chm is missing"), std::string::npos);
+}
+
+TEST_F(Services, HelpOpensAtTheContextAndReplacesTheViewerBefore) {
+	TempDir folder;
+	fakeViewer(folder);
+	folder.write("help/kvx.chm", "ITSF");
+	setHelpFolder(folder.path());
+
+	showHelp(400);
+	std::vector<std::string> calls = waitForCalls(folder, 1);
+	ASSERT_EQ(calls.size(), 1u);
+	showHelp(1400);
+	calls = waitForCalls(folder, 2);
+	ASSERT_EQ(calls.size(), 2u);
+	EXPECT_TRUE(testhook::shownMessages().empty());
+
+	long first = 0, second = 0;
+	std::string file, context, where;
+	std::istringstream(calls[0]) >> first >> file >> context >> where;
+	EXPECT_EQ(file, folder.file("help/kvx.chm"));
+	EXPECT_EQ(context, "400");
+	EXPECT_EQ(where, folder.path());
+	std::istringstream(calls[1]) >> second >> file >> context;
+	EXPECT_EQ(context, "1400");
+	EXPECT_TRUE(endsSoon(first));
+	EXPECT_TRUE(running(second));
+	::kill(pid_t(second), SIGTERM);
+}
+
+namespace {
+
+class Notice : public Form {
+public:
+	Notice() : Form(120, 60) {}
+	Colour shade = kNavy;
+
+protected:
+	void FormPaint() override {
+		canvas().brush = Brush{shade};
+		canvas().fillRect({0, 0, width(), height()});
+	}
+};
+
+} // namespace
+
+TEST_F(Services, PaintNowShowsTheWindowsStateBeforeLongWork) {
+	Notice notice;
+	notice.show();
+	notice.shade = kYellow;
+	paintNow(notice);
+	EXPECT_EQ(notice.surface().pixel(60, 30), kYellow);
+	EXPECT_EQ(notice.snapshot().pixel(60, 30), kYellow);
+}
