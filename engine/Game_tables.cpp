@@ -3,6 +3,7 @@
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 namespace {
@@ -14,7 +15,24 @@ constexpr int kRidingPartyLines = 5;
 // A riding's own lines before its party entries: name and population.
 constexpr int kRidingHeadLines = 2;
 
-using PartyNames = std::unordered_set<std::string>;
+// The game's party names, matched without regard to letter case as the electorate reads the ridings
+// data, so that a scenario writing a party's name in other letters keeps that party's lines.
+class PartyNames {
+public:
+	explicit PartyNames(const LineList& names) {
+		for (const std::string& name : names)
+			lowered.insert(lowerCase(name));
+	}
+	bool contains(const std::string& name) const { return lowered.contains(lowerCase(name)); }
+
+private:
+	static std::string lowerCase(std::string text) {
+		for (char& c : text)
+			c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+		return text;
+	}
+	std::unordered_set<std::string> lowered;
+};
 
 // Copies the ridings data without the entries of parties that do not play. The walk follows the
 // file's structure; a file cut short keeps whatever it still holds.
@@ -84,7 +102,7 @@ LineList withoutAbsentTrendParties(const LineList& trends, const PartyNames& gam
 } // namespace
 
 void Game::removeAbsentParties(const LineList& gamePartyNames, LineList& ridingsData, LineList& trends) {
-	const PartyNames gameParties(gamePartyNames.begin(), gamePartyNames.end());
+	const PartyNames gameParties(gamePartyNames);
 	trends = withoutAbsentTrendParties(trends, gameParties, static_cast<int>(gamePartyNames.size()));
 	ridingsData = withoutAbsentRidingEntries(ridingsData, gameParties);
 }

@@ -23,10 +23,11 @@ TEST(GameTables, PartiesThatDoNotPlayLeaveTheTrendsAndTheRidings) {
 	};
 	LineList trends = concat({{"3", "A", "X", "B", "2", "0"}, region("1"), region("2")});
 	// A candidate named like the absent party is a candidate, not an entry: the walk goes by structure.
+	// A party written in other letters ("b") is still that party.
 	LineList ridings = concat({{"@North", "Riverside", "1000"}, partyBlock("A", "1", "X"), partyBlock("X", "1", "Xa"),
 	                           partyBlock("B", "1", "Bo"), {"@end riding", "Hilltop", "900"},
 	                           partyBlock("X", "2", "Xb"), partyBlock("A", "2", "Al"),
-	                           {"@end riding", "@end province", "@South", "Quay", "800"}, partyBlock("B", "3", "Bi"),
+	                           {"@end riding", "@end province", "@South", "Quay", "800"}, partyBlock("b", "3", "Bi"),
 	                           partyBlock("X", "3", "Xc"), {"@end riding", "@end province", "@end file"}});
 
 	Game::removeAbsentParties({"A", "B"}, ridings, trends);
@@ -35,7 +36,7 @@ TEST(GameTables, PartiesThatDoNotPlayLeaveTheTrendsAndTheRidings) {
 	                            "b2", "30", "10", "@"}));
 	EXPECT_EQ(ridings, concat({{"@North", "Riverside", "1000"}, partyBlock("A", "1", "X"), partyBlock("B", "1", "Bo"),
 	                           {"@end riding", "Hilltop", "900"}, partyBlock("A", "2", "Al"),
-	                           {"@end riding", "@end province", "@South", "Quay", "800"}, partyBlock("B", "3", "Bi"),
+	                           {"@end riding", "@end province", "@South", "Quay", "800"}, partyBlock("b", "3", "Bi"),
 	                           {"@end riding", "@end province", "@end file"}}));
 }
 
