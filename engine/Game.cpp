@@ -5,6 +5,7 @@
 #include "campaign/News_box.h"
 #include "campaign/Player.h"
 #include "foundation/Country.h"
+#include "foundation/Poll_data.h"
 #include "foundation/Primary_secondary_converter.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
@@ -103,7 +104,6 @@ Game::Game(GameSetup setup) {
 	createActivityTemplates();
 	newsBox = std::make_unique<NewsBox>();
 	setUpEndorsers(std::move(setup.endorsers));
-
 	reservedPartyArray = RASKintArray(kMaxPlayers);
 	interviewers = std::move(setup.interviewers);
 	debateDates = std::move(setup.debateDates);

@@ -22,6 +22,7 @@ class Country;
 class EndorsersBox;
 class NewsBox;
 class Player;
+class PollData;
 class PrimarySecondaryConverter;
 
 class Game {
@@ -94,6 +95,7 @@ public:
 	EndorsersBox& getEndorsersBox() { return *endorsersBox; }
 	const AdTypes& getAdTypes() const { return *adTypes; }
 	const std::vector<Activity>& getActivityTemplates() const { return activityTemplates; }
+	const std::vector<std::unique_ptr<PollData>>& getPollHistory() const { return pollHistory; }
 	PrimarySecondaryConverter* getConverter() const { return converter.get(); }
 	const std::vector<Interviewer>& getInterviewers() const { return interviewers; }
 	const std::vector<double>& getDebateDates() const { return debateDates; }
@@ -189,6 +191,8 @@ private:
 	Player* currentPlayer = nullptr;
 	std::unique_ptr<NewsBox> newsBox;
 	std::unique_ptr<EndorsersBox> endorsersBox;
+	// Every national poll taken, oldest first.
+	std::vector<std::unique_ptr<PollData>> pollHistory;
 	RASKintArray reservedPartyArray;
 	std::vector<Interviewer> interviewers;
 	std::vector<double> debateDates;

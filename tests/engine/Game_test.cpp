@@ -107,6 +107,7 @@ TEST_F(GameFixture, ANewGameHoldsTheScenarioWithoutThePartiesThatSitOut) {
 	EXPECT_EQ(game->getEndorsersBox().getNumEndorsers(), 4);
 	EXPECT_EQ(savedOfferCount(*game->getPlayer(2)), 4);
 	EXPECT_EQ(game->getNewsBox().getNumStories(), 0);
+	EXPECT_TRUE(game->getPollHistory().empty());
 	EXPECT_TRUE(game->getPreviousElection().empty());
 }
 
@@ -259,6 +260,7 @@ TEST(GameBare, ABareGameOwnsNothingAndIsDestroyedSafely) {
 	EXPECT_EQ(game->getCurrentPlayer(), nullptr);
 	EXPECT_EQ(game->getConverter(), nullptr);
 	EXPECT_EQ(game->getEvents(), nullptr);
+	EXPECT_TRUE(game->getPollHistory().empty());
 	EXPECT_EQ(game->getToday(), 0);
 	EXPECT_EQ(game->getIssueName(0), "");
 	EXPECT_EQ(game->getCurrencySymbol(), "");
