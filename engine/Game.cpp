@@ -150,7 +150,9 @@ void Game::setUpHQRegions() {
 void Game::createFootSoldierBoxes() {
 	for (const auto& player : players)
 		for (int region = 0; region < numRegions; ++region)
-			player->getRegionInfo(region)->createFootSoldierBoxes(country->getNumRidingsInRegion(region));
+			// A party made for fewer regions has already reported the missing record.
+			if (RegionInfo* info = player->getRegionInfo(region))
+				info->createFootSoldierBoxes(country->getNumRidingsInRegion(region));
 }
 
 void Game::setInitialThemes() {

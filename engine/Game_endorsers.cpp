@@ -89,8 +89,8 @@ std::vector<Endorser> Game::createEndorsers(const LineList& lines, std::vector<E
 			                                 initialPoints));
 		} catch (const FileError& error) {
 			// One broken endorser costs the game that endorser only.
-			showErrorBox("endorser " + std::to_string(k + 1) + " of endorsers.kvx is left out: " + error.reason() +
-			                 " (line " + std::to_string(error.line() + 1) + ")",
+			const std::string where = error.line() >= 0 ? " (line " + std::to_string(error.line() + 1) + ")" : "";
+			showErrorBox("endorser " + std::to_string(k + 1) + " of endorsers.kvx is left out: " + error.reason() + where,
 			             "error in Game::createEndorsers");
 		}
 	}
@@ -101,7 +101,10 @@ Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index
                              std::vector<EndorserPoints>& initialPoints) {
 	const EndorserBlock block{lines, begin, end};
 	int at = block.valueLine("@name", begin);
-	const std::string name = lines[at];
+	// Cleaning drops an empty name's line, so the next keyword stands in its place.
+	const std::string name = lines[at].starts_with('@') ? "" : lines[at];
+	if (name.empty())
+		--at;
 
 	at = block.valueLine("@date_endorses", at);
 	int fixedDate = 0;

@@ -20,7 +20,8 @@
 using namespace test_game;
 
 namespace {
-// An endorsers file of two blocks, the second lacking its "@pp_effect" line.
+// An endorsers file of three blocks: the second lacks its "@pp_effect" line, the third has an empty
+// name, whose line the cleaning dropped.
 LineList endorserLines() {
 	return {"@endorser", "@name", "Teachers Union", "@date_endorses", "2026", "9", "20", "@pp_effect", "7",
 	        "@initial_state", "decided", "@party_favoured", "Party 3", "@monetary_bonus", "500",
@@ -33,6 +34,10 @@ LineList endorserLines() {
 	        "@endorser", "@name", "Farmers", "@date_endorses", "variable", "@initial_state", "open",
 	        "@party_favoured", "none", "@monetary_bonus", "0", "@regions_affect", "@end_regions_affect",
 	        "@issue_name", "-1", "@issue_position", "3", "@blurb", "Fields", "@endorser_national", "0",
+	        "@endorser_regional", "Region 0",
+	        "@endorser", "@name", "@date_endorses", "variable", "@pp_effect", "4", "@initial_state", "leaning",
+	        "@party_favoured", "Party 0", "@monetary_bonus", "0", "@regions_affect", "@end_regions_affect",
+	        "@issue_name", "-1", "@issue_position", "3", "@blurb", "Anonymous", "@endorser_national", "0",
 	        "@endorser_regional", "Region 0"};
 }
 
@@ -205,7 +210,7 @@ TEST_F(GameFixture, EndorsersComeFromTheFileAndABrokenOneIsLeftOut) {
 	EXPECT_NE(boxes.boxes()[0].text.find("endorser 2 of endorsers.kvx is left out"), std::string::npos)
 	    << boxes.boxes()[0].text;
 	EndorsersBox& endorsers = game->getEndorsersBox();
-	ASSERT_EQ(endorsers.getNumEndorsers(), 1);
+	ASSERT_EQ(endorsers.getNumEndorsers(), 2);
 	EXPECT_EQ(endorsers.getName(0), "Teachers Union");
 	EXPECT_EQ(endorsers.getDate(0), encodeDate(2026, 9, 20));
 	EXPECT_EQ(endorsers.hasFixedDate(0), 1);
@@ -222,9 +227,16 @@ TEST_F(GameFixture, EndorsersComeFromTheFileAndABrokenOneIsLeftOut) {
 	EXPECT_EQ((std::array{endorsers.getRegionalFootSoldiers(0, 0), endorsers.getRegionalFootSoldiers(0, 1),
 	                      endorsers.getRegionalFootSoldiers(0, 2)}),
 	          (std::array{0, 3, 3}));
+	EXPECT_EQ(endorsers.getName(1), "");
+	EXPECT_EQ(endorsers.hasFixedDate(1), 0);
+	EXPECT_EQ(endorsers.getPPEffect(1), 4);
+	EXPECT_EQ(endorsers.getIssue(1), -1);
+	EXPECT_EQ(endorsers.getRegionName(1), "Region 0");
+	EXPECT_EQ(endorsers.getRegionalMomentum(1, 2), 0) << "no region named";
 	for (int party = 0; party < 3; ++party) {
-		EXPECT_EQ(savedOfferCount(*game->getPlayer(party)), 1);
+		EXPECT_EQ(savedOfferCount(*game->getPlayer(party)), 2);
 		EXPECT_EQ(game->getPlayer(party)->getEndorserOffers().getPoints(0), party == 2 ? 50 : 0);
+		EXPECT_EQ(game->getPlayer(party)->getEndorserOffers().getPoints(1), party == 0 ? 25 : 0);
 	}
 }
 
