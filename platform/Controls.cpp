@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -381,8 +382,54 @@ void Edit::setMaxLength(int characters) {
 
 // --- Memo ---
 
+namespace {
+
+// Refuses typing and pasting beyond the limit, as the old memo did.
+class MemoWidget : public QPlainTextEdit {
+public:
+	int limit = 0;
+
+	// Characters as the old memo counted them: a line break is two.
+	static int countOf(const QString& text) { return int(text.size() + text.count('\n')); }
+
+protected:
+	void keyPressEvent(QKeyEvent* event) override {
+		const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+		const QString typed = event->text();
+		const int needed = newLine ? 2 : typed.isEmpty() || !typed[0].isPrint() ? 0 : countOf(typed);
+		if (limit > 0 && needed > room()) return;
+		QPlainTextEdit::keyPressEvent(event);
+	}
+
+	void insertFromMimeData(const QMimeData* source) override {
+		if (limit <= 0 || !source->hasText()) {
+			QPlainTextEdit::insertFromMimeData(source);
+			return;
+		}
+		QString pasted = source->text();
+		pasted.replace("\r\n", "\n").replace('\r', '\n');
+		QString fitting;
+		for (int left = room(); QChar c : pasted) {
+			left -= c == '\n' ? 2 : 1;
+			if (left < 0) break;
+			fitting += c;
+		}
+		textCursor().insertText(fitting);
+	}
+
+private:
+	// What may still come in, in place of the selection.
+	int room() const {
+		QString chosen = textCursor().selectedText();
+		chosen.replace(QChar::ParagraphSeparator, '\n');
+		return limit - (countOf(toPlainText()) - countOf(chosen));
+	}
+};
+
+} // namespace
+
 Memo::Memo(ControlParent parent, int left, int top, int width, int height)
-    : Control(parent, implFor(new QPlainTextEdit), left, top, width, height) {
+    : Control(parent, implFor(new MemoWidget), left, top, width, height) {
 	QPlainTextEdit& edit = widgetAs<QPlainTextEdit>(*this);
 	edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
 	QObject::connect(&edit, &QPlainTextEdit::textChanged, [this] {
@@ -431,6 +478,7 @@ void Memo::setText(const std::string& text) {
 
 void Memo::setMaxLength(int characters) {
 	ownMaxLength = std::max(0, characters);
+	widgetAs<MemoWidget>(*this).limit = ownMaxLength;
 	keepWithinLimit();
 }
 

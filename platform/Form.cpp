@@ -439,6 +439,8 @@ void Form::setTakesFocus(bool takes) {
 	bool wasVisible = d->widget->isVisible();
 	d->widget->setAttribute(Qt::WA_ShowWithoutActivating, !takes);
 	d->widget->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !takes);
+	// Left alone by the window manager: placed exactly, never in the task bar.
+	d->widget->setWindowFlag(Qt::X11BypassWindowManagerHint, !takes);
 	if (wasVisible) d->widget->show();
 }
 

@@ -202,7 +202,8 @@ public:
 	void clearRegion();
 	bool regionContains(int x, int y) const;
 	void setStayOnTop(bool onTop);
-	// A window that shows without taking the keyboard from the others (the drag outline).
+	// A window that shows without taking the keyboard from the others and without a place in the
+	// task bar (the drag outline).
 	void setTakesFocus(bool takes);
 	void maximise();
 	void bringToFront();

@@ -177,6 +177,12 @@ TEST(Controls, KeepTheirValuesAndCallHandlersOnlyForTheUser) {
 	blurb.setText("abc\r\ndefgh");
 	blurb.setMaxLength(7);
 	EXPECT_EQ(blurb.text(), "abc\r\nde");
+	blurb.sendKey('x');
+	EXPECT_EQ(blurb.text(), "abc\r\nde");
+	blurb.setMaxLength(8);
+	blurb.sendKey('x');
+	blurb.sendKey('y');
+	EXPECT_EQ(blurb.text(), "abc\r\ndex");
 
 	UpDown arrows(form, 300, 10);
 	arrows.min = 1;
