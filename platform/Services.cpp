@@ -138,6 +138,7 @@ void setHelpFolder(const std::string& folder) {
 }
 
 void showHelp(int context) {
+	detail::ensureApplication();
 	const std::string folder = helpFolder().empty() ? Application::programFolder() : helpFolder();
 	const std::string title = detail::fromQString(QCoreApplication::applicationName());
 	const QString viewer = QString::fromLocal8Bit(folder + "/zelk-help");
