@@ -168,7 +168,6 @@ private:
 	void copyRestStamina();
 	void computeCPCapacities();
 
-	// Member order follows the save file's layout.
 	int fundraisingTableLoaded = 0;
 	// 90 lines, issue x 5 + position - 1; none without the scenario's table.
 	std::unique_ptr<LineList> fundraisingTable;
