@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -129,6 +130,44 @@ TEST(ShippedScenarios, InitialSharesMakeACompetitiveRace) {
 			EXPECT_GT(leads.seatsByRegion[home][slots.partyNames[slot]], 0) << slots.partyNames[slot];
 		}
 	}
+}
+
+// The candidate editor reads a candidate file by position where the game searches by keyword, so a
+// shipped candidate must have the editor's layout to survive being opened and saved there: the
+// running mates right after the platform, a one-line blurb, five crusaders, the French debate
+// bonus right below the funds, and regional bonuses under their exact keyword.
+TEST(ShippedScenarios, CandidateFilesHaveTheEditorsLayout) {
+	int candidates = 0;
+	for (const std::string& folder : shippedFolders()) {
+		const std::string directory = kShippedRoot + folder + "/parties/candidates/";
+		for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+			if (!entry.is_regular_file()) continue;
+			SCOPED_TRACE(entry.path().string());
+			++candidates;
+			LineList lines = cleanFile(entry.path().string());
+			ASSERT_GT(lines.size(), 34u);
+			EXPECT_EQ(lines[34], "@running mates");
+			auto at = [&](const std::string& keyword) {
+				return static_cast<size_t>(std::find(lines.begin(), lines.end(), keyword) - lines.begin());
+			};
+			size_t blurb = at("@candidate blurb");
+			ASSERT_LT(blurb + 2, lines.size());
+			EXPECT_EQ(lines[blurb + 2], "@end") << "the blurb is one line";
+			EXPECT_LE(lines[blurb + 1].size(), 390u);
+			size_t crusaders = at("@crusaders");
+			ASSERT_LT(crusaders + 9, lines.size());
+			EXPECT_EQ(lines[crusaders + 6], "@end") << "five crusaders";
+			EXPECT_EQ(lines[crusaders + 8], "@french debate bonus");
+			for (std::string line : lines) {
+				const std::string written = line;
+				for (char& c : line)
+					c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+				if (line == "@regional_bonuses")
+					EXPECT_EQ(written, "@regional_bonuses") << "the editor keeps bonuses only under this spelling";
+			}
+		}
+	}
+	EXPECT_GE(candidates, 15);
 }
 
 // Between them the shipped scenarios show every file and keyword of the scenario formats, so the
