@@ -13,14 +13,6 @@ int readCount(const LineList& lines, int index, int maxCount, const std::string&
 	return count;
 }
 
-int readExactCount(const LineList& lines, int index, int expected, const std::string& table) {
-	int count = readInt(lines, index);
-	if (count != expected)
-		throw FileError(table + " count " + std::to_string(count) + " instead of " + std::to_string(expected), "",
-		                index);
-	return index + 1;
-}
-
 int loadArrayOfSize(RASKintArray& array, const LineList& lines, int index, int minCells, int maxCells,
                     const std::string& table) {
 	array = RASKintArray();

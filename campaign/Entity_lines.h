@@ -13,10 +13,6 @@ namespace entityLines {
 // The count on line index, or FileError when it is negative or above maxCount.
 int readCount(const LineList& lines, int index, int maxCount, const std::string& what);
 
-// A count line that must equal the table's size; anything else would put the rest of the lines out
-// of step or write past the table. The index of the next line.
-int readExactCount(const LineList& lines, int index, int expected, const std::string& table);
-
 // Loads the array from its saved lines; FileError when it holds fewer than minCells or more than
 // maxCells cells. The index of the next line.
 int loadArrayOfSize(RASKintArray& array, const LineList& lines, int index, int minCells, int maxCells,

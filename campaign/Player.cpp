@@ -4,6 +4,8 @@
 #include "foundation/Country.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Money_scale.h"
+#include "foundation/Poll_data.h"
+#include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -21,38 +23,19 @@ int partiesInTables(int numParties) {
 	return std::clamp(numParties, 0, Player::kMaxParties);
 }
 
-void saveTable(LineList& lines, const std::array<int, Player::kMaxParties>& table) {
-	lines.push_back(std::to_string(table.size()));
-	for (int value : table)
-		lines.push_back(std::to_string(value));
-}
-
-int loadTable(const LineList& lines, int index, std::array<int, Player::kMaxParties>& table,
-              const char* name) {
-	index = entityLines::readExactCount(lines, index, Player::kMaxParties, name);
-	for (int& value : table)
-		value = readInt(lines, index++);
-	return index;
-}
-
 int readColour(const LineList& lines, int index, uint32_t& colour) {
-	int value = readInt(lines, index);
-	if (value < 0 || value > kMaxColour)
-		throw FileError("colour " + std::to_string(value) + " is not a colour value", "", index);
-	colour = static_cast<uint32_t>(value);
+	colour = static_cast<uint32_t>(readIntInRange(lines, index, 0, kMaxColour, "colour"));
 	return index + 1;
 }
 } // namespace
 
-Player::Player() = default;
+Player::Player() : ownPoll(std::make_unique<PollData>()) {}
 
 Player::Player(int numRegions, int numParties, int regionalism, std::unique_ptr<LineList> freeAdCredits,
                int baseCP, int computerLevel, int totalRidings) {
-	if (numRegions < 0 || numRegions > kMaxRegions) {
-		showErrorBox("a country cannot hold " + std::to_string(numRegions) + " regions", "error in Player::Player");
-		numRegions = std::clamp(numRegions, 0, kMaxRegions);
-	}
+	numRegions = sizeWithinCapacity(numRegions, kMaxRegions, "region count", "error in Player::Player");
 	president = President(numRegions);
+	ownPoll = std::make_unique<PollData>(numParties, numRegions, totalRidings);
 	hq = HQ(numRegions, baseCP, computerLevel);
 	veep = Veep(numRegions);
 	regionInfos.resize(static_cast<size_t>(numRegions) + 1);
@@ -156,9 +139,7 @@ int Player::getSpinCP() const {
 // Relations and coalitions.
 
 bool Player::isPartyWithinTables(int other, const char* operation) {
-	if (other >= 0 && other < kMaxParties) return true;
-	showErrorBox("no party " + std::to_string(other), std::string("error in Player::") + operation);
-	return false;
+	return isIndexWithin(other, kMaxParties, "party", (std::string("error in Player::") + operation).c_str());
 }
 
 void Player::setRelations(int other, int value) {
@@ -244,6 +225,38 @@ int Player::getCoalitionNews(int other) const {
 	return coalitionNews[static_cast<size_t>(other)];
 }
 
+// Competitor choice.
+
+int Player::getCompetitor(int region, int numParties, const int32_t* regionMask, bool weighted) const {
+	if (numParties <= 1) {
+		showErrorBox("error in Player::getCompetitor", "error");
+		return -1;
+	}
+	numParties = sizeWithinCapacity(numParties, kMaxParties, "party count", "error in Player::getCompetitor");
+	LineList scores;
+	int best = -1;
+	int bestScore = 0;
+	for (int party = 0; party < numParties; ++party) {
+		int score = 0;
+		if (party != index) {
+			score = ownPoll->getCompetitorScore(region, regionMask, party);
+			if (isCoalitionPartner(party)) score -= 75;
+			score = std::max(score, 0);
+		}
+		scores.push_back(std::to_string(score));
+		if (score > bestScore) {
+			best = party;
+			bestScore = score;
+		}
+	}
+	int chosen = weighted ? pickWeighted(scores) : best;
+	if (chosen == -1) {
+		chosen = random(numParties);
+		if (chosen == index) chosen = (chosen + 1) % numParties;
+	}
+	return chosen;
+}
+
 // Initial immediate ad credits.
 
 void Player::changeInitialImmediateAdCreditUses(const std::string& adTypeName, bool add) {
@@ -275,6 +288,7 @@ void Player::save(LineList& lines) const {
 	veep.save(lines);
 	research.save(lines);
 	theme.save(lines);
+	ownPoll->save(lines);
 	policySpeeches.save(lines);
 	lines.push_back(std::to_string(kRegionInfoSlots));
 	for (size_t r = 0; r < kRegionInfoSlots; ++r) {
@@ -303,7 +317,7 @@ void Player::save(LineList& lines) const {
 	entityLines::saveTextList(lines, seatRanking);
 	lines.push_back(abbreviation);
 	for (const auto* table : {&relations, &coalitionPartner, &coalitionMove, &coalitionNews})
-		saveTable(lines, *table);
+		saveIntTable(lines, table->data(), kMaxParties);
 	lines.push_back(floatToStr(partyFundraisingCoefficient));
 	lines.push_back(std::to_string(fundraisingBonus));
 	lines.push_back(std::to_string(fundraisingBonusRange));
@@ -319,22 +333,19 @@ void Player::save(LineList& lines) const {
 int Player::load(const LineList& lines, int index, const Country& country) {
 	Player loaded;
 	loaded.colourName = lineAt(lines, index++);
-	const int indexLine = index;
-	loaded.index = readInt(lines, index++);
-	if (loaded.index < 0 || loaded.index >= kMaxParties)
-		throw FileError("party index " + std::to_string(loaded.index) + " is outside 0.." +
-		                    std::to_string(kMaxParties - 1),
-		                "", indexLine);
+	loaded.index = readIntInRange(lines, index++, 0, kMaxParties - 1, "party index");
 	loaded.computer = readInt(lines, index++);
 	index = loaded.president.load(lines, index);
 	index = loaded.hq.load(lines, index);
 	index = loaded.veep.load(lines, index);
 	index = loaded.research.load(lines, index);
 	index = loaded.theme.load(lines, index);
+	const int pollLine = index;
+	index = loaded.ownPoll->load(lines, index);
 	index = loaded.policySpeeches.load(lines, index);
 
 	const int recordCountLine = index;
-	index = entityLines::readExactCount(lines, index, kRegionInfoSlots, "regional record");
+	index = readExactCount(lines, index, kRegionInfoSlots, "regional record");
 	// Where each record starts, -1 for "NULL"; checked once the region count has been read.
 	std::vector<int> recordLines;
 	for (int r = 0; r < kRegionInfoSlots; ++r) {
@@ -360,7 +371,7 @@ int Player::load(const LineList& lines, int index, const Country& country) {
 	index = readColour(lines, index, loaded.secondColour);
 	index = readColour(lines, index, loaded.mainColour);
 	index = readColour(lines, index, loaded.thirdColour);
-	index = entityLines::readExactCount(lines, index, kMaxParties, "whereabouts");
+	index = readExactCount(lines, index, kMaxParties, "whereabouts");
 	for (std::string& line : loaded.whereabouts)
 		line = lineAt(lines, index++);
 	index = entityLines::loadTextList(lines, index, loaded.turnSummary);
@@ -376,6 +387,12 @@ int Player::load(const LineList& lines, int index, const Country& country) {
 		                    " regions, the party " + std::to_string(loaded.regionCount),
 		                "", strategyLine);
 	loaded.checkLoadedRegions(country, recordLines, recordCountLine);
+	// The own poll is read region by region and riding by riding of this country.
+	if (loaded.ownPoll->getNumRegions() != loaded.regionCount ||
+	    loaded.ownPoll->getNumRidings() != country.getTotalRidings())
+		throw FileError("the party's own poll covers " + std::to_string(loaded.ownPoll->getNumRegions()) +
+		                    " regions and " + std::to_string(loaded.ownPoll->getNumRidings()) + " ridings",
+		                "", pollLine);
 
 	for (int* field : {&loaded.spareInt, &loaded.outOfRace, &loaded.partyFileFunds, &loaded.howEstablished,
 	                   &loaded.pollEveryDay, &loaded.buyPollToday, &loaded.privatePollPaid, &loaded.hasPrivatePoll,
@@ -387,10 +404,10 @@ int Player::load(const LineList& lines, int index, const Country& country) {
 		*field = readInt(lines, index++);
 	index = entityLines::loadTextList(lines, index, loaded.seatRanking);
 	loaded.abbreviation = lineAt(lines, index++);
-	index = loadTable(lines, index, loaded.relations, "relations");
-	index = loadTable(lines, index, loaded.coalitionPartner, "coalition partners");
-	index = loadTable(lines, index, loaded.coalitionMove, "coalition moves");
-	index = loadTable(lines, index, loaded.coalitionNews, "coalition news");
+	index = loadIntTable(lines, index, loaded.relations.data(), kMaxParties, "relations");
+	index = loadIntTable(lines, index, loaded.coalitionPartner.data(), kMaxParties, "coalition partners");
+	index = loadIntTable(lines, index, loaded.coalitionMove.data(), kMaxParties, "coalition moves");
+	index = loadIntTable(lines, index, loaded.coalitionNews.data(), kMaxParties, "coalition news");
 	loaded.partyFundraisingCoefficient = readFloat(lines, index++);
 	loaded.fundraisingBonus = readInt(lines, index++);
 	loaded.fundraisingBonusRange = readInt(lines, index++);
@@ -427,7 +444,7 @@ void Player::checkLoadedRegions(const Country& country, const std::vector<int>& 
 bool Player::operator==(const Player& other) const {
 	return colourName == other.colourName && index == other.index && computer == other.computer &&
 	       president == other.president && hq == other.hq && veep == other.veep && research == other.research &&
-	       theme == other.theme && policySpeeches == other.policySpeeches && regionInfos == other.regionInfos &&
+	       theme == other.theme && *ownPoll == *other.ownPoll && policySpeeches == other.policySpeeches && regionInfos == other.regionInfos &&
 	       adBox == other.adBox && strategy == other.strategy && spinCP == other.spinCP &&
 	       spinProfileUp == other.spinProfileUp && endorserOffers == other.endorserOffers && spies == other.spies &&
 	       incumbent == other.incumbent && secondColour == other.secondColour && mainColour == other.mainColour &&

@@ -63,6 +63,9 @@ public:
 	const Research& getResearch() const { return research; }
 	Theme& getTheme() { return theme; }
 	const Theme& getTheme() const { return theme; }
+	// The public polls copied to the party and its private polls; every party has one.
+	PollData& getOwnPoll() { return *ownPoll; }
+	const PollData& getOwnPoll() const { return *ownPoll; }
 	PolicySpeechesBox& getPolicySpeeches() { return policySpeeches; }
 	const PolicySpeechesBox& getPolicySpeeches() const { return policySpeeches; }
 	AdBox& getAdBox() { return adBox; }
@@ -139,7 +142,7 @@ public:
 	// The index of the party this party should compete against in the region (the number of regions
 	// for the whole country, scored over the regions the mask marks), drawn by score when weighted.
 	// -1 after a report when there is no other party.
-	int getCompetitor(int region, int numParties, const RASKintArray& regionMask, bool weighted) const;
+	int getCompetitor(int region, int numParties, const int32_t* regionMask, bool weighted) const;
 
 	// One line per use of one of the party's initial immediate ad credits, the ad type's name.
 	void changeInitialImmediateAdCreditUses(const std::string& adTypeName, bool add);
@@ -217,6 +220,7 @@ private:
 	Veep veep;
 	Research research;
 	Theme theme;
+	std::unique_ptr<PollData> ownPoll;
 	PolicySpeechesBox policySpeeches;
 	// Entries 0..regionCount exist; the save keeps room for kRegionInfoSlots.
 	std::vector<RegionInfo> regionInfos;

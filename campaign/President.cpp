@@ -230,17 +230,17 @@ int President::load(const LineList& lines, int index) {
 	      &spare1,      &spare2, &howEstablished, &age,        &female,      &charisma,   &stamina,
 	      &restStamina, &spare3, &spare4,         &leadership, &integrity,   &experience})
 		*field = readInt(lines, index++);
-	index = entityLines::readExactCount(lines, index, kNumIssues, "issue familiarity");
+	index = readExactCount(lines, index, kNumIssues, "issue familiarity");
 	for (int& level : issueFamiliarity)
 		level = readInt(lines, index++);
 	for (int* field : {&issueFamiliarityProgress, &debating, &debatingProgress, &spare5, &spare6})
 		*field = readInt(lines, index++);
-	index = entityLines::readExactCount(lines, index, kNumIssues, "platform");
+	index = readExactCount(lines, index, kNumIssues, "platform");
 	for (int& position : platform)
 		position = readInt(lines, index++);
 	index = entityLines::loadArrayOfSize(topicBonuses, lines, index, kNumTopics, kNumTopics, "topic bonuses");
 	index = entityLines::loadArrayOfSize(runningMateBonuses, lines, index, 4, 4, "running mate bonuses");
-	index = entityLines::readExactCount(lines, index, kNumIssues, "start platform");
+	index = readExactCount(lines, index, kNumIssues, "start platform");
 	for (int& position : startPlatform)
 		position = readInt(lines, index++);
 	if (lineAt(lines, index) == "NULL") {
@@ -253,9 +253,9 @@ int President::load(const LineList& lines, int index) {
 	for (int* field : {&spare7, &spare8, &spare9, &spare10, &placeIndex, &fundsRaised})
 		*field = readInt(lines, index++);
 	for (RidingTable* table : {&ridingVisits, &plannedRidingVisits}) {
-		index = entityLines::readExactCount(lines, index, kMaxRegions, "riding visit regions");
+		index = readExactCount(lines, index, kMaxRegions, "riding visit regions");
 		for (int region = 0; region < kMaxRegions; ++region) {
-			index = entityLines::readExactCount(lines, index, kMaxRidings, "riding visit ridings");
+			index = readExactCount(lines, index, kMaxRidings, "riding visit ridings");
 			for (int riding = 0; riding < kMaxRidings; ++riding)
 				(*table)[ridingCell(region, riding)] = readInt(lines, index++);
 		}

@@ -1,6 +1,8 @@
 #include "campaign/Player.h"
 #include "foundation/Country.h"
 #include "foundation/Money_scale.h"
+#include "foundation/Poll_data.h"
+#include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 #include "tests/support/Country_lines.h"
@@ -26,6 +28,40 @@ Activity namedActivity(const std::string& name, int focus) {
 	activity.cpCost = 3;
 	activity.focus = focus;
 	return activity;
+}
+
+RidingRecord regionRow(int leader, int numParties) {
+	RidingRecord row{};
+	for (int party = 0; party < numParties; ++party)
+		row[static_cast<size_t>(riding_record::decided(party))] = party == leader ? 400 : 100;
+	row[riding_record::kUndecided] = 50;
+	return row;
+}
+
+// The own poll as a poll day leaves it: party (region % parties) leads each region.
+void fillPoll(PollData& poll, const Country& country, int numParties) {
+	const int regions = country.getNumRegions();
+	for (int r = 0; r <= regions; ++r) {
+		poll.setRegionRow(r, regionRow(r % numParties, numParties));
+		poll.setPreviousRegionLeader(r, (r + 1) % numParties);
+		poll.setRegionCommentary(r, "Too close to call.", 0);
+	}
+	poll.setRidingCell(regions - 1, 2, 1, 0, 37);
+	poll.setProjectedSeats(regions - 1, 1, 4);
+	std::vector<int32_t> voters(static_cast<size_t>(country.getTotalRidings()));
+	country.getRidingVoters(voters.data(), 100);
+	std::vector<int32_t> perRegion;
+	for (int r = 0; r < regions; ++r)
+		perRegion.push_back(country.getNumRidingsInRegion(r));
+	auto first = std::make_unique<Percentages>(country.getTotalRidings(), regions, numParties, voters.data(),
+	                                           perRegion.data());
+	first->setNationalDecided(1, 38);
+	auto seats = std::make_unique<Seats>(numParties, country.getTotalRidings(), regions, perRegion.data());
+	seats->setRidingWinners(*first);
+	poll.setPercentages1stVote(std::move(first));
+	poll.setPercentages2ndVote(std::make_unique<Percentages>(country.getTotalRidings(), regions, numParties,
+	                                                          voters.data(), perRegion.data()));
+	poll.setSeats(std::move(seats));
 }
 
 // A party in the middle of a campaign: every owned object holds something that a new one lacks.
@@ -109,6 +145,9 @@ Player populatedParty(const Country& country, int numParties) {
 	p.getSpies().addSpy(0);
 	p.getSpies().addSpy(0);
 	p.getSpies().attemptInfiltration(1);
+
+	fillPoll(p.getOwnPoll(), country, numParties);
+	p.hasPrivatePoll = 1;
 
 	p.setRelations(0, 130);
 	p.setRelations(1, -7);
@@ -317,6 +356,39 @@ TEST(Player, ReplacingAnInsightBackedSpeechHandsTheInsightBackOnlyForAnotherKind
 	}
 }
 
+TEST(Player, CompetitorIsTheStrongestRivalOutsideTheCoalition) {
+	Country country = CountryLines(3, 4, 4).build();
+	Player p = newParty(country, 4);
+	p.index = kOwn;
+	// Party 1 leads region 1, the own party region 2.
+	fillPoll(p.getOwnPoll(), country, 4);
+	EXPECT_EQ(p.getCompetitor(1, 4, nullptr, false), 1) << "the leader scores 100, the others 50";
+	EXPECT_EQ(p.getCompetitor(2, 4, nullptr, false), 0) << "the first of the equal rivals";
+	p.setCoalitionPartner(1, 1);
+	EXPECT_EQ(p.getCompetitor(1, 4, nullptr, false), 0) << "a partner loses 75";
+	const int32_t mask[3] = {1, 1, 0};
+	EXPECT_EQ(p.getCompetitor(3, 4, mask, false), 0) << "nation: party 0 leads a masked region, 1 is a partner";
+
+	// Weighted: a rival whose score is floored at 0 is never drawn, nor the party itself.
+	p.setCoalitionPartner(0, 1);
+	seedRandom(7);
+	for (int draw = 0; draw < 20; ++draw)
+		EXPECT_EQ(p.getCompetitor(2, 4, nullptr, true), 3) << draw;
+
+	// Every score 0: a random party, never the own one.
+	Player two = newParty(CountryLines(3, 4, 2).build(), 2);
+	two.setCoalitionPartner(1, 1);
+	for (bool weighted : {false, true})
+		for (int draw = 0; draw < 10; ++draw)
+			EXPECT_EQ(two.getCompetitor(0, 2, nullptr, weighted), 1) << weighted << " " << draw;
+
+	ErrorBoxCapture boxes;
+	EXPECT_EQ(p.getCompetitor(0, 1, nullptr, false), -1);
+	ASSERT_EQ(boxes.count(), 1u);
+	EXPECT_EQ(boxes.boxes()[0].text, "error in Player::getCompetitor");
+	EXPECT_EQ(boxes.boxes()[0].title, "error");
+}
+
 TEST(Player, ImmediateAdCreditUsesAreRemovedOneAtATime) {
 	Player p;
 	for (const char* type : {"Radio", "Standard", "Radio"})
@@ -355,6 +427,9 @@ TEST(Player, FullyPopulatedPartyOfTheLargestCountryRoundTrips) {
 	EXPECT_EQ(loaded.getRegionInfo(70)->getSeatCount(), 0);
 	EXPECT_EQ(loaded.getAdBox().getAdDailyCost(0), original.getAdBox().getAdDailyCost(0));
 	EXPECT_EQ(*loaded.partyGoals, (LineList{"@seats", "40", "@end_party_goal"}));
+	EXPECT_EQ(loaded.getOwnPoll().getRegionLeader(69), 69 % 16);
+	EXPECT_EQ(loaded.getOwnPoll().getRidingPercentage(1, 69, 2), 37);
+	ASSERT_NE(loaded.getOwnPoll().getSeats(), nullptr);
 }
 
 TEST(Player, EveryRegionSlotIsSavedAndAPartyWithoutGoalsLoadsWithoutThem) {
@@ -400,6 +475,11 @@ TEST(Player, LoadingTrustsNoCountAndLeavesThePartyAsItWas) {
 	const size_t slotCountLine = countryWideRecord - 3 * firstRecord.size() - 1;
 	ASSERT_EQ(good[slotCountLine], "71");
 
+	LineList poll;
+	original.getOwnPoll().save(poll);
+	const size_t pollStart =
+	    static_cast<size_t>(std::search(good.begin(), good.end(), poll.begin(), poll.end()) - good.begin());
+
 	const struct {
 		// Part of the error the edit must raise.
 		const char* what;
@@ -408,6 +488,7 @@ TEST(Player, LoadingTrustsNoCountAndLeavesThePartyAsItWas) {
 	} edits[] = {
 	    {"party index 16", 1, "16"},
 	    {"party index -1", 1, "-1"},
+	    {"party count 17", pollStart + 1 + PollData::kRows, "17"},
 	    {"regional record count 70", slotCountLine, "70"},
 	    {"whereabouts count 17", lineOf(original.whereabouts[1]) - 2, "17"},
 	    {"text list count 2000000000", lineOf("Your leader is tired.") - 1, "2000000000"},
