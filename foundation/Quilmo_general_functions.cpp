@@ -38,6 +38,21 @@ void removeCommentLines(LineList& lines) {
 	lines.erase(std::remove_if(lines.begin(), lines.end(), isDropped), lines.end());
 }
 
+void cleanUpLinesKeepingNumbers(LineList& lines, std::vector<int>& numbers) {
+	numbers.clear();
+	LineList one(1);
+	size_t kept = 0;
+	for (size_t i = 0; i < lines.size(); ++i) {
+		one.resize(1);
+		one.front() = std::move(lines[i]);
+		cleanUpLines(one);
+		if (one.empty()) continue;
+		lines[kept++] = std::move(one.front());
+		numbers.push_back(static_cast<int>(i + 1));
+	}
+	lines.resize(kept);
+}
+
 void trimLines(LineList& lines) {
 	for (std::string& line : lines) {
 		size_t first = 0;

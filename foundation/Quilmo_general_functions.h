@@ -6,12 +6,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class RASKintArray;
 
 // Cleaning: drop empty and comment lines ("//" after leading blanks), then trim every line.
 void cleanUpLines(LineList& lines);
 void removeCommentLines(LineList& lines);
+// cleanUpLines that also says, for every kept line, its number in the list given (from 1), so a
+// reader can point at a fault in the file as written.
+void cleanUpLinesKeepingNumbers(LineList& lines, std::vector<int>& numbers);
 void trimLines(LineList& lines);
 
 // The index of the line after the first line equal to keyword (case-sensitive); -1 when none.

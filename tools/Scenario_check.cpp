@@ -74,20 +74,9 @@ public:
 			if (required) throw Mismatch{name + ":0: required file is missing"};
 			return;
 		}
-		LineList raw = loadTextFile(path);
-		lines.reserve(raw.size());
-		rawLine.reserve(raw.size());
-		// Cleaned line by line with the readers' own cleaning, so the kept lines are theirs exactly.
-		LineList one(1);
-		for (size_t i = 0; i < raw.size(); ++i) {
-			one.resize(1);
-			one.front() = std::move(raw[i]);
-			cleanUpLines(one);
-			if (one.empty()) continue;
-			lines.push_back(std::move(one.front()));
-			rawLine.push_back(static_cast<int>(i + 1));
-		}
-		lastRawLine = static_cast<int>(raw.size());
+		lines = loadTextFile(path);
+		lastRawLine = static_cast<int>(lines.size());
+		cleanUpLinesKeepingNumbers(lines, rawLine);
 	}
 
 	bool exists() const { return present; }
