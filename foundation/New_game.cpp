@@ -1,0 +1,377 @@
+#include "foundation/New_game.h"
+
+#include "campaign/Player.h"
+#include "engine/Game.h"
+#include "foundation/Calendar.h"
+#include "foundation/E_functions_data.h"
+#include "foundation/Money_scale.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
+
+ScenarioFile::ScenarioFile(const std::string& path) : name(path) {
+	try {
+		kept = loadTextFile(path);
+	} catch (const FileError& e) {
+		throw e.withFile(path);
+	}
+	lastLine = static_cast<int>(kept.size());
+	cleanUpLinesKeepingNumbers(kept, numbers);
+}
+
+std::optional<ScenarioFile> ScenarioFile::loadIfPresent(const std::string& path) {
+	if (!fileExists(path)) return std::nullopt;
+	return ScenarioFile(path);
+}
+
+int ScenarioFile::fileLine(int index) const {
+	if (index < 0) return 0;
+	if (index < size()) return numbers[static_cast<size_t>(index)];
+	return lastLine;
+}
+
+void ScenarioFile::fail(int index, const std::string& why) const {
+	throw FileError(why, name, index < 0 ? -1 : fileLine(index) - 1);
+}
+
+void ScenarioFile::report(int index, const std::string& why) const {
+	showErrorBox(FileError(why, name, index < 0 ? -1 : fileLine(index) - 1).what(), "error making Game");
+}
+
+const std::string& ScenarioFile::text(int index, const std::string& what) const {
+	if (index < 0 || index >= size()) fail(index, "the file ends where " + what + " was expected");
+	return kept[static_cast<size_t>(index)];
+}
+
+int ScenarioFile::integer(int index, const std::string& what) const {
+	const std::string& line = text(index, what);
+	try {
+		return strToInt(line);
+	} catch (const FileError&) {
+		fail(index, what + " '" + line + "' is not a whole number");
+	}
+}
+
+double ScenarioFile::real(int index, const std::string& what) const {
+	const std::string& line = text(index, what);
+	try {
+		return strToFloat(normalizeDecimalPoint(line));
+	} catch (const FileError&) {
+		fail(index, what + " '" + line + "' is not a number");
+	}
+}
+
+int ScenarioFile::find(const std::string& keyword, int start) const {
+	return findLineFrom(keyword, kept, start);
+}
+
+int ScenarioFile::require(const std::string& keyword, int start) const {
+	int at = find(keyword, start);
+	if (at < 0) fail(-1, "the required line \"" + keyword + "\" is missing");
+	return at;
+}
+
+LineList ScenarioFile::linesUpTo(int start, const std::string& end, const std::string& section) const {
+	int last = find(end, start);
+	if (last < 0) fail(start, "\"" + section + "\" has no closing \"" + end + "\"");
+	return LineList(kept.begin() + start + 1, kept.begin() + last);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+NewGameInitializer::NewGameInitializer(const NewGameChoices& given) : choices(given) {
+	if (!choices.folder.empty() && choices.folder.back() != '/') choices.folder += '/';
+	countPlayers();
+	scenario = ScenarioFile(scenarioPath("scenario.kvx"));
+	regionVariables = ScenarioFile(scenarioPath("region_variables.kvx"));
+	electorateTrends = ScenarioFile(scenarioPath("electorate_trends.kvx"));
+	setup.regionalism = choices.regionalism;
+	setup.primaries = choices.primaries;
+	setup.difficulty = choices.difficulty;
+	if (auto previous = loadOptional("previous_election_data.kvx")) setup.previousElectionLines = previous->lines();
+}
+
+NewGameInitializer::~NewGameInitializer() = default;
+
+std::unique_ptr<Game> NewGameInitializer::buildGame(const NewGameChoices& choices) {
+	try {
+		NewGameInitializer builder(choices);
+		builder.countPlayers();
+		builder.readScenarioTitle();
+		builder.readDates();
+		builder.readInterviewers();
+		builder.readDebates();
+		builder.readIssues();
+		builder.readInitialEconomy();
+		builder.readMoneyScale();
+		builder.readIssueExternalEvents();
+		builder.readIssuePositionDescriptions();
+		builder.readInitialIssueProfiles();
+		builder.readFundraisingCoefficient();
+		builder.readVoterTurnout();
+		builder.readPreferences();
+		builder.clearElectionMethodFlag();
+		builder.readDayOfWeekPollResults();
+		builder.readBanAdvertisingDays();
+		builder.readMinimumPercentQualifyForDebate();
+		builder.readPacAdvertising();
+		builder.readMaxAdsPerPlayer();
+		builder.readBaseCP();
+		builder.readMonetarySymbol();
+		builder.readPositionNames();
+		builder.readUseRegionalOffsets();
+		builder.readStandardFlag();
+		builder.makeDates();
+		builder.readNumTrendParties();
+		builder.readNumRegions();
+		builder.createPlayers();
+		builder.readPartyGoals();
+		builder.readPartyNationalRegional();
+		builder.readPartyRelations();
+		builder.readCoalitions();
+		builder.readRegionalCenters();
+		builder.readRidingsData();
+		builder.setGameOptions(choices.economy, choices.spies, choices.fogOfWar, choices.dynamism,
+		                       choices.omniscient);
+		builder.readIssuePositionFundraising();
+		builder.readCountry();
+		builder.readRegionsCandidatesRunning();
+		builder.readMediaLinkedRegions();
+		builder.readPreferenceWeights();
+		builder.readEvents();
+		builder.readAdTypes();
+		builder.readEndorsers();
+		builder.readPrimarySecondaryConversion();
+		builder.createGame();
+		builder.freeTemporaryLists();
+		return builder.takeGame();
+	} catch (const FileError& e) {
+		showErrorBox(e.what(), "error making Game");
+		return nullptr;
+	}
+}
+
+std::unique_ptr<Game> NewGameInitializer::takeGame() {
+	return std::move(game);
+}
+
+std::string NewGameInitializer::scenarioPath(const std::string& relativeName) const {
+	return "scenarios/" + choices.folder + relativeName;
+}
+
+std::optional<ScenarioFile> NewGameInitializer::loadOptional(const std::string& relativeName) const {
+	return ScenarioFile::loadIfPresent(scenarioPath(relativeName));
+}
+
+std::unique_ptr<LineList> NewGameInitializer::optionalLines(const std::string& relativeName) const {
+	auto file = loadOptional(relativeName);
+	if (!file) return nullptr;
+	return std::make_unique<LineList>(std::move(file->lines()));
+}
+
+int NewGameInitializer::intSetting(const std::string& keyword, int fallback) const {
+	int at = scenario.find(keyword);
+	return at < 0 ? fallback : scenario.integer(at + 1, "the value of " + keyword);
+}
+
+std::string NewGameInitializer::textSetting(const std::string& keyword, const std::string& fallback) const {
+	int at = scenario.find(keyword);
+	return at < 0 ? fallback : scenario.text(at + 1, "the value of " + keyword);
+}
+
+// ---- The scenario header and settings --------------------------------------------------------
+
+int NewGameInitializer::countPlayers() {
+	numPlayers = 0;
+	for (const std::string& type : choices.slotTypes)
+		if (type != "off") ++numPlayers;
+	return numPlayers;
+}
+
+void NewGameInitializer::readScenarioTitle() {
+	setup.scenarioTitle = scenario.text(0, "the scenario title");
+}
+
+void NewGameInitializer::readStandardFlag() {
+	standardScenario = scenario.size() > 2 && scenario.lines()[2] == "standard";
+}
+
+void NewGameInitializer::readDates() {
+	static const char* const kParts[6] = {"the start year",    "the start month",    "the start day",
+	                                      "the election year", "the election month", "the election day"};
+	dateParts.assign(6, 0);
+	for (int i = 0; i < 6; ++i) dateParts[i] = scenario.integer(6 + i, kParts[i]);
+}
+
+void NewGameInitializer::makeDates() {
+	if (dateParts.size() != 6) readDates();
+	if (!isValidDate(dateParts[0], dateParts[1], dateParts[2]))
+		scenario.fail(6, "the start date is not a date of the calendar");
+	if (!isValidDate(dateParts[3], dateParts[4], dateParts[5]))
+		scenario.fail(9, "the election date is not a date of the calendar");
+	setup.startDate = encodeDate(dateParts[0], dateParts[1], dateParts[2]);
+	setup.electionDate = encodeDate(dateParts[3], dateParts[4], dateParts[5]);
+	if (setup.electionDate <= setup.startDate) scenario.fail(9, "the election date is not after the start date");
+}
+
+void NewGameInitializer::readInterviewers() {
+	setup.interviewers.clear();
+	int at = scenario.require("@interviewers") + 1;
+	const std::string end = "@end interviewers";
+	while (scenario.text(at, "\"" + end + "\"") != end) {
+		Interviewer interviewer;
+		interviewer.setName(scenario.lines()[at]);
+		interviewer.setProfile(scenario.integer(at + 1, "an interviewer's profile"));
+		interviewer.setDifficulty(scenario.integer(at + 2, "an interviewer's difficulty"));
+		setup.interviewers.push_back(std::move(interviewer));
+		at += 3;
+	}
+}
+
+void NewGameInitializer::readDebates() {
+	setup.debateDates.clear();
+	setup.debateLanguages.clear();
+	int at = scenario.require("@debates") + 1;
+	const std::string end = "@end debates";
+	while (scenario.text(at, "\"" + end + "\"") != end) {
+		const int year = scenario.integer(at, "a debate's year");
+		const int month = scenario.integer(at + 1, "a debate's month");
+		const int day = scenario.integer(at + 2, "a debate's day");
+		if (!isValidDate(year, month, day)) scenario.fail(at, "the debate's date is not a date of the calendar");
+		setup.debateDates.push_back(encodeDate(year, month, day));
+		setup.debateLanguages.push_back(scenario.text(at + 3, "a debate's language"));
+		at += 4;
+	}
+}
+
+void NewGameInitializer::readIssues() {
+	int at = scenario.require("@issues");
+	setup.issues = scenario.linesUpTo(at, "@end", "@issues");
+	if (static_cast<int>(setup.issues.size()) != kNumIssues)
+		scenario.fail(at, "there are " + std::to_string(setup.issues.size()) + " issues, not " +
+		                      std::to_string(kNumIssues));
+}
+
+void NewGameInitializer::readInitialEconomy() {
+	setup.initialEconomy = scenario.integer(scenario.require("@initial economy") + 1, "the initial economy");
+}
+
+void NewGameInitializer::readMoneyScale() {
+	// The scale is whatever line stands right above the external events, by position.
+	int at = scenario.require("@issue external events");
+	int scale = scenario.integer(at - 1, "the money scale");
+	if (scale < 1) scenario.fail(at - 1, "the money scale " + std::to_string(scale) + " is below 1");
+	setMoneyScale(scale);
+}
+
+std::vector<LineList> NewGameInitializer::readGroups(const std::string& keyword) const {
+	std::vector<LineList> groups;
+	int at = scenario.require(keyword) + 1;
+	while (scenario.text(at, "\"@end\"") != "@end") {
+		LineList group;
+		while (scenario.text(at, "the line \"@\" closing a group of " + keyword) != "@") {
+			if (scenario.lines()[at] == "@end") scenario.fail(at, "a group of " + keyword + " is not closed by \"@\"");
+			group.push_back(scenario.lines()[at++]);
+		}
+		++at;
+		groups.push_back(std::move(group));
+	}
+	return groups;
+}
+
+void NewGameInitializer::readIssueExternalEvents() {
+	const std::string keyword = "@issue external events";
+	setup.issueExternalEvents = readGroups(keyword);
+	const int at = scenario.find(keyword);
+	if (static_cast<int>(setup.issueExternalEvents.size()) != kNumIssues)
+		scenario.fail(at, "there are " + std::to_string(setup.issueExternalEvents.size()) +
+		                      " groups of external events, not one per issue (" + std::to_string(kNumIssues) + ")");
+	// An event draws one headline from its issue's group; an empty group has none to draw.
+	for (int issue = 0; issue < kNumIssues; ++issue) {
+		LineList& group = setup.issueExternalEvents[issue];
+		if (!group.empty()) continue;
+		const std::string name = issue < static_cast<int>(setup.issues.size()) ? setup.issues[issue] : "";
+		scenario.report(at, "the external events of " + name + " are empty; the issue's name is their headline");
+		group.push_back(name);
+	}
+}
+
+void NewGameInitializer::readIssuePositionDescriptions() {
+	setup.issuePositionDescriptions = readGroups("@issue position descriptions");
+}
+
+void NewGameInitializer::readInitialIssueProfiles() {
+	int at = scenario.require("@initial issue profiles");
+	setup.initialIssueProfiles = scenario.linesUpTo(at, "@end", "@initial issue profiles");
+}
+
+void NewGameInitializer::readFundraisingCoefficient() {
+	setup.fundraisingCoefficient = intSetting("@fundraising_coefficient", 10000);
+}
+
+void NewGameInitializer::readVoterTurnout() {
+	setup.voterTurnout = intSetting("@voter_turnout", 55);
+}
+
+void NewGameInitializer::readPreferences() {
+	setup.preferences = intSetting("@preferences", 0);
+}
+
+void NewGameInitializer::clearElectionMethodFlag() {
+	setup.electionMethod = 0;
+}
+
+void NewGameInitializer::readDayOfWeekPollResults() {
+	setup.pollWeekday = intSetting("@day_of_week_poll_results", 1);
+}
+
+void NewGameInitializer::readBanAdvertisingDays() {
+	setup.adBanDays = intSetting("@ban_advertising_x_days_before_election", -1);
+}
+
+void NewGameInitializer::readMinimumPercentQualifyForDebate() {
+	setup.debateMinimumPercent = intSetting("@minimum_percent_qualify_for_debate", 5);
+}
+
+void NewGameInitializer::readPacAdvertising() {
+	setup.pacAdvertising = intSetting("@pac_advertising", 1);
+}
+
+void NewGameInitializer::readMaxAdsPerPlayer() {
+	setup.maxAdsPerPlayer = intSetting("@max_ads_per_player", 4);
+}
+
+void NewGameInitializer::readBaseCP() {
+	setup.baseCP = intSetting("@base_cp", 5);
+}
+
+void NewGameInitializer::readMonetarySymbol() {
+	setup.monetarySymbol = textSetting("@monetary_symbol", "$");
+}
+
+void NewGameInitializer::readPositionNames() {
+	setup.leaderPositionName = textSetting("@name_of_elected_leader_position", "Prime Minister");
+	setup.institutionName = textSetting("@name_of_institution_for_elected_members", "Parliament");
+	setup.appointerName =
+	    textSetting("@name_of_person_who_appoints_elected_leader_if_no_majority", "Governor-General");
+	setup.representativeName = textSetting("@name_of_an_elected_representative", "MP");
+}
+
+void NewGameInitializer::readUseRegionalOffsets() {
+	setup.useRegionalOffsets = intSetting("@use_regional_offsets_for_initial_constituency_percentages", 0);
+}
+
+void NewGameInitializer::readNumTrendParties() {
+	numTrendParties = electorateTrends.integer(0, "the number of trend parties");
+	if (numTrendParties < 1 || numTrendParties + 2 >= electorateTrends.size())
+		electorateTrends.fail(0, "the number of trend parties " + std::to_string(numTrendParties) +
+		                             " does not fit the file");
+}
+
+void NewGameInitializer::readNumRegions() {
+	setup.numRegions = electorateTrends.integer(numTrendParties + 1, "the number of regions");
+	if (setup.numRegions < 1 || setup.numRegions > kMaxRegions)
+		electorateTrends.fail(numTrendParties + 1, "the number of regions " + std::to_string(setup.numRegions) +
+		                                               " is outside 1.." + std::to_string(kMaxRegions));
+}
