@@ -1,0 +1,345 @@
+#include "foundation/New_game.h"
+
+#include "campaign/Player.h"
+#include "engine/Game.h"
+#include "foundation/Country.h"
+#include "foundation/Money_scale.h"
+#include "foundation/Primary_secondary_converter.h"
+#include "platform/core/Error_box.h"
+#include "tests/support/Temp_dir.h"
+#include "tools/Scenario_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFixture = std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark";
+
+// A copy of the test scenario at scenarios/quellmark/ in a fresh folder, which is the current
+// folder while the copy lives, as the game's own folder is when it builds a game.
+class ScenarioCopy {
+public:
+	ScenarioCopy() : previous(fs::current_path()) {
+		fs::create_directories(dir.path() + "/scenarios");
+		fs::copy(kFixture, dir.path() + "/scenarios/quellmark", fs::copy_options::recursive);
+		fs::current_path(dir.path());
+	}
+	~ScenarioCopy() { fs::current_path(previous); }
+
+	static std::string path(const std::string& file) { return "scenarios/quellmark/" + file; }
+
+	std::string read(const std::string& file) const {
+		std::ifstream in(path(file), std::ios::binary);
+		std::stringstream text;
+		text << in.rdbuf();
+		return text.str();
+	}
+	void write(const std::string& file, const std::string& text) const {
+		std::ofstream(path(file), std::ios::binary) << text;
+	}
+	// Replaces the first occurrence of from; a fixture that no longer holds it fails the test.
+	void replace(const std::string& file, const std::string& from, const std::string& to) const {
+		std::string text = read(file);
+		size_t at = text.find(from);
+		ASSERT_NE(at, std::string::npos) << "'" << from << "' is not in " << file;
+		write(file, text.replace(at, from.size(), to));
+	}
+	void remove(const std::string& file) const { fs::remove(path(file)); }
+
+private:
+	TempDir dir;
+	fs::path previous;
+};
+
+NewGameChoices fixtureChoices() {
+	NewGameChoices choices;
+	choices.folder = "quellmark/";
+	choices.slotTypes = {"human", "computer", "computer", "computer"};
+	ScenarioSlots slots = readScenarioSlots(kFixture);
+	choices.partyFiles = slots.partyFiles;
+	choices.candidateFiles = slots.candidateFiles;
+	choices.runningMateChoices = {1, 0, 0, 0};
+	choices.difficulty = 1;
+	choices.regionalism = 1;
+	choices.economy = 1;
+	choices.spies = 1;
+	choices.dynamism = 1;
+	return choices;
+}
+
+std::string boxTexts(const ErrorBoxCapture& boxes) {
+	std::string all;
+	for (const auto& box : boxes.boxes()) all += "[" + box.title + "] " + box.text + "\n";
+	return all;
+}
+
+} // namespace
+
+TEST(NewGame, BuildsTheFixtureAndStartsIt) {
+	ScenarioCopy copy;
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(fixtureChoices());
+	ASSERT_TRUE(game) << boxTexts(boxes);
+	EXPECT_EQ(boxes.count(), 0u) << boxTexts(boxes);
+
+	EXPECT_EQ(game->getScenarioTitle(), "Quellmark 2031");
+	EXPECT_EQ(getMoneyScale(), 2);
+	EXPECT_EQ(game->getElectionDate() - game->getStartDate(), 28);
+	EXPECT_EQ(game->getInterviewers().size(), 3u);
+	EXPECT_EQ(game->getDebateLanguages(), (LineList{"English", "French"}));
+	EXPECT_EQ(game->getIssueName(4), "Taxation");
+	EXPECT_EQ(game->getIssueExternalEvents()[0].size(), 2u);
+	EXPECT_EQ(game->getFundraisingCoefficient(), 9000);
+	EXPECT_EQ(game->getPollWeekday(), 3);
+	EXPECT_EQ(game->getAdBanDays(), 2);
+	EXPECT_EQ(game->getMaxAdsPerPlayer(), 5);
+	EXPECT_EQ(game->getCurrencySymbol(), "Q$");
+	EXPECT_EQ(game->getAppointerTitle(), "Warden");
+	EXPECT_EQ(game->areCoalitionOffersAllowed(), 1) << "the keyword is found whatever its case";
+	EXPECT_EQ(game->getCountry().getName(), "Quellmark");
+	EXPECT_TRUE(game->hasFundraisingTable());
+	EXPECT_TRUE(game->hasEvents());
+	EXPECT_NE(game->getConverter(), nullptr);
+	EXPECT_EQ(game->getMediaGroupName("Lessmoor"), "Northern Papers");
+	EXPECT_FALSE(game->getPreviousElection().empty());
+
+	ASSERT_EQ(game->getNumPlayers(), 4);
+	const Player& lantern = *game->getPlayer(0);
+	const President& leader = lantern.getPresident();
+	EXPECT_EQ(lantern.computer, 0);
+	EXPECT_EQ(game->getPlayer(1)->computer, 1);
+	EXPECT_EQ(leader.getPartyName(), "Lantern Party");
+	EXPECT_EQ(leader.getTitle(), "Dr.");
+	EXPECT_EQ(leader.isFemale(), 1);
+	EXPECT_EQ(leader.getIssueFamiliarity(17), 3);
+	EXPECT_EQ(leader.getFunds(), 40000) << "the party file's money is 0: the candidate's funds";
+	EXPECT_EQ(game->getPlayer(1)->getPresident().getFunds(), 25000) << "the party file's money wins";
+	EXPECT_EQ(leader.getFrenchDebateBonus(), 1);
+	EXPECT_EQ(leader.getEnergy(), 100);
+	ASSERT_TRUE(leader.getRegionalBonuses());
+	EXPECT_EQ(leader.getRegionalBonuses()->size(), 4u);
+	EXPECT_EQ(lantern.getVeep().lastName, "Amory") << "the second running mate was chosen";
+	EXPECT_EQ(lantern.colourName, "blue");
+	EXPECT_EQ(lantern.mainColour, 32u | (32u << 8) | (255u << 16));
+	EXPECT_EQ(lantern.abbreviation, "LAN");
+	EXPECT_DOUBLE_EQ(lantern.partyFundraisingCoefficient, 1.2);
+	ASSERT_TRUE(lantern.partyGoals);
+	EXPECT_EQ(lantern.partyGoals->back(), "@end_party_goal");
+	EXPECT_EQ(lantern.getRelations(1), 30);
+	EXPECT_EQ(game->getPlayer(1)->getRelations(0), 30);
+	EXPECT_TRUE(game->getPlayer(2)->isCoalitionPartner(3));
+	EXPECT_EQ(game->getPlayer(3)->national, 0);
+	EXPECT_EQ(game->getPlayer(3)->regionalBase, "Corrandel");
+	EXPECT_EQ(lantern.getHQ().crusaders.getNamePool().size(), 5u);
+
+	game->startCampaign();
+	EXPECT_EQ(game->getCurrentPlayerIndex(), -1);
+	EXPECT_EQ(leader.getRestStamina(), leader.getStamina());
+	EXPECT_GE(lantern.getHQ().cpCapacity, 1);
+	EXPECT_EQ(boxes.count(), 0u) << boxTexts(boxes);
+}
+
+// A slot switched off leaves its party out everywhere: the others keep their own trend columns
+// and riding entries, and a converter table written for all four parties no longer fits.
+TEST(NewGame, BuildsWithAPartySwitchedOff) {
+	ScenarioCopy copy;
+	NewGameChoices choices = fixtureChoices();
+	choices.slotTypes = {"computer", "off", "human", "computer"};
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);
+	ASSERT_TRUE(game) << boxTexts(boxes);
+	ASSERT_EQ(game->getNumPlayers(), 3);
+	EXPECT_EQ(game->getPlayer(1)->getPresident().getPartyName(), "Tidewater League");
+	EXPECT_EQ(game->getPlayer(1)->computer, 0);
+	EXPECT_EQ(game->getPlayer(1)->getRelations(2), 70);
+	EXPECT_EQ(game->getConverter(), nullptr);
+	ASSERT_EQ(boxes.count(), 1u) << boxTexts(boxes);
+	EXPECT_NE(boxes.boxes()[0].text.find("primary_secondary_conversion.kvx"), std::string::npos);
+	game->startCampaign();
+	EXPECT_EQ(game->getCurrentPlayerIndex(), -1);
+}
+
+TEST(NewGame, ScenarioWithOnlyTheRequiredFilesTakesTheDefaults) {
+	ScenarioCopy copy;
+	for (const char* optional :
+	     {"regional_centers.kvx", "previous_election_data.kvx", "issue_position_fundraising.kvx", "country.kvx",
+	      "media_linked_regions.kvx", "preference_weights.kvx", "events.kvx", "ad_types.kvx", "endorsers.kvx",
+	      "primary_secondary_conversion.kvx", "parties/party_relations.txt"})
+		copy.remove(optional);
+	std::string scenario = copy.read("scenario.kvx");
+	copy.write("scenario.kvx", scenario.substr(0, scenario.find("@fundraising_coefficient")));
+	NewGameChoices choices = fixtureChoices();
+	choices.regionalism = 0;
+
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);
+	ASSERT_TRUE(game) << boxTexts(boxes);
+	EXPECT_EQ(game->getFundraisingCoefficient(), 10000);
+	EXPECT_EQ(game->getVoterTurnout(), 55);
+	EXPECT_EQ(game->isPreferentialVoting(), 0);
+	EXPECT_EQ(game->getPollWeekday(), 1);
+	EXPECT_EQ(game->getAdBanDays(), -1);
+	EXPECT_EQ(game->getDebateMinimumPercent(), 5);
+	EXPECT_EQ(game->getPacAdvertising(), 1);
+	EXPECT_EQ(game->getMaxAdsPerPlayer(), 4);
+	EXPECT_EQ(game->getCurrencySymbol(), "$");
+	EXPECT_EQ(game->getLeaderTitle(), "Prime Minister");
+	EXPECT_EQ(game->getInstitutionName(), "Parliament");
+	EXPECT_EQ(game->getAppointerTitle(), "Governor-General");
+	EXPECT_EQ(game->getRepresentativeTitle(), "MP");
+	EXPECT_EQ(game->areCoalitionOffersAllowed(), 0);
+	EXPECT_EQ(game->getCountry().getName(), "United States");
+	EXPECT_EQ(game->getPreferenceWeights(), (LineList{"300", "40", "5", "10", "25", "5"}));
+	EXPECT_TRUE(game->getMediaGroups().empty());
+	EXPECT_TRUE(game->getPreviousElection().empty());
+	EXPECT_FALSE(game->hasEvents());
+	EXPECT_FALSE(game->hasFundraisingTable());
+	EXPECT_EQ(game->getConverter(), nullptr);
+	EXPECT_EQ(game->getPlayer(0)->getRelations(1), 50);
+	EXPECT_FALSE(game->getCountry().hasRegionalCenters());
+}
+
+// Every fault of a scenario that the day driver could not live with ends the building with one
+// message naming the file (and the line where there is one); smaller faults are reported and
+// mended, and the game is built.
+TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
+	using Mutation = std::function<void(ScenarioCopy&, NewGameChoices&)>;
+	using Check = std::function<void(Game&)>;
+	auto edit = [](std::string file, std::string from, std::string to) -> Mutation {
+		return [=](ScenarioCopy& copy, NewGameChoices&) { copy.replace(file, from, to); };
+	};
+	struct Row {
+		const char* fault;
+		Mutation mutate;
+		// The file the message names and what it says.
+		const char* file;
+		const char* message;
+		bool built;
+		Check check = nullptr;
+	};
+	const Row rows[] = {
+		{"more than 70 regions", edit("electorate_trends.kvx", "// regions\n3\n", "// regions\n71\n"),
+		 "electorate_trends.kvx, line 8", "the number of regions 71 is outside 1..70", false},
+		{"more than 110 ridings in a region",
+		 [](ScenarioCopy& copy, NewGameChoices&) {
+			 std::string text = copy.read("ridings/ridings_data.kvx");
+			 size_t first = text.find("Varnholt Fenside\n");
+			 size_t end = text.find("@end riding\n", first) + 12;
+			 std::string riding = text.substr(first, end - first), many;
+			 for (int i = 0; i < 110; ++i) many += riding;
+			 text.insert(end, many);
+			 copy.write("ridings/ridings_data.kvx", text);
+		 },
+		 "ridings_data.kvx, line 4", "the region Varnholt has 112 ridings; at most 110 fit", false},
+		{"fewer than 2 playing parties",
+		 [](ScenarioCopy&, NewGameChoices& choices) { choices.slotTypes = {"human", "off", "off", "off"}; },
+		 "scenario.kvx, line 19", "1 parties play; a game needs 2 to 16", false},
+		{"more than 16 playing parties",
+		 [](ScenarioCopy&, NewGameChoices& choices) {
+			 for (int i = 0; i < 13; ++i) {
+				 choices.slotTypes.push_back("computer");
+				 choices.partyFiles.push_back(choices.partyFiles[i % 4]);
+				 choices.candidateFiles.push_back(choices.candidateFiles[i % 4]);
+			 }
+		 },
+		 "scenario.kvx, line 19", "17 parties play; a game needs 2 to 16", false},
+		{"a region without ridings", edit("ridings/ridings_data.kvx", "@Lessmoor", "@Elsewhere"),
+		 "ridings_data.kvx", "the region Lessmoor has no ridings", false},
+		{"a region without population",
+		 [](ScenarioCopy& copy, NewGameChoices&) {
+			 copy.replace("ridings/ridings_data.kvx", "\n31000\n", "\n0\n");
+			 copy.replace("ridings/ridings_data.kvx", "\n29000\n", "\n0\n");
+		 },
+		 "ridings_data.kvx, line 102", "the region Corrandel has no population", false},
+		{"a money scale below 1", edit("scenario.kvx", "2\n@issue external events", "0\n@issue external events"),
+		 "scenario.kvx, line 87", "the money scale 0 is below 1", false},
+		{"an election date not after the start", edit("scenario.kvx", "2031\n5\n29\n", "2031\n4\n30\n"),
+		 "scenario.kvx, line 15", "the election date is not after the start date", false},
+		{"an impossible date", edit("scenario.kvx", "2031\n5\n29\n", "2031\n2\n29\n"), "scenario.kvx, line 15",
+		 "the election date is not a date of the calendar", false},
+		{"17 issues", edit("scenario.kvx", "Public Debt\n@end\n", "@end\n"), "scenario.kvx, line 63",
+		 "there are 17 issues, not 18", false},
+		{"17 groups of external events",
+		 edit("scenario.kvx", "Bond rating agency issues a warning\n@\n", ""), "scenario.kvx, line 88",
+		 "there are 17 groups of external events, not one per issue (18)", false},
+		{"a party missing from the trends", edit("electorate_trends.kvx", "Corrandel First", "Corrandel Last"),
+		 "electorate_trends.kvx, line 2", "the party Corrandel First is not listed", false},
+		{"a missing required file",
+		 [](ScenarioCopy& copy, NewGameChoices&) { copy.remove("regions_candidates_running.kvx"); },
+		 "regions_candidates_running.kvx", "", false},
+		{"a running mate beyond the list",
+		 [](ScenarioCopy&, NewGameChoices& choices) { choices.runningMateChoices = {2, 0, 0, 0}; },
+		 "lantern_halloran.txt, line 40", "running mate 3 was chosen but the list holds 2", false},
+		{"a converter table in another order",
+		 edit("primary_secondary_conversion.kvx", "@parties\nLantern Party\nPloughshare Alliance\n",
+		      "@parties\nPloughshare Alliance\nLantern Party\n"),
+		 "primary_secondary_conversion.kvx", "are not the parties of this game in their order", true,
+		 [](Game& game) { EXPECT_EQ(game.getConverter(), nullptr); }},
+		{"a candidate's home region out of range",
+		 edit("parties/candidates/lantern_halloran.txt", "Varnholt\n0\n", "Varnholt\n7\n"), "lantern_halloran.txt, line 11",
+		 "the home region 7 is not a region of the scenario; region 0 is used", true,
+		 [](Game& game) { EXPECT_EQ(game.getPlayer(0)->getPresident().getHomeRegion(), 0); }},
+		{"a running mate's home region out of range",
+		 edit("parties/candidates/running_mates/rm_tidewater_wake.txt", "Wake\nVarnholt\n0\n", "Wake\nVarnholt\n-1\n"),
+		 "rm_tidewater_wake.txt, line 4",
+		 "the home region -1 is not a region of the scenario", true,
+		 [](Game& game) { EXPECT_EQ(game.getPlayer(2)->getVeep().homeRegion, 0); }},
+		{"a platform position outside 1..5",
+		 edit("parties/candidates/lantern_halloran.txt", "// platform\n3\n", "// platform\n9\n"),
+		 "lantern_halloran.txt, line 22", "the platform position 9 is outside 1..5", true,
+		 [](Game& game) { EXPECT_EQ(game.getPlayer(0)->getPresident().getPlatformPosition(0), 5); }},
+		{"a default candidate of 22 lines",
+		 edit("parties/lantern.txt", "4\n3\n2\n3\n4\n@end", "4\n3\n2\n3\n@end"), "lantern.txt",
+		 "the default candidate has 22 lines, not 23", true},
+		{"a fundraising table of 91 lines",
+		 [](ScenarioCopy& copy, NewGameChoices&) {
+			 copy.write("issue_position_fundraising.kvx", copy.read("issue_position_fundraising.kvx") + "\n50\n");
+		 },
+		 "issue_position_fundraising.kvx", "91 lines, not 90; the game plays without it", true,
+		 [](Game& game) { EXPECT_FALSE(game.hasFundraisingTable()); }},
+		{"short regional centres",
+		 [](ScenarioCopy& copy, NewGameChoices&) {
+			 std::string text = copy.read("regional_centers.kvx");
+			 text.erase(text.find_last_not_of("\n") - 1);
+			 copy.write("regional_centers.kvx", text + "\n");
+		 },
+		 "regional_centers.kvx", "there are 53 regional issue centres, not 54; the missing ones are 3", true,
+		 [](Game& game) { EXPECT_EQ(game.getCountry().getRegionalIssueCenter(2, 17), 3); }},
+		{"an empty group of headlines",
+		 edit("scenario.kvx", "@\nHospital waiting lists grow again\n@\n", "@\n@\n"), "scenario.kvx, line 88",
+		 "the external events of Health are empty; the issue's name is their headline", true,
+		 [](Game& game) { EXPECT_EQ(game.getIssueExternalEvents()[1], LineList{"Health"}); }},
+		{"a media group without its end", edit("media_linked_regions.kvx", "@end group", ""),
+		 "media_linked_regions.kvx, line 2", "a group is not closed by \"@end group\"; that part is left out", true,
+		 [](Game& game) { EXPECT_EQ(game.getMediaGroupName("Lessmoor"), "Lessmoor"); }},
+		{"a party missing from a riding",
+		 edit("ridings/ridings_data.kvx", "Tidewater League\n30\nLise Farrant\n2\n0\n", ""),
+		 "ridings_data.kvx, line 22",
+		 "no party listed in a riding: Tidewater League has no entry in the riding Varnholt Old Town", true},
+	};
+
+	for (const Row& row : rows) {
+		SCOPED_TRACE(row.fault);
+		ScenarioCopy copy;
+		NewGameChoices choices = fixtureChoices();
+		row.mutate(copy, choices);
+		ErrorBoxCapture boxes;
+		std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);
+		EXPECT_EQ(game != nullptr, row.built) << boxTexts(boxes);
+		bool named = false;
+		for (const auto& box : boxes.boxes())
+			named = named || (box.title == "error making Game" && box.text.find(row.file) != std::string::npos &&
+			                  box.text.find(row.message) != std::string::npos);
+		EXPECT_TRUE(named) << boxTexts(boxes);
+		if (!row.built) EXPECT_EQ(boxes.count(), 1u) << boxTexts(boxes);
+		if (game && row.check) row.check(*game);
+		if (game) game->startCampaign();
+	}
+}
