@@ -248,9 +248,9 @@ void NewGameInitializer::readDebates() {
 void NewGameInitializer::readIssues() {
 	int at = scenario.require("@issues");
 	setup.issues = scenario.linesUpTo(at, "@end", "@issues");
-	if (static_cast<int>(setup.issues.size()) != kNumIssues)
+	if (static_cast<int>(setup.issues.size()) != Game::kNumIssues)
 		scenario.fail(at, "there are " + std::to_string(setup.issues.size()) + " issues, not " +
-		                      std::to_string(kNumIssues));
+		                      std::to_string(Game::kNumIssues));
 }
 
 void NewGameInitializer::readInitialEconomy() {
@@ -284,11 +284,11 @@ void NewGameInitializer::readIssueExternalEvents() {
 	const std::string keyword = "@issue external events";
 	setup.issueExternalEvents = readGroups(keyword);
 	const int at = scenario.find(keyword);
-	if (static_cast<int>(setup.issueExternalEvents.size()) != kNumIssues)
+	if (static_cast<int>(setup.issueExternalEvents.size()) != Game::kNumIssues)
 		scenario.fail(at, "there are " + std::to_string(setup.issueExternalEvents.size()) +
-		                      " groups of external events, not one per issue (" + std::to_string(kNumIssues) + ")");
+		                      " groups of external events, not one per issue (" + std::to_string(Game::kNumIssues) + ")");
 	// An event draws one headline from its issue's group; an empty group has none to draw.
-	for (int issue = 0; issue < kNumIssues; ++issue) {
+	for (int issue = 0; issue < Game::kNumIssues; ++issue) {
 		LineList& group = setup.issueExternalEvents[issue];
 		if (!group.empty()) continue;
 		const std::string name = issue < static_cast<int>(setup.issues.size()) ? setup.issues[issue] : "";
@@ -371,7 +371,7 @@ void NewGameInitializer::readNumTrendParties() {
 
 void NewGameInitializer::readNumRegions() {
 	setup.numRegions = electorateTrends.integer(numTrendParties + 1, "the number of regions");
-	if (setup.numRegions < 1 || setup.numRegions > kMaxRegions)
+	if (setup.numRegions < 1 || setup.numRegions > Game::kMaxRegions)
 		electorateTrends.fail(numTrendParties + 1, "the number of regions " + std::to_string(setup.numRegions) +
-		                                               " is outside 1.." + std::to_string(kMaxRegions));
+		                                               " is outside 1.." + std::to_string(Game::kMaxRegions));
 }

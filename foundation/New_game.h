@@ -7,6 +7,7 @@
 // number that is not one, or a table outside the game's limits ends the building with one message
 // naming the file and its line, and no Game. Smaller faults are reported and given a fallback.
 
+#include "engine/Game.h"
 #include "engine/Game_setup.h"
 #include "foundation/Line_list.h"
 
@@ -16,7 +17,6 @@
 #include <string>
 #include <vector>
 
-class Game;
 class Player;
 
 // What the scenario and party windows chose, as they hand it to the builder.
@@ -86,13 +86,9 @@ private:
 
 class NewGameInitializer {
 public:
-	static constexpr int kMaxRegions = 70;
-	static constexpr int kMaxRidingsPerRegion = 110;
+	// The game's own limits are Game's; these are the builder's.
 	static constexpr int kMinPlayers = 2;
-	static constexpr int kMaxPlayers = 16;
-	static constexpr int kNumIssues = 18;
 	static constexpr int kDefaultCandidateLines = 23;
-	static constexpr int kFundraisingTableLines = 90;
 
 	// Keeps the choices, counts the players and loads scenario.kvx, region_variables.kvx,
 	// electorate_trends.kvx and, when present, previous_election_data.kvx.

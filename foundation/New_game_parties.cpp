@@ -88,9 +88,9 @@ void NewGameInitializer::createPlayers() {
 		                std::to_string(std::min(choices.partyFiles.size(), choices.candidateFiles.size())) +
 		                " party and candidate files");
 	countPlayers();
-	if (numPlayers < kMinPlayers || numPlayers > kMaxPlayers)
+	if (numPlayers < kMinPlayers || numPlayers > Game::kMaxPlayers)
 		scenario.fail(12, std::to_string(numPlayers) + " parties play; a game needs " + std::to_string(kMinPlayers) +
-		                      " to " + std::to_string(kMaxPlayers));
+		                      " to " + std::to_string(Game::kMaxPlayers));
 
 	ridings.emplace(scenarioPath("ridings/ridings_data.kvx"));
 	totalRidings = static_cast<int>(std::count(ridings->lines().begin(), ridings->lines().end(), "@end riding"));
@@ -195,7 +195,7 @@ void NewGameInitializer::fillFromCandidate(Player& party, int slot) {
 	leader.setCharisma(nextInt("the charisma"));
 	leader.setStamina(nextInt("the stamina"));
 	leader.setDebating(nextInt("the debating"));
-	for (int issue = 0; issue < kNumIssues; ++issue) {
+	for (int issue = 0; issue < Game::kNumIssues; ++issue) {
 		int position = nextInt("a platform position");
 		if (position < 1 || position > 5) {
 			candidate.report(at - 1, "the platform position " + std::to_string(position) + " is outside 1..5");
@@ -239,7 +239,7 @@ void NewGameInitializer::fillFromCandidate(Player& party, int slot) {
 	const int funds = party.partyFileFunds != 0 ? party.partyFileFunds : candidate.integer(fundsAt, "the funds");
 	leader.setStartFunds(funds);
 	leader.setFunds(funds);
-	for (int issue = 0; issue < kNumIssues; ++issue)
+	for (int issue = 0; issue < Game::kNumIssues; ++issue)
 		leader.setStartPlatformPosition(issue, leader.getPlatformPosition(issue));
 	leader.clearTopicBonuses();
 

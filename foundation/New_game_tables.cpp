@@ -22,7 +22,7 @@ void NewGameInitializer::readRegionalCenters() {
 	ScenarioFile centres(scenarioPath("regional_centers.kvx"));
 	LineList& lines = centres.lines();
 	for (int i = 0; i < centres.size(); ++i) centres.integer(i, "a regional issue centre");
-	const size_t wanted = static_cast<size_t>(setup.numRegions) * kNumIssues;
+	const size_t wanted = static_cast<size_t>(setup.numRegions) * Game::kNumIssues;
 	if (lines.size() < wanted) {
 		// A short table would leave the last regions reading past it; the centre of the scale stands in.
 		centres.report(centres.size(), "there are " + std::to_string(lines.size()) + " regional issue centres, not " +
@@ -108,9 +108,9 @@ void NewGameInitializer::checkRidingsData() {
 		auto found = regions.find(name);
 		if (found == regions.end()) file.fail(-1, "the region " + name + " has no ridings (no line \"@" + name + "\")");
 		const RegionTotals& totals = found->second;
-		if (totals.ridings > kMaxRidingsPerRegion)
+		if (totals.ridings > Game::kMaxRidingsPerRegion)
 			file.fail(totals.heading, "the region " + name + " has " + std::to_string(totals.ridings) +
-			                              " ridings; at most " + std::to_string(kMaxRidingsPerRegion) + " fit");
+			                              " ridings; at most " + std::to_string(Game::kMaxRidingsPerRegion) + " fit");
 		if (totals.ridings == 0) file.fail(totals.heading, "the region " + name + " has no ridings");
 		if (totals.population <= 0) file.fail(totals.heading, "the region " + name + " has no population");
 	}
@@ -177,12 +177,9 @@ void NewGameInitializer::readIssuePositionFundraising() {
 	setup.hasIssuePositionFundraising = table ? 1 : 0;
 	setup.issuePositionFundraising.reset();
 	if (!table) return;
-	if (table->size() != kFundraisingTableLines) {
-		// Fundraising reads the table by issue and position; a table of another length plays as none.
-		table->report(-1, "Problem with issue_position_fundraising.kvx: " + std::to_string(table->size()) +
-		                      " lines, not " + std::to_string(kFundraisingTableLines) + "; the game plays without it");
-		setup.hasIssuePositionFundraising = 0;
-	}
+	// Fundraising reads the table by issue and position; a table of another length plays as none.
+	// The Game reports it when it takes the lines.
+	if (table->size() != Game::kFundraisingTableLines) setup.hasIssuePositionFundraising = 0;
 	setup.issuePositionFundraising = std::make_unique<LineList>(std::move(table->lines()));
 }
 
@@ -291,13 +288,6 @@ void NewGameInitializer::createGame() {
 	if (setup.ridingsData.empty()) readRidingsData();
 	checkRegionVariables();
 	setup.regionVariablesLines = regionVariables.lines();
-	setup.reservedFlag2 = 1;
-	setup.reservedFlag1 = 1;
-	setup.debatesEnabled = 1;
-	setup.reservedYear = 2004;
-	setup.nationalSeatFigure = 538;
-	setup.motto = "In God We Trust";
-	setup.sixthText = "Republican";
 	try {
 		game = std::make_unique<Game>(std::move(setup));
 	} catch (const FileError& e) {

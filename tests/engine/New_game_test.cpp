@@ -302,7 +302,7 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		 [](ScenarioCopy& copy, NewGameChoices&) {
 			 copy.write("issue_position_fundraising.kvx", copy.read("issue_position_fundraising.kvx") + "\n50\n");
 		 },
-		 "issue_position_fundraising.kvx", "91 lines, not 90; the game plays without it", true,
+		 "issue_position_fundraising.kvx", "Problem with issue_position_fundraising.kvx", true,
 		 [](Game& game) { EXPECT_FALSE(game.hasFundraisingTable()); }},
 		{"short regional centres",
 		 [](ScenarioCopy& copy, NewGameChoices&) {
