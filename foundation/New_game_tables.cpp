@@ -75,8 +75,8 @@ void NewGameInitializer::checkRidingsData() {
 						file.fail(at + i, "the entry of " + file.lines()[at] + " in " + riding + " is cut short");
 				file.integer(at + 1, "the percentage of " + file.lines()[at] + " in " + riding);
 				file.integer(at + 3, "the candidate strength of " + file.lines()[at] + " in " + riding);
-				// Matched exactly, as the Game strikes the entries of parties that do not play.
-				if (int party = playerIndexOfParty(file.lines()[at]); party >= 0) listed[party] = 1;
+				// Matched without regard to case, as the Game and the electorate match them.
+				if (int party = indexOfIgnoringCase(partyNames, file.lines()[at]); party >= 0) listed[party] = 1;
 				kept.insert(kept.end(), file.lines().begin() + at, file.lines().begin() + at + kRidingEntryLines);
 				at += kRidingEntryLines;
 			}
