@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -224,6 +225,9 @@ TEST(Player, RelationsAreStoredUnboundedAndReadWithinOneToHundred) {
 	EXPECT_EQ(p.getRelations(5), 100) << "the stored 105 still reads as 100";
 	p.changeRelations(5, -10);
 	EXPECT_EQ(p.getRelations(5), 95);
+	p.setRelations(5, INT32_MAX);
+	p.changeRelations(5, 1);
+	EXPECT_EQ(p.getRelations(5), 100) << "a relation never wraps around to a feud";
 
 	ErrorBoxCapture boxes;
 	p.setRelations(16, 10);
@@ -331,6 +335,14 @@ TEST(Player, ScheduledActivityTakesItsModifiersAndCP) {
 		    << s.focus << " " << s.attack;
 	EXPECT_EQ(p.getStandingModifier(6, 1, kOwn, nullptr), -2) << "no target leader: the party promotes itself";
 	EXPECT_EQ(p.getBarnstormingNewsChance(0), 17);
+
+	ErrorBoxCapture boxes;
+	leader.setCurrentRegion(3);
+	EXPECT_EQ(p.getRegionalModifier(), 0) << "the country-wide record";
+	EXPECT_EQ(boxes.count(), 0u);
+	leader.setCurrentRegion(4);
+	EXPECT_EQ(p.getRegionalModifier(), 0);
+	EXPECT_EQ(boxes.count(), 1u) << "a leader outside the country is reported";
 	EXPECT_TRUE(p.canAffordCP(1));
 	EXPECT_FALSE(p.canAffordCP(0));
 	EXPECT_FALSE(p.canAffordCP(p.getHQ().getCPLeft() + 1));
