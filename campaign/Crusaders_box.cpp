@@ -1,6 +1,6 @@
 #include "campaign/Crusaders_box.h"
 
-#include "campaign/Entity_lines.h"
+#include "foundation/Line_list.h"
 #include "platform/core/Error_box.h"
 
 #include <algorithm>
@@ -129,16 +129,16 @@ void CrusadersBox::save(LineList& lines) const {
 		c.save(lines);
 	creation.save(lines);
 	lines.push_back(std::to_string(numRegions));
-	entityLines::saveTextList(lines, namePool);
+	saveTextList(lines, namePool);
 }
 
 int CrusadersBox::load(const LineList& lines, int index) {
-	int count = entityLines::readCount(lines, index++, kMaxCrusaders, "crusader");
+	int count = readIntInRange(lines, index++, 0, kMaxCrusaders, "crusader count");
 	crusaderList.assign(static_cast<size_t>(count), Crusader());
 	for (Crusader& c : crusaderList)
 		index = c.load(lines, index);
 	index = creation.load(lines, index);
 	// New crusaders get one visit cell per region, so the count must fit the country.
-	numRegions = entityLines::readCount(lines, index++, 70, "region");
-	return entityLines::loadTextList(lines, index, namePool);
+	numRegions = readIntInRange(lines, index++, 0, 70, "region count");
+	return loadTextList(lines, index, namePool);
 }

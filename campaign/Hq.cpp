@@ -1,6 +1,6 @@
 #include "campaign/Hq.h"
 
-#include "campaign/Entity_lines.h"
+#include "foundation/Line_list.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -188,9 +188,9 @@ void saveTable(LineList& lines, const HQ::RidingTable& table) {
 
 int loadTable(const LineList& lines, int index, HQ::RidingTable& table) {
 	table = {};
-	int regions = entityLines::readCount(lines, index++, HQ::kMaxRegions, "targeting table region");
+	int regions = readIntInRange(lines, index++, 0, HQ::kMaxRegions, "targeting table region count");
 	for (int r = 0; r < regions; ++r) {
-		int seats = entityLines::readCount(lines, index++, HQ::kMaxSeats, "targeting table riding");
+		int seats = readIntInRange(lines, index++, 0, HQ::kMaxSeats, "targeting table riding count");
 		for (int s = 0; s < seats; ++s)
 			table[r][s] = readInt(lines, index++);
 	}
@@ -227,11 +227,11 @@ int HQ::load(const LineList& lines, int index) {
 	index = loadTable(lines, index, targeting);
 	index = loadTable(lines, index, footSoldierHelp);
 	howEstablished = readInt(lines, index++);
-	regionCount = entityLines::readCount(lines, index++, kMaxRegions, "region");
-	int regions = entityLines::readCount(lines, index++, kMaxRegions, "seats-per-region");
+	regionCount = readIntInRange(lines, index++, 0, kMaxRegions, "region count");
+	int regions = readIntInRange(lines, index++, 0, kMaxRegions, "seats-per-region count");
 	seatsPerRegion = {};
 	for (int r = 0; r < regions; ++r)
-		seatsPerRegion[static_cast<size_t>(r)] = entityLines::readCount(lines, index++, kMaxSeats, "riding");
+		seatsPerRegion[static_cast<size_t>(r)] = readIntInRange(lines, index++, 0, kMaxSeats, "riding count");
 	baseCP = readInt(lines, index++);
 	targetingCP = readInt(lines, index++);
 	return index;

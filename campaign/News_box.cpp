@@ -12,13 +12,6 @@ const char* const kOpeningHeadline = "Election Begins!";
 constexpr int kLinesPerStory = 12;
 constexpr int kNumTopics = 22;
 
-// An integer from a save line that must lie within lowest..highest.
-int readIntInRange(const LineList& lines, int index, int lowest, int highest, const char* what) {
-	int value = readInt(lines, index);
-	if (value < lowest || value > highest)
-		throw FileError(std::string(what) + " " + std::to_string(value) + " is out of range", "", index);
-	return value;
-}
 
 // Lines left in the list from index on.
 long long linesLeft(const LineList& lines, int index) {

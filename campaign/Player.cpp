@@ -307,23 +307,23 @@ void Player::save(LineList& lines) const {
 		lines.push_back(std::to_string(value));
 	lines.push_back(std::to_string(whereabouts.size()));
 	lines.insert(lines.end(), whereabouts.begin(), whereabouts.end());
-	entityLines::saveTextList(lines, turnSummary);
+	saveTextList(lines, turnSummary);
 	for (int value : {regionCount, spareInt, outOfRace, partyFileFunds, howEstablished, pollEveryDay, buyPollToday,
 	                  privatePollPaid, hasPrivatePoll, bigMo, interviewPending})
 		lines.push_back(std::to_string(value));
 	lines.push_back(interviewerName);
 	for (int value : {interviewDifficulty, interviewProfile, interviewAccepted, outOfMoneyAnnounced, blockGrant})
 		lines.push_back(std::to_string(value));
-	entityLines::saveTextList(lines, seatRanking);
+	saveTextList(lines, seatRanking);
 	lines.push_back(abbreviation);
 	for (const auto* table : {&relations, &coalitionPartner, &coalitionMove, &coalitionNews})
 		saveIntTable(lines, table->data(), kMaxParties);
 	lines.push_back(floatToStr(partyFundraisingCoefficient));
 	lines.push_back(std::to_string(fundraisingBonus));
 	lines.push_back(std::to_string(fundraisingBonusRange));
-	entityLines::saveTextList(lines, usedImmediateAdCredits);
+	saveTextList(lines, usedImmediateAdCredits);
 	if (partyGoals)
-		entityLines::saveTextList(lines, *partyGoals);
+		saveTextList(lines, *partyGoals);
 	else
 		lines.push_back("0");
 	lines.push_back(std::to_string(national));
@@ -374,7 +374,7 @@ int Player::load(const LineList& lines, int index, const Country& country) {
 	index = readExactCount(lines, index, kMaxParties, "whereabouts");
 	for (std::string& line : loaded.whereabouts)
 		line = lineAt(lines, index++);
-	index = entityLines::loadTextList(lines, index, loaded.turnSummary);
+	index = loadTextList(lines, index, loaded.turnSummary);
 
 	const int regionCountLine = index;
 	loaded.regionCount = readInt(lines, index++);
@@ -402,7 +402,7 @@ int Player::load(const LineList& lines, int index, const Country& country) {
 	for (int* field : {&loaded.interviewDifficulty, &loaded.interviewProfile, &loaded.interviewAccepted,
 	                   &loaded.outOfMoneyAnnounced, &loaded.blockGrant})
 		*field = readInt(lines, index++);
-	index = entityLines::loadTextList(lines, index, loaded.seatRanking);
+	index = loadTextList(lines, index, loaded.seatRanking);
 	loaded.abbreviation = lineAt(lines, index++);
 	index = loadIntTable(lines, index, loaded.relations.data(), kMaxParties, "relations");
 	index = loadIntTable(lines, index, loaded.coalitionPartner.data(), kMaxParties, "coalition partners");
@@ -411,9 +411,9 @@ int Player::load(const LineList& lines, int index, const Country& country) {
 	loaded.partyFundraisingCoefficient = readFloat(lines, index++);
 	loaded.fundraisingBonus = readInt(lines, index++);
 	loaded.fundraisingBonusRange = readInt(lines, index++);
-	index = entityLines::loadTextList(lines, index, loaded.usedImmediateAdCredits);
+	index = loadTextList(lines, index, loaded.usedImmediateAdCredits);
 	LineList goals;
-	index = entityLines::loadTextList(lines, index, goals);
+	index = loadTextList(lines, index, goals);
 	if (!goals.empty()) loaded.partyGoals = std::move(goals);
 	loaded.national = readInt(lines, index++);
 	loaded.regionalBase = lineAt(lines, index++);

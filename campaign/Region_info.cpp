@@ -1,6 +1,6 @@
 #include "campaign/Region_info.h"
 
-#include "campaign/Entity_lines.h"
+#include "foundation/Line_list.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -52,9 +52,9 @@ int RegionInfo::load(const LineList& lines, int index) {
 	spareInt1 = readInt(lines, index++);
 	activityBonus = readInt(lines, index++);
 	spareInt2 = readInt(lines, index++);
-	int seats = entityLines::readCount(lines, index++, kMaxSeats, "riding");
+	int seats = readIntInRange(lines, index++, 0, kMaxSeats, "riding count");
 	// The boxes are counted again; a second count that disagrees would leave ridings without a box.
-	int boxes = entityLines::readCount(lines, index, kMaxSeats, "foot-soldier box");
+	int boxes = readIntInRange(lines, index, 0, kMaxSeats, "foot-soldier box count");
 	if (boxes != seats)
 		throw FileError("foot-soldier box count " + std::to_string(boxes) +
 		                    " differs from the riding count " + std::to_string(seats),

@@ -1,6 +1,6 @@
 #include "campaign/Upgrade.h"
 
-#include "campaign/Entity_lines.h"
+#include "foundation/Line_list.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -71,16 +71,16 @@ void Upgrade::save(LineList& lines) const {
 	for (int value :
 	     {maxLevel, level, levelValue, progress, target, rate, active, spareValue, repeatable, spareFlag})
 		lines.push_back(std::to_string(value));
-	entityLines::saveTextList(lines, levelNames);
-	entityLines::saveTextList(lines, levelCosts);
-	entityLines::saveTextList(lines, levelValues);
+	saveTextList(lines, levelNames);
+	saveTextList(lines, levelCosts);
+	saveTextList(lines, levelValues);
 }
 
 int Upgrade::load(const LineList& lines, int index) {
 	for (int* field : {&maxLevel, &level, &levelValue, &progress, &target, &rate, &active, &spareValue,
 	                   &repeatable, &spareFlag})
 		*field = readInt(lines, index++);
-	index = entityLines::loadTextList(lines, index, levelNames);
-	index = entityLines::loadTextList(lines, index, levelCosts);
-	return entityLines::loadTextList(lines, index, levelValues);
+	index = loadTextList(lines, index, levelNames);
+	index = loadTextList(lines, index, levelCosts);
+	return loadTextList(lines, index, levelValues);
 }

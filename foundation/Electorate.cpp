@@ -15,29 +15,7 @@
 using namespace riding_record;
 
 namespace {
-// A count line followed by that many lines, checked against what the list still holds.
-int loadCountedLines(LineList& target, const LineList& lines, int index, int maxCount = -1) {
-	int count = readInt(lines, index);
-	size_t left = lines.size() - static_cast<size_t>(index) - 1;
-	if (count < 0 || static_cast<size_t>(count) > left || (maxCount >= 0 && count > maxCount))
-		throw FileError("list count " + std::to_string(count) + " does not fit", "", index);
-	target.assign(lines.begin() + index + 1, lines.begin() + index + 1 + count);
-	return index + 1 + count;
-}
 
-void saveCountedLines(const LineList& source, LineList& lines) {
-	lines.push_back(std::to_string(source.size()));
-	lines.insert(lines.end(), source.begin(), source.end());
-}
-
-int readExactCount(const LineList& lines, int index, int expected, const char* table) {
-	int count = readInt(lines, index);
-	if (count != expected)
-		throw FileError(std::string(table) + " count " + std::to_string(count) + " instead of " +
-		                    std::to_string(expected),
-		                "", index);
-	return index + 1;
-}
 
 // A strength is a number; a party without a candidate may carry any placeholder there.
 int parseStrength(const std::string& strength, const std::string& value) {
@@ -704,16 +682,16 @@ void Electorate::save(LineList& lines) const {
 	put(dynamism);
 	put(hasRegionalCenters);
 	if (hasRegionalCenters)
-		saveCountedLines(regionalCenters, lines);
+		saveTextList(lines, regionalCenters);
 	else
 		put(0);
-	saveCountedLines(listedParties, lines);
-	saveCountedLines(ridingNames, lines);
+	saveTextList(lines, listedParties);
+	saveTextList(lines, ridingNames);
 	put(numRidings);
 	for (int32_t population : ridingPopulations)
 		put(population);
-	saveCountedLines(ridingPartyNames, lines);
-	saveCountedLines(ridingValues, lines);
+	saveTextList(lines, ridingPartyNames);
+	saveTextList(lines, ridingValues);
 	put(kSavedRecords);
 	for (int riding = 0; riding < kSavedRecords; ++riding) {
 		put(kCells);
@@ -724,11 +702,11 @@ void Electorate::save(LineList& lines) const {
 			for (int cell = 0; cell < kCells; ++cell)
 				lines.push_back("0");
 	}
-	saveCountedLines(candidateNames, lines);
+	saveTextList(lines, candidateNames);
 	put(static_cast<int>(candidateStrengths.size()));
 	for (int32_t strength : candidateStrengths)
 		put(strength);
-	saveCountedLines(spareLines, lines);
+	saveTextList(lines, spareLines);
 }
 
 int Electorate::load(const LineList& lines, int index) {
@@ -755,23 +733,23 @@ int Electorate::load(const LineList& lines, int index) {
 	secondMarker = readInt(lines, index++);
 	dynamism = readInt(lines, index++);
 	hasRegionalCenters = readInt(lines, index++);
-	index = loadCountedLines(regionalCenters, lines, index);
-	index = loadCountedLines(listedParties, lines, index);
+	index = loadTextList(lines, index, regionalCenters);
+	index = loadTextList(lines, index, listedParties);
 	const int namesLine = index;
-	index = loadCountedLines(ridingNames, lines, index, kMaxRidings);
+	index = loadTextList(lines, index, ridingNames, kMaxRidings);
 	numRidings = static_cast<int>(ridingNames.size());
 	index = readExactCount(lines, index, numRidings, "riding populations");
 	ridingPopulations.assign(static_cast<size_t>(numRidings), 0);
 	for (int32_t& population : ridingPopulations)
 		population = readInt(lines, index++);
 	const int partyNamesLine = index;
-	index = loadCountedLines(ridingPartyNames, lines, index);
+	index = loadTextList(lines, index, ridingPartyNames);
 	const size_t entries = ridingPartyNames.size();
 	if ((numRidings == 0 && entries != 0) ||
 	    (numRidings > 0 && (entries % numRidings != 0 || entries / numRidings > kMaxParties)))
 		throw FileError("riding party entries do not match the " + std::to_string(numRidings) + " ridings",
 		                "", partyNamesLine);
-	index = loadCountedLines(ridingValues, lines, index);
+	index = loadTextList(lines, index, ridingValues);
 	index = readExactCount(lines, index, kSavedRecords, "riding records");
 	records.assign(static_cast<size_t>(numRidings), RidingRecord{});
 	for (int riding = 0; riding < kSavedRecords; ++riding) {
@@ -781,7 +759,7 @@ int Electorate::load(const LineList& lines, int index) {
 			if (riding < numRidings) records[riding][cell] = value;
 		}
 	}
-	index = loadCountedLines(candidateNames, lines, index);
+	index = loadTextList(lines, index, candidateNames);
 	const int strengthsLine = index;
 	const int strengthCount = readInt(lines, index++);
 	if (strengthCount < 0 || static_cast<size_t>(strengthCount) != entries)
@@ -789,7 +767,7 @@ int Electorate::load(const LineList& lines, int index) {
 	candidateStrengths.assign(static_cast<size_t>(strengthCount), 0);
 	for (int32_t& strength : candidateStrengths)
 		strength = readInt(lines, index++);
-	index = loadCountedLines(spareLines, lines, index);
+	index = loadTextList(lines, index, spareLines);
 	if (ridingValues.size() != entries || candidateNames.size() != entries || spareLines.size() != entries)
 		throw FileError("riding candidate lists of different lengths", "", namesLine);
 	averagesStale = false;

@@ -73,6 +73,20 @@ int loadIntTable(const LineList& lines, int index, int32_t* cells, int count, co
 	return index + count;
 }
 
+void saveTextList(LineList& lines, const LineList& list) {
+	lines.push_back(std::to_string(list.size()));
+	lines.insert(lines.end(), list.begin(), list.end());
+}
+
+int loadTextList(const LineList& lines, int index, LineList& list, int maxCount) {
+	int count = readInt(lines, index);
+	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1 ||
+	    (maxCount >= 0 && count > maxCount))
+		throw FileError("text list count " + std::to_string(count) + " does not fit the lines left", "", index);
+	list.assign(lines.begin() + index + 1, lines.begin() + index + 1 + count);
+	return index + 1 + count;
+}
+
 std::string floatToStr(double value) {
 	char buffer[64];
 	std::snprintf(buffer, sizeof buffer, "%.15g", value);

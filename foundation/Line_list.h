@@ -31,5 +31,10 @@ int readIntInRange(const LineList& lines, int index, int lowest, int highest, co
 void saveIntTable(LineList& lines, const int32_t* cells, int count);
 int loadIntTable(const LineList& lines, int index, int32_t* cells, int count, const std::string& what);
 
+// A text list saved as its line count followed by its lines. Loading checks the count against the
+// lines left and, when maxCount is not negative, against maxCount.
+void saveTextList(LineList& lines, const LineList& list);
+int loadTextList(const LineList& lines, int index, LineList& list, int maxCount = -1);
+
 // The saved form of a real: shortest text, up to 15 significant digits.
 std::string floatToStr(double value);

@@ -26,10 +26,6 @@ const std::string& nameOf(const std::vector<std::string>& names, int party) {
 int leaderTotal(const LeaderAndRunnerUp& rank) { return rank.leader < 0 ? 0 : rank.leaderFigure; }
 int runnerUpTotal(const LeaderAndRunnerUp& rank) { return rank.runnerUp < 0 ? 0 : rank.runnerUpFigure; }
 
-void saveTexts(LineList& lines, const std::vector<std::string>& texts) {
-	lines.push_back(std::to_string(texts.size()));
-	lines.insert(lines.end(), texts.begin(), texts.end());
-}
 } // namespace
 
 Percentages::Percentages(int ridings, int regions, int players, const int32_t* voters, const int32_t* perRegion)
@@ -397,7 +393,7 @@ void Percentages::save(LineList& lines) const {
 	table(reservedNationalChange);
 	saveIntTable(lines, &nationalUndecidedChange, 1);
 	table(regionStatus);
-	saveTexts(lines, regionCommentary);
+	saveTextList(lines, regionCommentary);
 	lines.push_back(std::to_string(nationalStatus));
 	lines.push_back(nationalCommentary);
 	table(ridingVoters);

@@ -10,14 +10,6 @@ int readPoint(const LineList& block, int index) {
 	return lineAt(block, index) == "none" ? -1 : readInt(block, index);
 }
 
-int readExactCount(const LineList& lines, int index, int expected, const char* table) {
-	int count = readInt(lines, index);
-	if (count != expected)
-		throw FileError(std::string(table) + " count " + std::to_string(count) + " instead of " +
-		                    std::to_string(expected),
-		                "", index);
-	return index + 1;
-}
 } // namespace
 
 State::State(int regionIndex, const LeaderList& leaders, bool setUp, const LineList& block,
