@@ -1,5 +1,8 @@
 #include "tools/Picture_files.h"
 
+#include <QFontDatabase>
+
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -151,4 +154,16 @@ std::vector<unsigned char> animatedCursorFileBytes(const std::vector<QImage>& fr
 	std::vector<unsigned char> out;
 	putChunk(out, "RIFF", body);
 	return out;
+}
+
+QString loadLiberationFont(const char* file) {
+	const int id = QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/liberation/") + file);
+	if (id < 0)
+		throw std::runtime_error(std::string("Cannot load the font ") + file + " (package fonts-liberation)");
+	return QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
+QRgb mixColours(QRgb a, QRgb b, double t) {
+	auto channel = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
+	return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)), channel(qBlue(a), qBlue(b)));
 }

@@ -4,6 +4,7 @@
 // those formats takes them.
 
 #include <QImage>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -21,3 +22,10 @@ std::vector<unsigned char> cursorFileBytes(const QImage& picture, int hotspotX, 
 // jiffies sixtieths of a second.
 std::vector<unsigned char> animatedCursorFileBytes(const std::vector<QImage>& frames, int hotspotX,
                                                    int hotspotY, int jiffies);
+
+// Registers a Liberation font file with the application and returns its family; throws when the
+// font is not installed.
+QString loadLiberationFont(const char* file);
+
+// The colour a + (b - a) * t, channel by channel, rounded.
+QRgb mixColours(QRgb a, QRgb b, double t);

@@ -7,9 +7,9 @@
 // same pixels.
 
 #include "tools/Picture_files.h"
+#include "tools/Pixel_noise.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -206,32 +206,8 @@ const Look kOn = {qRgb(255, 230, 140),
                   qRgb(0, 0, 1),
                   false};
 
-QString fontFile(const char* name) {
-	return QString("/usr/share/fonts/truetype/liberation/") + name;
-}
-
-QString loadFont(const char* file) {
-	const int id = QFontDatabase::addApplicationFont(fontFile(file));
-	if (id < 0)
-		throw std::runtime_error(std::string("Cannot load the font ") + file + " (package fonts-liberation)");
-	return QFontDatabase::applicationFontFamilies(id).value(0);
-}
-
 QString sansFamily;
 QString serifFamily;
-
-QRgb mix(QRgb a, QRgb b, double t) {
-	auto channel = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
-	return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)), channel(qBlue(a), qBlue(b)));
-}
-
-// Small deterministic noise in [-1, 1] for the skin's textures.
-double noise(uint32_t x, uint32_t y, uint32_t seed) {
-	uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
-	h = (h ^ (h >> 13)) * 1274126177u;
-	h ^= h >> 16;
-	return (h & 0xFFFF) / 32767.5 - 1.0;
-}
 
 int cornerRadius(int width, int height) {
 	const int shorter = std::min(width, height);
@@ -261,9 +237,9 @@ void drawBody(QImage& image, const Look& look) {
 				if (edge)
 					colour = look.border;
 				else if (y == 1 || (y == 2 && height > 16))
-					colour = mix(look.highlight, look.top, y == 1 ? 0.0 : 0.5);
+					colour = mixColours(look.highlight, look.top, y == 1 ? 0.0 : 0.5);
 				else
-					colour = mix(look.top, look.bottom, double(y) / (height - 1));
+					colour = mixColours(look.top, look.bottom, double(y) / (height - 1));
 			}
 			image.setPixel(x, y, colour);
 		}
@@ -370,7 +346,7 @@ QImage drawButton(const ButtonPicture& button, const Look& look) {
 		} else if (button.face == Face::Option) {
 			// A sunken box under the spot where the window draws its check mark (20 x 15 at 5, 5).
 			const QRect box(5, 4, 20, 16);
-			painter.fillRect(box, QColor(mix(look.bottom, kCornerKey, 0.35)));
+			painter.fillRect(box, QColor(mixColours(look.bottom, kCornerKey, 0.35)));
 			painter.setPen(QColor(look.border));
 			painter.drawRect(box.adjusted(0, 0, -1, -1));
 			drawText(painter, look, QRect(29, 0, button.width - 33, button.height), button.label, preferred);
@@ -399,10 +375,10 @@ QImage drawFrameTile() {
 	const int size = 64;
 	QImage image(size, size, QImage::Format_RGB32);
 	for (int y = 0; y < size; ++y) {
-		const double rowShade = noise(0, y, 7) * 7.0;
+		const double rowShade = pixelNoise(0, y, 7) * 7.0;
 		for (int x = 0; x < size; ++x) {
-			const double streak = std::sin((x + noise(1, y, 11) * 32.0) * 2 * M_PI / size) * 3.0;
-			const double grain = noise(x, y, 3) * 2.5;
+			const double streak = std::sin((x + pixelNoise(1, y, 11) * 32.0) * 2 * M_PI / size) * 3.0;
+			const double grain = pixelNoise(x, y, 3) * 2.5;
 			const double shade = rowShade + streak + grain;
 			auto channel = [shade](int base, double weight) {
 				return std::clamp(int(std::lround(base + shade * weight)), 0, 255);
@@ -423,7 +399,7 @@ QImage drawBackgroundTile() {
 			const int counter = (x - y + size) % 16;
 			double shade = phase == 0 ? 5.0 : phase == 1 ? 2.0 : 0.0;
 			if (counter == 0) shade += 2.0;
-			shade += noise(x, y, 19) * 1.5;
+			shade += pixelNoise(x, y, 19) * 1.5;
 			auto channel = [shade](int base, double weight) {
 				return std::clamp(int(std::lround(base + shade * weight)), 0, 255);
 			};
@@ -467,9 +443,9 @@ int main(int argc, char** argv) {
 	qputenv("QT_QPA_PLATFORM", "offscreen");
 	QGuiApplication application(argc, argv);
 	try {
-		sansFamily = loadFont("LiberationSans-Bold.ttf");
-		serifFamily = loadFont("LiberationSerif-Bold.ttf");
-		loadFont("LiberationSerif-Italic.ttf");
+		sansFamily = loadLiberationFont("LiberationSans-Bold.ttf");
+		serifFamily = loadLiberationFont("LiberationSerif-Bold.ttf");
+		loadLiberationFont("LiberationSerif-Italic.ttf");
 		const std::string root = std::string(argv[1]) + "/graphics/general/";
 		writeBmp(root + "frame.bmp", drawFrameTile());
 		writeBmp(root + "background.bmp", drawBackgroundTile());
