@@ -684,7 +684,7 @@ QImage drawBackground(const Background& kind, const MapPartition& map, const Fla
 	const QRgb colours[] = {nation.field, nation.second, nation.third};
 	for (int i = 0; i < 3; ++i)
 		p.fillRect(QRectF(0, kind.height - (3 - i) * stripe, kind.width, stripe),
-		           QColor(mixColours(colours[i], kNavy, 0.55)));
+		           QColor(mixColours(colours[i], kNavy, 0.7)));
 	return image;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -89,4 +91,17 @@ int checkCursor(const std::string& bytes, const std::string& name) {
 	EXPECT_GT(opaque, 20) << name << " draws almost nothing";
 	EXPECT_EQ(disagreements, 0) << name << ": the AND mask must cover exactly the transparent pixels";
 	return width;
+}
+
+double luminance(uint32_t rgb) {
+	auto linear = [](uint32_t channel) {
+		const double c = channel / 255.0;
+		return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+	};
+	return 0.2126 * linear(rgb >> 16 & 0xFF) + 0.7152 * linear(rgb >> 8 & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+}
+
+double contrast(uint32_t a, uint32_t b) {
+	const double la = luminance(a), lb = luminance(b);
+	return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

@@ -23,3 +23,8 @@ Bitmap readBitmap(const std::string& path);
 // Checks a cursor file (ICONDIR type 2 with one 32-bit picture and its AND mask) and returns its
 // width; fails the running test where the structure does not hold.
 int checkCursor(const std::string& bytes, const std::string& name);
+
+// Relative luminance of a 0xRRGGBB colour and the contrast ratio of two, as accessibility
+// guidelines measure legibility.
+double luminance(uint32_t rgb);
+double contrast(uint32_t a, uint32_t b);

@@ -74,20 +74,6 @@ const Pictures kButtonPictures[] = {
     {"poll", {"yes", "no"}, 85, 23},
 };
 
-// Relative luminance and contrast ratio, as accessibility guidelines measure legibility.
-double luminance(uint32_t rgb) {
-	auto linear = [](uint32_t channel) {
-		const double c = channel / 255.0;
-		return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-	};
-	return 0.2126 * linear(rgb >> 16 & 0xFF) + 0.7152 * linear(rgb >> 8 & 0xFF) + 0.0722 * linear(rgb & 0xFF);
-}
-
-double contrast(uint32_t a, uint32_t b) {
-	const double la = luminance(a), lb = luminance(b);
-	return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The lightest and darkest pixel, by luminance.
 std::pair<uint32_t, uint32_t> extremes(const Bitmap& bitmap) {
 	std::pair<uint32_t, uint32_t> found{bitmap.pixels.at(0), bitmap.pixels.at(0)};

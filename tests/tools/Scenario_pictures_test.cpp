@@ -1,0 +1,210 @@
+#include "tests/support/Temp_dir.h"
+#include "tests/tools/Content_files.h"
+#include "tools/Scenario_art.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+// Every scenario the build draws: the shipped ones and the test fixture.
+std::vector<std::string> scenarioFolders() {
+	std::vector<std::string> folders = {std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark/"};
+	const std::filesystem::path shipped = std::string(ZELK_SOURCE_DIR) + "/data/scenarios";
+	if (std::filesystem::is_directory(shipped))
+		for (const auto& entry : std::filesystem::directory_iterator(shipped))
+			if (entry.is_directory()) folders.push_back(entry.path().string() + "/");
+	return folders;
+}
+
+struct Sized {
+	std::string path;
+	int width, height;
+};
+
+// The pictures a scenario's windows load, at the sizes they show them.
+std::vector<Sized> expectedPictures(const ScenarioArt& art) {
+	const std::string scenario = "scenarios/" + art.folderName + "/";
+	std::vector<Sized> pictures = {{scenario + "map.bmp", 501, 381},
+	                               {scenario + "scenario.bmp", 64, 64},
+	                               {scenario + art.countryFlagFile, 76, 56},
+	                               {scenario + "regions/national.bmp", 76, 57}};
+	for (int topic = 0; topic < 22; ++topic)
+		pictures.push_back({scenario + "issue_images/issue" + std::to_string(topic) + ".bmp", 32, 32});
+	for (size_t r = 0; r < art.regions.size(); ++r) {
+		pictures.push_back({scenario + art.regions[r].flagFile, 76, 56});
+		pictures.push_back({scenario + "regions/state" + std::to_string(r) + ".bmp", 76, 57});
+	}
+	for (const PartyArt& party : art.parties) {
+		for (const std::string& file : party.pictureFiles)
+			pictures.push_back({scenario + "parties/" + file, 101, 101});
+		for (const PortraitArt& person : party.candidates) {
+			pictures.push_back({scenario + "parties/candidates/" + person.largeFile, 75, 87});
+			pictures.push_back({scenario + "parties/candidates/" + person.smallFile, 32, 32});
+		}
+	}
+	const std::string backgrounds = "graphics/scenario-specific/" + art.backgroundFolder + "/";
+	const Sized windows[] = {{"ads.bmp", 745, 395},         {"select-scenario.bmp", 526, 531},
+	                         {"select-player.bmp", 594, 504}, {"players-info.bmp", 578, 455},
+	                         {"research.bmp", 630, 250},    {"theme.bmp", 535, 180},
+	                         {"crusaders.bmp", 357, 240},   {"graph.bmp", 400, 300},
+	                         {"main-lower-left.bmp", 227, 108}, {"winner.bmp", 128, 256}};
+	for (const Sized& window : windows)
+		pictures.push_back({backgrounds + window.path, window.width, window.height});
+	return pictures;
+}
+
+const char* const kColourNames[] = {"red",        "blue",   "light-blue",   "dark-blue", "green",  "light-green",
+                                    "dark-green", "yellow", "light-yellow", "purple",    "orange", "brown",
+                                    "gray",       "aqua",   "pink",         "green-alternate"};
+
+// The pixels a four-way flood fill from (x, y) reaches without crossing pure black.
+std::vector<char> floodFill(const Bitmap& map, int x, int y) {
+	std::vector<char> filled(map.pixels.size(), 0);
+	std::vector<std::pair<int, int>> stack{{x, y}};
+	while (!stack.empty()) {
+		const auto [px, py] = stack.back();
+		stack.pop_back();
+		if (px < 0 || py < 0 || px >= map.width || py >= map.height) continue;
+		const size_t at = size_t(py) * map.width + px;
+		if (filled[at] || map.pixels[at] == 0) continue;
+		filled[at] = 1;
+		stack.insert(stack.end(), {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}});
+	}
+	return filled;
+}
+
+bool reached(const std::vector<char>& filled, const Bitmap& map, MapPoint point) {
+	return filled[size_t(point.y) * map.width + point.x];
+}
+
+} // namespace
+
+TEST(ScenarioPictures, EveryPictureTheWindowsLoadAtItsSize) {
+	for (const std::string& folder : scenarioFolders()) {
+		const ScenarioArt art = readScenarioArt(folder);
+		for (const Sized& picture : expectedPictures(art)) {
+			const Bitmap bitmap = readBitmap(programFile(picture.path));
+			EXPECT_EQ(bitmap.width, picture.width) << picture.path;
+			EXPECT_EQ(bitmap.height, picture.height) << picture.path;
+		}
+	}
+	for (const char* colour : kColourNames)
+		for (const char* kind : {"flag_president_", "flag_veep_"}) {
+			const std::string path = std::string("graphics/map_icons/") + kind + colour + ".bmp";
+			const Bitmap icon = readBitmap(programFile(path));
+			EXPECT_EQ(icon.width, 17) << path;
+			EXPECT_EQ(icon.height, 25) << path;
+		}
+}
+
+// The game finds a region by flood-filling from a click up to pure black and looking for the
+// region's anchors in the fill, and colours it by filling from each anchor.
+TEST(ScenarioPictures, EachRegionIsEnclosedAndReachedFromItsAnchors) {
+	for (const std::string& folder : scenarioFolders()) {
+		const ScenarioArt art = readScenarioArt(folder);
+		const Bitmap map = readBitmap(programFile("scenarios/" + art.folderName + "/map.bmp"));
+		ASSERT_EQ(map.width, 501);
+		ASSERT_EQ(map.height, 381);
+		// The corner is where the game picks "the whole country": it must be open sea.
+		ASSERT_NE(map.at(0, 0), 0u) << art.folderName;
+		std::vector<char> covered = floodFill(map, 0, 0);
+		for (size_t r = 0; r < art.regions.size(); ++r) {
+			const RegionArt& region = art.regions[r];
+			ASSERT_FALSE(region.anchors.empty()) << region.name;
+			std::vector<char> fill(map.pixels.size(), 0);
+			for (const MapPoint& anchor : region.anchors) {
+				ASSERT_NE(map.at(anchor.x, anchor.y), 0u) << region.name << ": an anchor lies on a border line";
+				const std::vector<char> part = floodFill(map, anchor.x, anchor.y);
+				for (size_t i = 0; i < fill.size(); ++i)
+					fill[i] |= part[i];
+			}
+			EXPECT_FALSE(fill[0]) << region.name << " is open to the sea";
+			EXPECT_TRUE(reached(fill, map, region.labelPoint)) << region.name << ": its label lies outside it";
+			for (size_t other = 0; other < art.regions.size(); ++other)
+				for (const MapPoint& anchor : art.regions[other].anchors)
+					if (other != r) {
+						EXPECT_FALSE(reached(fill, map, anchor)) << region.name << " runs into " << art.regions[other].name;
+					}
+			for (size_t i = 0; i < fill.size(); ++i)
+				covered[i] |= fill[i];
+		}
+		// Every area is either sea or some region's: nothing a click could land on without a region.
+		size_t stranded = 0;
+		for (size_t i = 0; i < covered.size(); ++i)
+			stranded += map.pixels[i] != 0 && !covered[i];
+		EXPECT_EQ(stranded, 0u) << art.folderName << ": pixels no anchor and no sea reaches";
+	}
+}
+
+// Topic icons are keyed on their top-left pixel and the strip's pictures on white; neither key may
+// eat into what is drawn. The map markers are the other way round: white all round the flag.
+TEST(ScenarioPictures, KeyColoursStayOutsideTheFaces) {
+	for (const std::string& folder : scenarioFolders()) {
+		const ScenarioArt art = readScenarioArt(folder);
+		const std::string scenario = "scenarios/" + art.folderName + "/";
+		for (int topic = 0; topic < 22; ++topic) {
+			const std::string path = scenario + "issue_images/issue" + std::to_string(topic) + ".bmp";
+			const Bitmap icon = readBitmap(programFile(path));
+			if (icon.pixels.empty()) continue;
+			const uint32_t key = icon.at(0, 0);
+			for (int y = 4; y < 28; ++y)
+				for (int x = 4; x < 28; ++x)
+					ASSERT_NE(icon.at(x, y), key) << path << " at " << x << ", " << y;
+		}
+		for (const Sized& picture : expectedPictures(art)) {
+			if (picture.path.find("/parties/") == std::string::npos) continue;
+			const Bitmap bitmap = readBitmap(programFile(picture.path));
+			EXPECT_EQ(std::count(bitmap.pixels.begin(), bitmap.pixels.end(), 0xFFFFFFu), 0) << picture.path;
+		}
+	}
+	for (const char* colour : kColourNames)
+		for (const char* kind : {"flag_president_", "flag_veep_"}) {
+			const std::string path = std::string("graphics/map_icons/") + kind + colour + ".bmp";
+			const Bitmap icon = readBitmap(programFile(path));
+			if (icon.pixels.empty()) continue;
+			EXPECT_EQ(icon.at(0, 0), 0xFFFFFFu) << path;
+			EXPECT_EQ(icon.at(16, 24), 0xFFFFFFu) << path;
+			EXPECT_NE(icon.at(6, 7), 0xFFFFFFu) << path << ": the cloth would be keyed out";
+			EXPECT_NE(icon.at(1, 12), 0xFFFFFFu) << path << ": the pole would be keyed out";
+		}
+}
+
+// The windows write light labels straight onto their background pictures.
+TEST(ScenarioPictures, BackgroundsLeaveLabelsLegible) {
+	const uint32_t labelColours[] = {0xFFFFFF, 0x80FFFF, 0x92E3FE, 0x00FF40};
+	for (const std::string& folder : scenarioFolders()) {
+		const ScenarioArt art = readScenarioArt(folder);
+		for (const Sized& picture : expectedPictures(art)) {
+			if (picture.path.find("scenario-specific") == std::string::npos ||
+			    picture.path.find("winner.bmp") != std::string::npos)
+				continue;
+			const Bitmap bitmap = readBitmap(programFile(picture.path));
+			if (bitmap.pixels.empty()) continue;
+			const uint32_t lightest = *std::max_element(bitmap.pixels.begin(), bitmap.pixels.end(),
+			                                            [](uint32_t a, uint32_t b) { return luminance(a) < luminance(b); });
+			for (uint32_t text : labelColours)
+				EXPECT_GT(contrast(text, lightest), 4.5) << picture.path << std::hex << " under " << text;
+		}
+	}
+}
+
+TEST(ScenarioPictures, DrawingAgainGivesTheSameBytes) {
+	const TempDir again;
+	const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen '") +
+	                            ZELK_SCENARIO_PICTURES_TOOL + "' '" + again.path() + "' '" + ZELK_SOURCE_DIR +
+	                            "/tests/fixtures/scenarios/quellmark' 2>/dev/null";
+	ASSERT_EQ(std::system(command.c_str()), 0) << command;
+	int compared = 0;
+	for (const auto& entry : std::filesystem::recursive_directory_iterator(again.path())) {
+		if (!entry.is_regular_file()) continue;
+		const std::string relative = std::filesystem::relative(entry.path(), again.path()).string();
+		EXPECT_TRUE(readBytes(entry.path().string()) == readBytes(programFile(relative))) << relative << " differs";
+		++compared;
+	}
+	EXPECT_GT(compared, 80);
+}
