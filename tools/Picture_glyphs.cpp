@@ -5,6 +5,8 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <cctype>
 #include <iterator>
 #include <cmath>
@@ -86,9 +88,27 @@ QPolygonF starPolygon(QPointF centre, double outer, double inner, int points) {
 	return star;
 }
 
+// A closed outline of cubic curves: each segment gives its two control points and its end.
+QPainterPath curves(QPointF start, std::initializer_list<std::array<QPointF, 3>> segments) {
+	QPainterPath path;
+	path.moveTo(start);
+	for (const auto& [first, second, end] : segments)
+		path.cubicTo(first, second, end);
+	path.closeSubpath();
+	return path;
+}
+
 // Cut-outs are cleared from the layer, so the tile below shows through them.
 void cut(QPainter& p) {
 	p.setCompositionMode(QPainter::CompositionMode_Clear);
+}
+
+// A round frame of the full box, open inside down to the given radius; drawing goes on over it.
+void ring(QPainter& p, double inner) {
+	p.drawEllipse(QPointF(50, 50), 44, 44);
+	cut(p);
+	p.drawEllipse(QPointF(50, 50), inner, inner);
+	p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void stroke(QPainter& p, const QColor& ink, double width) {
@@ -111,13 +131,8 @@ void drawInUnits(QPainter& p, Glyph glyph, const QColor& ink) {
 			p.drawEllipse(tip, 6, 6);
 		break;
 	case Glyph::Shield: {
-		QPainterPath shield;
-		shield.moveTo(50, 8);
-		shield.lineTo(86, 21);
-		shield.cubicTo(86, 56, 72, 78, 50, 92);
-		shield.cubicTo(28, 78, 14, 56, 14, 21);
-		shield.closeSubpath();
-		p.drawPath(shield);
+		p.drawPath(curves({50, 8}, {{{{62, 12}, {74, 17}, {86, 21}}}, {{{86, 56}, {72, 78}, {50, 92}}},
+		                             {{{28, 78}, {14, 56}, {14, 21}}}}));
 		cut(p);
 		stroke(p, ink, 10);
 		p.drawPolyline(QPolygonF({{32, 50}, {46, 64}, {70, 36}}));
@@ -175,21 +190,14 @@ void drawInUnits(QPainter& p, Glyph glyph, const QColor& ink) {
 		p.drawEllipse(QPointF(50, 50), 13, 13);
 		break;
 	case Glyph::Leaf: {
-		QPainterPath leaf;
-		leaf.moveTo(14, 86);
-		leaf.cubicTo(10, 36, 44, 12, 90, 10);
-		leaf.cubicTo(90, 56, 66, 86, 14, 86);
-		p.drawPath(leaf);
+		p.drawPath(curves({14, 86}, {{{{10, 36}, {44, 12}, {90, 10}}}, {{{90, 56}, {66, 86}, {14, 86}}}}));
 		cut(p);
 		stroke(p, ink, 5);
 		p.drawLine(QPointF(22, 78), QPointF(74, 26));
 		break;
 	}
 	case Glyph::Badge:
-		p.drawEllipse(QPointF(50, 50), 44, 44);
-		cut(p);
-		p.drawEllipse(QPointF(50, 50), 35, 35);
-		p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+		ring(p, 35);
 		fill(p, ink);
 		p.drawPolygon(starPolygon({50, 53}, 30, 12, 5));
 		break;
@@ -219,10 +227,7 @@ void drawInUnits(QPainter& p, Glyph glyph, const QColor& ink) {
 		p.drawEllipse(QPointF(26, 45), 5, 5);
 		break;
 	case Glyph::Wheel:
-		p.drawEllipse(QPointF(50, 50), 44, 44);
-		cut(p);
-		p.drawEllipse(QPointF(50, 50), 33, 33);
-		p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+		ring(p, 33);
 		stroke(p, ink, 7);
 		for (int i = 0; i < 3; ++i) {
 			const double a = i * M_PI / 3;
@@ -233,10 +238,7 @@ void drawInUnits(QPainter& p, Glyph glyph, const QColor& ink) {
 		p.drawEllipse(QPointF(50, 50), 11, 11);
 		break;
 	case Glyph::Clock:
-		p.drawEllipse(QPointF(50, 50), 44, 44);
-		cut(p);
-		p.drawEllipse(QPointF(50, 50), 35, 35);
-		p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+		ring(p, 35);
 		stroke(p, ink, 8);
 		p.drawLine(QPointF(50, 50), QPointF(50, 24));
 		p.drawLine(QPointF(50, 50), QPointF(70, 60));
@@ -267,23 +269,13 @@ void drawInUnits(QPainter& p, Glyph glyph, const QColor& ink) {
 		break;
 	case Glyph::Flag: {
 		p.drawRoundedRect(QRectF(14, 8, 8, 86), 3, 3);
-		QPainterPath cloth;
-		cloth.moveTo(22, 14);
-		cloth.cubicTo(42, 4, 60, 24, 88, 14);
-		cloth.lineTo(88, 54);
-		cloth.cubicTo(60, 64, 42, 44, 22, 54);
-		cloth.closeSubpath();
-		p.drawPath(cloth);
+		p.drawPath(curves({22, 14}, {{{{42, 4}, {60, 24}, {88, 14}}}, {{{88, 27}, {88, 41}, {88, 54}}},
+		                             {{{60, 64}, {42, 44}, {22, 54}}}}));
 		break;
 	}
 	case Glyph::Heart: {
-		QPainterPath heart;
-		heart.moveTo(50, 88);
-		heart.cubicTo(8, 58, 6, 20, 30, 16);
-		heart.cubicTo(41, 14, 48, 22, 50, 30);
-		heart.cubicTo(52, 22, 59, 14, 70, 16);
-		heart.cubicTo(94, 20, 92, 58, 50, 88);
-		p.drawPath(heart);
+		p.drawPath(curves({50, 88}, {{{{8, 58}, {6, 20}, {30, 16}}}, {{{41, 14}, {48, 22}, {50, 30}}},
+		                             {{{52, 22}, {59, 14}, {70, 16}}}, {{{94, 20}, {92, 58}, {50, 88}}}}));
 		break;
 	}
 	case Glyph::Globe:
@@ -305,13 +297,8 @@ void drawInUnits(QPainter& p, Glyph glyph, const QColor& ink) {
 		p.drawPolyline(QPolygonF({{40, 58}, {40, 40}, {50, 48}, {60, 40}, {60, 58}}));
 		break;
 	case Glyph::Drop: {
-		QPainterPath drop;
-		drop.moveTo(50, 6);
-		drop.cubicTo(36, 32, 18, 48, 18, 64);
-		drop.cubicTo(18, 82, 32, 94, 50, 94);
-		drop.cubicTo(68, 94, 82, 82, 82, 64);
-		drop.cubicTo(82, 48, 64, 32, 50, 6);
-		p.drawPath(drop);
+		p.drawPath(curves({50, 6}, {{{{36, 32}, {18, 48}, {18, 64}}}, {{{18, 82}, {32, 94}, {50, 94}}},
+		                            {{{68, 94}, {82, 82}, {82, 64}}}, {{{82, 48}, {64, 32}, {50, 6}}}}));
 		cut(p);
 		stroke(p, ink, 5);
 		p.drawArc(QRectF(30, 50, 32, 32), 180 * 16, 90 * 16);
@@ -328,23 +315,12 @@ void drawInUnits(QPainter& p, Glyph glyph, const QColor& ink) {
 		}
 		break;
 	case Glyph::Flame: {
-		QPainterPath flame;
-		flame.moveTo(52, 6);
-		flame.cubicTo(68, 28, 82, 44, 80, 64);
-		flame.cubicTo(78, 82, 66, 94, 50, 94);
-		flame.cubicTo(34, 94, 20, 82, 20, 64);
-		flame.cubicTo(20, 48, 32, 38, 38, 24);
-		flame.cubicTo(44, 38, 48, 42, 52, 44);
-		flame.cubicTo(56, 32, 56, 20, 52, 6);
-		p.drawPath(flame);
+		p.drawPath(curves({52, 6}, {{{{68, 28}, {82, 44}, {80, 64}}}, {{{78, 82}, {66, 94}, {50, 94}}},
+		                            {{{34, 94}, {20, 82}, {20, 64}}}, {{{20, 48}, {32, 38}, {38, 24}}},
+		                            {{{44, 38}, {48, 42}, {52, 44}}}, {{{56, 32}, {56, 20}, {52, 6}}}}));
 		cut(p);
-		QPainterPath core;
-		core.moveTo(50, 56);
-		core.cubicTo(58, 66, 62, 72, 62, 78);
-		core.cubicTo(62, 86, 56, 90, 50, 90);
-		core.cubicTo(44, 90, 38, 86, 38, 78);
-		core.cubicTo(38, 72, 42, 66, 50, 56);
-		p.drawPath(core);
+		p.drawPath(curves({50, 56}, {{{{58, 66}, {62, 72}, {62, 78}}}, {{{62, 86}, {56, 90}, {50, 90}}},
+		                             {{{44, 90}, {38, 86}, {38, 78}}}, {{{38, 72}, {42, 66}, {50, 56}}}}));
 		break;
 	}
 	case Glyph::Wave:
