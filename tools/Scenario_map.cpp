@@ -66,12 +66,12 @@ std::vector<Site> collectSites(const std::vector<RegionArt>& regions, int width,
 			       std::hypot(sites[a].x - label.x, sites[a].y - label.y) >= kClosestForeignPoints;
 		if (fits) sites.push_back({double(label.x), double(label.y), int(r)});
 	}
-	// Land reaches part of the way to the nearest other point: close points merge into one coast,
-	// lone ones become islands.
+	// Land reaches most of the way to the nearest other region: neighbours share one coast, and a
+	// region far from all others becomes an island.
 	for (Site& site : sites) {
 		double nearest = std::numeric_limits<double>::max();
 		for (const Site& other : sites)
-			if (&other != &site && (other.x != site.x || other.y != site.y))
+			if (other.region != site.region)
 				nearest = std::min(nearest, std::hypot(other.x - site.x, other.y - site.y));
 		site.reach = std::clamp(nearest * 0.72, 30.0, 85.0);
 	}
@@ -109,10 +109,12 @@ void mergeUnreachableParts(MapPartition& map, const std::vector<RegionArt>& regi
 					}
 				}
 				++next;
-				if (label < 0) continue;
-				bool reached = false;
-				for (const MapPoint& anchor : regions[label].anchors)
-					reached = reached || component[size_t(anchor.y) * width + anchor.x] == next - 1;
+				// The open sea is the one around the corner; an enclosed lake would be a place that no
+				// click could select, so it becomes land.
+				bool reached = label == MapPartition::kSea && component[0] == next - 1;
+				if (label >= 0)
+					for (const MapPoint& anchor : regions[label].anchors)
+						reached = reached || component[size_t(anchor.y) * width + anchor.x] == next - 1;
 				if (reached || neighbours.empty()) continue;
 				// Land goes to a neighbouring region rather than to the sea, so coasts keep their shape.
 				const int heir = std::max_element(neighbours.begin(), neighbours.end(), [](auto a, auto b) {
@@ -124,6 +126,25 @@ void mergeUnreachableParts(MapPartition& map, const std::vector<RegionArt>& regi
 			}
 		if (!changed) return;
 	}
+}
+
+// Each pixel takes the most common area of its 5 x 5 neighbourhood (its own on a tie): capes and
+// channels a pixel or two wide, which the border lines would cut through, melt away.
+void smoothAreas(MapPartition& map, int regionCount) {
+	const MapPartition before = map;
+	std::vector<int> counts(size_t(regionCount) + 1);
+	for (int y = 2; y < map.height() - 2; ++y)
+		for (int x = 2; x < map.width() - 2; ++x) {
+			std::fill(counts.begin(), counts.end(), 0);
+			for (int dy = -2; dy <= 2; ++dy)
+				for (int dx = -2; dx <= 2; ++dx)
+					++counts[size_t(before.at(x + dx, y + dy) + 1)];
+			const int own = before.at(x, y);
+			int best = own;
+			for (int area = -1; area < regionCount; ++area)
+				if (counts[size_t(area + 1)] > counts[size_t(best + 1)]) best = area;
+			map.set(x, y, best);
+		}
 }
 
 // Black wherever a pixel's right or lower neighbour belongs elsewhere: then no two pixels of
@@ -139,27 +160,32 @@ void drawBorders(MapPartition& map) {
 		}
 }
 
-// Slivers that the border lines cut off from every anchor become part of the lines.
+// Marks the pixels of one area that a four-way fill from (x, y) reaches.
+void markArea(const MapPartition& map, int x, int y, std::vector<char>& reached) {
+	const int area = map.at(x, y);
+	std::vector<std::pair<int, int>> stack{{x, y}};
+	while (!stack.empty()) {
+		const auto [px, py] = stack.back();
+		stack.pop_back();
+		if (!map.inside(px, py) || reached[size_t(py) * map.width() + px] || map.at(px, py) != area) continue;
+		reached[size_t(py) * map.width() + px] = 1;
+		stack.insert(stack.end(), {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}});
+	}
+}
+
+// Slivers that the border lines cut off from every anchor, and pools of sea they cut off from the
+// open sea, become part of the lines.
 void blackenUnreachable(MapPartition& map, const std::vector<RegionArt>& regions) {
 	const int width = map.width(), height = map.height();
 	std::vector<char> reached(size_t(width) * height, 0);
-	for (size_t r = 0; r < regions.size(); ++r)
-		for (const MapPoint& anchor : regions[r].anchors) {
-			std::vector<std::pair<int, int>> stack{{anchor.x, anchor.y}};
-			while (!stack.empty()) {
-				const auto [x, y] = stack.back();
-				stack.pop_back();
-				if (!map.inside(x, y) || reached[size_t(y) * width + x] || map.at(x, y) != int(r)) continue;
-				reached[size_t(y) * width + x] = 1;
-				stack.push_back({x + 1, y});
-				stack.push_back({x - 1, y});
-				stack.push_back({x, y + 1});
-				stack.push_back({x, y - 1});
-			}
-		}
+	markArea(map, 0, 0, reached);
+	for (const RegionArt& region : regions)
+		for (const MapPoint& anchor : region.anchors)
+			markArea(map, anchor.x, anchor.y, reached);
 	for (int y = 0; y < height; ++y)
 		for (int x = 0; x < width; ++x)
-			if (map.at(x, y) >= 0 && !reached[size_t(y) * width + x]) map.set(x, y, MapPartition::kBorder);
+			if (map.at(x, y) != MapPartition::kBorder && !reached[size_t(y) * width + x])
+				map.set(x, y, MapPartition::kBorder);
 }
 
 } // namespace
@@ -185,8 +211,13 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 				}
 				land = std::max(land, 1 - distance / site.reach);
 			}
+			// The coast draws back from the map's edge rather than run along it.
+			const int edge = std::min({x, y, width - 1 - x, height - 1 - y}) - kSeaMargin;
+			land -= 0.5 * std::max(0.0, 1.0 - edge / 22.0);
 			if (land + 0.22 * smoothNoise(x, y, 22, 3) > 0) map.set(x, y, region);
 		}
+	smoothAreas(map, int(regions.size()));
+	smoothAreas(map, int(regions.size()));
 	for (const Site& site : sites)
 		for (int dy = -kProtectedRadius; dy <= kProtectedRadius; ++dy)
 			for (int dx = -kProtectedRadius; dx <= kProtectedRadius; ++dx)

@@ -165,11 +165,24 @@ QPolygonF star(QPointF centre, double outer, int points = 5) {
 	return shape;
 }
 
-QImage drawFlag(const std::string& name, int width, int height) {
+// Two flags of one layout on one field read as the same flag at a glance.
+bool operator==(const FlagDesign& a, const FlagDesign& b) {
+	return a.layout == b.layout && a.field == b.field;
+}
+
+// The design a name gives, changed as often as needed to differ from every design already taken.
+FlagDesign distinctFlag(const std::string& name, std::vector<FlagDesign>& taken) {
+	FlagDesign design = flagDesign(name);
+	for (int salt = 1; std::find(taken.begin(), taken.end(), design) != taken.end(); ++salt)
+		design = flagDesign(name + "#" + std::to_string(salt));
+	taken.push_back(design);
+	return design;
+}
+
+QImage drawFlag(const FlagDesign& d, int width, int height) {
 	const int scale = 4;
 	const double w = width * scale, h = height * scale;
 	QImage large(int(w), int(h), QImage::Format_RGB32);
-	const FlagDesign d = flagDesign(name);
 	large.fill(d.field);
 	QPainter p(&large);
 	p.setRenderHint(QPainter::Antialiasing, true);
@@ -392,7 +405,7 @@ void drawShapeInto(QPainter& p, const QImage& shape, const QRect& bounds, const 
 	p.drawImage(target, shape, bounds);
 }
 
-QImage drawThumbnail(const MapPartition& map, const std::string& countryFlag) {
+QImage drawThumbnail(const MapPartition& map, const FlagDesign& nation) {
 	const int scale = 4, size = kThumbnailSize * scale;
 	QImage large(size, size, QImage::Format_RGB32);
 	QPainter p(&large);
@@ -403,7 +416,7 @@ QImage drawThumbnail(const MapPartition& map, const std::string& countryFlag) {
 	p.fillRect(large.rect(), sea);
 	drawShapeInto(p, countryShape(map, kCream, qRgb(40, 40, 60), true), landBounds(map),
 	              QRectF(6 * scale, 6 * scale, size - 12 * scale, size - 12 * scale));
-	const QImage flag = drawFlag(countryFlag, 19 * scale, 14 * scale);
+	const QImage flag = drawFlag(nation, 19 * scale, 14 * scale);
 	p.drawImage(QPointF(size - 22 * scale, size - 17 * scale), flag);
 	p.setBrush(Qt::NoBrush);
 	p.setPen(QPen(QColor(kGold), 2.5 * scale));
@@ -542,7 +555,7 @@ Face faceFor(const PortraitArt& person, QRgb party) {
 		face.hair = mixColours(face.hair, qRgb(200, 200, 196), 0.4);
 	// Hair close to the skin's tone would melt into the face.
 	if (std::abs(luminance(face.hair) - luminance(face.skin)) < 0.2) face.hair = mixColours(face.hair, kDeepNavy, 0.55);
-	face.suit = person.female && (h >> 7) % 3 == 0 ? mixColours(party, kDeepNavy, 0.35) : kSuits[(h >> 9) % 4];
+	face.suit = person.female && (h >> 7) % 3 == 0 ? mixColours(party, kDeepNavy, 0.55) : kSuits[(h >> 9) % 4];
 	face.ground = mixColours(party, kSteel, 0.55);
 	face.hairStyle = (h >> 12) % 3;
 	face.glasses = (h >> 15) % 4 == 0 || person.age >= 66;
@@ -748,20 +761,22 @@ void drawScenario(const std::string& programFolder, const std::string& scenarioF
 	const std::string out = programFolder + "/scenarios/" + art.folderName + "/";
 	const MapPartition map = partitionMap(art.regions, kMapWidth, kMapHeight);
 
+	std::vector<FlagDesign> flags;
+	const FlagDesign nation = distinctFlag(art.countryName, flags);
 	writeBmp(out + "map.bmp", drawMap(map));
-	writeBmp(out + "scenario.bmp", drawThumbnail(map, art.countryFlagFile));
+	writeBmp(out + "scenario.bmp", drawThumbnail(map, nation));
 
 	const std::vector<Glyph> glyphs = glyphsForTopics(art.issues);
 	for (int topic = 0; topic < 22; ++topic)
 		writeBmp(out + "issue_images/issue" + std::to_string(topic) + ".bmp", drawTopicIcon(topic, glyphs[topic]));
 
 	for (size_t r = 0; r < art.regions.size(); ++r) {
-		const std::string& name = art.regions[r].name;
-		writeBmp(out + art.regions[r].flagFile, drawFlag(name, kFlagWidth, kFlagHeight));
-		writeBmp(out + "regions/state" + std::to_string(r) + ".bmp", drawFlag(name, kFlagWidth, kFlagBoxHeight));
+		const FlagDesign flag = distinctFlag(art.regions[r].name, flags);
+		writeBmp(out + art.regions[r].flagFile, drawFlag(flag, kFlagWidth, kFlagHeight));
+		writeBmp(out + "regions/state" + std::to_string(r) + ".bmp", drawFlag(flag, kFlagWidth, kFlagBoxHeight));
 	}
-	writeBmp(out + art.countryFlagFile, drawFlag(art.countryFlagFile, kFlagWidth, kFlagHeight));
-	writeBmp(out + "regions/national.bmp", drawFlag(art.countryFlagFile, kFlagWidth, kFlagBoxHeight));
+	writeBmp(out + art.countryFlagFile, drawFlag(nation, kFlagWidth, kFlagHeight));
+	writeBmp(out + "regions/national.bmp", drawFlag(nation, kFlagWidth, kFlagBoxHeight));
 
 	for (const PartyArt& party : art.parties) {
 		const QImage picture = drawPartyPicture(party);
@@ -781,7 +796,6 @@ void drawScenario(const std::string& programFolder, const std::string& scenarioF
 		}
 	}
 
-	const FlagDesign nation = flagDesign(art.countryFlagFile);
 	const std::string backgrounds = programFolder + "/graphics/scenario-specific/" + art.backgroundFolder + "/";
 	for (const Background& kind : kBackgrounds)
 		writeBmp(backgrounds + kind.name + ".bmp", drawBackground(kind, map, nation));
