@@ -1,0 +1,14 @@
+# The application shell: the owner-drawn window framework, the shared drawing and text functions and
+# the windows every part of the game opens (message, list picker, ...). Built on the model and the
+# platform layer.
+file(GLOB ZELK_SHELL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/*.cpp)
+add_library(zelk_shell STATIC ${ZELK_SHELL_SOURCES})
+target_link_libraries(zelk_shell PUBLIC zelk_platform zelk_model)
+
+# The shell's window tests draw with the generated skin and button pictures.
+function(zelk_shell_test_content)
+	if(TARGET tests_shell)
+		add_dependencies(tests_shell zelk_generated_content)
+	endif()
+endfunction()
+cmake_language(DEFER CALL zelk_shell_test_content)

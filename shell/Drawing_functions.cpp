@@ -1,0 +1,208 @@
+#include "shell/Drawing_functions.h"
+
+#include "platform/Timer.h"
+
+namespace {
+
+const char* const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+
+std::string ordinalSuffix(unsigned day) {
+	if (day >= 11 && day <= 13) return "th";
+	switch (day % 10) {
+	case 1:
+		return "st";
+	case 2:
+		return "nd";
+	case 3:
+		return "rd";
+	default:
+		return "th";
+	}
+}
+
+// The word that follows the blank at index blank, up to the next blank or the end of the text.
+std::string wordAfter(const std::string& text, size_t blank) {
+	const size_t start = blank + 1;
+	const size_t end = text.find(' ', start);
+	return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The lines wrapText forms from the first limit characters of text. The look-ahead after a blank
+// sees the whole next word, so that a typed-out text breaks where the full text will.
+LineList wrapLines(const std::string& text, size_t limit, int width, const gui::Font& font) {
+	LineList lines;
+	std::string line;
+	const size_t taken = std::min(limit, text.size());
+	for (size_t i = 0; i < taken; ++i) {
+		const char c = text[i];
+		// A word longer than the width is cut where it reaches it; a blank may hang over the edge.
+		if (c != ' ' && !line.empty() && gui::textWidth(font, line + c) > width) {
+			lines.push_back(line);
+			line.clear();
+		}
+		line += c;
+		const int lineWidth = gui::textWidth(font, line);
+		const int nextWordWidth = c == ' ' ? gui::textWidth(font, wordAfter(text, i)) : 0;
+		if (lineWidth > width || lineWidth + nextWordWidth > width || i + 1 == taken) {
+			lines.push_back(line);
+			line.clear();
+		}
+	}
+	return lines;
+}
+
+gui::Font fontOf(const std::string& name, int size) {
+	gui::Font font;
+	font.name = name;
+	font.size = size;
+	return font;
+}
+
+// Lines a page holds; a rectangle lower than one line holds the whole text.
+size_t linesPerPage(const LineList& lines, int height, const gui::Font& font) {
+	const int lineHeight = gui::textHeight(font, "A");
+	const int perPage = lineHeight > 0 ? height / lineHeight : 0;
+	return perPage > 0 ? size_t(perPage) : lines.size();
+}
+
+} // namespace
+
+std::string formatDate(int weekday, std::chrono::year_month_day date) {
+	const unsigned day = unsigned(date.day());
+	const unsigned month = unsigned(date.month());
+	std::string text;
+	if (weekday >= 1 && weekday <= 7) text = std::string(kWeekdays[weekday - 1]) + ", ";
+	text += month >= 1 && month <= 12 ? kMonths[month - 1] : "";
+	return text + " " + std::to_string(day) + ordinalSuffix(day) + ", " + std::to_string(int(date.year()));
+}
+
+void centreHorizontally(gui::Placeholder& control, const gui::Form& window) {
+	control.left = window.width() / 2 - control.width / 2;
+}
+
+void drawShape(gui::Canvas& canvas, const gui::Placeholder& shape) {
+	canvas.brush = shape.shape.brush;
+	canvas.pen = shape.shape.pen;
+	const int l = shape.left, t = shape.top, r = shape.left + shape.width, b = shape.top + shape.height;
+	switch (shape.shape.kind) {
+	case gui::ShapeKind::Rectangle:
+		// A clear rectangle is an outline only, drawn as a closed line.
+		if (canvas.brush.style == gui::BrushStyle::Clear && !canvas.brush.pattern)
+			canvas.polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
+		else
+			canvas.rectangle(l, t, r, b);
+		break;
+	case gui::ShapeKind::RoundRect:
+		canvas.roundRect(l, t, r, b, 10, 10);
+		break;
+	default:
+		break;
+	}
+}
+
+void setBarWidth(gui::Placeholder& bar, const gui::Placeholder& frame, int steps, int value) {
+	// No steps leaves nothing to measure: the bar stays at its empty width.
+	if (value == 0 || steps <= 0) {
+		bar.width = 2;
+		return;
+	}
+	bar.width = int(double(frame.width) / steps * value - 1);
+}
+
+void wrapText(const std::string& text, LineList& lines, int width, const std::string& fontName, int fontSize,
+              gui::Canvas& canvas) {
+	gui::Font font = canvas.font;
+	font.name = fontName;
+	font.size = fontSize;
+	for (std::string& line : wrapLines(text, text.size(), width, font))
+		lines.push_back(std::move(line));
+}
+
+void drawPagedText(const LineList& lines, gui::Canvas& canvas, int left, int top, int width, int height,
+                   const std::string& fontName, int fontSize, gui::Colour fontColour, bool centred, int page) {
+	const gui::Font saved = canvas.font;
+	canvas.font.name = fontName;
+	canvas.font.size = fontSize;
+	canvas.font.colour = fontColour;
+	const size_t perPage = linesPerPage(lines, height, canvas.font);
+	if (page >= 0) {
+		const size_t first = perPage * size_t(page);
+		for (size_t i = 0; i < perPage && first + i < lines.size(); ++i) {
+			const std::string& line = lines[first + i];
+			const int x = centred ? left + width / 2 - canvas.textWidth(line) / 2 : left;
+			canvas.textOut(x, top + int(i) * canvas.textHeight(line), line);
+		}
+	}
+	canvas.font = saved;
+}
+
+int countTextPages(const LineList& lines, gui::Canvas& canvas, int height, const std::string& fontName,
+                   int fontSize) {
+	const size_t perPage = linesPerPage(lines, height, fontOf(fontName, fontSize));
+	if (lines.empty()) return 0;
+	return int(lines.size() / perPage + (lines.size() % perPage ? 1 : 0));
+}
+
+void stretchBitmap(gui::Bitmap& bitmap, int width, int height) {
+	const gui::Bitmap original = bitmap;
+	bitmap.canvas().stretchDraw({0, 0, width, height}, original);
+	bitmap.setSize(width, height);
+}
+
+std::string fitTextToWidth(const std::string& text, const std::string& suffix, int maxWidth,
+                           const std::string& fontName, int fontSize) {
+	const gui::Font font = fontOf(fontName, fontSize);
+	if (gui::textWidth(font, text) <= maxWidth) return text;
+	std::string shortened = text;
+	while (!shortened.empty() && gui::textWidth(font, shortened + suffix) > maxWidth)
+		shortened.pop_back();
+	return shortened + suffix;
+}
+
+void drawShadowedText(gui::Colour textColour, gui::Colour shadowColour, const std::string& fontName, int fontSize,
+                      int x, int y, gui::Canvas& canvas, const std::string& text, bool underline) {
+	const gui::BrushStyle savedStyle = canvas.brush.style;
+	const std::string savedName = canvas.font.name;
+	const int savedSize = canvas.font.size;
+	canvas.brush.style = gui::BrushStyle::Clear;
+	canvas.font.name = fontName;
+	canvas.font.size = fontSize;
+	if (underline) canvas.font.underline = true;
+	canvas.font.colour = shadowColour;
+	canvas.textOut(x + 1, y + 1, text);
+	canvas.font.colour = textColour;
+	canvas.textOut(x, y, text);
+	canvas.brush.style = savedStyle;
+	canvas.font.name = savedName;
+	canvas.font.size = savedSize;
+	if (underline) canvas.font.underline = false;
+}
+
+void drawShadowedTextOnBitmap(gui::Colour textColour, gui::Colour shadowColour, int x, int y, gui::Bitmap& bitmap,
+                              const std::string& text) {
+	gui::Canvas& canvas = bitmap.canvas();
+	canvas.font.colour = shadowColour;
+	canvas.textOut(x + 1, y + 1, text);
+	canvas.font.colour = textColour;
+	canvas.textOut(x, y, text);
+}
+
+void drawTypewriterText(gui::Canvas& canvas, const gui::Placeholder& label, int n, gui::Timer* timer) {
+	const std::string& caption = label.caption();
+	canvas.font = label.font;
+	canvas.brush.style = gui::BrushStyle::Clear;
+	canvas.brush.pattern = nullptr;
+	const LineList lines = wrapLines(caption, size_t(std::max(n, 0)), label.width, label.font);
+	for (size_t k = 0; k < lines.size(); ++k)
+		canvas.textOut(label.left, label.top + int(k) * canvas.textHeight(lines[k]), lines[k]);
+	if (n >= int(caption.size()) && timer) timer->setEnabled(false);
+}
+
+std::string makeRatingBar(int value, int from, int to, const std::string& symbol) {
+	std::string bar = "[";
+	for (int k = from; k <= to; ++k)
+		bar += k <= value ? symbol : "-";
+	return bar + "]";
+}

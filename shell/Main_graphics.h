@@ -1,0 +1,86 @@
+#pragma once
+// The window framework every owner-drawn window shares: the skin and display settings in
+// MainGraphics, the window chrome (centring, the octagon, border and title), hover tracking and
+// click dispatch over a window's placeholder lists, and the sounds.
+
+#include "foundation/Rask_array.h"
+#include "platform/Form.h"
+#include "platform/Graphics.h"
+#include "platform/Image_list.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A window's placeholders of one kind, in drawing and hit-test order (the first hit wins).
+using ControlList = std::vector<gui::Placeholder*>;
+
+// The skin, the margins every window keeps free for it, and the main window's display settings.
+class MainGraphics {
+public:
+	// The topic icons are filled later by the new-game and load steps; not owned.
+	explicit MainGraphics(gui::ImageList* issueIcons = nullptr);
+
+	// Loads the two skin brushes, "graphics/general/frame.bmp" and "graphics/general/background.bmp"
+	// (FileError when one is missing).
+	void loadSkin();
+
+	// Fills the margins with the frame brush, the inside with the background brush when asked, and
+	// always draws the one-pixel frame between them.
+	void drawSkin(gui::Canvas& canvas, bool drawMargins, bool drawBackground, const gui::Form& window) const;
+	// The done picture in the top-right corner, and the hover-help line in the bottom margin.
+	void placeDoneImage(gui::Placeholder& control, const gui::Form& window) const;
+	void placeHelpLabel(gui::Placeholder& label, const gui::Form& window) const;
+
+	// Fills the list with folder's pictures name + suffix, each cropped or extended to width by height
+	// (never scaled) and keyed on its bottom-left pixel when masked. folder is the window's own
+	// folder under "graphics/general/english/". A missing picture raises FileError. Returns 1.
+	static int loadButtonImages(gui::ImageList& list, int width, int height, const std::vector<std::string>& names,
+	                            const std::string& folder, bool masked, const std::string& suffix);
+
+	// Text with a one-pixel outline on four sides, or only a shadow below right. The canvas keeps
+	// the text colour; its brush and font name and size are restored.
+	static void drawOutlinedText(gui::Canvas& canvas, gui::Colour textColour, int unused, gui::Colour outlineColour,
+	                             const std::string& fontName, int fontSize, int x, int y, const std::string& text,
+	                             bool shadowOnly);
+
+	gui::ImageList* issueIcons = nullptr;
+	gui::Bitmap frameBitmap;
+	gui::Bitmap backgroundBitmap;
+	int leftMargin = 20;
+	// Also the height of the title strip by which windows are dragged.
+	int topMargin = 37;
+	int rightMargin = 20;
+	int bottomMargin = 30;
+	gui::Colour frameColour = gui::kNavy;
+	// Read and written back by the ridings window.
+	int seatListingMode = 1;
+	int mainMapTwoPartyView = 0;
+	int seatListTwoPartyView = 0;
+};
+
+// Window chrome.
+void centreForm(gui::Form& window);
+void setOctagonFormRegion(gui::Form& window);
+void drawFormBorder(const gui::Form& window, gui::Canvas& canvas);
+void drawFormTitle(gui::Canvas& canvas, const std::string& title, int windowWidth);
+
+// Hover tracking over a window's lists: hover states, the hover-help line (may be null) and the
+// screen cursor. Returns true when a state or the help line changed, that is when the window must
+// be redrawn.
+bool handleButtonHover(const ControlList& hoverImages, const ControlList& images, RASKintArray& hoverImageStates,
+                       int x, int y, gui::Placeholder* helpLabel, const ControlList& buttons,
+                       const ControlList& iconButtons, RASKintArray& buttonStates, bool hoverHelpOn);
+// Calls the click handler of the first clickable placeholder under the point: buttons, then hover
+// images (both after the click sound), then icon buttons and images (silent).
+void handleButtonClick(const ControlList& hoverImages, const ControlList& images, int x, int y, bool soundOn,
+                       const ControlList& buttons, const ControlList& iconButtons);
+
+// Sounds: flags 0 waits for the end, 1 plays alongside, 9 loops. Nothing plays when sound is off.
+constexpr int kSoundSynchronous = 0;
+constexpr int kSoundAsynchronous = 1;
+constexpr int kSoundLooping = 9;
+void playSound(const std::string& fileName, int flags, bool soundOn);
+// Where sounds go; tests put a recorder here. An empty output restores the platform's channel.
+using SoundOutput = std::function<void(const std::string& fileName, int flags)>;
+void setSoundOutput(SoundOutput output);

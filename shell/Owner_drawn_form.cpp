@@ -1,0 +1,92 @@
+#include "shell/Owner_drawn_form.h"
+
+#include "shell/Drawing_functions.h"
+
+#include <stdexcept>
+
+OwnerDrawnForm::OwnerDrawnForm(int clientWidth, int clientHeight, gui::Form* owner)
+    : gui::Form(clientWidth, clientHeight, owner), buffer(clientWidth, clientHeight) {}
+
+MainFormCore& OwnerDrawnForm::main() {
+	if (!mainForm) throw std::logic_error("a window was used before the main window was made");
+	return *mainForm;
+}
+
+void OwnerDrawnForm::redraw() {
+	drawForm();
+	repaint();
+}
+
+void OwnerDrawnForm::loadButtons(const std::vector<std::string>& names, const std::string& folder, int width,
+                                 int height) {
+	MainGraphics::loadButtonImages(onButtonImages, width, height, names, folder, true, "-on.bmp");
+	MainGraphics::loadButtonImages(offButtonImages, width, height, names, folder, true, "-off.bmp");
+}
+
+void OwnerDrawnForm::makeHoverStates() {
+	buttonStates = RASKintArray(int(buttons.size()));
+	hoverImageStates = RASKintArray(int(hoverImages.size()));
+}
+
+void OwnerDrawnForm::resetHoverStates() {
+	buttonStates.setAllValues(0);
+	hoverImageStates.setAllValues(0);
+}
+
+void OwnerDrawnForm::fillWithColour() {
+	gui::Canvas& canvas = backBufferCanvas();
+	canvas.brush = gui::Brush{color};
+	canvas.fillRect({0, 0, buffer.width(), buffer.height()});
+}
+
+void OwnerDrawnForm::drawImages() {
+	for (const gui::Placeholder* image : images)
+		if (image->isShown()) image->draw(backBufferCanvas());
+}
+
+void OwnerDrawnForm::drawShapes() {
+	for (const gui::Placeholder* shape : shapes)
+		if (shape->isShown()) drawShape(backBufferCanvas(), *shape);
+}
+
+void OwnerDrawnForm::drawHoverImages() {
+	for (size_t i = 0; i < hoverImages.size(); ++i) {
+		const gui::Placeholder* image = hoverImages[i];
+		const ControlList& pictures = hoverImageStates.getValue(int(i)) == 1 ? onImages : offImages;
+		if (image->isShown() && i < pictures.size())
+			backBufferCanvas().draw(image->left, image->top, pictures[i]->picture);
+	}
+}
+
+void OwnerDrawnForm::drawButtons() {
+	for (size_t i = 0; i < buttons.size(); ++i) {
+		const gui::Placeholder* button = buttons[i];
+		const gui::ImageList& pictures = buttonStates.getValue(int(i)) == 1 ? onButtonImages : offButtonImages;
+		if (button->isShown()) pictures.draw(backBufferCanvas(), button->left, button->top, int(i));
+	}
+}
+
+void OwnerDrawnForm::drawLabels() {
+	for (const gui::Placeholder* label : labels)
+		if (label->isShown()) label->draw(backBufferCanvas());
+}
+
+void OwnerDrawnForm::FormPaint() {
+	canvas().draw(0, 0, buffer);
+}
+
+void OwnerDrawnForm::FormMouseDown(gui::MouseButton, int x, int y) {
+	main().startWindowDrag(x, y, main().graphics().topMargin, *this);
+}
+
+void OwnerDrawnForm::FormMouseMove(int x, int y) {
+	main().moveWindowDrag(x, y, *this);
+	if (handleButtonHover(hoverImages, images, hoverImageStates, x, y, helpLabel, buttons, iconButtons,
+	                      buttonStates, main().hoverHelpOn))
+		redraw();
+}
+
+void OwnerDrawnForm::FormMouseUp(gui::MouseButton, int x, int y) {
+	main().endWindowDrag(x, y, *this);
+	handleButtonClick(hoverImages, images, x, y, main().soundOn, buttons, iconButtons);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The life every owner-drawn window shares: its placeholder lists, hover states, button pictures
+// and back buffer; painting as one copy of the back buffer; dragging by the title strip, hover
+// tracking and click dispatch on the mouse. A window fills its lists in its constructor, draws in
+// drawForm and adds its own handlers.
+
+#include "shell/Main_form_core.h"
+
+class OwnerDrawnForm : public gui::Form {
+public:
+	OwnerDrawnForm(int clientWidth, int clientHeight, gui::Form* owner = nullptr);
+
+	const gui::Bitmap& backBuffer() const { return buffer; }
+	int buttonState(int index) const { return buttonStates.getValue(index); }
+	int hoverImageState(int index) const { return hoverImageStates.getValue(index); }
+
+	// Runs the drawing procedure on the back buffer and shows it at once.
+	void redraw();
+
+protected:
+	// The window's drawing procedure, on backBufferCanvas().
+	virtual void drawForm() = 0;
+
+	// Loads the "on" and "off" button pictures of the window's folder, in button-list order.
+	void loadButtons(const std::vector<std::string>& names, const std::string& folder, int width, int height);
+	// One hover state per button and per hover image; call once the lists are filled.
+	void makeHoverStates();
+	void resetHoverStates();
+
+	// Pieces of a drawing procedure. Hidden placeholders are skipped.
+	gui::Canvas& backBufferCanvas() { return buffer.canvas(); }
+	void fillWithColour();
+	void drawImages();
+	void drawShapes();
+	void drawHoverImages();
+	void drawButtons();
+	void drawLabels();
+
+	void FormPaint() override;
+	void FormMouseDown(gui::MouseButton button, int x, int y) override;
+	void FormMouseMove(int x, int y) override;
+	void FormMouseUp(gui::MouseButton button, int x, int y) override;
+
+	ControlList images;
+	ControlList hoverImages;
+	// Never shown: their pictures are drawn for the hover image at the same index.
+	ControlList onImages;
+	ControlList offImages;
+	ControlList shapes;
+	ControlList labels;
+	ControlList buttons;
+	ControlList iconButtons;
+	gui::ImageList onButtonImages;
+	gui::ImageList offButtonImages;
+	RASKintArray hoverImageStates;
+	RASKintArray buttonStates;
+	gui::Placeholder* helpLabel = nullptr;
+
+	static MainFormCore& main();
+
+private:
+	gui::Bitmap buffer;
+};

@@ -1,0 +1,246 @@
+#include "platform/Screen.h"
+#include "platform/core/File_error.h"
+#include "shell/Owner_drawn_form.h"
+#include "tests/shell/Shell_fixture.h"
+
+using namespace gui;
+
+namespace {
+
+const PlaceholderSpec kFrameworkPlaceholders[] = {
+    // name           kind         left top  width height cursor hint
+    {"okButton", Kind::Button, 40, 60, 85, 23, 2, "Accept."},
+    {"hiddenButton", Kind::Button, 40, 60, 85, 23, 2, "Never.", "", {}, "", {}, true},
+    {"plainButton", Kind::Button, 140, 60, 85, 23, 1, "Just a picture."},
+    {"lonelyHiddenButton", Kind::Button, 240, 60, 40, 23, 2, "", "", {}, "", {}, true},
+    {"mapImage", Kind::Image, 40, 100, 60, 30, 2, "The map."},
+    {"doneImage", Kind::Image, 0, 10, 24, 24, 2, "Close."},
+    {"helpHover", Kind::Image, 140, 100, 30, 30, 2, "Help."},
+    {"helpOn", Kind::Image, 0, 0, 30, 30},
+    {"helpOff", Kind::Image, 0, 0, 30, 30},
+    {"iconButton", Kind::Button, 200, 100, 20, 20, 2, "Travel."},
+    {"helpLabel", Kind::Label, 0, 0, 0, 0, 1, "", "", {"MS Sans Serif", 8, kYellow}},
+};
+
+// A window with one placeholder of every list, recording the clicks it gets.
+class FrameworkForm : public OwnerDrawnForm {
+public:
+	explicit FrameworkForm(std::vector<std::string>& events) : OwnerDrawnForm(300, 200), events(events) {
+		buttons = {&placeholders["okButton"], &placeholders["hiddenButton"], &placeholders["plainButton"],
+		           &placeholders["lonelyHiddenButton"]};
+		images = {&placeholders["mapImage"], &placeholders["doneImage"]};
+		hoverImages = {&placeholders["helpHover"]};
+		onImages = {&placeholders["helpOn"]};
+		offImages = {&placeholders["helpOff"]};
+		iconButtons = {&placeholders["iconButton"]};
+		helpLabel = &placeholders["helpLabel"];
+		for (Placeholder* control : placeholders.all())
+			control->onClick = [this, control] { this->events.push_back("click " + control->name()); };
+		main().graphics().placeDoneImage(placeholders["doneImage"], *this);
+		main().graphics().placeHelpLabel(*helpLabel, *this);
+		makeHoverStates();
+	}
+
+	Placeholders placeholders{kFrameworkPlaceholders};
+	std::vector<std::string>& events;
+	int draws = 0;
+
+	void hover(int x, int y) { sendMouseMove(x, y); }
+	void click(int x, int y) {
+		sendMouseDown(MouseButton::Left, x, y);
+		sendMouseUp(MouseButton::Left, x, y);
+	}
+	const std::string& help() const { return helpLabel->caption(); }
+
+protected:
+	void drawForm() override { ++draws; }
+};
+
+class WindowFramework : public ShellTest {};
+
+} // namespace
+
+TEST_F(WindowFramework, HoverFollowsStrictEdgesAndSkipsHiddenMarks) {
+	FrameworkForm form(events);
+	form.show();
+	struct Case {
+		int x, y;
+		int okState, plainState, helpState;
+		int cursor;
+		const char* help;
+	};
+	const Case cases[] = {
+	    {41, 61, 1, 0, 0, 2, "Accept."},       // just inside the top-left corner
+	    {124, 82, 1, 0, 0, 2, "Accept."},      // just inside the bottom-right corner
+	    {40, 70, 0, 0, 0, 1, ""},              // on the left edge: outside
+	    {125, 70, 0, 0, 0, 1, ""},             // on the right edge (Left + Width): outside
+	    {80, 83, 0, 0, 0, 1, ""},              // on the bottom edge
+	    {150, 70, 0, 1, 0, 1, "Just a picture."}, // drawn and hovered, but not clickable
+	    {150, 110, 0, 0, 1, 2, "Help."},       // a hover image
+	    {260, 70, 0, 0, 0, 1, ""},             // only a hidden button here: nothing
+	    {50, 110, 0, 0, 0, 2, "The map."},     // a plain image gives its cursor and hint
+	    {210, 110, 0, 0, 0, 2, "Travel."},     // an icon button
+	};
+	for (const Case& c : cases) {
+		form.hover(c.x, c.y);
+		EXPECT_EQ(form.buttonState(0), c.okState) << c.x << "," << c.y;
+		EXPECT_EQ(form.buttonState(1), 0) << "a hidden button never hovers";
+		EXPECT_EQ(form.buttonState(2), c.plainState) << c.x << "," << c.y;
+		EXPECT_EQ(form.hoverImageState(0), c.helpState) << c.x << "," << c.y;
+		EXPECT_EQ(screenCursor(), c.cursor) << c.x << "," << c.y;
+		EXPECT_EQ(form.help(), c.help) << c.x << "," << c.y;
+	}
+
+	// The window redraws only when something it shows has changed.
+	form.hover(60, 70);
+	const int draws = form.draws;
+	form.hover(61, 71);
+	EXPECT_EQ(form.draws, draws);
+	form.hover(5, 190);
+	EXPECT_EQ(form.draws, draws + 1);
+
+	// With hover help off the states still follow, the help line stays empty.
+	core->hoverHelpOn = false;
+	for (auto [x, y] : {std::pair{60, 70}, {150, 110}, {50, 110}}) {
+		form.hover(x, y);
+		EXPECT_EQ(form.help(), "");
+	}
+	EXPECT_EQ(form.hoverImageState(0), 0);
+	EXPECT_EQ(form.buttonState(0), 0);
+	form.hide();
+}
+
+TEST_F(WindowFramework, ClicksReachTheFirstClickableShownPlaceholder) {
+	FrameworkForm form(events);
+	form.show();
+	const int doneX = form.placeholders["doneImage"].left + 5;
+	struct Case {
+		int x, y;
+		std::vector<std::string> expected;
+	};
+	const std::string click = "sound sounds/mouse_click.wav 0";
+	const Case cases[] = {
+	    {60, 70, {click, "click okButton"}}, // the shown button over the hidden one, sound first
+	    {40, 70, {}},                        // on its edge
+	    {150, 70, {}},                       // Cursor 1: drawn but not clickable
+	    {260, 70, {}},                       // a hidden button alone
+	    {150, 110, {click, "click helpHover"}},
+	    {210, 110, {"click iconButton"}}, // icon buttons and images are silent
+	    {50, 110, {"click mapImage"}},
+	    {doneX, 20, {"click doneImage"}},
+	};
+	for (const Case& c : cases) {
+		events.clear();
+		form.click(c.x, c.y);
+		EXPECT_EQ(events, c.expected) << c.x << "," << c.y;
+	}
+
+	// Sound off: the handler runs at once and nothing plays.
+	core->soundOn = false;
+	events.clear();
+	form.click(60, 70);
+	EXPECT_EQ(events, (std::vector<std::string>{"click okButton"}));
+	form.hide();
+}
+
+TEST_F(WindowFramework, DraggingByTheTitleStripMovesByTheMouseOffset) {
+	FrameworkForm form(events);
+	form.show();
+	form.setPosition(100, 80);
+
+	// Below the strip, or within 44 pixels of the right edge, a press starts nothing.
+	for (auto [x, y] : {std::pair{50, 37}, {256, 10}, {299, 5}}) {
+		form.sendMouseDown(MouseButton::Left, x, y);
+		EXPECT_FALSE(core->isDragging()) << x << "," << y;
+		form.sendMouseUp(MouseButton::Left, x + 30, y + 30);
+		EXPECT_EQ(form.left(), 100);
+		EXPECT_EQ(form.top(), 80);
+	}
+
+	form.sendMouseDown(MouseButton::Left, 255, 36);
+	ASSERT_TRUE(core->isDragging());
+	const TinvisibleBorderForm& outline = core->outlineWindow();
+	EXPECT_TRUE(outline.isVisible());
+	EXPECT_EQ(outline.left(), 99);
+	EXPECT_EQ(outline.top(), 79);
+	EXPECT_EQ(outline.width(), 301);
+	EXPECT_EQ(outline.height(), 201);
+	EXPECT_TRUE(outline.regionContains(0, 100));
+	EXPECT_FALSE(outline.regionContains(1, 100));
+
+	form.sendMouseMove(275, 6);
+	EXPECT_EQ(outline.left(), 100 + 275 - 255 - 1);
+	EXPECT_EQ(outline.top(), 80 + 6 - 36 - 1);
+
+	form.sendMouseUp(MouseButton::Left, 215, 50);
+	EXPECT_FALSE(core->isDragging());
+	EXPECT_FALSE(outline.isVisible());
+	EXPECT_EQ(form.left(), 100 - 40);
+	EXPECT_EQ(form.top(), 80 + 14);
+	form.hide();
+}
+
+TEST_F(WindowFramework, ChromeCentresCutsTheOctagonAndDrawsItsBorder) {
+	FrameworkForm form(events);
+	centreForm(form);
+	EXPECT_EQ(form.left(), screenWidth() / 2 - 150);
+	EXPECT_EQ(form.top(), screenHeight() / 2 - 100);
+
+	setOctagonFormRegion(form);
+	struct Case {
+		int x, y;
+		bool inside;
+	};
+	for (Case c : {Case{0, 0, false}, Case{9, 0, false}, Case{10, 0, true}, Case{0, 10, true}, Case{299, 199, false},
+	               Case{292, 199, false}, Case{289, 195, true}, Case{299, 100, true}, Case{3, 196, false}}) {
+		EXPECT_EQ(form.regionContains(c.x, c.y), c.inside) << c.x << "," << c.y;
+	}
+
+	Bitmap bitmap(300, 200, kNavy);
+	drawFormBorder(form, bitmap.canvas());
+	EXPECT_EQ(bitmap.pixel(150, 0), kBlue);
+	EXPECT_EQ(bitmap.pixel(150, 199), kBlue);
+	EXPECT_EQ(bitmap.pixel(0, 100), kBlue);
+	EXPECT_EQ(bitmap.pixel(299, 100), kBlue);
+	EXPECT_EQ(bitmap.pixel(150, 100), kNavy); // a clear brush: the inside stays
+	EXPECT_EQ(bitmap.pixel(1, 1), kNavy);     // the corners are cut
+}
+
+TEST_F(WindowFramework, SkinFillsTheMarginsAndFramesTheInside) {
+	FrameworkForm form(events);
+	const MainGraphics& graphics = core->graphics();
+	Bitmap bitmap(300, 200, kRed);
+	graphics.drawSkin(bitmap.canvas(), true, false, form);
+	// The margins show the frame picture from the origin; the inside is left as it was.
+	const Bitmap& frame = graphics.frameBitmap;
+	EXPECT_EQ(bitmap.pixel(5, 5), frame.pixel(5, 5));
+	EXPECT_EQ(bitmap.pixel(285, 150), frame.pixel(285 % frame.width(), 150 % frame.height()));
+	EXPECT_EQ(bitmap.pixel(150, 100), kRed);
+	EXPECT_EQ(bitmap.pixel(20, 37), kNavy); // the frame around the inside
+	EXPECT_EQ(bitmap.pixel(279, 169), kNavy);
+	EXPECT_EQ(bitmap.pixel(21, 38), kRed);
+
+	graphics.drawSkin(bitmap.canvas(), false, true, form);
+	const Bitmap& background = graphics.backgroundBitmap;
+	EXPECT_EQ(bitmap.pixel(150, 100), background.pixel(150 % background.width(), 100 % background.height()));
+}
+
+TEST_F(WindowFramework, ButtonPicturesAreCutToTheListSizeAndKeyed) {
+	ImageList on;
+	EXPECT_EQ(MainGraphics::loadButtonImages(on, 85, 23, {"ok", "up-arrow"}, "message", true, "-on.bmp"), 1);
+	ASSERT_EQ(on.count(), 2);
+	EXPECT_EQ(on.width(), 85);
+	EXPECT_EQ(on.height(), 23);
+	const Bitmap arrow = Bitmap::fromFile("graphics/general/english/message/up-arrow-on.bmp");
+	EXPECT_EQ(arrow.width(), 24); // extended, not scaled
+
+	// The extension of the small arrow is the key: it leaves what is under it.
+	Bitmap target(85, 23, kRed);
+	on.draw(target.canvas(), 0, 0, 1);
+	EXPECT_EQ(target.pixel(60, 20), kRed);
+	EXPECT_EQ(target.pixel(12, 7), arrow.pixel(12, 7));
+
+	ImageList missing;
+	EXPECT_THROW(MainGraphics::loadButtonImages(missing, 85, 23, {"nothing"}, "message", true, "-on.bmp"),
+	             FileError);
+}
