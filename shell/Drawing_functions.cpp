@@ -1,5 +1,6 @@
 #include "shell/Drawing_functions.h"
 
+#include "foundation/Calendar.h"
 #include "platform/Timer.h"
 
 namespace {
@@ -8,7 +9,7 @@ const char* const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Th
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 
-std::string ordinalSuffix(unsigned day) {
+std::string ordinalSuffix(int day) {
 	if (day >= 11 && day <= 13) return "th";
 	switch (day % 10) {
 	case 1:
@@ -69,13 +70,13 @@ size_t linesPerPage(const LineList& lines, int height, const gui::Font& font) {
 
 } // namespace
 
-std::string formatDate(int weekday, std::chrono::year_month_day date) {
-	const unsigned day = unsigned(date.day());
-	const unsigned month = unsigned(date.month());
+std::string formatDate(int weekday, double date) {
+	int year = 0, month = 0, day = 0;
+	decodeDate(date, year, month, day);
 	std::string text;
 	if (weekday >= 1 && weekday <= 7) text = std::string(kWeekdays[weekday - 1]) + ", ";
 	text += month >= 1 && month <= 12 ? kMonths[month - 1] : "";
-	return text + " " + std::to_string(day) + ordinalSuffix(day) + ", " + std::to_string(int(date.year()));
+	return text + " " + std::to_string(day) + ordinalSuffix(day) + ", " + std::to_string(year);
 }
 
 void centreHorizontally(gui::Placeholder& control, const gui::Form& window) {

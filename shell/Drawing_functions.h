@@ -7,7 +7,6 @@
 #include "platform/Form.h"
 #include "platform/Graphics.h"
 
-#include <chrono>
 #include <string>
 
 namespace gui {
@@ -15,8 +14,8 @@ class Timer;
 }
 
 // "Tuesday, March 4th, 2008" for weekday 3 (1 Sunday .. 7 Saturday), "March 4th, 2008" for any
-// other weekday value.
-std::string formatDate(int weekday, std::chrono::year_month_day date);
+// other weekday value. The date is a campaign day count (Calendar.h).
+std::string formatDate(int weekday, double date);
 
 void centreHorizontally(gui::Placeholder& control, const gui::Form& window);
 

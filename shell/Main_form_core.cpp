@@ -2,7 +2,14 @@
 
 #include "platform/Screen.h"
 
+#include <stdexcept>
+
 MainFormCore* mainForm = nullptr;
+
+MainFormCore& mainFormCore() {
+	if (!mainForm) throw std::logic_error("a window was used before the main window was made");
+	return *mainForm;
+}
 
 TinvisibleBorderForm::TinvisibleBorderForm() : gui::Form(1, 1) {
 	setStayOnTop(true);

@@ -51,3 +51,6 @@ private:
 
 // Set by whoever makes the main window (tests make their own); every window reaches it.
 extern MainFormCore* mainForm;
+// The main window's shared state; using a window before it is made is a programming fault
+// (std::logic_error).
+MainFormCore& mainFormCore();

@@ -2,15 +2,8 @@
 
 #include "shell/Drawing_functions.h"
 
-#include <stdexcept>
-
 OwnerDrawnForm::OwnerDrawnForm(int clientWidth, int clientHeight, gui::Form* owner)
     : gui::Form(clientWidth, clientHeight, owner), buffer(clientWidth, clientHeight) {}
-
-MainFormCore& OwnerDrawnForm::main() {
-	if (!mainForm) throw std::logic_error("a window was used before the main window was made");
-	return *mainForm;
-}
 
 void OwnerDrawnForm::redraw() {
 	drawForm();
@@ -76,17 +69,17 @@ void OwnerDrawnForm::FormPaint() {
 }
 
 void OwnerDrawnForm::FormMouseDown(gui::MouseButton, int x, int y) {
-	main().startWindowDrag(x, y, main().graphics().topMargin, *this);
+	mainFormCore().startWindowDrag(x, y, mainFormCore().graphics().topMargin, *this);
 }
 
 void OwnerDrawnForm::FormMouseMove(int x, int y) {
-	main().moveWindowDrag(x, y, *this);
+	mainFormCore().moveWindowDrag(x, y, *this);
 	if (handleButtonHover(hoverImages, images, hoverImageStates, x, y, helpLabel, buttons, iconButtons,
-	                      buttonStates, main().hoverHelpOn))
+	                      buttonStates, mainFormCore().hoverHelpOn))
 		redraw();
 }
 
 void OwnerDrawnForm::FormMouseUp(gui::MouseButton, int x, int y) {
-	main().endWindowDrag(x, y, *this);
-	handleButtonClick(hoverImages, images, x, y, main().soundOn, buttons, iconButtons);
+	mainFormCore().endWindowDrag(x, y, *this);
+	handleButtonClick(hoverImages, images, x, y, mainFormCore().soundOn, buttons, iconButtons);
 }

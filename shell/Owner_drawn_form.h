@@ -56,8 +56,6 @@ protected:
 	RASKintArray buttonStates;
 	gui::Placeholder* helpLabel = nullptr;
 
-	static MainFormCore& main();
-
 private:
 	gui::Bitmap buffer;
 };

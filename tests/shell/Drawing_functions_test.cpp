@@ -1,3 +1,4 @@
+#include "foundation/Calendar.h"
 #include "platform/Timer.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Main_graphics.h"
@@ -5,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace gui;
-using namespace std::chrono;
 
 namespace {
 
@@ -35,7 +35,7 @@ int rowsWith(const Bitmap& bitmap, Colour colour) {
 TEST(DrawingFunctions, FormatDateNamesWeekdayMonthAndOrdinal) {
 	struct Case {
 		int weekday;
-		unsigned day;
+		int day;
 		const char* expected;
 	};
 	const Case cases[] = {
@@ -47,8 +47,8 @@ TEST(DrawingFunctions, FormatDateNamesWeekdayMonthAndOrdinal) {
 	    {2, 31, "Monday, March 31st, 2008"},
 	};
 	for (const Case& c : cases)
-		EXPECT_EQ(formatDate(c.weekday, year(2008) / March / day(c.day)), c.expected);
-	EXPECT_EQ(formatDate(-1, year(2011) / December / day(25)), "December 25th, 2011");
+		EXPECT_EQ(formatDate(c.weekday, encodeDate(2008, 3, c.day)), c.expected);
+	EXPECT_EQ(formatDate(-1, encodeDate(2011, 12, 25) + 0.75), "December 25th, 2011");
 }
 
 TEST(DrawingFunctions, WrapTextBreaksAfterBlanksAndCutsOverlongWords) {

@@ -36,8 +36,8 @@ public:
 		helpLabel = &placeholders["helpLabel"];
 		for (Placeholder* control : placeholders.all())
 			control->onClick = [this, control] { this->events.push_back("click " + control->name()); };
-		main().graphics().placeDoneImage(placeholders["doneImage"], *this);
-		main().graphics().placeHelpLabel(*helpLabel, *this);
+		mainFormCore().graphics().placeDoneImage(placeholders["doneImage"], *this);
+		mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
 		makeHoverStates();
 	}
 
