@@ -1,0 +1,145 @@
+// The message window and the list picker drawn with the generated art, saved as PNG files under the
+// build folder (window_pictures/) for a look by eye, and checked pixel by pixel.
+
+#include "shell/Load_form.h"
+#include "shell/Message_form.h"
+#include "tests/shell/Shell_fixture.h"
+
+#include <filesystem>
+
+using namespace gui;
+
+namespace {
+
+constexpr Colour kLightBlue = 0xFF962D;
+constexpr Colour kLightCyan = 0xFFFF80;
+// Where the window's region cuts the picture away.
+constexpr Colour kOutside = 0x000000;
+
+class WindowPictures : public ShellTest {};
+
+// What the screen shows of a window: its surface inside its region, saved as a PNG.
+Bitmap screenPicture(const Form& form, const std::string& name) {
+	Bitmap picture = form.surface();
+	for (int y = 0; y < picture.height(); ++y)
+		for (int x = 0; x < picture.width(); ++x)
+			if (!form.regionContains(x, y)) picture.setPixel(x, y, kOutside);
+	const std::filesystem::path folder = std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
+	std::filesystem::create_directories(folder);
+	EXPECT_TRUE(picture.saveToFile((folder / (name + ".png")).string()));
+	return picture;
+}
+
+// True when every pixel of the button picture but its keyed ones shows at (left, top).
+bool showsPicture(const Bitmap& screen, int left, int top, const std::string& file, int width, int height) {
+	Bitmap picture = Bitmap::fromFile(file);
+	picture.setSize(width, height);
+	const Colour key = picture.bottomLeftColour();
+	int compared = 0;
+	for (int y = 0; y < height; ++y)
+		for (int x = 0; x < width; ++x) {
+			if (picture.pixel(x, y) == key) continue;
+			if (screen.pixel(left + x, top + y) != picture.pixel(x, y)) return false;
+			++compared;
+		}
+	return compared > width * height / 4;
+}
+
+// The pixels of the colour within the rectangle, and their horizontal middle.
+struct Ink {
+	int pixels = 0;
+	int middle = -1;
+};
+Ink inkIn(const Bitmap& screen, Rect area, Colour colour) {
+	Ink ink;
+	int minX = area.right, maxX = area.left;
+	for (int y = area.top; y < area.bottom; ++y)
+		for (int x = area.left; x < area.right; ++x)
+			if (screen.pixel(x, y) == colour) {
+				++ink.pixels;
+				minX = std::min(minX, x);
+				maxX = std::max(maxX, x);
+			}
+	if (ink.pixels) ink.middle = (minX + maxX) / 2;
+	return ink;
+}
+
+void expectOctagon(const Bitmap& screen) {
+	const int w = screen.width(), h = screen.height();
+	for (Point corner : {Point{0, 0}, Point{w - 1, 0}, Point{0, h - 1}, Point{w - 1, h - 1}, Point{4, 3}})
+		EXPECT_EQ(screen.pixel(corner.x, corner.y), kOutside) << corner.x << "," << corner.y;
+	for (Point edge : {Point{0, h / 2}, Point{w - 1, h / 2}, Point{w / 2, h - 1}, Point{8, 3}})
+		EXPECT_EQ(screen.pixel(edge.x, edge.y), kBlue) << edge.x << "," << edge.y;
+}
+
+const std::string kMessagePictures = "graphics/general/english/message/";
+
+} // namespace
+
+TEST_F(WindowPictures, MessageWindow) {
+	TmessageForm question;
+	question.setMessage("The Liberal Reform Party offers you a coalition. Will you govern together with them "
+	                    "for the next four years, sharing the cabinet, the budget, the scandals and, in the end, the "
+	                    "blame for everything that goes wrong?",
+	                    TmessageForm::kModeYesNo);
+	question.show();
+	question.sendMouseMove(100, 115); // over Yes
+	const Bitmap screen = screenPicture(question, "message_question");
+	expectOctagon(screen);
+
+	// The title, centred in its bar, and the message in the same light blue.
+	const Ink title = inkIn(screen, {2, 2, 328, 26}, kLightBlue);
+	EXPECT_GT(title.pixels, 40);
+	EXPECT_NEAR(title.middle, 165, 3);
+	EXPECT_GT(inkIn(screen, {32, 48, 297, 97}, kLightBlue).pixels, 200);
+	EXPECT_EQ(inkIn(screen, {32, 98, 297, 104}, kLightBlue).pixels, 0);
+	EXPECT_EQ(screen.pixel(165, 25), kBlue); // the title bar's lower edge
+
+	// Yes hovered, No not, no OK between them; only the down arrow on the first page.
+	EXPECT_TRUE(showsPicture(screen, 71, 104, kMessagePictures + "yes-on.bmp", 85, 23));
+	EXPECT_TRUE(showsPicture(screen, 175, 104, kMessagePictures + "no-off.bmp", 85, 23));
+	EXPECT_EQ(screen.pixel(165, 115), kNavy);
+	EXPECT_TRUE(showsPicture(screen, 298, 79, kMessagePictures + "down-arrow-off.bmp", 24, 14));
+	EXPECT_EQ(inkIn(screen, {298, 49, 322, 63}, kNavy).pixels, 24 * 14);
+	question.hide();
+
+	TmessageForm notice;
+	notice.setMessage("Not enough CPs!", TmessageForm::kModeOk);
+	notice.show();
+	const Bitmap noticeScreen = screenPicture(notice, "message_notice");
+	EXPECT_TRUE(showsPicture(noticeScreen, 119, 104, kMessagePictures + "ok-off.bmp", 85, 23));
+	EXPECT_EQ(noticeScreen.pixel(80, 115), kNavy);
+	EXPECT_EQ(noticeScreen.pixel(250, 115), kNavy);
+	notice.hide();
+}
+
+TEST_F(WindowPictures, ListPicker) {
+	const LineList scenarios = {"Quellmark", "Northshore"};
+	TloadForm form;
+	form.setContent("Load Scenario", "Select a scenario:", scenarios);
+	form.show();
+	const Bitmap screen = screenPicture(form, "list_picker");
+	expectOctagon(screen);
+
+	// The skin's margins hold the frame picture, tiled from the window's corner; the inside keeps
+	// the window's colour within a navy frame.
+	const Bitmap& frame = core->graphics().frameBitmap;
+	for (Point p : {Point{10, 150}, Point{311, 200}, Point{150, 320}, Point{60, 25}})
+		EXPECT_EQ(screen.pixel(p.x, p.y), frame.pixel(p.x % frame.width(), p.y % frame.height())) << p.x << "," << p.y;
+	EXPECT_EQ(screen.pixel(20, 150), kNavy);
+	EXPECT_EQ(screen.pixel(30, 300), 0x400000u);
+
+	// The title in light cyan over its navy shadow, centred in the top strip.
+	const Ink title = inkIn(screen, {22, 2, 300, 36}, kLightCyan);
+	EXPECT_GT(title.pixels, 40);
+	EXPECT_NEAR(title.middle, 161, 3);
+	EXPECT_GT(inkIn(screen, {22, 2, 300, 36}, kNavy).pixels, 20);
+
+	// The prompt, the frame behind the list and the two pictures.
+	EXPECT_GT(inkIn(screen, {48, 48, 200, 66}, kWhite).pixels, 20);
+	EXPECT_EQ(screen.pixel(41, 150), kBlue);
+	EXPECT_EQ(screen.pixel(45, 150), 0x5B0000u);
+	EXPECT_TRUE(showsPicture(screen, 44, 270, "graphics/general/english/load/ok-on.bmp", 85, 23));
+	EXPECT_TRUE(showsPicture(screen, 168, 270, "graphics/general/english/load/cancel-on.bmp", 85, 23));
+	form.hide();
+}
