@@ -1,6 +1,7 @@
 #include "shell/Main_graphics.h"
 
 #include "platform/Screen.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ gui::Placeholder* clickableAt(const ControlList& controls, int x, int y) {
 }
 
 void runClick(gui::Placeholder* control, bool withSound, bool soundOn) {
-	if (withSound) playSound(kClickSound, kSoundSynchronous, soundOn);
+	if (withSound) playSound(kClickSound, gui::kSoundWait, soundOn);
 	// A copy, so that a handler may change the control's own handler safely.
 	std::function<void()> handler = control->onClick;
 	if (handler) handler();
@@ -233,7 +234,10 @@ void handleButtonClick(const ControlList& hoverImages, const ControlList& images
 
 void playSound(const std::string& fileName, int flags, bool soundOn) {
 	if (!soundOn) return;
-	if (soundOutput()) soundOutput()(fileName, flags);
+	if (soundOutput())
+		soundOutput()(fileName, flags);
+	else
+		gui::playSound(fileName, flags);
 }
 
 void setSoundOutput(SoundOutput output) {

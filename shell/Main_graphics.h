@@ -76,10 +76,8 @@ bool handleButtonHover(const ControlList& hoverImages, const ControlList& images
 void handleButtonClick(const ControlList& hoverImages, const ControlList& images, int x, int y, bool soundOn,
                        const ControlList& buttons, const ControlList& iconButtons);
 
-// Sounds: flags 0 waits for the end, 1 plays alongside, 9 loops. Nothing plays when sound is off.
-constexpr int kSoundSynchronous = 0;
-constexpr int kSoundAsynchronous = 1;
-constexpr int kSoundLooping = 9;
+// Plays the wave file on the platform's channel with its flags (Services.h: 0 waits for the end,
+// 1 plays alongside, 1 + 8 loops) when sound is on; nothing plays when it is off.
 void playSound(const std::string& fileName, int flags, bool soundOn);
 // Where sounds go; tests put a recorder here. An empty output restores the platform's channel.
 using SoundOutput = std::function<void(const std::string& fileName, int flags)>;

@@ -1,5 +1,7 @@
 #include "shell/Owner_drawn_form.h"
 
+#include "platform/Application.h"
+#include "platform/Services.h"
 #include "shell/Drawing_functions.h"
 
 OwnerDrawnForm::OwnerDrawnForm(int clientWidth, int clientHeight, gui::Form* owner)
@@ -8,6 +10,11 @@ OwnerDrawnForm::OwnerDrawnForm(int clientWidth, int clientHeight, gui::Form* own
 void OwnerDrawnForm::redraw() {
 	drawForm();
 	repaint();
+}
+
+void OwnerDrawnForm::doneImageClick() {
+	playSound("sounds/form_close.wav", gui::kSoundAsync, mainFormCore().soundOn);
+	setModalResult(gui::kResultOk);
 }
 
 void OwnerDrawnForm::loadButtons(const std::vector<std::string>& names, const std::string& folder, int width,

@@ -16,6 +16,8 @@ public:
 
 	// Runs the drawing procedure on the back buffer and shows it at once.
 	void redraw();
+	// What the done picture in the top-right corner does: the closing sound, and result 1.
+	void doneImageClick();
 
 protected:
 	// The window's drawing procedure, on backBufferCanvas().

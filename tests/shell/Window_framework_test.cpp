@@ -141,6 +141,18 @@ TEST_F(WindowFramework, ClicksReachTheFirstClickableShownPlaceholder) {
 	form.click(60, 70);
 	EXPECT_EQ(events, (std::vector<std::string>{"click okButton"}));
 	form.hide();
+
+	// The done picture closes a modal window with its own sound.
+	core->soundOn = true;
+	form.placeholders["doneImage"].onClick = [&form] { form.doneImageClick(); };
+	events.clear();
+	testhook::answerNext([doneX](const testhook::ModalRequest& request) {
+		request.form->sendMouseDown(MouseButton::Left, doneX, 20);
+		request.form->sendMouseUp(MouseButton::Left, doneX, 20);
+		return testhook::ModalAnswer{};
+	});
+	EXPECT_EQ(form.showModal(), 1);
+	EXPECT_EQ(events, (std::vector<std::string>{"sound sounds/form_close.wav 1"}));
 }
 
 TEST_F(WindowFramework, DraggingByTheTitleStripMovesByTheMouseOffset) {
