@@ -256,3 +256,41 @@ TEST_F(WindowFramework, ButtonPicturesAreCutToTheListSizeAndKeyed) {
 	EXPECT_THROW(MainGraphics::loadButtonImages(missing, 85, 23, {"nothing"}, "message", true, "-on.bmp"),
 	             FileError);
 }
+
+TEST_F(WindowFramework, TheMainWindowsVariantsWithoutButtons) {
+	FrameworkForm form(events);
+	const ControlList hover = {&form.placeholders["helpHover"]}; // 140, 100, 30 x 30, Cursor 2
+	Placeholder& map = form.placeholders["mapImage"];           // 40, 100, 60 x 30, Cursor 2
+	map.cursor = 4;
+	const ControlList images = {&map};
+	RASKintArray states(1);
+	struct Case {
+		int x, y;
+		bool changed;
+		int state, cursor;
+	};
+	for (Case c : {Case{150, 110, true, 1, 2}, Case{151, 111, false, 1, 2}, Case{50, 110, true, 0, 4},
+	               Case{140, 110, false, 0, 1}}) {
+		EXPECT_EQ(core->trackHover(hover, images, states, c.x, c.y), c.changed) << c.x << "," << c.y;
+		EXPECT_EQ(states.getValue(0), c.state) << c.x << "," << c.y;
+		EXPECT_EQ(screenCursor(), c.cursor) << c.x << "," << c.y;
+	}
+
+	// With help: the hint follows the hover image, and leaves with it.
+	Placeholder* help = &form.placeholders["helpLabel"];
+	EXPECT_TRUE(core->trackHoverWithHelp(hover, images, states, 150, 110, help));
+	EXPECT_EQ(help->caption(), "Help.");
+	EXPECT_TRUE(core->trackHoverWithHelp(hover, images, states, 250, 180, help));
+	EXPECT_EQ(help->caption(), "");
+
+	// Clicks: the hover image with its sound, else the image without.
+	map.cursor = 2;
+	for (auto [x, y, expected] : {std::tuple{150, 110, std::vector<std::string>{"sound sounds/mouse_click.wav 0",
+	                                                                            "click helpHover"}},
+	                              std::tuple{50, 110, std::vector<std::string>{"click mapImage"}},
+	                              std::tuple{250, 180, std::vector<std::string>{}}}) {
+		events.clear();
+		core->clickOwnerDrawnControl(hover, images, x, y);
+		EXPECT_EQ(events, expected) << x << "," << y;
+	}
+}
