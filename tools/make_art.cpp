@@ -1,11 +1,13 @@
 // Draws the game's own art into a program folder: the two skin brushes, every window's button
-// pictures (a normal and a hovered look), and the newspaper masthead of the spin window.
+// pictures (a normal and a hovered look), the newspaper masthead of the spin window and the backdrop
+// of the high scores, as tools/Content_list.h lists them.
 //
 //   make_art <program folder>
 //
 // The output depends on nothing but this source and the Liberation fonts, so every build draws the
 // same pixels.
 
+#include "tools/Content_list.h"
 #include "tools/Picture_files.h"
 #include "tools/Pixel_noise.h"
 
@@ -25,161 +27,8 @@
 
 namespace {
 
-enum class Face { Label, Option, Up, Down, Left, Right, Close, Help, Target, Colours };
-
-struct ButtonPicture {
-	const char* folder;
-	const char* name;
-	int width;
-	int height;
-	Face face;
-	const char* label;
-};
-
-// Every button picture a window loads, at the size of the placeholder it is drawn on (a picture
-// smaller than its window's image list is extended by the list, never scaled). Where a window gives
-// no size of its own, the picture takes its list's size.
-const ButtonPicture kButtons[] = {
-    // Message window: list 85 x 23; the arrows are small buttons of 24 x 14.
-    {"message", "yes", 85, 23, Face::Label, "Yes"},
-    {"message", "ok", 85, 23, Face::Label, "OK"},
-    {"message", "no", 85, 23, Face::Label, "No"},
-    {"message", "up-arrow", 24, 14, Face::Up, ""},
-    {"message", "down-arrow", 24, 14, Face::Down, ""},
-    // List picker: 85 x 23.
-    {"load", "ok", 85, 23, Face::Label, "OK"},
-    {"load", "cancel", 85, 23, Face::Label, "Cancel"},
-    // Start window: 137 x 23.
-    {"start", "new-game", 137, 23, Face::Label, "New Game"},
-    {"start", "load-game", 137, 23, Face::Label, "Load Game"},
-    {"start", "highscores", 137, 23, Face::Label, "High Scores"},
-    {"start", "exit", 137, 23, Face::Label, "Exit"},
-    {"start", "about", 137, 23, Face::Label, "About"},
-    {"start", "stellic", 137, 23, Face::Label, "Candidate Editor"},
-    {"start", "kelv-info", 137, 23, Face::Label, "Partner Info"},
-    {"start", "help", 137, 23, Face::Label, "Help"},
-    {"start", "update", 137, 23, Face::Label, "Updates"},
-    // Scenario window: list 137 x 32; the option buttons leave room for the check mark at (5, 5).
-    {"select-scenario", "change-scenario", 137, 23, Face::Label, "Change Scenario"},
-    {"select-scenario", "ok", 110, 23, Face::Label, "OK"},
-    {"select-scenario", "cancel", 110, 23, Face::Label, "Cancel"},
-    {"select-scenario", "primaries", 137, 23, Face::Option, "Primaries"},
-    {"select-scenario", "economy", 137, 23, Face::Option, "Economy"},
-    {"select-scenario", "spies", 137, 23, Face::Option, "Spies"},
-    {"select-scenario", "fog-of-war", 137, 23, Face::Option, "Fog of War"},
-    {"select-scenario", "dynamism", 137, 23, Face::Option, "Dynamism"},
-    {"select-scenario", "regionalism", 137, 23, Face::Option, "Regionalism"},
-    {"select-scenario", "omniscient", 137, 23, Face::Option, "Omniscient"},
-    {"select-scenario", "computer", 110, 32, Face::Label, "Computer"},
-    {"select-scenario", "human", 110, 32, Face::Label, "Human"},
-    {"select-scenario", "off", 110, 32, Face::Label, "Off"},
-    {"select-scenario", "left-arrow", 40, 20, Face::Left, ""},
-    {"select-scenario", "right-arrow", 40, 20, Face::Right, ""},
-    {"select-scenario", "difficulty-easy", 110, 32, Face::Label, "Easy"},
-    {"select-scenario", "difficulty-medium", 110, 32, Face::Label, "Medium"},
-    {"select-scenario", "difficulty-hard", 110, 32, Face::Label, "Hard"},
-    // Election night: 85 x 23.
-    {"election", "slow", 85, 23, Face::Label, "Slow"},
-    {"election", "medium", 85, 23, Face::Label, "Medium"},
-    {"election", "fast", 85, 23, Face::Label, "Fast"},
-    {"election", "pause", 85, 23, Face::Label, "Pause"},
-    // High scores: 85 x 23.
-    {"highscores", "clear", 85, 23, Face::Label, "Clear"},
-    {"highscores", "historical", 85, 23, Face::Label, "Historical"},
-    // Options window: 137 x 23.
-    {"options", "quit-game", 137, 23, Face::Label, "Quit Game"},
-    {"options", "new-game", 137, 23, Face::Label, "New Game"},
-    {"options", "load-game", 137, 23, Face::Label, "Load Game"},
-    {"options", "save-game", 137, 23, Face::Label, "Save Game"},
-    {"options", "help", 137, 23, Face::Label, "Help"},
-    // Candidate selection window: list 137 x 23.
-    {"select-player", "change", 110, 23, Face::Label, "Change"},
-    {"select-player", "back", 110, 23, Face::Label, "Back"},
-    {"select-player", "cancel", 110, 23, Face::Label, "Cancel"},
-    {"select-player", "ok", 110, 23, Face::Label, "OK"},
-    {"select-player", "change-player", 137, 23, Face::Label, "Change Player"},
-    // Main window: list 125 x 32.
-    {"main", "ads", 125, 32, Face::Label, "Advertising"},
-    {"main", "platform", 125, 32, Face::Label, "Platform"},
-    {"main", "fs", 110, 32, Face::Label, "Foot Soldiers"},
-    {"main", "options", 110, 23, Face::Label, "Options"},
-    {"main", "graphs", 110, 23, Face::Label, "Graphs"},
-    {"main", "players", 125, 32, Face::Label, "Players"},
-    {"main", "recap", 110, 23, Face::Label, "Recap"},
-    {"main", "viewing-mode", 20, 11, Face::Colours, ""},
-    {"main", "foot-soldiers-viewing-mode", 32, 32, Face::Label, "FS"},
-    {"main", "ad-viewing-mode", 32, 32, Face::Label, "Ads"},
-    {"main", "done-turn", 110, 23, Face::Label, "End Turn"},
-    {"main", "barnstorming-constituencies", 44, 32, Face::Label, "Visits"},
-    {"main", "2p", 24, 24, Face::Label, "2P"},
-    {"main", "seats", 125, 32, Face::Label, "Seats"},
-    {"main", "mo", 125, 32, Face::Label, "Momentum"},
-    {"main", "endorsers", 125, 32, Face::Label, "Endorsers"},
-    {"main", "theme", 125, 32, Face::Label, "Theme"},
-    {"main", "crusaders", 125, 32, Face::Label, "Crusaders"},
-    {"main", "polling", 125, 32, Face::Label, "Polling"},
-    {"main", "spin-news", 125, 32, Face::Label, "Spin News"},
-    {"main", "research", 125, 32, Face::Label, "Research"},
-    {"main", "move", 44, 32, Face::Label, "Travel"},
-    {"main", "close-button", 17, 15, Face::Close, ""},
-    {"main", "left-arrow", 40, 21, Face::Left, ""},
-    {"main", "right-arrow", 40, 21, Face::Right, ""},
-    {"main", "up-arrow", 24, 14, Face::Up, ""},
-    {"main", "down-arrow", 24, 14, Face::Down, ""},
-    {"main", "target", 20, 20, Face::Target, ""},
-    {"main", "help", 32, 32, Face::Help, ""},
-    // Leader's activity window: 165 x 23.
-    {"select-event", "barnstorming", 165, 23, Face::Label, "Barnstorming"},
-    {"select-event", "policy-speech", 165, 23, Face::Label, "Policy Speech"},
-    {"select-event", "issue-knowledge", 165, 23, Face::Label, "Issue Knowledge"},
-    {"select-event", "debate-prep", 165, 23, Face::Label, "Debate Prep"},
-    {"select-event", "fundraising", 165, 23, Face::Label, "Party Fundraiser"},
-    {"select-event", "cancel-activity", 165, 23, Face::Label, "Cancel Activity"},
-    // Focus chooser: list 110 x 23.
-    {"select-focus", "ok", 110, 23, Face::Label, "OK"},
-    {"select-focus", "cancel", 110, 23, Face::Label, "Cancel"},
-    {"select-focus", "up-arrow", 24, 14, Face::Up, ""},
-    {"select-focus", "down-arrow", 24, 14, Face::Down, ""},
-    // Theme window: the change buttons are 85 x 23 hover images.
-    {"theme", "change", 85, 23, Face::Label, "Change"},
-    // Crusaders window: 85 x 23.
-    {"crusaders", "create", 85, 23, Face::Label, "Create"},
-    // Endorsers window: list 110 x 23.
-    {"endorsers", "influence", 110, 23, Face::Label, "Influence"},
-    {"endorsers", "details", 110, 23, Face::Label, "Details"},
-    {"endorsers", "up-arrow", 24, 14, Face::Up, ""},
-    {"endorsers", "down-arrow", 24, 14, Face::Down, ""},
-    // Research window: 110 x 23.
-    {"research", "research", 110, 23, Face::Label, "Research"},
-    {"research", "leak", 110, 23, Face::Label, "Leak"},
-    // Parties window: list 125 x 32; its arrows are small buttons.
-    {"players-info", "left-arrow", 40, 20, Face::Left, ""},
-    {"players-info", "right-arrow", 40, 20, Face::Right, ""},
-    {"players-info", "create-spy", 125, 32, Face::Label, "Create Spy"},
-    {"players-info", "coalition", 125, 32, Face::Label, "Coalition"},
-    {"players-info", "up-arrow", 24, 14, Face::Up, ""},
-    {"players-info", "down-arrow", 24, 14, Face::Down, ""},
-    // Advertising window: list 137 x 23.
-    {"advertising", "toggle-ad", 137, 23, Face::Label, "New Ad / Stop"},
-    {"advertising", "change-budget", 137, 23, Face::Label, "Change Budget"},
-    {"advertising", "run-halt", 85, 23, Face::Label, "Run / Halt"},
-    {"advertising", "where", 85, 23, Face::Label, "Where"},
-    {"advertising", "delete", 85, 23, Face::Label, "Delete"},
-    {"advertising", "change-type", 137, 23, Face::Label, "Change Type"},
-    {"advertising", "up-arrow", 20, 10, Face::Up, ""},
-    {"advertising", "down-arrow", 20, 10, Face::Down, ""},
-    {"advertising", "create-now", 137, 23, Face::Label, "Create Now"},
-    {"advertising", "ad-info", 85, 23, Face::Label, "Ad Info"},
-    // Ad regions window: 137 x 23.
-    {"electoral-strategy", "add-to-ad", 137, 23, Face::Label, "Add to Ad"},
-    {"electoral-strategy", "add-all", 137, 23, Face::Label, "Add All"},
-    {"electoral-strategy", "remove-from-ad", 137, 23, Face::Label, "Remove from Ad"},
-    {"electoral-strategy", "remove-all", 137, 23, Face::Label, "Remove All"},
-    {"electoral-strategy", "free-credits", 137, 23, Face::Label, "Free Credits"},
-    // Private polling window: 85 x 23.
-    {"poll", "yes", 85, 23, Face::Label, "Yes"},
-    {"poll", "no", 85, 23, Face::Label, "No"},
-};
+using content::ButtonPicture;
+using content::Face;
 
 // Windows key masked image lists on a corner pixel, or on white where a list extends a smaller
 // picture. The corners are therefore the only pixels of this colour, and no picture holds pure white
@@ -371,8 +220,7 @@ QImage drawButton(const ButtonPicture& button, const Look& look) {
 
 // The brush of the skin's margins: brushed steel blue, seamless in both directions, light enough
 // behind the navy frame line and dark enough for the light cyan titles and the yellow help line.
-QImage drawFrameTile() {
-	const int size = 64;
+QImage drawFrameTile(int size) {
 	QImage image(size, size, QImage::Format_RGB32);
 	for (int y = 0; y < size; ++y) {
 		const double rowShade = pixelNoise(0, y, 7) * 7.0;
@@ -390,8 +238,7 @@ QImage drawFrameTile() {
 }
 
 // The brush of the client area: deep navy with a faint diagonal weave, quiet behind every label.
-QImage drawBackgroundTile() {
-	const int size = 64;
+QImage drawBackgroundTile(int size) {
 	QImage image(size, size, QImage::Format_RGB32);
 	for (int y = 0; y < size; ++y)
 		for (int x = 0; x < size; ++x) {
@@ -409,28 +256,96 @@ QImage drawBackgroundTile() {
 }
 
 // The masthead of the daily newspaper; the window's date and issue number are written just below it.
-QImage drawMasthead() {
-	QImage image(673, 75, QImage::Format_RGB32);
+QImage drawMasthead(int width, int height) {
+	QImage image(width, height, QImage::Format_RGB32);
 	image.fill(Qt::white);
 	QPainter painter(&image);
 	const QColor ink(16, 16, 16);
-	painter.fillRect(QRect(8, 3, 657, 1), ink);
+	painter.fillRect(QRect(8, 3, width - 16, 1), ink);
 	QFont small(serifFamily);
 	small.setPixelSize(11);
 	small.setItalic(true);
 	painter.setFont(small);
 	painter.setPen(ink);
 	painter.drawText(QRect(10, 5, 200, 14), Qt::AlignLeft | Qt::AlignVCenter, "All the News of the Campaign");
-	painter.drawText(QRect(463, 5, 200, 14), Qt::AlignRight | Qt::AlignVCenter, "Late Edition");
+	painter.drawText(QRect(width - 210, 5, 200, 14), Qt::AlignRight | Qt::AlignVCenter, "Late Edition");
 	QFont title(serifFamily);
 	title.setBold(true);
 	title.setPixelSize(42);
 	painter.setFont(title);
 	painter.setRenderHint(QPainter::TextAntialiasing, true);
-	painter.drawText(QRect(0, 14, 673, 46), Qt::AlignHCenter | Qt::AlignVCenter, "The Daily Political Times");
-	painter.fillRect(QRect(8, 60, 657, 2), ink);
-	painter.fillRect(QRect(8, 64, 657, 1), ink);
+	painter.drawText(QRect(0, 14, width, 46), Qt::AlignHCenter | Qt::AlignVCenter,
+	                 "The Daily Political Times");
+	painter.fillRect(QRect(8, 60, width - 16, 2), ink);
+	painter.fillRect(QRect(8, 64, width - 16, 1), ink);
 	return image;
+}
+
+// Behind the high-score table: a night-blue field with a band behind every other row and a faint
+// laurel wreath. The table writes cyan, azure, green and white text anywhere on it, so nothing here
+// may be lighter than the darkest of them allows.
+QImage drawHighScoresBackdrop(int width, int height) {
+	QImage image(width, height, QImage::Format_RGB32);
+	for (int y = 0; y < height; ++y) {
+		const QRgb colour = mixColours(qRgb(4, 8, 26), qRgb(9, 14, 38), double(y) / (height - 1));
+		for (int x = 0; x < width; ++x)
+			image.setPixel(x, y, colour);
+	}
+	QPainter painter(&image);
+	// The rows' tops in the window, less the picture's own top of 40; a row's portrait reaches 8
+	// above its top and 34 below.
+	const int rowTops[] = {59, 99, 138, 178, 218, 257, 297, 337, 376, 416};
+	for (int row = 0; row < 10; row += 2)
+		painter.fillRect(QRect(6, rowTops[row] - 40 - 10, width - 12, 40), QColor(12, 18, 44));
+	painter.setRenderHint(QPainter::Antialiasing, true);
+	painter.setPen(Qt::NoPen);
+	const QColor leaf(17, 25, 52);
+	const QPointF centre(width / 2.0, height / 2.0 + 10);
+	const double radius = std::min(width, height) * 0.36;
+	auto onCircle = [&](double angle, double distance) {
+		return centre + QPointF(std::cos(angle) * distance, std::sin(angle) * distance);
+	};
+	// Two branches rise from the bottom of the circle, one up each side, with pairs of leaves along
+	// the stem that grow towards the top. Angles run clockwise from the right, as y grows downward.
+	const int leaves = 16;
+	const double first = 0.3, last = 2.7;
+	for (int side : {-1, 1}) {
+		QPolygonF stem;
+		for (int i = 0; i <= 40; ++i)
+			stem << onCircle(M_PI / 2 + side * (first + (last - first) * i / 40), radius);
+		painter.setPen(QPen(leaf, 2.5, Qt::SolidLine, Qt::RoundCap));
+		painter.setBrush(Qt::NoBrush);
+		painter.drawPolyline(stem);
+		painter.setPen(Qt::NoPen);
+		painter.setBrush(leaf);
+		for (int i = 0; i < leaves; ++i) {
+			const double angle = M_PI / 2 + side * (first + (last - first) * (i + 0.5) / leaves);
+			const double length = 8 + 6.0 * i / leaves;
+			for (int outward : {-1, 1}) {
+				painter.save();
+				painter.translate(onCircle(angle, radius + outward * length * 0.55));
+				// Along the stem, tilted out of it towards the branch's tip.
+				painter.rotate(angle * 180 / M_PI + 90 + side * outward * 35);
+				painter.drawEllipse(QPointF(0, 0), length * 0.75, length * 0.3);
+				painter.restore();
+			}
+		}
+	}
+	return image;
+}
+
+QImage drawPicture(const content::Picture& picture) {
+	switch (picture.drawing) {
+	case content::Drawing::Frame:
+		return drawFrameTile(picture.width);
+	case content::Drawing::Background:
+		return drawBackgroundTile(picture.width);
+	case content::Drawing::Masthead:
+		return drawMasthead(picture.width, picture.height);
+	case content::Drawing::HighScores:
+		return drawHighScoresBackdrop(picture.width, picture.height);
+	}
+	throw std::logic_error("A picture without a drawing");
 }
 
 } // namespace
@@ -446,15 +361,15 @@ int main(int argc, char** argv) {
 		sansFamily = loadLiberationFont("LiberationSans-Bold.ttf");
 		serifFamily = loadLiberationFont("LiberationSerif-Bold.ttf");
 		loadLiberationFont("LiberationSerif-Italic.ttf");
-		const std::string root = std::string(argv[1]) + "/graphics/general/";
-		writeBmp(root + "frame.bmp", drawFrameTile());
-		writeBmp(root + "background.bmp", drawBackgroundTile());
-		for (const ButtonPicture& button : kButtons) {
-			const std::string stem = root + "english/" + button.folder + "/" + button.name;
+		const std::string folder = argv[1];
+		for (const content::Picture& picture : content::kPictures)
+			writeBmp(folder + "/" + picture.path, drawPicture(picture));
+		for (const ButtonPicture& button : content::kButtonPictures) {
+			const std::string stem =
+			    folder + "/graphics/general/english/" + button.folder + "/" + button.name;
 			writeBmp(stem + "-off.bmp", drawButton(button, kOff));
 			writeBmp(stem + "-on.bmp", drawButton(button, kOn));
 		}
-		writeBmp(root + "english/spin-meisters/daily-political-times.bmp", drawMasthead());
 	} catch (const std::exception& error) {
 		std::fprintf(stderr, "make_art: %s\n", error.what());
 		return 1;

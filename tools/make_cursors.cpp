@@ -1,8 +1,10 @@
-// Draws the game's three mouse cursors into a program folder: the normal neon arrow (.cur), the
-// pulsing arrow over clickable places (.ani) and the homing reticle of the travel pick (.ani).
+// Draws the game's three mouse cursors, as tools/Content_list.h lists them, into a program folder:
+// the normal neon arrow (.cur), the pulsing arrow over clickable places (.ani) and the homing
+// reticle of the travel pick (.ani).
 //
 //   make_cursors <program folder>
 
+#include "tools/Content_list.h"
 #include "tools/Picture_files.h"
 
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,30 @@ QImage neonReticle(QColor tube, double radius, double glow) {
 	return image;
 }
 
+std::vector<unsigned char> cursorFileBytes(content::Cursor cursor) {
+	switch (cursor) {
+	case content::Cursor::Normal:
+		return cursorFileBytes(neonArrow(QColor(40, 220, 255), 0.8), 1, 1);
+	case content::Cursor::Clickable: {
+		// The arrow glows up and down in eight frames of 100 ms.
+		std::vector<QImage> pulse;
+		for (int frame = 0; frame < 8; ++frame) {
+			const double glow = 0.55 + 0.45 * (0.5 - 0.5 * std::cos(frame * 2 * M_PI / 8));
+			pulse.push_back(neonArrow(QColor(255, 70, 210), glow));
+		}
+		return animatedCursorFileBytes(pulse, 1, 1, 6);
+	}
+	case content::Cursor::TravelPick: {
+		// The reticle closes from a wide ring to a tight one, then starts again.
+		std::vector<QImage> homing;
+		for (int frame = 0; frame < 8; ++frame)
+			homing.push_back(neonReticle(QColor(120, 255, 90), 12.0 - frame * 0.9, 1.0 - frame * 0.05));
+		return animatedCursorFileBytes(homing, 15, 15, 6);
+	}
+	}
+	throw std::logic_error("A cursor without a drawing");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -94,23 +121,8 @@ int main(int argc, char** argv) {
 	qputenv("QT_QPA_PLATFORM", "offscreen");
 	QGuiApplication application(argc, argv);
 	try {
-		const std::string folder = std::string(argv[1]) + "/graphics/cursors/";
-		writeBinaryFile(folder + "neon_arrow_off.cur",
-		                cursorFileBytes(neonArrow(QColor(40, 220, 255), 0.8), 1, 1));
-
-		// The clickable arrow glows up and down in eight frames of 100 ms.
-		std::vector<QImage> pulse;
-		for (int frame = 0; frame < 8; ++frame) {
-			const double glow = 0.55 + 0.45 * (0.5 - 0.5 * std::cos(frame * 2 * M_PI / 8));
-			pulse.push_back(neonArrow(QColor(255, 70, 210), glow));
-		}
-		writeBinaryFile(folder + "neon_arrow_on2.ani", animatedCursorFileBytes(pulse, 1, 1, 6));
-
-		// The travel reticle closes from a wide ring to a tight one, then starts again.
-		std::vector<QImage> homing;
-		for (int frame = 0; frame < 8; ++frame)
-			homing.push_back(neonReticle(QColor(120, 255, 90), 12.0 - frame * 0.9, 1.0 - frame * 0.05));
-		writeBinaryFile(folder + "to_neon.ani", animatedCursorFileBytes(homing, 15, 15, 6));
+		for (const content::CursorFile& file : content::kCursors)
+			writeBinaryFile(std::string(argv[1]) + "/" + file.path, cursorFileBytes(file.cursor));
 	} catch (const std::exception& error) {
 		std::fprintf(stderr, "make_cursors: %s\n", error.what());
 		return 1;

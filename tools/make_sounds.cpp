@@ -1,9 +1,12 @@
-// Synthesizes the game's sounds into a program folder as 16-bit mono PCM wave files, 22050 Hz.
+// Synthesizes the game's sounds, as tools/Content_list.h lists them, into a program folder as 16-bit
+// mono PCM wave files, 22050 Hz.
 //
 //   make_sounds <program folder>
 //
 // Each sound is built from oscillators, filtered noise from a fixed-seed generator and envelopes, so
 // every build writes the same samples.
+
+#include "tools/Content_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -377,6 +380,37 @@ Samples ads() {
 	return out;
 }
 
+Samples synthesize(content::Sound sound) {
+	using content::Sound;
+	switch (sound) {
+	case Sound::MouseClick:
+		return mouseClick();
+	case Sound::FormClose:
+		return formClose();
+	case Sound::Jet:
+		return jet();
+	case Sound::Cheer:
+		return cheer();
+	case Sound::DrumRoll:
+		return drumRoll();
+	case Sound::DrumRollHeavy:
+		return drumRollHeavy();
+	case Sound::FootSoldiers:
+		return footSoldiers();
+	case Sound::Crusaders:
+		return crusaders();
+	case Sound::Insight:
+		return insight();
+	case Sound::Scandal:
+		return scandal();
+	case Sound::Paper:
+		return paper();
+	case Sound::Ads:
+		return ads();
+	}
+	throw std::logic_error("A sound without a synthesizer");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -385,23 +419,9 @@ int main(int argc, char** argv) {
 		return 2;
 	}
 	const std::string folder = std::string(argv[1]) + "/sounds/";
-	const std::pair<const char*, Samples (*)()> sounds[] = {
-	    {"mouse_click", mouseClick},
-	    {"form_close", formClose},
-	    {"jet", jet},
-	    {"cheer", cheer},
-	    {"drum_roll", drumRoll},
-	    {"drum_roll_heavy", drumRollHeavy},
-	    {"foot_soldiers", footSoldiers},
-	    {"crusaders", crusaders},
-	    {"insight", insight},
-	    {"scandal", scandal},
-	    {"paper", paper},
-	    {"ads", ads},
-	};
 	try {
-		for (const auto& [name, make] : sounds)
-			writeWave(folder + name + ".wav", make());
+		for (const content::SoundFile& sound : content::kSounds)
+			writeWave(folder + sound.name + ".wav", synthesize(sound.sound));
 	} catch (const std::exception& error) {
 		std::fprintf(stderr, "make_sounds: %s\n", error.what());
 		return 1;

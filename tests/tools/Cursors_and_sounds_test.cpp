@@ -1,21 +1,29 @@
 #include "tests/tools/Content_files.h"
+#include "tools/Content_list.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-TEST(GeneratedCursors, NormalArrowIsAStaticCursor) {
-	const std::string bytes = readBytes(programFile("graphics/cursors/neon_arrow_off.cur"));
-	EXPECT_EQ(checkCursor(bytes, "neon_arrow_off.cur"), 32);
+TEST(GeneratedCursors, StillCursorsAreCursorFiles) {
+	for (const content::CursorFile& file : content::kCursors) {
+		const std::string name = file.path;
+		if (name.ends_with(".cur"))
+			EXPECT_EQ(checkCursor(readBytes(programFile(name)), name), 32);
+		else
+			EXPECT_TRUE(name.ends_with(".ani")) << name << ": the windows read .cur and .ani files";
+	}
 }
 
 // RIFF "ACON": an "anih" header whose frame count matches the "icon" chunks of the "fram" list,
 // each of them a complete cursor file.
 TEST(GeneratedCursors, AnimatedCursorsAreRiffAconFiles) {
-	for (const char* name : {"neon_arrow_on2.ani", "to_neon.ani"}) {
+	for (const content::CursorFile& file : content::kCursors) {
+		const std::string name = file.path;
+		if (!name.ends_with(".ani")) continue;
 		SCOPED_TRACE(name);
-		const std::string bytes = readBytes(programFile(std::string("graphics/cursors/") + name));
+		const std::string bytes = readBytes(programFile(name));
 		ASSERT_GE(bytes.size(), 12u);
 		EXPECT_EQ(bytes.substr(0, 4), "RIFF");
 		EXPECT_EQ(le32(bytes, 4) + 8, bytes.size());
@@ -59,20 +67,6 @@ TEST(GeneratedCursors, AnimatedCursorsAreRiffAconFiles) {
 
 namespace {
 
-struct Sound {
-	const char* name;
-	double shortest, longest; // seconds
-};
-
-// Every sound the windows play, with the length that suits its use: the click delays every click
-// handler and must be over at once; the intro stays on screen as long as its drum roll.
-const Sound kSounds[] = {
-    {"mouse_click", 0.005, 0.05}, {"form_close", 0.05, 0.5}, {"jet", 0.5, 3.0},
-    {"cheer", 1.0, 4.0},          {"drum_roll", 1.5, 3.5},   {"drum_roll_heavy", 1.0, 6.0},
-    {"foot_soldiers", 0.3, 2.0},  {"crusaders", 0.3, 2.0},   {"insight", 0.3, 2.0},
-    {"scandal", 0.3, 2.5},        {"paper", 0.2, 1.5},       {"ads", 0.2, 1.5},
-};
-
 std::vector<int> waveSamples(const std::string& bytes, double& seconds) {
 	std::vector<int> samples;
 	if (bytes.size() < 44) {
@@ -102,7 +96,7 @@ std::vector<int> waveSamples(const std::string& bytes, double& seconds) {
 } // namespace
 
 TEST(GeneratedSounds, EverySoundIsAShortPcmWave) {
-	for (const Sound& sound : kSounds) {
+	for (const content::SoundFile& sound : content::kSounds) {
 		SCOPED_TRACE(sound.name);
 		double seconds = 0;
 		const std::vector<int> samples =

@@ -9,14 +9,23 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
+#include <set>
+#include <vector>
 
 namespace {
 
-// The help context of every window of the game and the editor.
-const int kContexts[] = {100,  200,  300,  400,  500,   600,   700,   900,   1000,  1100, 1200, 1300,
-                         1400, 1500, 1600, 1700, 1800,  1900,  2000,  2100,  2200,  2300, 2400, 2500,
-                         2600, 2700, 2800, 2900, 10000, 10100, 10200, 10300, 10400, 10500};
+// The help context of every window, as the help file's own map gives them ("#define IDH_... number").
+std::vector<int> windowContexts() {
+	std::ifstream map(std::string(ZELK_SOURCE_DIR) + "/data/help/context_map.h");
+	std::vector<int> contexts;
+	static const std::regex define(R"(#define\s+IDH_\w+\s+(\d+)\s*)");
+	std::smatch match;
+	for (std::string line; std::getline(map, line);)
+		if (std::regex_match(line, match, define)) contexts.push_back(std::stoi(match[1]));
+	return contexts;
+}
 
 const std::string kHelpFile = programFile("help/kvx.chm");
 
@@ -29,8 +38,10 @@ std::string titleOf(const std::string& html) {
 
 TEST(HelpFile, EveryWindowsContextOpensItsOwnTopic) {
 	const ChmFile help(kHelpFile);
+	const std::vector<int> contexts = windowContexts();
+	ASSERT_EQ(contexts.size(), 34u) << "28 windows of the game, 6 of the editor";
 	std::set<std::string> topics;
-	for (int context : kContexts) {
+	for (int context : contexts) {
 		const std::string topic = help.topicForContext(context);
 		ASSERT_FALSE(topic.empty()) << context << " is not in the context map";
 		const auto html = help.read(topic);
@@ -38,7 +49,7 @@ TEST(HelpFile, EveryWindowsContextOpensItsOwnTopic) {
 		EXPECT_FALSE(titleOf(*html).empty()) << topic;
 		topics.insert(topic);
 	}
-	EXPECT_EQ(topics.size(), std::size(kContexts)) << "two windows share a topic";
+	EXPECT_EQ(topics.size(), contexts.size()) << "two windows share a topic";
 	EXPECT_EQ(help.topicForContext(0), "");
 	EXPECT_EQ(help.topicForContext(800), "");
 	EXPECT_EQ(help.defaultTopic(), "/index.htm");
@@ -58,7 +69,7 @@ TEST(HelpFile, EveryLinkLeadsToAFileInside) {
 			EXPECT_TRUE(help.contains(folder + (*it)[1].str())) << path << " links to " << (*it)[1].str();
 		}
 	}
-	EXPECT_GT(links, 2 * int(std::size(kContexts)))
+	EXPECT_GT(links, 2 * int(windowContexts().size()))
 	    << "every topic links at least its style and the contents";
 }
 
