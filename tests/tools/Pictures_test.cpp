@@ -102,3 +102,34 @@ TEST(GeneratedPictures, HighScoreBackdropCarriesTheTable) {
 		EXPECT_GT(contrast(text, lightest), 4.5) << std::hex << text;
 	EXPECT_GT(contrast(lightest, darkest), 1.1) << "a flat fill, not a picture";
 }
+
+// A label is legible when it is there, stands out from the face around it, is tall enough to read
+// and is not cut off by the button's edges. Ink is whatever differs clearly from the face of its row.
+TEST(GeneratedPictures, EveryLabelFitsItsButton) {
+	for (const content::ButtonPicture& button : content::kButtonPictures) {
+		if (button.face != content::Face::Label && button.face != content::Face::Option) continue;
+		// An option's check-mark box lies left of its label.
+		const int firstColumn = button.face == content::Face::Option ? 29 : 1;
+		for (const char* state : {"-on.bmp", "-off.bmp"}) {
+			const std::string path = buttonStem(button) + state;
+			const Bitmap bitmap = readBitmap(path);
+			if (bitmap.pixels.empty()) continue;
+			int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+			for (int y = 3; y < bitmap.height - 3; ++y)
+				for (int x = firstColumn; x < bitmap.width - 1; ++x)
+					if (contrast(bitmap.at(x, y), bitmap.at(1, y)) > 3.0) {
+						left = std::min(left, x);
+						right = std::max(right, x);
+						top = std::min(top, y);
+						bottom = std::max(bottom, y);
+					}
+			if (right < 0) {
+				ADD_FAILURE() << path << " shows no label";
+				continue;
+			}
+			EXPECT_GE(left, firstColumn + 2) << path << ": the label runs into the left edge";
+			EXPECT_LE(right, bitmap.width - 4) << path << ": the label runs into the right edge";
+			EXPECT_GE(bottom - top + 1, 6) << path << ": the label is too small to read";
+		}
+	}
+}
