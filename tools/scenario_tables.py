@@ -90,9 +90,9 @@ CALVENNIA = {
              decided={"National Compact": 63, "Commonweal Party": 60, "Freehold League": 50, "Green Tide": 52},
              undecided=15, nonparty=4,
              centres=[3, 3, 3, 3, 3, 3, 3, 2, 3, 3, 3, 3, 3, 4, 3, 4, 3, 4],
-             stems=["Castelmar Centre", "Old Quay", "Kingsmeadow", "Lantern Hill", "Palisade",
+             stems=["Castelmar", "Old Quay", "Kingsmeadow", "Lantern Hill", "Palisade",
                     "St. Orwen", "Riverwick", "Tanner's Row", "Bellhaven", "Crownfield", "Estover",
-                    "Mallory Park", "Northgate", "Southwark Reach", "Ferrier", "Glassmarket",
+                    "Mallory Park", "Northgate", "Saltgate Reach", "Ferrier", "Glassmarket",
                     "Hob Lane", "Ivel Cross", "Juniper Vale", "Larkspur"]),
         dict(name="Vireaux", label="VIR", places=["Sainte-Amarie", "Belcourt", "Port-Lisane"],
              demonym="Vireaulais", direction="East", anchors=[(398, 176)], label_at=(380, 186),
@@ -140,7 +140,7 @@ CALVENNIA = {
              undecided=16, nonparty=4,
              centres=[4, 3, 3, 3, 3, 4, 4, 3, 3, 3, 3, 4, 3, 3, 3, 3, 3, 4],
              stems=["Tamberlune", "Oakhythe", "Merrow Sands", "Vintners Bay", "Calder Rise",
-                    "Goldhythe", "Lindenmouth", "Pellingham", "Sunbury Cove", "Thornwick"]),
+                    "Goldhythe", "Lindenmouth", "Pellingham", "Sunmere Cove", "Thornwick"]),
         dict(name="Skerrin Isles", label="SKE", places=["Port Skerrin", "Innis Varra", "Colm Head"],
              demonym="Skerrinach", direction="Islands", anchors=[(452, 338), (478, 292)], label_at=(430, 352),
              close=1900, text21="Windswept islands that want their own say",
@@ -184,7 +184,7 @@ ORVANDEL = {
              offset={"Greenway Party": 1},
              decided={"Civic Reform": 60, "Common Cause": 58, "Greenway Party": 50, "Heartland Union": 55},
              undecided=15, nonparty=3, centres=None,
-             stems=["Fennick Centre", "Marl Bridge", "Osterby", "Quayside", "Lindmoor", "Chapel Fields"]),
+             stems=["Fennick", "Marl Bridge", "Osterby", "Quayside", "Lindmoor", "Chapel Fields"]),
         dict(name="Ossmoor", label="OSS", places=["Ossmoor", "Granby", "Heathcote"],
              demonym="Ossmoorian", direction="West", anchors=[(110, 210)], label_at=(90, 220),
              close=2000, text21="Moorland sheep farms and stone villages",
@@ -249,7 +249,8 @@ LAST_NAMES = {
                  "Wickham"],
 }
 
-SUFFIXES = ["North", "South", "East", "West", "Central", "Upper", "Lower"]
+DIVISIONS = {2: ["North", "South"], 3: ["North", "Central", "South"], 4: ["North", "South", "East", "West"],
+             5: ["North", "South", "East", "West", "Central"]}
 
 
 def text(lines):
@@ -265,15 +266,13 @@ def write(folder, name, lines):
 
 
 def riding_names(stems, count):
-    names = list(stems[:count])
-    round_ = 0
-    while len(names) < count:
-        suffix = SUFFIXES[round_ % len(SUFFIXES)]
-        for stem in stems:
-            if len(names) == count:
-                break
-            names.append(f"{stem} {suffix}")
-        round_ += 1
+    """count riding names from the region's towns, the first towns (the larger ones) split first."""
+    shares = [count // len(stems)] * len(stems)
+    for i in range(count % len(stems)):
+        shares[i] += 1
+    names = []
+    for stem, n in zip(stems, shares):
+        names += [stem] if n == 1 else [f"{stem} {part}" for part in DIVISIONS[n]]
     return names
 
 
