@@ -364,7 +364,7 @@ void NewGameInitializer::readUseRegionalOffsets() {
 
 void NewGameInitializer::readNumTrendParties() {
 	numTrendParties = electorateTrends.integer(0, "the number of trend parties");
-	if (numTrendParties < 1 || numTrendParties + 2 >= electorateTrends.size())
+	if (numTrendParties < 1 || numTrendParties > electorateTrends.size() - 3)
 		electorateTrends.fail(0, "the number of trend parties " + std::to_string(numTrendParties) +
 		                             " does not fit the file");
 }

@@ -135,6 +135,10 @@ void NewGameInitializer::fillLeader(Player& party, const ScenarioFile& partyFile
 	leader.setPartyImagePath("scenarios/" + choices.folder + "parties/" + partyFile.text(1, "the party picture"));
 	party.partyFileFunds = partyFile.integer(2, "the party's money");
 	party.howEstablished = partyFile.integer(3, "how established the party is");
+	if (party.howEstablished < 1 || party.howEstablished > 5) {
+		partyFile.report(3, "how established the party is, " + std::to_string(party.howEstablished) + ", is outside 1..5");
+		party.howEstablished = std::clamp(party.howEstablished, 1, 5);
+	}
 	party.getEndorserOffers().adjustPPLeft(party.howEstablished - 5);
 
 	const int incumbentAt = partyFile.require("@incumbent", 3);

@@ -73,7 +73,10 @@ void NewGameInitializer::checkRidingsData() {
 				for (int i = 1; i < kRidingEntryLines; ++i)
 					if (file.text(at + i, "a party's entry in " + riding).rfind("@end", 0) == 0)
 						file.fail(at + i, "the entry of " + file.lines()[at] + " in " + riding + " is cut short");
-				file.integer(at + 1, "the percentage of " + file.lines()[at] + " in " + riding);
+				const int percent = file.integer(at + 1, "the percentage of " + file.lines()[at] + " in " + riding);
+				if (percent < -1 || percent > 100)
+					file.fail(at + 1, "the percentage " + std::to_string(percent) + " of " + file.lines()[at] + " in " + riding +
+					                      " is outside -1..100");
 				file.integer(at + 3, "the candidate strength of " + file.lines()[at] + " in " + riding);
 				// Matched without regard to case, as the Game and the electorate match them.
 				if (int party = indexOfIgnoringCase(partyNames, file.lines()[at]); party >= 0) listed[party] = 1;
@@ -137,7 +140,11 @@ void NewGameInitializer::arrangeTrendsInPlayerOrder() {
 	const int blockLines = 2 * n + 3;
 	for (int j = 0; j < setup.numRegions; ++j) {
 		const int first = n + 3 + j * blockLines;
-		for (int i = 0; i < blockLines - 1; ++i) file.integer(first + i, "a trend figure of region " + std::to_string(j));
+		// Offsets and percentages alike: the electorate multiplies them into shares in tenths.
+		for (int i = 0; i < blockLines - 1; ++i) {
+			const int value = file.integer(first + i, "a trend figure of region " + std::to_string(j));
+			if (value < -100 || value > 100) file.fail(first + i, "the trend figure " + std::to_string(value) + " is outside -100..100");
+		}
 		if (file.text(first + blockLines - 1, "the \"@\" closing region " + std::to_string(j)) != "@")
 			file.fail(first + blockLines - 1, "the block of region " + std::to_string(j) + " does not end with \"@\"");
 		for (int t : column) {

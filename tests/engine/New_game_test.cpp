@@ -223,6 +223,7 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		const char* message;
 		bool built;
 		Check check = nullptr;
+		const char* title = "error making Game";
 	};
 	const Row rows[] = {
 		{"more than 70 regions", edit("electorate_trends.kvx", "// regions\n3\n", "// regions\n71\n"),
@@ -277,6 +278,11 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		{"a running mate beyond the list",
 		 [](ScenarioCopy&, NewGameChoices& choices) { choices.runningMateChoices = {2, 0, 0, 0}; },
 		 "lantern_halloran.txt, line 40", "running mate 3 was chosen but the list holds 2", false},
+		{"a trend figure outside -100..100",
+		 edit("electorate_trends.kvx", "non-party percentages\n1\n60\n", "non-party percentages\n1\n600\n"),
+		 "electorate_trends.kvx, line 15", "the trend figure 600 is outside -100..100", false},
+		{"a riding percentage outside -1..100", edit("ridings/ridings_data.kvx", "Lantern Party\n40\n", "Lantern Party\n400\n"),
+		 "ridings_data.kvx, line 8", "the percentage 400 of Lantern Party in Varnholt Old Town is outside -1..100", false},
 		{"a converter table in another order",
 		 edit("primary_secondary_conversion.kvx", "@parties\nLantern Party\nPloughshare Alliance\n",
 		      "@parties\nPloughshare Alliance\nLantern Party\n"),
@@ -295,6 +301,9 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		 edit("parties/candidates/lantern_halloran.txt", "// platform\n3\n", "// platform\n9\n"),
 		 "lantern_halloran.txt, line 22", "the platform position 9 is outside 1..5", true,
 		 [](Game& game) { EXPECT_EQ(game.getPlayer(0)->getPresident().getPlatformPosition(0), 5); }},
+		{"how established outside 1..5", edit("parties/lantern.txt", "1 to 5\n5\n", "1 to 5\n9\n"), "lantern.txt, line 6",
+		 "how established the party is, 9, is outside 1..5", true,
+		 [](Game& game) { EXPECT_EQ(game.getPlayer(0)->howEstablished, 5); }},
 		{"a default candidate of 22 lines",
 		 edit("parties/lantern.txt", "4\n3\n2\n3\n4\n@end", "4\n3\n2\n3\n@end"), "lantern.txt",
 		 "the default candidate has 22 lines, not 23", true},
@@ -319,6 +328,8 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		{"a media group without its end", edit("media_linked_regions.kvx", "@end group", ""),
 		 "media_linked_regions.kvx, line 2", "a group is not closed by \"@end group\"; that part is left out", true,
 		 [](Game& game) { EXPECT_EQ(game.getMediaGroupName("Lessmoor"), "Lessmoor"); }},
+		{"a malformed endorser", edit("endorsers.kvx", "@pp_effect\n10\n", "@pp_effect\nten\n"), "endorsers.kvx",
+		 "endorser 1 of endorsers.kvx is left out", true, nullptr, "error in Game::createEndorsers"},
 		{"a party missing from a riding",
 		 edit("ridings/ridings_data.kvx", "Tidewater League\n30\nLise Farrant\n2\n0\n", ""),
 		 "ridings_data.kvx, line 22",
@@ -335,7 +346,7 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		EXPECT_EQ(game != nullptr, row.built) << boxTexts(boxes);
 		bool named = false;
 		for (const auto& box : boxes.boxes())
-			named = named || (box.title == "error making Game" && box.text.find(row.file) != std::string::npos &&
+			named = named || (box.title == row.title && box.text.find(row.file) != std::string::npos &&
 			                  box.text.find(row.message) != std::string::npos);
 		EXPECT_TRUE(named) << boxTexts(boxes);
 		if (!row.built) EXPECT_EQ(boxes.count(), 1u) << boxTexts(boxes);
