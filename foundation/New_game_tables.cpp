@@ -14,6 +14,18 @@
 
 namespace {
 const int kRidingEntryLines = 5;
+
+// The whole number at index; what the value is gets spelled out only when it is not one, since
+// the largest ridings file holds some quarter of a million of them.
+template <typename Describe>
+int readNumber(const ScenarioFile& file, int index, Describe describe) {
+	const std::string& line = file.text(index, "a number");
+	try {
+		return strToInt(line);
+	} catch (const FileError&) {
+		file.fail(index, describe() + " '" + line + "' is not a whole number");
+	}
+}
 } // namespace
 
 void NewGameInitializer::readRegionalCenters() {
@@ -50,6 +62,8 @@ void NewGameInitializer::checkRidingsData() {
 	int firstMissingAt = -1;
 	std::string firstMissing;
 	std::vector<char> listed(static_cast<size_t>(numParties));
+	std::unordered_map<std::string, int> partyIndex;
+	for (int p = 0; p < numParties; ++p) partyIndex.try_emplace(partyNames[p], p);
 
 	int at = 0;
 	while (file.text(at, "\"@end file\"") != "@end file") {
@@ -62,24 +76,27 @@ void NewGameInitializer::checkRidingsData() {
 		while (file.text(at, "\"@end province\"") != "@end province") {
 			const std::string& riding = file.lines()[at];
 			if (riding.rfind("@end", 0) == 0) file.fail(at, "the region " + heading.substr(1) + " is not closed by \"@end province\"");
-			const int population = file.integer(at + 1, "the population of " + riding);
+			const int population = readNumber(file, at + 1, [&] { return "the population of " + riding; });
 			if (population < 0) file.fail(at + 1, "the population of " + riding + " is below 0");
 			kept.push_back(riding);
 			kept.push_back(file.lines()[at + 1]);
 			at += 2;
 			std::fill(listed.begin(), listed.end(), 0);
 			while (file.text(at, "\"@end riding\"") != "@end riding") {
-				if (file.lines()[at].rfind("@end", 0) == 0) file.fail(at, "the riding " + riding + " is not closed by \"@end riding\"");
+				const std::string& party = file.lines()[at];
+				if (party.rfind("@end", 0) == 0) file.fail(at, "the riding " + riding + " is not closed by \"@end riding\"");
 				for (int i = 1; i < kRidingEntryLines; ++i)
-					if (file.text(at + i, "a party's entry in " + riding).rfind("@end", 0) == 0)
-						file.fail(at + i, "the entry of " + file.lines()[at] + " in " + riding + " is cut short");
-				const int percent = file.integer(at + 1, "the percentage of " + file.lines()[at] + " in " + riding);
+					if (at + i >= file.size() || file.lines()[at + i].rfind("@end", 0) == 0)
+						file.fail(at + i, "the entry of " + party + " in " + riding + " is cut short");
+				const int percent = readNumber(file, at + 1, [&] { return "the percentage of " + party + " in " + riding; });
 				if (percent < -1 || percent > 100)
-					file.fail(at + 1, "the percentage " + std::to_string(percent) + " of " + file.lines()[at] + " in " + riding +
+					file.fail(at + 1, "the percentage " + std::to_string(percent) + " of " + party + " in " + riding +
 					                      " is outside -1..100");
-				file.integer(at + 3, "the candidate strength of " + file.lines()[at] + " in " + riding);
+				readNumber(file, at + 3, [&] { return "the candidate strength of " + party + " in " + riding; });
 				// Matched without regard to case, as the Game and the electorate match them.
-				if (int party = indexOfIgnoringCase(partyNames, file.lines()[at]); party >= 0) listed[party] = 1;
+				auto exact = partyIndex.find(party);
+				const int index = exact != partyIndex.end() ? exact->second : indexOfIgnoringCase(partyNames, party);
+				if (index >= 0) listed[index] = 1;
 				kept.insert(kept.end(), file.lines().begin() + at, file.lines().begin() + at + kRidingEntryLines);
 				at += kRidingEntryLines;
 			}
