@@ -5,7 +5,10 @@
 #include "foundation/Country.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Primary_secondary_converter.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "foundation/Random.h"
 #include "platform/core/Error_box.h"
+#include "platform/core/Text_file.h"
 #include "tests/support/Temp_dir.h"
 #include "tools/Scenario_check.h"
 
@@ -164,6 +167,34 @@ TEST(NewGame, BuildsWithAPartySwitchedOff) {
 	EXPECT_NE(boxes.boxes()[0].text.find("primary_secondary_conversion.kvx"), std::string::npos);
 	game->startCampaign();
 	EXPECT_EQ(game->getCurrentPlayerIndex(), -1);
+}
+
+// The trends file may list its parties in any order: each party takes its own figures, so the
+// same scenario with two parties' columns swapped builds the same country, draw for draw.
+TEST(NewGame, TrendPartiesInAnotherOrderKeepTheirOwnFigures) {
+	ScenarioCopy copy;
+	ErrorBoxCapture boxes;
+	seedRandom(7);
+	std::unique_ptr<Game> asWritten = NewGameInitializer::buildGame(fixtureChoices());
+	ASSERT_TRUE(asWritten) << boxTexts(boxes);
+
+	LineList trends = loadTextFile(copy.path("electorate_trends.kvx"));
+	cleanUpLines(trends);
+	const int parties = 4, blockLines = 2 * parties + 3;
+	std::swap(trends[1], trends[2]);
+	for (size_t block = parties + 3; block + blockLines <= trends.size(); block += blockLines) {
+		std::swap(trends[block], trends[block + 2]);
+		std::swap(trends[block + 1], trends[block + 3]);
+	}
+	std::string text;
+	for (const std::string& line : trends) text += line + "\n";
+	copy.write("electorate_trends.kvx", text);
+	seedRandom(7);
+	std::unique_ptr<Game> swapped = NewGameInitializer::buildGame(fixtureChoices());
+	ASSERT_TRUE(swapped) << boxTexts(boxes);
+	EXPECT_EQ(boxes.count(), 0u) << boxTexts(boxes);
+	EXPECT_TRUE(swapped->getCountry() == asWritten->getCountry());
+	EXPECT_EQ(swapped->getCountry().getNationalPercentage(0), asWritten->getCountry().getNationalPercentage(0));
 }
 
 TEST(NewGame, ScenarioWithOnlyTheRequiredFilesTakesTheDefaults) {
@@ -349,7 +380,9 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 			named = named || (box.title == row.title && box.text.find(row.file) != std::string::npos &&
 			                  box.text.find(row.message) != std::string::npos);
 		EXPECT_TRUE(named) << boxTexts(boxes);
-		if (!row.built) EXPECT_EQ(boxes.count(), 1u) << boxTexts(boxes);
+		if (!row.built) {
+			EXPECT_EQ(boxes.count(), 1u) << boxTexts(boxes);
+		}
 		if (game && row.check) row.check(*game);
 		if (game) game->startCampaign();
 	}
