@@ -1,5 +1,8 @@
 #include "shell/Main_graphics.h"
 
+#include "engine/Game.h"
+#include "foundation/Country.h"
+#include "foundation/State.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
 
@@ -119,6 +122,14 @@ int MainGraphics::loadButtonImages(gui::ImageList& list, int width, int height, 
 			list.add(picture);
 	}
 	return 1;
+}
+
+void MainGraphics::loadFlagImage(gui::Bitmap& image, int region, const Game& game, const std::string& folder) {
+	const Country& country = game.getCountry();
+	// Any other index goes to the Country's region lookup, which reports it and falls back.
+	const std::string& flag =
+	    region == country.getNumRegions() ? country.getNationalPicture() : country.getRegion(region).getPicturePath();
+	image.loadFromFile("scenarios/" + folder + flag);
 }
 
 void MainGraphics::drawOutlinedText(gui::Canvas& canvas, gui::Colour textColour, int, gui::Colour outlineColour,

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class Game;
+
 // A window's placeholders of one kind, in drawing and hit-test order (the first hit wins).
 using ControlList = std::vector<gui::Placeholder*>;
 
@@ -37,6 +39,11 @@ public:
 	// folder under "graphics/general/english/". A missing picture raises FileError. Returns 1.
 	static int loadButtonImages(gui::ImageList& list, int width, int height, const std::vector<std::string>& names,
 	                            const std::string& folder, bool masked, const std::string& suffix);
+
+	// Loads the flag of a region, or of the whole country when region is the region count, from
+	// "scenarios/" + folder + the picture path the Country or State keeps (relative to the scenario
+	// folder). folder ends in "/". A missing picture raises FileError.
+	static void loadFlagImage(gui::Bitmap& image, int region, const Game& game, const std::string& folder);
 
 	// Text with a one-pixel outline on four sides, or only a shadow below right. The canvas keeps
 	// the text colour; its brush and font name and size are restored.
