@@ -18,9 +18,10 @@ constexpr Colour kOutside = 0x000000;
 
 class WindowPictures : public ShellTest {};
 
-// What the screen shows of a window: its surface inside its region, saved as a PNG.
+// What the screen shows of a window: its surface with its real controls over it, inside its region,
+// saved as a PNG.
 Bitmap screenPicture(const Form& form, const std::string& name) {
-	Bitmap picture = form.surface();
+	Bitmap picture = form.snapshot();
 	for (int y = 0; y < picture.height(); ++y)
 		for (int x = 0; x < picture.width(); ++x)
 			if (!form.regionContains(x, y)) picture.setPixel(x, y, kOutside);
@@ -141,5 +142,12 @@ TEST_F(WindowPictures, ListPicker) {
 	EXPECT_EQ(screen.pixel(45, 150), 0x5B0000u);
 	EXPECT_TRUE(showsPicture(screen, 44, 270, "graphics/general/english/load/ok-on.bmp", 85, 23));
 	EXPECT_TRUE(showsPicture(screen, 168, 270, "graphics/general/english/load/cancel-on.bmp", 85, 23));
+	// The list box's lines over the frame: the chosen first line in white on its highlight, the
+	// second in light blue, and nothing below them but the list's own colour.
+	const Ink chosen = inkIn(screen, {48, 80, 273, 93}, kWhite);
+	EXPECT_GT(chosen.pixels, 40);
+	EXPECT_LT(chosen.middle, 110);
+	EXPECT_GT(inkIn(screen, {48, 93, 273, 106}, kLightBlue).pixels, 40);
+	EXPECT_EQ(inkIn(screen, {48, 106, 273, 249}, 0x5B0000).pixels, 225 * 143);
 	form.hide();
 }
