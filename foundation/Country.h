@@ -81,6 +81,7 @@ public:
 	// National texts and figures.
 	const std::string& getName() const { return countryName; }
 	const std::string& getCapital() const { return capital; }
+	// Also the national flag picture's file name, relative to the scenario folder.
 	const std::string& getFlagName() const { return flagName; }
 	const std::string& getMotto() const { return motto; }
 	const std::string& getNationalPicture() const { return nationalPicture; }

@@ -18,7 +18,7 @@ State::State(int regionIndex, const LeaderList& leaders, bool setUp, const LineL
              const LineList* regionalCenterLines, LineList& regionsCandidatesRunning,
              const LineList& ridingsData, bool useRegionalOffsets, const RidingsDataIndex* ridingsIndex) {
 	name = lineAt(block, 0);
-	text1 = lineAt(block, 1);
+	flagFile = lineAt(block, 1);
 	for (int place = 0; place < 3; ++place)
 		placeNames[place] = lineAt(block, 2 + place);
 	text5 = lineAt(block, 5);
@@ -85,7 +85,7 @@ int State::getMapY(int point) const {
 void State::save(LineList& lines) const {
 	auto put = [&lines](int value) { lines.push_back(std::to_string(value)); };
 	lines.push_back(name);
-	lines.push_back(text1);
+	lines.push_back(flagFile);
 	put(3);
 	for (const std::string& place : placeNames)
 		lines.push_back(place);
@@ -120,7 +120,7 @@ void State::save(LineList& lines) const {
 
 int State::load(const LineList& lines, int index) {
 	name = lineAt(lines, index++);
-	text1 = lineAt(lines, index++);
+	flagFile = lineAt(lines, index++);
 	index = readExactCount(lines, index, 3, "place names");
 	for (std::string& place : placeNames)
 		place = lineAt(lines, index++);

@@ -30,6 +30,8 @@ public:
 	const std::string& getName() const { return name; }
 	// Place 0..2; another index is reported and gives the first place.
 	const std::string& getPlaceName(int place) const;
+	// The region's flag picture, relative to the scenario folder.
+	const std::string& getFlagFile() const { return flagFile; }
 	const std::string& getPicturePath() const { return picturePath; }
 	// Map points 0..4; -1 where the region has no such point.
 	int getMapX(int point) const;
@@ -50,7 +52,7 @@ public:
 
 private:
 	std::string name;
-	std::string text1;
+	std::string flagFile;
 	std::array<std::string, 3> placeNames;
 	std::string text5;
 	std::string text6;

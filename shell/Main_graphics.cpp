@@ -128,7 +128,7 @@ void MainGraphics::loadFlagImage(gui::Bitmap& image, int region, const Game& gam
 	const Country& country = game.getCountry();
 	// Any other index goes to the Country's region lookup, which reports it and falls back.
 	const std::string& flag =
-	    region == country.getNumRegions() ? country.getNationalPicture() : country.getRegion(region).getPicturePath();
+	    region == country.getNumRegions() ? country.getFlagName() : country.getRegion(region).getFlagFile();
 	image.loadFromFile("scenarios/" + folder + flag);
 }
 

@@ -41,8 +41,9 @@ public:
 	                            const std::string& folder, bool masked, const std::string& suffix);
 
 	// Loads the flag of a region, or of the whole country when region is the region count, from
-	// "scenarios/" + folder + the picture path the Country or State keeps (relative to the scenario
-	// folder). folder ends in "/". A missing picture raises FileError.
+	// "scenarios/" + folder + the flag file the State or Country keeps (relative to the scenario
+	// folder; the country's flag name is its file name). folder ends in "/". A missing picture
+	// raises FileError.
 	static void loadFlagImage(gui::Bitmap& image, int region, const Game& game, const std::string& folder);
 
 	// Text with a one-pixel outline on four sides, or only a shadow below right. The canvas keeps

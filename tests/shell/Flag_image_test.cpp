@@ -1,4 +1,4 @@
-// Flags come from the scenario folder by the picture paths the country and its regions keep.
+// Flags come from the scenario folder by the file names the country and its regions keep.
 
 #include "platform/core/File_error.h"
 #include "shell/Main_graphics.h"
@@ -13,17 +13,21 @@ namespace {
 
 constexpr Colour kGreen = 0x00FF00;
 
-// A scenario folder holding the national flag and the flags of regions 0 and 1 only, each a
-// picture of its own size and colour, with the test working in the folder above it.
+// A scenario whose regions name their flags on the second line of their blocks and whose flag name
+// is the national flag's file; its folder holds the national flag and the flags of regions 0 and 1
+// only, each a picture of its own size and colour. The test works in the folder above it.
 struct FlagImage : test_game::GameFixture {
 	TempDir dir;
 	std::filesystem::path previousFolder = std::filesystem::current_path();
 
 	void SetUp() override {
-		std::filesystem::create_directories(dir.file("scenarios/Testland/regions"));
-		saveFlag("regions/national.bmp", 40, 30, kRed);
-		saveFlag("regions/state0.bmp", 20, 10, kGreen);
-		saveFlag("regions/state1.bmp", 21, 11, kBlue);
+		for (int region = 0; region < test_game::kRegions; ++region)
+			setup.regionVariablesLines[region * State::kBlockLines + 1] = "flags/flag" + std::to_string(region) + ".bmp";
+		setup.flagName = "Testland Banner";
+		std::filesystem::create_directories(dir.file("scenarios/Testland/flags"));
+		saveFlag("Testland Banner", 40, 30, kRed);
+		saveFlag("flags/flag0.bmp", 20, 10, kGreen);
+		saveFlag("flags/flag1.bmp", 21, 11, kBlue);
 		std::filesystem::current_path(dir.path());
 	}
 	void TearDown() override { std::filesystem::current_path(previousFolder); }
@@ -64,7 +68,7 @@ TEST_F(FlagImage, MissingFlagRaisesTheFileErrorAndKeepsTheImage) {
 		MainGraphics::loadFlagImage(flag, 2, *game, "Testland/");
 		FAIL() << "no error for the missing flag";
 	} catch (const FileError& error) {
-		EXPECT_NE(std::string(error.what()).find("regions/state2.bmp"), std::string::npos)
+		EXPECT_NE(std::string(error.what()).find("flags/flag2.bmp"), std::string::npos)
 		    << error.what();
 	}
 	EXPECT_EQ(flag.width(), 5);
