@@ -335,6 +335,13 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		{"how established outside 1..5", edit("parties/lantern.txt", "1 to 5\n5\n", "1 to 5\n9\n"), "lantern.txt, line 6",
 		 "how established the party is, 9, is outside 1..5", true,
 		 [](Game& game) { EXPECT_EQ(game.getPlayer(0)->howEstablished, 5); }},
+		{"an unknown party colour", edit("parties/tidewater.txt", "orange", "teal"), "", "Party colour teal not supported",
+		 true,
+		 [](Game& game) {
+			 EXPECT_EQ(game.getPlayer(2)->colourName, "");
+			 EXPECT_EQ(game.getPlayer(2)->mainColour, 255u) << "the first colour of the table stands in";
+		 },
+		 "Error in party file"},
 		{"a default candidate of 22 lines",
 		 edit("parties/lantern.txt", "4\n3\n2\n3\n4\n@end", "4\n3\n2\n3\n@end"), "lantern.txt",
 		 "the default candidate has 22 lines, not 23", true},
