@@ -180,6 +180,14 @@ void NewGameInitializer::checkRegionVariables() const {
 		regionVariables.fail(regionVariables.size(), "there are fewer than " + std::to_string(setup.numRegions) +
 		                                                 " region blocks of " + std::to_string(State::kBlockLines) +
 		                                                 " lines");
+	// The lines each region reads as numbers, checked here so that a fault names its line.
+	static const int kNumberLines[] = {18, 19, 20, 23, 24, 25, 26, 28};
+	for (int j = 0; j < setup.numRegions; ++j) {
+		const int first = j * State::kBlockLines;
+		for (int line = 8; line < 18; ++line)
+			if (regionVariables.lines()[first + line] != "none") regionVariables.integer(first + line, "a map point");
+		for (int line : kNumberLines) regionVariables.integer(first + line, "a number of region " + std::to_string(j));
+	}
 }
 
 void NewGameInitializer::readRidingsData() {

@@ -303,6 +303,8 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		 "there are 17 groups of external events, not one per issue (18)", false},
 		{"a party missing from the trends", edit("electorate_trends.kvx", "Corrandel First", "Corrandel Last"),
 		 "electorate_trends.kvx, line 2", "the party Corrandel First is not listed", false},
+		{"a region's weight that is not a number", edit("region_variables.kvx", "\n100000\n", "\nmany\n"),
+		 "region_variables.kvx, line 27", "a number of region 0 'many' is not a whole number", false},
 		{"a missing required file",
 		 [](ScenarioCopy& copy, NewGameChoices&) { copy.remove("regions_candidates_running.kvx"); },
 		 "regions_candidates_running.kvx", "", false},
