@@ -2,7 +2,7 @@
 # declared once the main build file has set up testing, and runs on the content the build made.
 function(zelk_tools_tests)
 	find_package(Qt6 REQUIRED COMPONENTS Test)
-	zelk_test_suite(tools zelk_help_viewer zelk_scenario_art Qt6::Test)
+	zelk_test_suite(tools zelk_help_viewer zelk_scenario_art zelk_scenario_tools Qt6::Test)
 	add_dependencies(tests_tools zelk_generated_content zelk_help_file zelk_scenario_pictures)
 	target_compile_definitions(tests_tools PRIVATE
 		ZELK_SCENARIO_PICTURES_TOOL="$<TARGET_FILE:make_scenario_pictures>")

@@ -10,6 +10,7 @@
 // depends on nothing but the scenario's text, this source and the Liberation fonts, so every build
 // draws the same bytes.
 
+#include "platform/core/Text_encoding.h"
 #include "tools/Picture_files.h"
 #include "tools/Picture_glyphs.h"
 #include "tools/Pixel_noise.h"
@@ -132,6 +133,7 @@ const QRgb kFlagColours[] = {qRgb(178, 34, 52),  qRgb(22, 46, 110),  qRgb(36, 96
                              qRgb(242, 190, 40), qRgb(246, 244, 236), qRgb(226, 112, 30), qRgb(112, 28, 52),
                              qRgb(0, 118, 124),  qRgb(96, 58, 140)};
 constexpr int kFlagColourCount = sizeof(kFlagColours) / sizeof(kFlagColours[0]);
+constexpr int kFlagLayouts = 7;
 
 struct FlagDesign {
 	int layout;
@@ -141,7 +143,7 @@ struct FlagDesign {
 FlagDesign flagDesign(const std::string& name) {
 	const uint32_t h = nameHash(name);
 	FlagDesign design;
-	design.layout = h % 7;
+	design.layout = h % kFlagLayouts;
 	const int a = (h >> 4) % kFlagColourCount;
 	int b = (h >> 9) % kFlagColourCount, c = (h >> 14) % kFlagColourCount;
 	if (b == a) b = (b + 3) % kFlagColourCount;
@@ -165,15 +167,22 @@ QPolygonF star(QPointF centre, double outer, int points = 5) {
 	return shape;
 }
 
-// Two flags of one layout on one field read as the same flag at a glance.
-bool operator==(const FlagDesign& a, const FlagDesign& b) {
-	return a.layout == b.layout && a.field == b.field;
+// Two flags of one layout on one field read as the same flag at a glance; a country with more
+// regions than there are such pairs can only keep its flags apart by their other colours.
+bool lookAlike(const FlagDesign& a, const FlagDesign& b, bool crowded) {
+	return a.layout == b.layout && a.field == b.field && (!crowded || (a.second == b.second && a.third == b.third));
 }
 
-// The design a name gives, changed as often as needed to differ from every design already taken.
+// The design a name gives, changed as often as needed (within reason) to differ from every design
+// already taken.
 FlagDesign distinctFlag(const std::string& name, std::vector<FlagDesign>& taken) {
+	const bool crowded = taken.size() >= size_t(kFlagLayouts * kFlagColourCount);
+	auto clash = [&](const FlagDesign& design) {
+		return std::any_of(taken.begin(), taken.end(),
+		                   [&](const FlagDesign& other) { return lookAlike(design, other, crowded); });
+	};
 	FlagDesign design = flagDesign(name);
-	for (int salt = 1; std::find(taken.begin(), taken.end(), design) != taken.end(); ++salt)
+	for (int salt = 1; salt < 1000 && clash(design); ++salt)
 		design = flagDesign(name + "#" + std::to_string(salt));
 	taken.push_back(design);
 	return design;
@@ -493,7 +502,7 @@ QImage drawPartyPicture(const PartyArt& party) {
 	p.setPen(Qt::NoPen);
 	p.setBrush(QColor(band));
 	p.drawRect(QRectF(3 * scale, 74 * scale, size - 6 * scale, 19 * scale));
-	const QString text = QString::fromLatin1(party.abbreviation.c_str());
+	const QString text = QString::fromStdString(cp1252ToUtf8(party.abbreviation));
 	QFont f = font(sansFamily, 15 * scale);
 	while (QFontMetrics(f).horizontalAdvance(text) > 88 * scale && f.pixelSize() > 8 * scale)
 		f.setPixelSize(f.pixelSize() - scale);

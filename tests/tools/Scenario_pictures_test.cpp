@@ -1,5 +1,6 @@
 #include "tests/support/Temp_dir.h"
 #include "tests/tools/Content_files.h"
+#include "tools/Max_scenario.h"
 #include "tools/Scenario_art.h"
 
 #include <gtest/gtest.h>
@@ -82,16 +83,60 @@ bool reached(const std::vector<char>& filled, const Bitmap& map, MapPoint point)
 	return filled[size_t(point.y) * map.width + point.x];
 }
 
+int runGenerator(const std::string& programFolder, const std::string& scenarioFolder) {
+	const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen '") +
+	                            ZELK_SCENARIO_PICTURES_TOOL + "' '" + programFolder + "' '" + scenarioFolder +
+	                            "' 2>/dev/null";
+	return std::system(command.c_str());
+}
+
+void checkSizes(const ScenarioArt& art, const std::string& programFolder) {
+	for (const Sized& picture : expectedPictures(art)) {
+		const Bitmap bitmap = readBitmap(programFolder + "/" + picture.path);
+		EXPECT_EQ(bitmap.width, picture.width) << picture.path;
+		EXPECT_EQ(bitmap.height, picture.height) << picture.path;
+	}
+}
+
+void checkMap(const ScenarioArt& art, const std::string& path) {
+	const Bitmap map = readBitmap(path);
+	ASSERT_EQ(map.width, 501);
+	ASSERT_EQ(map.height, 381);
+	// The corner is where the game picks "the whole country": it must be open sea.
+	ASSERT_NE(map.at(0, 0), 0u) << art.folderName;
+	std::vector<char> covered = floodFill(map, 0, 0);
+	for (size_t r = 0; r < art.regions.size(); ++r) {
+		const RegionArt& region = art.regions[r];
+		ASSERT_FALSE(region.anchors.empty()) << region.name;
+		std::vector<char> fill(map.pixels.size(), 0);
+		for (const MapPoint& anchor : region.anchors) {
+			ASSERT_NE(map.at(anchor.x, anchor.y), 0u) << region.name << ": an anchor lies on a border line";
+			const std::vector<char> part = floodFill(map, anchor.x, anchor.y);
+			for (size_t i = 0; i < fill.size(); ++i)
+				fill[i] |= part[i];
+		}
+		EXPECT_FALSE(fill[0]) << region.name << " is open to the sea";
+		EXPECT_TRUE(reached(fill, map, region.labelPoint)) << region.name << ": its label lies outside it";
+		for (size_t other = 0; other < art.regions.size(); ++other)
+			for (const MapPoint& anchor : art.regions[other].anchors)
+				if (other != r) {
+					EXPECT_FALSE(reached(fill, map, anchor)) << region.name << " runs into " << art.regions[other].name;
+				}
+		for (size_t i = 0; i < fill.size(); ++i)
+			covered[i] |= fill[i];
+	}
+	// Every area is either sea or some region's: nothing a click could land on without a region.
+	size_t stranded = 0;
+	for (size_t i = 0; i < covered.size(); ++i)
+		stranded += map.pixels[i] != 0 && !covered[i];
+	EXPECT_EQ(stranded, 0u) << art.folderName << ": pixels no anchor and no sea reaches";
+}
+
 } // namespace
 
 TEST(ScenarioPictures, EveryPictureTheWindowsLoadAtItsSize) {
 	for (const std::string& folder : scenarioFolders()) {
-		const ScenarioArt art = readScenarioArt(folder);
-		for (const Sized& picture : expectedPictures(art)) {
-			const Bitmap bitmap = readBitmap(programFile(picture.path));
-			EXPECT_EQ(bitmap.width, picture.width) << picture.path;
-			EXPECT_EQ(bitmap.height, picture.height) << picture.path;
-		}
+		checkSizes(readScenarioArt(folder), ZELK_PROGRAM_DIR);
 	}
 	for (const char* colour : kColourNames)
 		for (const char* kind : {"flag_president_", "flag_veep_"}) {
@@ -107,38 +152,19 @@ TEST(ScenarioPictures, EveryPictureTheWindowsLoadAtItsSize) {
 TEST(ScenarioPictures, EachRegionIsEnclosedAndReachedFromItsAnchors) {
 	for (const std::string& folder : scenarioFolders()) {
 		const ScenarioArt art = readScenarioArt(folder);
-		const Bitmap map = readBitmap(programFile("scenarios/" + art.folderName + "/map.bmp"));
-		ASSERT_EQ(map.width, 501);
-		ASSERT_EQ(map.height, 381);
-		// The corner is where the game picks "the whole country": it must be open sea.
-		ASSERT_NE(map.at(0, 0), 0u) << art.folderName;
-		std::vector<char> covered = floodFill(map, 0, 0);
-		for (size_t r = 0; r < art.regions.size(); ++r) {
-			const RegionArt& region = art.regions[r];
-			ASSERT_FALSE(region.anchors.empty()) << region.name;
-			std::vector<char> fill(map.pixels.size(), 0);
-			for (const MapPoint& anchor : region.anchors) {
-				ASSERT_NE(map.at(anchor.x, anchor.y), 0u) << region.name << ": an anchor lies on a border line";
-				const std::vector<char> part = floodFill(map, anchor.x, anchor.y);
-				for (size_t i = 0; i < fill.size(); ++i)
-					fill[i] |= part[i];
-			}
-			EXPECT_FALSE(fill[0]) << region.name << " is open to the sea";
-			EXPECT_TRUE(reached(fill, map, region.labelPoint)) << region.name << ": its label lies outside it";
-			for (size_t other = 0; other < art.regions.size(); ++other)
-				for (const MapPoint& anchor : art.regions[other].anchors)
-					if (other != r) {
-						EXPECT_FALSE(reached(fill, map, anchor)) << region.name << " runs into " << art.regions[other].name;
-					}
-			for (size_t i = 0; i < fill.size(); ++i)
-				covered[i] |= fill[i];
-		}
-		// Every area is either sea or some region's: nothing a click could land on without a region.
-		size_t stranded = 0;
-		for (size_t i = 0; i < covered.size(); ++i)
-			stranded += map.pixels[i] != 0 && !covered[i];
-		EXPECT_EQ(stranded, 0u) << art.folderName << ": pixels no anchor and no sea reaches";
+		checkMap(art, programFile("scenarios/" + art.folderName + "/map.bmp"));
 	}
+}
+
+// Seventy regions, the most a country has, packed edge to edge.
+TEST(ScenarioPictures, TheLargestCountryGetsEveryPictureAndAWorkingMap) {
+	const TempDir temp;
+	writeMaxScenario(temp.file("max"));
+	ASSERT_EQ(runGenerator(temp.file("program"), temp.file("max")), 0);
+	const ScenarioArt art = readScenarioArt(temp.file("max"));
+	ASSERT_EQ(art.regions.size(), 70u);
+	checkSizes(art, temp.file("program"));
+	checkMap(art, temp.file("program/scenarios/max/map.bmp"));
 }
 
 // Topic icons are keyed on their top-left pixel and the strip's pictures on white; neither key may
@@ -195,10 +221,7 @@ TEST(ScenarioPictures, BackgroundsLeaveLabelsLegible) {
 
 TEST(ScenarioPictures, DrawingAgainGivesTheSameBytes) {
 	const TempDir again;
-	const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen '") +
-	                            ZELK_SCENARIO_PICTURES_TOOL + "' '" + again.path() + "' '" + ZELK_SOURCE_DIR +
-	                            "/tests/fixtures/scenarios/quellmark' 2>/dev/null";
-	ASSERT_EQ(std::system(command.c_str()), 0) << command;
+	ASSERT_EQ(runGenerator(again.path(), std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark"), 0);
 	int compared = 0;
 	for (const auto& entry : std::filesystem::recursive_directory_iterator(again.path())) {
 		if (!entry.is_regular_file()) continue;
