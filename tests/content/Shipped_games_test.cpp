@@ -3,6 +3,8 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
+#include "tests/support/Temp_dir.h"
+#include "tools/Max_scenario.h"
 #include "tools/Scenario_check.h"
 
 #include <gtest/gtest.h>
@@ -30,39 +32,45 @@ LineList listAfter(const LineList& lines, const std::string& keyword) {
 	return list;
 }
 
-// Builds and starts a game from every shipped scenario with the choices that choose() makes from
-// the scenario's default ones (every party playing, party 0 human, the first candidate of each party,
-// the regionalism option on wherever the scenario has regional centres); no report may be shown.
+// The game's folder is the current one when it builds a game; a test's scenarios stand in for it.
+struct CurrentFolder {
+	fs::path previous = fs::current_path();
+	explicit CurrentFolder(const fs::path& folder) { fs::current_path(folder); }
+	~CurrentFolder() { fs::current_path(previous); }
+};
+
+// Builds and starts the game of scenarios/<folder> with the choices that choose() makes from the
+// scenario's default ones (every party playing, party 0 human, the first candidate of each party, the
+// regionalism option on wherever the scenario has regional centres); no report may be shown.
+void buildCleanly(const std::string& folder, const std::function<void(const std::string&, NewGameChoices&)>& choose) {
+	SCOPED_TRACE(folder);
+	ScenarioSlots slots = readScenarioSlots("scenarios/" + folder);
+	NewGameChoices choices;
+	choices.folder = folder;
+	choices.slotTypes.assign(slots.partyFiles.size(), "computer");
+	choices.slotTypes[0] = "human";
+	choices.partyFiles = slots.partyFiles;
+	choices.candidateFiles = slots.candidateFiles;
+	choices.regionalism = fileExists("scenarios/" + folder + "regional_centers.kvx") ? 1 : 0;
+	choices.dynamism = 1;
+	choose(folder, choices);
+	int playing = static_cast<int>(std::count_if(choices.slotTypes.begin(), choices.slotTypes.end(),
+	                                             [](const std::string& type) { return type != "off"; }));
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);
+	ASSERT_TRUE(game) << (boxes.count() ? boxes.boxes()[0].text : "");
+	EXPECT_EQ(game->getNumPlayers(), playing);
+	game->startCampaign();
+	EXPECT_EQ(boxes.count(), 0u) << boxes.boxes()[0].text;
+}
+
+// buildCleanly for every scenario that scenarios.txt ships.
 void buildEveryScenario(const std::function<void(const std::string& folder, NewGameChoices&)>& choose) {
-	// The game's folder is the current one when it builds a game; the shipped data stands in for it.
-	struct CurrentFolder {
-		fs::path previous = fs::current_path();
-		~CurrentFolder() { fs::current_path(previous); }
-	} restore;
-	fs::current_path(std::string(ZELK_SOURCE_DIR) + "/data");
+	CurrentFolder shipped(std::string(ZELK_SOURCE_DIR) + "/data");
 	LineList folders = cleanFile("scenarios/scenarios.txt");
 	ASSERT_FALSE(folders.empty());
-	for (const std::string& folder : folders) {
-		SCOPED_TRACE(folder);
-		ScenarioSlots slots = readScenarioSlots("scenarios/" + folder);
-		NewGameChoices choices;
-		choices.folder = folder;
-		choices.slotTypes.assign(slots.partyFiles.size(), "computer");
-		choices.slotTypes[0] = "human";
-		choices.partyFiles = slots.partyFiles;
-		choices.candidateFiles = slots.candidateFiles;
-		choices.regionalism = fileExists("scenarios/" + folder + "regional_centers.kvx") ? 1 : 0;
-		choices.dynamism = 1;
-		choose(folder, choices);
-		int playing = static_cast<int>(std::count_if(choices.slotTypes.begin(), choices.slotTypes.end(),
-		                                             [](const std::string& type) { return type != "off"; }));
-		ErrorBoxCapture boxes;
-		std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);
-		ASSERT_TRUE(game) << (boxes.count() ? boxes.boxes()[0].text : "");
-		EXPECT_EQ(game->getNumPlayers(), playing);
-		game->startCampaign();
-		EXPECT_EQ(boxes.count(), 0u) << boxes.boxes()[0].text;
-	}
+	for (const std::string& folder : folders)
+		buildCleanly(folder, choose);
 }
 
 } // namespace
@@ -99,4 +107,12 @@ TEST(ShippedGames, EveryDefaultLineUpCandidateAndRunningMateBuildsClean) {
 		choices.dynamism = 0;
 		choices.economy = choices.spies = choices.fogOfWar = 1;
 	});
+}
+
+// The largest game the tables hold, with every optional table, builds and starts as cleanly.
+TEST(ShippedGames, GeneratedMaximumScenarioBuildsCleanAndStarts) {
+	TempDir dir;
+	writeMaxScenario(dir.file("scenarios/maximum/"));
+	CurrentFolder generated(dir.path());
+	buildCleanly("maximum/", [](const std::string&, NewGameChoices&) {});
 }
