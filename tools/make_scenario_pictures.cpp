@@ -264,11 +264,37 @@ QImage drawFlag(const FlagDesign& d, int width, int height) {
 
 // ---- The map ----
 
-QRgb regionLandColour(int region) {
+// Soft land colours, neighbours never sharing one where eight colours allow it.
+std::vector<QRgb> landColours(const MapPartition& map, int regionCount) {
 	static const QRgb kLand[] = {qRgb(226, 214, 170), qRgb(206, 222, 170), qRgb(232, 200, 164),
 	                             qRgb(214, 206, 222), qRgb(238, 226, 180), qRgb(196, 214, 190),
 	                             qRgb(228, 206, 186), qRgb(216, 224, 196)};
-	return kLand[region % 8];
+	constexpr int kLandCount = sizeof(kLand) / sizeof(kLand[0]);
+	std::vector<std::vector<char>> neighbours(size_t(regionCount), std::vector<char>(size_t(regionCount), 0));
+	for (int y = 0; y + 2 < map.height(); ++y)
+		for (int x = 0; x + 2 < map.width(); ++x) {
+			const int here = map.at(x, y);
+			if (here < 0) continue;
+			for (int across : {map.at(x + 2, y), map.at(x, y + 2)})
+				if (across >= 0 && across != here) neighbours[size_t(here)][size_t(across)] = neighbours[size_t(across)][size_t(here)] = 1;
+		}
+	std::vector<int> chosen(size_t(regionCount), -1);
+	for (int r = 0; r < regionCount; ++r) {
+		std::vector<char> used(kLandCount, 0);
+		for (int other = 0; other < r; ++other)
+			if (neighbours[size_t(r)][size_t(other)]) used[size_t(chosen[size_t(other)])] = 1;
+		// Starting each region's search at a different colour spreads the whole palette over the map.
+		chosen[size_t(r)] = r % kLandCount;
+		for (int k = 0; k < kLandCount; ++k)
+			if (!used[size_t((r * 3 + k) % kLandCount)]) {
+				chosen[size_t(r)] = (r * 3 + k) % kLandCount;
+				break;
+			}
+	}
+	std::vector<QRgb> colours;
+	for (int index : chosen)
+		colours.push_back(kLand[index]);
+	return colours;
 }
 
 // How far each sea pixel lies from the nearest land, in steps, up to limit.
@@ -341,7 +367,7 @@ void drawCompass(QImage& image, const MapPartition& map, const std::vector<int>&
 	}
 }
 
-QImage drawMap(const MapPartition& map) {
+QImage drawMap(const MapPartition& map, const std::vector<QRgb>& land) {
 	QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
 	const std::vector<int> distance = distanceFromLand(map, 24);
 	for (int y = 0; y < kMapHeight; ++y)
@@ -352,10 +378,10 @@ QImage drawMap(const MapPartition& map) {
 				colour = seaColour(x, y, distance[size_t(y) * kMapWidth + x]);
 			} else {
 				const double relief = smoothNoise(x, y, 14, 7) * 7 + pixelNoise(x, y, 8) * 1.5;
-				const QRgb land = area >= 0 ? regionLandColour(area) : qRgb(200, 200, 200);
-				colour = qRgb(std::clamp(int(qRed(land) + relief), 0, 255),
-				              std::clamp(int(qGreen(land) + relief), 0, 255),
-				              std::clamp(int(qBlue(land) + relief), 0, 255));
+				const QRgb ground = area >= 0 ? land[size_t(area)] : qRgb(200, 200, 200);
+				colour = qRgb(std::clamp(int(qRed(ground) + relief), 0, 255),
+				              std::clamp(int(qGreen(ground) + relief), 0, 255),
+				              std::clamp(int(qBlue(ground) + relief), 0, 255));
 			}
 			image.setPixel(x, y, colour);
 		}
@@ -377,7 +403,7 @@ QImage drawMap(const MapPartition& map) {
 }
 
 // The country's shape in the given colours, for thumbnails and backgrounds.
-QImage countryShape(const MapPartition& map, QRgb land, QRgb border, bool regionTints) {
+QImage countryShape(const MapPartition& map, QRgb land, QRgb border, const std::vector<QRgb>& tints = {}) {
 	QImage image(kMapWidth, kMapHeight, QImage::Format_ARGB32);
 	image.fill(Qt::transparent);
 	for (int y = 0; y < kMapHeight; ++y)
@@ -385,7 +411,7 @@ QImage countryShape(const MapPartition& map, QRgb land, QRgb border, bool region
 			const int area = map.at(x, y);
 			if (area == MapPartition::kSea) continue;
 			QRgb colour = area == MapPartition::kBorder ? border : land;
-			if (regionTints && area >= 0) colour = regionLandColour(area);
+			if (!tints.empty() && area >= 0) colour = tints[size_t(area)];
 			image.setPixel(x, y, colour);
 		}
 	return image;
@@ -414,7 +440,7 @@ void drawShapeInto(QPainter& p, const QImage& shape, const QRect& bounds, const 
 	p.drawImage(target, shape, bounds);
 }
 
-QImage drawThumbnail(const MapPartition& map, const FlagDesign& nation) {
+QImage drawThumbnail(const MapPartition& map, const std::vector<QRgb>& land, const FlagDesign& nation) {
 	const int scale = 4, size = kThumbnailSize * scale;
 	QImage large(size, size, QImage::Format_RGB32);
 	QPainter p(&large);
@@ -423,7 +449,7 @@ QImage drawThumbnail(const MapPartition& map, const FlagDesign& nation) {
 	sea.setColorAt(0, QColor(qRgb(54, 110, 164)));
 	sea.setColorAt(1, QColor(qRgb(24, 60, 112)));
 	p.fillRect(large.rect(), sea);
-	drawShapeInto(p, countryShape(map, kCream, qRgb(40, 40, 60), true), landBounds(map),
+	drawShapeInto(p, countryShape(map, kCream, qRgb(40, 40, 60), land), landBounds(map),
 	              QRectF(6 * scale, 6 * scale, size - 12 * scale, size - 12 * scale));
 	const QImage flag = drawFlag(nation, 19 * scale, 14 * scale);
 	p.drawImage(QPointF(size - 22 * scale, size - 17 * scale), flag);
@@ -698,7 +724,7 @@ QImage drawBackground(const Background& kind, const MapPartition& map, const Fla
 	QPainter p(&image);
 	p.setRenderHint(QPainter::Antialiasing, true);
 	p.setOpacity(0.55);
-	drawShapeInto(p, countryShape(map, qRgb(34, 58, 116), qRgb(58, 90, 156), false), landBounds(map),
+	drawShapeInto(p, countryShape(map, qRgb(34, 58, 116), qRgb(58, 90, 156)), landBounds(map),
 	              QRectF(kind.shapeLeft * kind.width, kind.shapeTop * kind.height, kind.shapeWidth * kind.width,
 	                     kind.shapeHeight * kind.height));
 	p.setOpacity(1);
@@ -772,8 +798,9 @@ void drawScenario(const std::string& programFolder, const std::string& scenarioF
 
 	std::vector<FlagDesign> flags;
 	const FlagDesign nation = distinctFlag(art.countryName, flags);
-	writeBmp(out + "map.bmp", drawMap(map));
-	writeBmp(out + "scenario.bmp", drawThumbnail(map, nation));
+	const std::vector<QRgb> land = landColours(map, int(art.regions.size()));
+	writeBmp(out + "map.bmp", drawMap(map, land));
+	writeBmp(out + "scenario.bmp", drawThumbnail(map, land, nation));
 
 	const std::vector<Glyph> glyphs = glyphsForTopics(art.issues);
 	for (int topic = 0; topic < 22; ++topic)
