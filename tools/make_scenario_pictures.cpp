@@ -10,6 +10,7 @@
 // depends on nothing but the scenario's text, this source and the Liberation fonts, so every build
 // draws the same bytes.
 
+#include "foundation/New_game.h"
 #include "platform/core/Text_encoding.h"
 #include "tools/Picture_files.h"
 #include "tools/Picture_glyphs.h"
@@ -60,34 +61,18 @@ const QRgb kLightGold = qRgb(255, 222, 130);
 const QRgb kIconKey = qRgb(4, 8, 60);
 const QRgb kWhite = qRgb(255, 255, 255);
 
-struct PartyColour {
-	const char* name;
-	QRgb main;
-};
-// The party colours the game knows, by the name a party file gives.
-const std::array<PartyColour, 16> kPartyColours = {{{"red", qRgb(255, 0, 0)},
-                                                    {"blue", qRgb(32, 32, 255)},
-                                                    {"light-blue", qRgb(53, 154, 255)},
-                                                    {"dark-blue", qRgb(0, 0, 204)},
-                                                    {"green", qRgb(0, 255, 0)},
-                                                    {"light-green", qRgb(132, 255, 132)},
-                                                    {"dark-green", qRgb(0, 179, 0)},
-                                                    {"yellow", qRgb(252, 202, 3)},
-                                                    {"light-yellow", qRgb(255, 255, 168)},
-                                                    {"purple", qRgb(128, 0, 128)},
-                                                    {"orange", qRgb(255, 128, 0)},
-                                                    {"brown", qRgb(164, 82, 0)},
-                                                    {"gray", qRgb(180, 180, 180)},
-                                                    {"aqua", qRgb(0, 128, 121)},
-                                                    {"pink", qRgb(230, 0, 230)},
-                                                    {"green-alternate", qRgb(128, 255, 0)}}};
+// The party colour names the game knows; each gets its pair of map markers.
+const char* const kPartyColourNames[] = {"red",        "blue",   "light-blue",   "dark-blue", "green",  "light-green",
+                                         "dark-green", "yellow", "light-yellow", "purple",    "orange", "brown",
+                                         "gray",       "aqua",   "pink",         "green-alternate"};
 
 QString sansFamily;
 
+// A party's main colour from the game's own table, with the game's fallback for a name it lacks.
 QRgb partyColour(const std::string& name) {
-	for (const PartyColour& colour : kPartyColours)
-		if (name == colour.name) return colour.main;
-	return kPartyColours[0].main; // the game's own fallback for an unknown name
+	uint32_t colours[3];
+	if (!NewGameInitializer::findPartyColours(name, colours)) NewGameInitializer::findPartyColours(kPartyColourNames[0], colours);
+	return qRgb(colours[0] & 0xFF, (colours[0] >> 8) & 0xFF, (colours[0] >> 16) & 0xFF);
 }
 
 uint32_t nameHash(const std::string& text) {
@@ -851,10 +836,10 @@ int main(int argc, char** argv) {
 	std::string current;
 	try {
 		sansFamily = loadLiberationFont("LiberationSans-Bold.ttf");
-		for (const PartyColour& colour : kPartyColours) {
+		for (const char* colour : kPartyColourNames) {
 			const std::string icons = programFolder + "/graphics/map_icons/";
-			writeBmp(icons + "flag_president_" + colour.name + ".bmp", drawMapIcon(colour.main, true));
-			writeBmp(icons + "flag_veep_" + colour.name + ".bmp", drawMapIcon(colour.main, false));
+			writeBmp(icons + "flag_president_" + colour + ".bmp", drawMapIcon(partyColour(colour), true));
+			writeBmp(icons + "flag_veep_" + colour + ".bmp", drawMapIcon(partyColour(colour), false));
 		}
 		for (int i = 2; i < argc; ++i) {
 			current = argv[i];
