@@ -22,14 +22,14 @@ namespace gui {
 
 // --- Placeholders ---
 
-Placeholder::Placeholder(const PlaceholderSpec& spec)
-    : left(spec.left), top(spec.top), width(spec.width), height(spec.height), showHint(spec.hidden),
-      visible(spec.visible), cursor(spec.cursor), hint(spec.hint ? spec.hint : ""), font(spec.font),
-      shape(spec.shape), tag(spec.tag), ownName(spec.name ? spec.name : ""), ownKind(spec.kind),
-      ownCaption(spec.caption ? spec.caption : "") {
-	sizesItself = ownKind == Kind::Label && spec.width == 0;
-	if (spec.picture && *spec.picture) {
-		picture = Bitmap::fromFile(spec.picture);
+Placeholder::Placeholder(const PlaceholderEntry& entry)
+    : left(entry.left), top(entry.top), width(entry.width), height(entry.height), showHint(entry.hidden),
+      visible(entry.visible), cursor(entry.cursor), hint(entry.hint ? entry.hint : ""), font(entry.font),
+      shape(entry.shape), tag(entry.tag), ownName(entry.name ? entry.name : ""), ownKind(entry.kind),
+      ownCaption(entry.caption ? entry.caption : "") {
+	sizesItself = ownKind == Kind::Label && entry.width == 0;
+	if (entry.picture && *entry.picture) {
+		picture = Bitmap::fromFile(entry.picture);
 		// An image without a size of its own takes its picture's.
 		if (ownKind == Kind::Image && width == 0 && height == 0) {
 			width = picture.width();
@@ -96,9 +96,9 @@ void Placeholder::draw(Canvas& canvas) const {
 	}
 }
 
-Placeholders::Placeholders(std::span<const PlaceholderSpec> table) {
-	for (const PlaceholderSpec& spec : table) {
-		auto item = std::make_unique<Placeholder>(spec);
+Placeholders::Placeholders(std::span<const PlaceholderEntry> table) {
+	for (const PlaceholderEntry& entry : table) {
+		auto item = std::make_unique<Placeholder>(entry);
 		if (!byName.emplace(item->name(), item.get()).second)
 			throw std::logic_error("placeholder named twice: " + item->name());
 		items.push_back(std::move(item));

@@ -5,7 +5,7 @@
 //
 // A window in a few lines:
 //
-//	const gui::PlaceholderSpec kOkPlaceholders[] = {
+//	const gui::PlaceholderEntry kOkPlaceholders[] = {
 //		// name         kind                  left top  width height cursor hint
 //		{"okButton",    gui::Kind::Button,    119, 104, 85,   23,    2,     "Close this window."},
 //		{"titleLabel",  gui::Kind::Label,     0,   4,   0,    0,     1,     "", "Message", {"Arial", 12,
@@ -59,7 +59,7 @@ struct ShapeSpec {
 
 // One row of a window's table. Rows are positional up to the hint, so a table reads as columns;
 // the later fields are only given where a row needs them.
-struct PlaceholderSpec {
+struct PlaceholderEntry {
 	const char* name;
 	Kind kind;
 	int left = 0;
@@ -84,7 +84,7 @@ struct PlaceholderSpec {
 
 class Placeholder {
 public:
-	explicit Placeholder(const PlaceholderSpec& spec);
+	explicit Placeholder(const PlaceholderEntry& entry);
 
 	const std::string& name() const { return ownName; }
 	Kind kind() const { return ownKind; }
@@ -135,9 +135,9 @@ private:
 // table lacks is a programming fault and throws std::logic_error.
 class Placeholders {
 public:
-	explicit Placeholders(std::span<const PlaceholderSpec> table);
+	explicit Placeholders(std::span<const PlaceholderEntry> table);
 	template <size_t N>
-	explicit Placeholders(const PlaceholderSpec (&table)[N]) : Placeholders(std::span(table)) {}
+	explicit Placeholders(const PlaceholderEntry (&table)[N]) : Placeholders(std::span(table)) {}
 
 	Placeholder& operator[](const std::string& name);
 	const Placeholder& operator[](const std::string& name) const;
@@ -221,7 +221,7 @@ public:
 	// over it, without running FormPaint.
 	Bitmap snapshot() const;
 
-	// Real controls drawn and clicked by the form itself after FormPaint (see PlaceholderSpec).
+	// Real controls drawn and clicked by the form itself after FormPaint (see PlaceholderEntry).
 	void attachVisiblePlaceholders(Placeholders& placeholders);
 
 	// Delivering input as the user would, through the same path as real events (tests, and

@@ -9,7 +9,7 @@ constexpr gui::Colour kVeryDarkBlue = 0x400000;
 constexpr gui::Colour kDarkBlue = 0x5B0000;
 constexpr gui::Colour kLightBlue = 0xFF962D;
 
-const gui::PlaceholderSpec kLoadPlaceholders[] = {
+const gui::PlaceholderEntry kLoadPlaceholders[] = {
     // name           kind               left top  width height cursor hint caption
     {"blurbLabel", gui::Kind::Label, 48, 48, 0, 0, 1, "", "Select a scenario:", {"MS Sans Serif", 8, gui::kWhite}, "",
      {}, false, true},

@@ -8,7 +8,7 @@ namespace {
 constexpr gui::Colour kLightBlue = 0xFF962D;
 const gui::ShapeSpec kBar = {gui::ShapeKind::Rectangle, {gui::kNavy}, {gui::kBlue}};
 
-const gui::PlaceholderSpec kMessagePlaceholders[] = {
+const gui::PlaceholderEntry kMessagePlaceholders[] = {
     // name               kind               left top  width height cursor hint
     {"messageTitleShape", gui::Kind::Shape, 0, 1, 330, 25, 1, "", "", {}, "", kBar},
     {"footerShape", gui::Kind::Shape, 0, 136, 330, 25, 1, "", "", {}, "", kBar},

@@ -122,7 +122,9 @@ TEST(AdBox, ProductionSucceedsOrIsDelayed) {
 			box.produceAds(messages);
 			ASSERT_EQ(box.isAdProduced(0), succeeds) << seed;
 			ASSERT_EQ(messages.size(), succeeds ? 0u : 1u) << seed;
-			if (succeeds) EXPECT_EQ(box.isAdHighlySuccessful(0), chance == 100) << seed;
+			if (succeeds) {
+				EXPECT_EQ(box.isAdHighlySuccessful(0), chance == 100) << seed;
+			}
 			(succeeds ? made : delayed) += 1;
 		}
 	}

@@ -162,8 +162,9 @@ TEST(ShippedScenarios, CandidateFilesHaveTheEditorsLayout) {
 				const std::string written = line;
 				for (char& c : line)
 					c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-				if (line == "@regional_bonuses")
+				if (line == "@regional_bonuses") {
 					EXPECT_EQ(written, "@regional_bonuses") << "the editor keeps bonuses only under this spelling";
+				}
 			}
 		}
 	}

@@ -251,8 +251,9 @@ TEST_F(GameFixture, BuiltInEndorsersOfferMoneyOrMomentum) {
 	for (int e = 0; e < 4; ++e) {
 		// With fewer than five regions a momentum endorser takes every region.
 		const int expectedMomentum = endorsers.getMonetaryBonus(e) == 0 ? 1 : 0;
-		if (expectedMomentum == 0)
+		if (expectedMomentum == 0) {
 			EXPECT_EQ(endorsers.getMonetaryBonus(e), 2 * 2 * 700);
+		}
 		for (int region = 0; region < kRegions; ++region) {
 			EXPECT_EQ(endorsers.getRegionalMomentum(e, region), expectedMomentum);
 			EXPECT_EQ(endorsers.getRegionalFootSoldiers(e, region), 0);

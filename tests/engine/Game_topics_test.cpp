@@ -11,8 +11,9 @@ TEST_F(GameFixture, TopicNamesAndNumbersGoBothWays) {
 	             {4, "Issue 0"}, {21, "Issue 17"}};
 	for (const Case& c : cases) {
 		EXPECT_EQ(game->getIssueName(c.topic), c.name);
-		if (c.topic >= 0)
+		if (c.topic >= 0) {
 			EXPECT_EQ(game->getIssueNumber(c.name), c.topic);
+		}
 	}
 	EXPECT_EQ(game->getPlatformIssueName(-1), "General");
 	EXPECT_EQ(game->getPlatformIssueName(0), game->getIssueName(4));

@@ -79,7 +79,9 @@ TEST(Canvas, LinesLeaveOutTheirEndPixel) {
 		auto drawn = pixelsOf(bitmap, kBlack);
 		EXPECT_EQ(drawn.size(), c.pixels) << c.to.x << "," << c.to.y;
 		EXPECT_FALSE(drawn.count({c.to.x, c.to.y}));
-		if (c.pixels) EXPECT_TRUE(drawn.count({c.from.x, c.from.y}));
+		if (c.pixels) {
+			EXPECT_TRUE(drawn.count({c.from.x, c.from.y}));
+		}
 		EXPECT_EQ(bitmap.canvas().penPosition(), c.to);
 	}
 	// A closed polyline therefore draws every corner exactly once.

@@ -11,7 +11,7 @@ using namespace gui;
 
 namespace {
 
-const PlaceholderSpec kTestPlaceholders[] = {
+const PlaceholderEntry kTestPlaceholders[] = {
     // name         kind          left top  width height cursor hint
     {"okButton", Kind::Button, 40, 30, 85, 23, 2, "Accept."},
     {"hiddenButton", Kind::Button, 40, 30, 85, 23, 2, "Never.", "", {}, "", {}, true},
@@ -250,7 +250,7 @@ TEST_F(Forms, MessageBoxResults) {
 }
 
 TEST_F(Forms, PictureOfAPlaceholderIsLoadedWithTheWindow) {
-	const PlaceholderSpec missing[] = {
+	const PlaceholderEntry missing[] = {
 	    {"portrait", Kind::Image, 0, 0, 0, 0, 1, "", "", {}, "graphics/none.bmp"}};
 	EXPECT_THROW(Placeholders{missing}, FileError);
 }

@@ -134,8 +134,8 @@ TEST(DrawingFunctions, FitTextToWidthShortensOnlyWhatIsTooWide) {
 }
 
 TEST(DrawingFunctions, BarsAndRatingBars) {
-	const PlaceholderSpec specs[] = {{"bar", Kind::Shape, 0, 0, 50, 10}, {"frame", Kind::Shape, 0, 0, 100, 10}};
-	Placeholders placeholders(specs);
+	const PlaceholderEntry entries[] = {{"bar", Kind::Shape, 0, 0, 50, 10}, {"frame", Kind::Shape, 0, 0, 100, 10}};
+	Placeholders placeholders(entries);
 	struct Case {
 		int steps, value, width;
 	};
@@ -151,14 +151,14 @@ TEST(DrawingFunctions, BarsAndRatingBars) {
 }
 
 TEST(DrawingFunctions, ShapesAreOutlinedOrFilledAsTheirBrushSays) {
-	const PlaceholderSpec specs[] = {
+	const PlaceholderEntry entries[] = {
 	    {"outline", Kind::Shape, 10, 10, 20, 10, 1, "", "", {}, "",
 	     {ShapeKind::Rectangle, {kRed, BrushStyle::Clear}, {kBlue}}},
 	    {"filled", Kind::Shape, 40, 10, 20, 10, 1, "", "", {}, "", {ShapeKind::Rectangle, {kRed}, {kBlue}}},
 	    {"round", Kind::Shape, 70, 10, 20, 10, 1, "", "", {}, "", {ShapeKind::RoundRect, {kRed}, {kBlue}}},
 	    {"oval", Kind::Shape, 10, 30, 20, 10, 1, "", "", {}, "", {ShapeKind::Ellipse, {kRed}, {kBlue}}},
 	};
-	Placeholders shapes(specs);
+	Placeholders shapes(entries);
 	Bitmap bitmap(100, 50, kWhite);
 	for (Placeholder* shape : shapes.all())
 		drawShape(bitmap.canvas(), *shape);
@@ -176,9 +176,9 @@ TEST(DrawingFunctions, ShapesAreOutlinedOrFilledAsTheirBrushSays) {
 }
 
 TEST(DrawingFunctions, TypewriterTextGrowsAndStopsItsTimer) {
-	const PlaceholderSpec specs[] = {
+	const PlaceholderEntry entries[] = {
 	    {"blurbLabel", Kind::Label, 5, 5, 80, 60, 1, "", "A fresh voice for the valley towns", {"Arial", 10, kYellow}}};
-	Placeholders labels(specs);
+	Placeholders labels(entries);
 	const Placeholder& blurb = labels["blurbLabel"];
 	Timer timer(30);
 	timer.setEnabled(true);

@@ -7,7 +7,7 @@ using namespace gui;
 
 namespace {
 
-const PlaceholderSpec kFrameworkPlaceholders[] = {
+const PlaceholderEntry kFrameworkPlaceholders[] = {
     // name           kind         left top  width height cursor hint
     {"okButton", Kind::Button, 40, 60, 85, 23, 2, "Accept."},
     {"hiddenButton", Kind::Button, 40, 60, 85, 23, 2, "Never.", "", {}, "", {}, true},
