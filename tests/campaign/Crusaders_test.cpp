@@ -4,6 +4,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -215,16 +216,7 @@ TEST(CrusadersBox, DamagedSaveFailsWithReadError) {
 	LineList lines;
 	box.save(lines);
 	// Every cut short save fails cleanly, naming a line inside the list.
-	for (size_t cut = 0; cut < lines.size(); ++cut) {
-		LineList shortLines(lines.begin(), lines.begin() + static_cast<long>(cut));
-		CrusadersBox loaded;
-		try {
-			loaded.load(shortLines, 0);
-			ADD_FAILURE() << "loaded from " << cut << " lines";
-		} catch (const FileError& e) {
-			EXPECT_GE(e.line(), 0) << cut;
-		}
-	}
+	expectEveryTruncationFails(lines, [](const LineList& cut, int at) { return CrusadersBox().load(cut, at); });
 	struct Damage {
 		const char* name;
 		size_t line;

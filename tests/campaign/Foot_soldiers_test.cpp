@@ -3,6 +3,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -110,11 +111,8 @@ TEST(FootSoldiersBox, SaveLoadRoundTrip) {
 	EXPECT_EQ(loaded.load(lines, 1), static_cast<int>(lines.size()) - 1);
 	EXPECT_EQ(loaded, box);
 
-	for (size_t cut = 1; cut < lines.size() - 1; ++cut) {
-		LineList shortLines(lines.begin(), lines.begin() + static_cast<long>(cut));
-		FootSoldiersBox damaged;
-		EXPECT_THROW(damaged.load(shortLines, 1), FileError) << cut;
-	}
+	expectEveryTruncationFails(LineList(lines.begin() + 1, lines.end() - 1),
+	                           [](const LineList& cut, int at) { return FootSoldiersBox().load(cut, at); });
 	for (const char* count : {"-1", "4", "2000000000"}) {
 		LineList bad = lines;
 		bad[1] = count;

@@ -249,15 +249,17 @@ TEST(President, LoadTrustsNoTableCount) {
 		President p;
 		EXPECT_THROW(p.load(lines, 0), FileError) << c.name;
 	}
-	// Every riding-table count is checked.
+	// Every riding-table count is checked: 70 regions of 110 ridings in each of the two tables.
+	int ridingCounts = 0;
 	for (size_t i = 0; i + 1 < good.size(); ++i) {
 		if (good[i] != "110") continue;
+		++ridingCounts;
 		LineList lines = good;
 		lines[i] = "111";
 		President p;
 		EXPECT_THROW(p.load(lines, 0), FileError) << "line " << i;
-		break;
 	}
+	EXPECT_EQ(ridingCounts, 2 * 70);
 	LineList truncated(good.begin(), good.end() - 3);
 	President p;
 	EXPECT_THROW(p.load(truncated, 0), FileError);

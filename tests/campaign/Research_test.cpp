@@ -87,8 +87,8 @@ TEST(Research, NoCurrentProjectReports) {
 
 TEST(Research, DailyStepRaisesTheChanceUntilTheRollSucceeds) {
 	// An insight gains 5 a day: after ten failed days it stands at 51.
-	int runsWithTenFailures = 0;
-	for (uint64_t seed = 0; runsWithTenFailures < 3 && seed < 5000; ++seed) {
+	int runsWithTenFailures = 0, breakthroughs = 0;
+	for (uint64_t seed = 0; (runsWithTenFailures < 3 || breakthroughs == 0) && seed < 5000; ++seed) {
 		seedRandom(seed);
 		Research research;
 		research.startResearch(kIssue, -1);
@@ -109,9 +109,11 @@ TEST(Research, DailyStepRaisesTheChanceUntilTheRollSucceeds) {
 			EXPECT_EQ(summary, LineList{"Research breakthrough!"});
 			EXPECT_EQ(research.isBeingResearched(0), 0);
 			EXPECT_EQ(research.getNumInsightsAvailable(kIssue, -1), 1);
+			++breakthroughs;
 		}
 	}
-	EXPECT_EQ(runsWithTenFailures, 3);
+	EXPECT_GE(runsWithTenFailures, 3);
+	EXPECT_GT(breakthroughs, 0);
 }
 
 TEST(Research, ScandalProgressDependsOnTheTargetsIntegrity) {

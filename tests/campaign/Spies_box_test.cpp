@@ -29,11 +29,11 @@ TEST(SpiesBox, AtMostThreeSpiesPerTarget) {
 }
 
 TEST(SpiesBox, InfiltrationChanceRisesBeforeEachAttempt) {
-	// Chances of the first five attempts: 2, 4, 6, 8, 10 percent, however the rolls turn out.
+	// Chances of the first four attempts: 2, 4, 6, 8 percent, however the rolls turn out.
 	SpiesBox box(1);
 	box.addSpy(1);
-	int failures = 0;
-	for (uint64_t seed = 0; failures < 4; ++seed) {
+	int failures = 0, infiltrations = 0;
+	for (uint64_t seed = 0; (failures < 4 || infiltrations == 0) && seed < 2000; ++seed) {
 		SpiesBox trial = box;
 		seedRandom(seed);
 		int attempts = 0;
@@ -56,8 +56,11 @@ TEST(SpiesBox, InfiltrationChanceRisesBeforeEachAttempt) {
 			EXPECT_EQ(trial.getSpies()[0].successes, 1);
 			EXPECT_EQ(trial.attemptInfiltration(0), "") << "a spy in place makes no further attempts";
 			EXPECT_EQ(trial.getSpyInfiltrationChance(0), 2 * attempts);
+			++infiltrations;
 		}
 	}
+	EXPECT_GE(failures, 4);
+	EXPECT_GT(infiltrations, 0) << "no seed showed a spy getting in";
 }
 
 TEST(SpiesBox, FourthAttemptSucceedsWithEightPercent) {

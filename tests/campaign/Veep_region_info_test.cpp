@@ -2,6 +2,7 @@
 #include "campaign/Veep.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,9 @@ TEST(Veep, SaveLoadRoundTripWithAndWithoutActivity) {
 		EXPECT_EQ(loaded.getTimesBarnstormedIn(1), 4);
 		EXPECT_EQ(static_cast<bool>(loaded.activity), withActivity);
 
-		for (size_t cut = 1; cut < lines.size() - 1; ++cut) {
-			LineList shortLines(lines.begin(), lines.begin() + static_cast<long>(cut));
-			Veep damaged;
-			EXPECT_THROW(damaged.load(shortLines, 1), FileError) << withActivity << " cut " << cut;
-		}
+		SCOPED_TRACE(withActivity ? "with an activity" : "without an activity");
+		expectEveryTruncationFails(LineList(lines.begin() + 1, lines.end() - 1),
+		                           [](const LineList& cut, int at) { return Veep().load(cut, at); });
 	}
 }
 
@@ -136,9 +135,6 @@ TEST(RegionInfo, SaveLoadRoundTripAndDamage) {
 			    << d.name;
 		}
 	}
-	for (size_t cut = 1; cut < lines.size() - 1; ++cut) {
-		LineList shortLines(lines.begin(), lines.begin() + static_cast<long>(cut));
-		RegionInfo damaged;
-		EXPECT_THROW(damaged.load(shortLines, 1), FileError) << cut;
-	}
+	expectEveryTruncationFails(LineList(lines.begin() + 1, lines.end() - 1),
+	                           [](const LineList& cut, int at) { return RegionInfo().load(cut, at); });
 }

@@ -75,8 +75,9 @@ void buildEveryScenario(const std::function<void(const std::string& folder, NewG
 
 } // namespace
 
-// Every shipped scenario becomes a game without a single report, with every party played by the
-// computer and the regionalism option on wherever the scenario has regional centres.
+// Every shipped scenario becomes a game without a single report, with the first party played by a
+// human, every other one by the computer, and the regionalism option on wherever the scenario has
+// regional centres.
 TEST(ShippedGames, EveryScenarioBuildsCleanAndStarts) {
 	buildEveryScenario([](const std::string&, NewGameChoices&) {});
 }

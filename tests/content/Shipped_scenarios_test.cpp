@@ -108,6 +108,7 @@ TEST(ShippedScenarios, ListMatchesTheFoldersAndEachIsConsistent) {
 // A plausible race: nobody starts ahead everywhere, and a party that stands in one region only
 // leads some of that region's ridings.
 TEST(ShippedScenarios, InitialSharesMakeACompetitiveRace) {
+	int regionalParties = 0;
 	for (const std::string& folder : shippedFolders()) {
 		SCOPED_TRACE(folder);
 		RidingLeads leads = leadsByInitialShares(folder);
@@ -128,8 +129,10 @@ TEST(ShippedScenarios, InitialSharesMakeACompetitiveRace) {
 			if (regional < 0 || party[static_cast<size_t>(regional)] == "@end party_regional") continue;
 			const std::string& home = party[static_cast<size_t>(regional)];
 			EXPECT_GT(leads.seatsByRegion[home][slots.partyNames[slot]], 0) << slots.partyNames[slot];
+			++regionalParties;
 		}
 	}
+	EXPECT_GT(regionalParties, 0) << "no shipped party stands in one region only";
 }
 
 // The candidate editor reads a candidate file by position where the game searches by keyword, so a

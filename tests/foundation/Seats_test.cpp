@@ -56,7 +56,10 @@ TEST(Seats, FirstPastThePostByRidingRegionAndNation) {
 	EXPECT_EQ(seats.getUndecidedSeatsByRegion(0), 2);
 	EXPECT_EQ(seats.getUndecidedSeatsByRegion(1), 0);
 	EXPECT_EQ(seats.getUndecidedSeatsByNation(), 2);
-	EXPECT_EQ(seats.getSeatsByNation(0) + seats.getSeatsByNation(1) + seats.getSeatsByNation(3), 3);
+	// Riding 2 to party 3, riding 3 to party 1, riding 4 to party 0; party 2 wins nothing.
+	EXPECT_EQ((std::vector<int>{seats.getSeatsByNation(0), seats.getSeatsByNation(1), seats.getSeatsByNation(2),
+	                            seats.getSeatsByNation(3)}),
+	          (std::vector<int>{1, 1, 0, 1}));
 	EXPECT_EQ(seats.getRegionTotalSeats(0), 3);
 	EXPECT_EQ(seats.getTotalSeats(), 5);
 	EXPECT_EQ(seats.getFirstRidingOfRegion(1), 3);

@@ -221,7 +221,9 @@ TEST_F(FloodFill, ClearBrushChangesNothing) {
 	Bitmap before = bitmap;
 	bitmap.canvas().brush.style = BrushStyle::Clear;
 	bitmap.canvas().floodFill(5, 5, kBlack);
-	EXPECT_EQ(pixelsOf(bitmap, kWhite), pixelsOf(before, kWhite));
+	for (int y = 0; y < bitmap.height(); ++y)
+		for (int x = 0; x < bitmap.width(); ++x)
+			EXPECT_EQ(bitmap.pixel(x, y), before.pixel(x, y)) << x << "," << y;
 }
 
 TEST(Copies, OpaqueKeyedAndStretched) {

@@ -19,9 +19,11 @@ TEST(GeneratedCursors, StillCursorsAreCursorFiles) {
 // RIFF "ACON": an "anih" header whose frame count matches the "icon" chunks of the "fram" list,
 // each of them a complete cursor file.
 TEST(GeneratedCursors, AnimatedCursorsAreRiffAconFiles) {
+	int animated = 0;
 	for (const content::CursorFile& file : content::kCursors) {
 		const std::string name = file.path;
 		if (!name.ends_with(".ani")) continue;
+		++animated;
 		SCOPED_TRACE(name);
 		const std::string bytes = readBytes(programFile(name));
 		ASSERT_GE(bytes.size(), 12u);
@@ -63,6 +65,7 @@ TEST(GeneratedCursors, AnimatedCursorsAreRiffAconFiles) {
 			EXPECT_NE(icons.front(), icons[icons.size() / 2]) << "the frames should differ";
 		}
 	}
+	EXPECT_GT(animated, 0) << "the content lists no animated cursor";
 }
 
 namespace {
@@ -101,7 +104,10 @@ TEST(GeneratedSounds, EverySoundIsAShortPcmWave) {
 		double seconds = 0;
 		const std::vector<int> samples =
 		    waveSamples(readBytes(programFile(std::string("sounds/") + sound.name + ".wav")), seconds);
-		if (samples.empty()) continue;
+		if (samples.empty()) {
+			ADD_FAILURE() << "no samples";
+			continue;
+		}
 		EXPECT_GE(seconds, sound.shortest);
 		EXPECT_LE(seconds, sound.longest);
 		int peak = 0;
