@@ -334,7 +334,7 @@ TEST(Player, ScheduledActivityTakesItsModifiersAndCP) {
 		EXPECT_EQ(p.getStandingModifier(s.focus, s.attack ? 1 : kOwn, kOwn, &target), s.standing)
 		    << s.focus << " " << s.attack;
 	EXPECT_EQ(p.getStandingModifier(6, 1, kOwn, nullptr), -2) << "no target leader: the party promotes itself";
-	EXPECT_EQ(p.getBarnstormingNewsChance(0), 17);
+	EXPECT_EQ(p.getBarnstormingNewsChance(0), 25 - 4 * (5 - 3)) << "25 for the best established, 4 less a level";
 
 	ErrorBoxCapture boxes;
 	leader.setCurrentRegion(3);
@@ -538,12 +538,16 @@ TEST(Player, LoadingTrustsNoCountAndLeavesThePartyAsItWas) {
 		EXPECT_NE(loadError(cut, country), "") << keep;
 	}
 
+	// Two parties made from the same draws: the one whose load fails must still equal its twin.
+	seedRandom(5);
 	Player kept = populatedParty(country, 4);
-	const LineList before = saved(kept);
+	seedRandom(5);
+	const Player twin = populatedParty(country, 4);
+	ASSERT_TRUE(kept == twin);
 	LineList bad = good;
 	bad[lineOf("LBP") + 1] = "15";
 	EXPECT_THROW(kept.load(bad, 0, country), FileError);
-	EXPECT_EQ(saved(kept), before) << "a failed load changes nothing";
+	EXPECT_TRUE(kept == twin) << "a failed load changes nothing";
 }
 
 TEST(Player, PartiesOfTheLargestGameAreCreatedAndDestroyedWhole) {

@@ -173,16 +173,13 @@ TEST(Pictures, BmpInEveryBitDepth) {
 		Bitmap picture = Bitmap::fromFile(path);
 		ASSERT_EQ(picture.width(), 3) << bits;
 		ASSERT_EQ(picture.height(), 2) << bits;
-		if (bits == 1) {
-			EXPECT_EQ(picture.pixel(0, 1), kWhite);
-			EXPECT_EQ(picture.pixel(1, 1), kBlack);
-			continue;
-		}
-		EXPECT_EQ(picture.pixel(0, 0), kRed) << bits;
-		EXPECT_EQ(picture.pixel(1, 0), 0x00FF00u) << bits;
-		EXPECT_EQ(picture.pixel(2, 0), kBlue) << bits;
-		EXPECT_EQ(picture.pixel(0, 1), kWhite) << bits;
-		EXPECT_EQ(picture.pixel(2, 1), kNavy) << bits;
+		const Colour written[2][3] = {{kRed, 0x00FF00, kBlue}, {kWhite, kBlack, kNavy}};
+		for (int y = 0; y < 2; ++y)
+			for (int x = 0; x < 3; ++x) {
+				// Two colours only: every colour but white was written as black.
+				const Colour expected = bits > 1 || written[y][x] == kWhite ? written[y][x] : kBlack;
+				EXPECT_EQ(picture.pixel(x, y), expected) << bits << " bits at " << x << "," << y;
+			}
 	}
 }
 
@@ -221,6 +218,11 @@ TEST(Pictures, SaveAndLoadAgain) {
 	ASSERT_TRUE(picture.saveToFile(dir.file("out.bmp")));
 	ASSERT_TRUE(picture.saveToFile(dir.file("out.png")));
 	Bitmap again = Bitmap::fromFile(dir.file("out.bmp"));
-	EXPECT_EQ(again.pixel(4, 3), kRed);
-	EXPECT_EQ(again.pixel(0, 0), kNavy);
+	ASSERT_EQ(again.width(), 5);
+	ASSERT_EQ(again.height(), 4);
+	for (int y = 0; y < 4; ++y)
+		for (int x = 0; x < 5; ++x)
+			EXPECT_EQ(again.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+	// The game reads only BMP and JPEG; a name ending in .png is written as a PNG for people to look at.
+	EXPECT_EQ(dir.read("out.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }

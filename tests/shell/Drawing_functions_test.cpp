@@ -136,6 +136,7 @@ TEST(DrawingFunctions, FitTextToWidthShortensOnlyWhatIsTooWide) {
 TEST(DrawingFunctions, BarsAndRatingBars) {
 	const PlaceholderEntry entries[] = {{"bar", Kind::Shape, 0, 0, 50, 10}, {"frame", Kind::Shape, 0, 0, 100, 10}};
 	Placeholders placeholders(entries);
+	// value / steps of the frame's 100 pixels, one less; an empty bar (or no steps) is 2 wide.
 	struct Case {
 		int steps, value, width;
 	};
