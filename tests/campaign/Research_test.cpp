@@ -163,8 +163,9 @@ TEST(Research, ScandalDamageRolls) {
 		ASSERT_LE(damage, 2);
 		++counts[damage];
 	}
-	EXPECT_NEAR(counts[0], trials * 0.7125, trials * 0.025);
-	EXPECT_NEAR(counts[1], trials * 0.2375, trials * 0.025);
+	// A 25 % roll for damage 1 and an independent 5 % roll for damage 2, which wins.
+	EXPECT_NEAR(counts[0], trials * 0.95 * 0.75, trials * 0.025);
+	EXPECT_NEAR(counts[1], trials * 0.95 * 0.25, trials * 0.025);
 	EXPECT_NEAR(counts[2], trials * 0.05, trials * 0.015);
 
 	Research insight;
