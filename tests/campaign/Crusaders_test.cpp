@@ -229,13 +229,8 @@ TEST(CrusadersBox, DamagedSaveFailsWithReadError) {
 	for (const Damage& d : damages) {
 		LineList bad = lines;
 		bad[d.line] = d.text;
-		CrusadersBox loaded;
-		try {
-			loaded.load(bad, 0);
-			ADD_FAILURE() << d.name;
-		} catch (const FileError& e) {
-			EXPECT_EQ(e.line(), static_cast<int>(d.line)) << d.name;
-		}
+		expectLoadFailsAt(bad, static_cast<int>(d.line),
+		                  [](const LineList& l, int i) { return CrusadersBox().load(l, i); }, d.name);
 	}
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/Electoral_strategy.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +51,7 @@ TEST(ElectoralStrategy, LoadRejectsCountsThatDoNotFit) {
 	    {"not a number", {"two"}, 0},
 	    {"cut short", {"2", "2", "0"}, 1},
 	};
-	for (const Case& c : cases) {
-		ElectoralStrategy strategy;
-		try {
-			strategy.load(c.lines, 0);
-			ADD_FAILURE() << c.name << ": loaded";
-		} catch (const FileError& e) {
-			EXPECT_EQ(e.line(), c.badLine) << c.name << ": " << e.what();
-		}
-	}
+	for (const Case& c : cases)
+		expectLoadFailsAt(c.lines, c.badLine, [](const LineList& l, int i) { return ElectoralStrategy().load(l, i); },
+		                  c.name);
 }

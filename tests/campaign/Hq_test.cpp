@@ -1,6 +1,7 @@
 #include "campaign/Hq.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -298,13 +299,8 @@ TEST(HQ, DamagedSaveFailsWithReadError) {
 	for (const Damage& d : damages) {
 		LineList bad = lines;
 		bad[d.line] = d.text;
-		auto loaded = std::make_unique<HQ>();
-		try {
-			loaded->load(bad, 0);
-			ADD_FAILURE() << d.name;
-		} catch (const FileError& e) {
-			EXPECT_EQ(e.line(), d.expectedLine) << d.name;
-		}
+		expectLoadFailsAt(bad, d.expectedLine,
+		                  [](const LineList& l, int i) { return std::make_unique<HQ>()->load(l, i); }, d.name);
 	}
 	for (size_t cut :
 	     {size_t{0}, size_t{5}, firstTable - 1, firstTable + 500, regionCountLine, lines.size() - 1}) {

@@ -1,6 +1,6 @@
 #pragma once
 // Checks shared by the round-trip tests of the campaign entities: a saved block cut short at any
-// line fails with the read error and never reads past the end.
+// line fails with the read error and never reads past the end, and a damaged one names its line.
 
 #include "foundation/Line_list.h"
 #include "platform/core/File_error.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 // load(lines, index) must throw FileError for every prefix of the saved lines that misses a line.
 inline void expectEveryTruncationFails(const LineList& saved,
@@ -21,5 +22,16 @@ inline void expectEveryTruncationFails(const LineList& saved,
 			EXPECT_GE(e.line(), 0) << "the error names no line (cut to " << keep << ")";
 			EXPECT_LE(e.line(), static_cast<int>(keep)) << "cut to " << keep;
 		}
+	}
+}
+
+// load(lines, 0) must throw FileError naming the given line; what names the case in a failure.
+inline void expectLoadFailsAt(const LineList& lines, int line, const std::function<int(const LineList&, int)>& load,
+                              const std::string& what) {
+	try {
+		load(lines, 0);
+		ADD_FAILURE() << what << ": loaded";
+	} catch (const FileError& e) {
+		EXPECT_EQ(e.line(), line) << what << ": " << e.what();
 	}
 }

@@ -200,12 +200,7 @@ TEST(NewsBox, LoadRejectsCountsAndIndicesThatDoNotFit) {
 		LineList bad = good;
 		bad[c.line] = c.value;
 		NewsBox loaded;
-		try {
-			loaded.load(bad, 0);
-			ADD_FAILURE() << c.name << " loaded";
-		} catch (const FileError& e) {
-			EXPECT_EQ(e.line(), c.line) << c.name;
-		}
+		expectLoadFailsAt(bad, c.line, [&loaded](const LineList& l, int i) { return loaded.load(l, i); }, c.name);
 		EXPECT_EQ(loaded, NewsBox()) << c.name << ": a failed load leaves the box as it was";
 	}
 }

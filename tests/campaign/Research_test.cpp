@@ -299,12 +299,7 @@ TEST(Research, LoadRejectsBadCountsAndTopics) {
 		LineList bad = good;
 		bad[c.line] = c.value;
 		Research loaded;
-		try {
-			loaded.load(bad, 0);
-			ADD_FAILURE() << c.name << " loaded";
-		} catch (const FileError& e) {
-			EXPECT_EQ(e.line(), c.line) << c.name;
-		}
+		expectLoadFailsAt(bad, c.line, [&loaded](const LineList& l, int i) { return loaded.load(l, i); }, c.name);
 		EXPECT_EQ(loaded, Research()) << c.name;
 	}
 

@@ -174,12 +174,7 @@ TEST(Theme, LoadRejectsTablesOfTheWrongSizeAndSlotsWithoutATopic) {
 	};
 	for (const Case& c : cases) {
 		Theme loaded;
-		try {
-			loaded.load(c.lines, 0);
-			ADD_FAILURE() << c.name << " loaded";
-		} catch (const FileError& e) {
-			EXPECT_EQ(e.line(), c.line) << c.name;
-		}
+		expectLoadFailsAt(c.lines, c.line, [&loaded](const LineList& l, int i) { return loaded.load(l, i); }, c.name);
 		EXPECT_EQ(loaded, Theme()) << c.name;
 	}
 }
