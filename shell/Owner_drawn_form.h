@@ -29,7 +29,7 @@ protected:
 	void makeHoverStates();
 	void resetHoverStates();
 
-	// Pieces of a drawing procedure. Hidden placeholders are skipped.
+	// Steps of a drawing procedure. Hidden placeholders are skipped.
 	gui::Canvas& backBufferCanvas() { return buffer.canvas(); }
 	void fillWithColour();
 	void drawImages();

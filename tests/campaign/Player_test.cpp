@@ -493,7 +493,7 @@ TEST(Player, LoadingTrustsNoCountAndLeavesThePartyAsItWas) {
 	    static_cast<size_t>(std::search(good.begin(), good.end(), poll.begin(), poll.end()) - good.begin());
 
 	const struct {
-		// Part of the error the edit must raise.
+		// Words the error of the edit must contain.
 		const char* what;
 		size_t line;
 		std::string value;

@@ -143,15 +143,16 @@ TEST(Canvas, EllipseAndRoundRectStayInsideTheirBox) {
 		auto red = pixelsOf(bitmap, kRed);
 		ASSERT_FALSE(blue.empty());
 		ASSERT_FALSE(red.empty());
-		for (auto p : blue) {
-			EXPECT_TRUE(p.first >= 5 && p.first < 25 && p.second >= 5 && p.second < 20)
-			    << p.first << "," << p.second;
-		}
+		for (const auto& drawn : {blue, red})
+			for (auto p : drawn) {
+				EXPECT_TRUE(p.first >= 5 && p.first < 25 && p.second >= 5 && p.second < 20)
+				    << p.first << "," << p.second;
+			}
 		// The outline reaches both the left and the right edge of the box, not beyond.
 		EXPECT_TRUE(blue.count({5, 12}) || blue.count({5, 13}));
 		EXPECT_TRUE(blue.count({24, 12}) || blue.count({24, 13}));
 		EXPECT_EQ(bitmap.pixel(15, 12), kRed);
-		EXPECT_EQ(bitmap.pixel(5, 5), round ? kWhite : kWhite);
+		EXPECT_EQ(bitmap.pixel(5, 5), kWhite) << "the corner of the box is cut off";
 	}
 }
 
