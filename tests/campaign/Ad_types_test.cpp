@@ -243,9 +243,11 @@ TEST(AdTypes, IndexOutsideTheTableIsReportedEveryTime) {
 	ErrorBoxCapture boxes;
 	AdTypes types = threeTypes();
 	EXPECT_EQ(types.getBasePower(3), 0);
+	EXPECT_EQ(types.getBasePower(3), 0);
 	EXPECT_EQ(types.getAttackBackfireChance(-1), 15);
-	ASSERT_EQ(boxes.count(), 2u);
-	EXPECT_EQ(boxes.boxes()[1].title, "error in AdTypes::getAttackBackfireChance");
+	ASSERT_EQ(boxes.count(), 3u) << "unlike a damaged value, a bad index is reported at each call";
+	EXPECT_EQ(boxes.boxes()[1].title, boxes.boxes()[0].title);
+	EXPECT_EQ(boxes.boxes()[2].title, "error in AdTypes::getAttackBackfireChance");
 
 	// A type block without a name line: its index exists but its values cannot be found.
 	auto lines = table({typeBlock("Radio", 800, 70, 0, "x")});

@@ -4,6 +4,7 @@
 #include "platform/Timer.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,19 @@ TEST_F(Forms, MessageBoxResults) {
 }
 
 TEST_F(Forms, PictureOfAPlaceholderIsLoadedWithTheWindow) {
+	TempDir dir;
+	Bitmap drawn(7, 5, kNavy);
+	drawn.setPixel(6, 4, kRed);
+	ASSERT_TRUE(drawn.saveToFile(dir.file("portrait.bmp")));
+	const std::string path = dir.file("portrait.bmp");
+	const PlaceholderEntry present[] = {{"portrait", Kind::Image, 3, 4, 0, 0, 1, "", "", {}, path.c_str()}};
+	Placeholders loaded{present};
+	const Placeholder& portrait = loaded["portrait"];
+	EXPECT_EQ(portrait.width, 7) << "an image without a size takes its picture's";
+	EXPECT_EQ(portrait.height, 5);
+	EXPECT_EQ(portrait.picture.pixel(6, 4), kRed);
+	EXPECT_EQ(portrait.picture.pixel(0, 0), kNavy);
+
 	const PlaceholderEntry missing[] = {
 	    {"portrait", Kind::Image, 0, 0, 0, 0, 1, "", "", {}, "graphics/none.bmp"}};
 	EXPECT_THROW(Placeholders{missing}, FileError);
