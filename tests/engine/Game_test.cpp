@@ -116,7 +116,7 @@ TEST_F(GameFixture, ANewGameHoldsTheScenarioWithoutThePartiesThatSitOut) {
 	EXPECT_TRUE(game->getPreviousElection().empty());
 }
 
-TEST_F(GameFixture, OptionalTablesAreKeptAndAShortFundraisingTableIsReportedOnce) {
+TEST_F(GameFixture, OptionalTablesAreKeptAndAFundraisingTableOfAnotherLengthIsReportedOnce) {
 	for (int lines : {89, 90, 91}) {
 		GameSetup withTables = makeSetup(scenario);
 		withTables.hasIssuePositionFundraising = 1;
