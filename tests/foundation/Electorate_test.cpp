@@ -401,6 +401,9 @@ TEST(Electorate, LoadTrustsNoTableCount) {
 			if (good[i] == value && seen++ == occurrence) return static_cast<int>(i);
 		return -1;
 	};
+	// The riding names' count stands right above the first name.
+	const int ridingNames = at(CountryLines::regionName(0) + " riding 0", 0) - 1;
+	ASSERT_EQ(good.at(static_cast<size_t>(ridingNames)), "3");
 	struct Case {
 		const char* name;
 		int line;
@@ -411,7 +414,7 @@ TEST(Electorate, LoadTrustsNoTableCount) {
 	    {"record table count", at("670", 0), "671"},
 	    {"record table count too small", at("670", 0), "669"},
 	    {"record cell count", at("670", 0) + 1, "33"},
-	    {"riding name count beyond the lines", at("3", 0), "99999"},
+	    {"riding name count beyond the lines", ridingNames, "99999"},
 	};
 	for (const Case& c : cases) {
 		ASSERT_GE(c.line, 0) << c.name;
