@@ -86,14 +86,19 @@ TEST(ShippedGames, EveryScenarioBuildsCleanAndStarts) {
 // running mate a player can pick (the last listed of each, the first having been built above), with
 // the other options turned the other way.
 TEST(ShippedGames, EveryDefaultLineUpCandidateAndRunningMateBuildsClean) {
-	buildEveryScenario([](const std::string& folder, NewGameChoices& choices) {
+	int switchedOff = 0;
+	buildEveryScenario([&switchedOff](const std::string& folder, NewGameChoices& choices) {
 		const std::string base = "scenarios/" + folder;
 		if (fileExists(base + "default_parties_on.kvx")) {
 			LineList on = cleanFile(base + "default_parties_on.kvx");
 			for (size_t slot = 1; slot < on.size() && slot < choices.slotTypes.size(); ++slot)
-				if (on[slot] == "0") choices.slotTypes[slot] = "off";
+				if (on[slot] == "0") {
+					choices.slotTypes[slot] = "off";
+					++switchedOff;
+				}
 		}
 	});
+	EXPECT_GT(switchedOff, 0) << "no shipped scenario starts with a party switched off";
 	buildEveryScenario([](const std::string& folder, NewGameChoices& choices) {
 		const std::string base = "scenarios/" + folder;
 		choices.runningMateChoices.clear();
