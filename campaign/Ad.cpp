@@ -173,6 +173,12 @@ int AdCampaign::load(const LineList& lines, int index, const RASKintArray* weigh
 	for (int* field : {&ad.basePower, &ad.backfireChance, &ad.attackPowerBonus, &ad.turnsToStart,
 	                   &ad.turnsToCancel, &ad.maxTurns, &ad.strength, &ad.spareConstant2, &ad.insight})
 		*field = readInt(lines, i++);
+	// The strength is squared into the running cost and taken off the counter every day.
+	constexpr int kMaxStrength = 100;
+	if (ad.strength < 0 || ad.strength > kMaxStrength)
+		throw FileError("ad strength " + std::to_string(ad.strength) + " is outside 0.." +
+		                    std::to_string(kMaxStrength),
+		                "", i - 3);
 	const int arraysLine = i;
 	i = ad.running.load(lines, i);
 	i = ad.turnsRun.load(lines, i);

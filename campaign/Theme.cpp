@@ -5,6 +5,7 @@
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr int kTopLevel = 2;
@@ -132,24 +133,30 @@ int Theme::load(const LineList& lines, int index) {
 	                  {{}, kNumSlots, "theme slot parties"}, {{}, kNumTopics, "theme topic flags"},
 	                  {{}, kNumTopics, "theme bonuses"},     {{}, kNumTopics, "theme points"},
 	                  {{}, kNumTopics, "theme levels"}};
-	int slotIssueStart = 0;
-	for (Table& table : tables) {
+	int starts[std::size(tables)] = {};
+	for (size_t t = 0; t < std::size(tables); ++t) {
+		Table& table = tables[t];
 		int start = index;
-		if (&table == &tables[1]) slotIssueStart = start;
+		starts[t] = start;
 		index = table.array.load(lines, index);
 		if (table.array.getNumCells() != table.numCells)
 			throw FileError(std::string(table.name) + " hold " + std::to_string(table.array.getNumCells()) +
 			                    " cells instead of " + std::to_string(table.numCells),
 			                "", start);
 	}
-	// Slot topics index every per-topic table; a slot naming no topic would read outside them.
-	const RASKintArray& loadedSlots = tables[1].array;
-	for (int slot = 0; slot < kNumSlots; ++slot) {
-		int topic = loadedSlots.getValue(slot);
-		if (topic < -1 || topic >= kNumTopics)
-			throw FileError("theme slot topic " + std::to_string(topic) + " is out of range", "",
-			                slotIssueStart + 1 + slot);
-	}
+	// Slot topics index every per-topic table and levels the bonus table; points and levels are
+	// also worked with, so a number beyond what the theme ever holds would overflow.
+	const auto checkCells = [&](size_t t, int lowest, int highest, const char* what) {
+		for (int cell = 0; cell < tables[t].numCells; ++cell) {
+			int value = tables[t].array.getValue(cell);
+			if (value < lowest || value > highest)
+				throw FileError(std::string(what) + " " + std::to_string(value) + " is out of range", "",
+				                starts[t] + 1 + cell);
+		}
+	};
+	checkCells(1, -1, kNumTopics - 1, "theme slot topic");
+	checkCells(5, 0, kMaxPoints, "theme points");
+	checkCells(6, 0, kTopLevel, "theme level");
 	bonusTable = std::move(tables[0].array);
 	slotIssue = std::move(tables[1].array);
 	slotWho = std::move(tables[2].array);

@@ -73,6 +73,13 @@ int loadIntTable(const LineList& lines, int index, int32_t* cells, int count, co
 	return index + count;
 }
 
+int loadIntTableInRange(const LineList& lines, int index, int32_t* cells, int count, int lowest, int highest,
+                        const std::string& what) {
+	index = readExactCount(lines, index, count, what);
+	for (int i = 0; i < count; ++i) cells[i] = readIntInRange(lines, index + i, lowest, highest, what);
+	return index + count;
+}
+
 void saveTextList(LineList& lines, const LineList& list) {
 	lines.push_back(std::to_string(list.size()));
 	lines.insert(lines.end(), list.begin(), list.end());

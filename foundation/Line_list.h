@@ -30,6 +30,9 @@ int readIntInRange(const LineList& lines, int index, int lowest, int highest, co
 // count to be the table's size and fills exactly that many cells.
 void saveIntTable(LineList& lines, const int32_t* cells, int count);
 int loadIntTable(const LineList& lines, int index, int32_t* cells, int count, const std::string& what);
+// loadIntTable for a table whose cells are worked with: each must lie within lowest..highest.
+int loadIntTableInRange(const LineList& lines, int index, int32_t* cells, int count, int lowest, int highest,
+                        const std::string& what);
 
 // A text list saved as its line count followed by its lines. Loading checks the count against the
 // lines left and, when maxCount is not negative, against maxCount.

@@ -409,21 +409,30 @@ int Percentages::load(const LineList& lines, int index) {
 	auto table = [&](std::vector<int32_t>& cells, const char* what) {
 		index = loadIntTable(lines, index, cells.data(), static_cast<int>(cells.size()), what);
 	};
-	table(loaded.ridingDecided, "riding decided");
-	table(loaded.ridingLeaning, "riding leaning");
-	table(loaded.ridingUndecided, "riding undecided");
-	table(loaded.regionDecided, "region decided");
-	table(loaded.regionLeaning, "region leaning");
-	table(loaded.regionUndecided, "region undecided");
-	table(loaded.nationalDecided, "national decided");
-	table(loaded.nationalLeaning, "national leaning");
-	index = loadIntTable(lines, index, &loaded.nationalUndecided, 1, "national undecided");
-	table(loaded.regionTotalChange, "region total change");
-	table(loaded.reservedRegionChange, "reserved region change");
-	table(loaded.regionUndecidedChange, "region undecided change");
-	table(loaded.nationalTotalChange, "national total change");
-	table(loaded.reservedNationalChange, "reserved national change");
-	index = loadIntTable(lines, index, &loaded.nationalUndecidedChange, 1, "national undecided change");
+	// The figures are whole percents and their changes, summed and differenced with each other; the
+	// limit lies far beyond any of them yet keeps those sums within an int.
+	constexpr int kFigureLimit = 1000000;
+	auto figures = [&](std::vector<int32_t>& cells, const char* what) {
+		index = loadIntTableInRange(lines, index, cells.data(), static_cast<int>(cells.size()), -kFigureLimit,
+		                            kFigureLimit, what);
+	};
+	figures(loaded.ridingDecided, "riding decided");
+	figures(loaded.ridingLeaning, "riding leaning");
+	figures(loaded.ridingUndecided, "riding undecided");
+	figures(loaded.regionDecided, "region decided");
+	figures(loaded.regionLeaning, "region leaning");
+	figures(loaded.regionUndecided, "region undecided");
+	figures(loaded.nationalDecided, "national decided");
+	figures(loaded.nationalLeaning, "national leaning");
+	index = loadIntTableInRange(lines, index, &loaded.nationalUndecided, 1, -kFigureLimit, kFigureLimit,
+	                            "national undecided");
+	figures(loaded.regionTotalChange, "region total change");
+	figures(loaded.reservedRegionChange, "reserved region change");
+	figures(loaded.regionUndecidedChange, "region undecided change");
+	figures(loaded.nationalTotalChange, "national total change");
+	figures(loaded.reservedNationalChange, "reserved national change");
+	index = loadIntTableInRange(lines, index, &loaded.nationalUndecidedChange, 1, -kFigureLimit, kFigureLimit,
+	                            "national undecided change");
 	table(loaded.regionStatus, "region status");
 	index = readExactCount(lines, index, regions, "region commentary");
 	for (int r = 0; r < regions; ++r) loaded.regionCommentary[static_cast<size_t>(r)] = lineAt(lines, index++);

@@ -13,12 +13,17 @@ int cutToCapacity(int size, int capacity, const char* what) {
 	return sizeWithinCapacity(size, capacity, what, "error in Seats::Seats");
 }
 
+// Every seat figure is a count of ridings, a change of one, or -1 for none yet; anything larger
+// would overflow the differences taken between them.
+constexpr int kLowestSeatFigure = -1;
+constexpr int kHighestSeatFigure = Seats::kMaxRidings;
+
 // Reads a table whose size is known only after it: its count may be anything the tables can hold.
 int loadTableOfCount(const LineList& lines, int index, std::vector<int32_t>& cells, int capacity,
                      const char* what) {
 	const int count = readIntInRange(lines, index, 0, capacity, std::string(what) + " count");
 	cells.assign(static_cast<size_t>(count), 0);
-	return loadIntTable(lines, index, cells.data(), count, what);
+	return loadIntTableInRange(lines, index, cells.data(), count, kLowestSeatFigure, kHighestSeatFigure, what);
 }
 
 void saveTable(LineList& lines, const std::vector<int32_t>& cells) {
@@ -265,7 +270,7 @@ int Seats::load(const LineList& lines, int index) {
 	loaded.numRidings = readIntInRange(lines, index, 0, kMaxRidings, "riding count");
 	loaded.numRegions = readIntInRange(lines, index + 1, 0, kMaxRegions, "region count");
 	loaded.numPlayers = readIntInRange(lines, index + 2, 0, kMaxParties, "party count");
-	loaded.totalSeats = readInt(lines, index + 3);
+	loaded.totalSeats = readIntInRange(lines, index + 3, 0, kMaxRidings, "total seats");
 	index += 4;
 	const int ridingParty = loaded.numRidings * loaded.numPlayers;
 	const int regionParty = loaded.numRegions * loaded.numPlayers;
@@ -278,17 +283,18 @@ int Seats::load(const LineList& lines, int index) {
 		readIntInRange(lines, perRegionAt + 1 + r, 0, kMaxRidingsPerRegion, "ridings in a region");
 	auto table = [&](std::vector<int32_t>& cells, int count, const char* what) {
 		cells.assign(static_cast<size_t>(count), 0);
-		index = loadIntTable(lines, index, cells.data(), count, what);
+		index = loadIntTableInRange(lines, index, cells.data(), count, kLowestSeatFigure, kHighestSeatFigure, what);
 	};
 	table(loaded.baselineRegionSeats, regionParty, "baseline region seats");
 	table(loaded.baselineRegionUndecided, loaded.numRegions, "baseline region undecided");
 	table(loaded.reservedRegionBaseline, regionParty, "reserved region baseline");
 	table(loaded.reservedRegionUndecidedBaseline, loaded.numRegions, "reserved region undecided baseline");
 	table(loaded.baselineNationalSeats, loaded.numPlayers, "baseline national seats");
-	index = loadIntTable(lines, index, &loaded.baselineNationalUndecided, 1, "baseline national undecided");
+	index = loadIntTableInRange(lines, index, &loaded.baselineNationalUndecided, 1, kLowestSeatFigure,
+	                            kHighestSeatFigure, "baseline national undecided");
 	table(loaded.reservedNationalBaseline, loaded.numPlayers, "reserved national baseline");
-	index = loadIntTable(lines, index, &loaded.reservedNationalUndecidedBaseline, 1,
-	                     "reserved national undecided baseline");
+	index = loadIntTableInRange(lines, index, &loaded.reservedNationalUndecidedBaseline, 1, kLowestSeatFigure,
+	                            kHighestSeatFigure, "reserved national undecided baseline");
 	*this = std::move(loaded);
 	return index;
 }

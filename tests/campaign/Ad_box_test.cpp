@@ -390,6 +390,8 @@ TEST(AdBox, LoadRejectsWhatDoesNotFit) {
 	    {"topic past 21", 1 + 2, "22"},
 	    {"target past the players", 1 + 3, "16"},
 	    {"coefficient not a number", 1 + 11, "dear"},
+	    {"strength too large to square", 1 + 18, "100000000"},
+	    {"negative strength", 1 + 18, "-1"},
 	    {"turns-run array of another size", 1 + 21 + 8, "2"},
 	    {"quality 3", 1 + 21 + 32 + 7, "3"},
 	    {"region count past 70", boxLine, "71"},

@@ -218,6 +218,8 @@ TEST(EndorsersBox, LoadRejectsWhatDoesNotFit) {
 	    {"favoured party below -1", {{21, "-2"}}},
 	    {"foot-soldier array of another size", {{22, "2"}}},
 	    {"not a number", {{4, "lots"}}},
+	    {"momentum too large to sum", {{6, "2147483647"}}},
+	    {"foot soldiers too small to sum", {{23, "-2147483648"}}},
 	};
 	for (const Case& c : cases) {
 		LineList lines = good;

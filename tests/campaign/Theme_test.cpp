@@ -150,7 +150,7 @@ TEST(Theme, SavesAndLoadsSevenArrays) {
 	expectEveryTruncationFails(lines, [](const LineList& l, int i) { return Theme().load(l, i); });
 }
 
-TEST(Theme, LoadRejectsTablesOfTheWrongSizeAndSlotsWithoutATopic) {
+TEST(Theme, LoadRejectsTablesOfTheWrongSizeAndCellsOutsideWhatTheThemeHolds) {
 	Theme theme;
 	LineList good;
 	theme.save(good);
@@ -167,8 +167,19 @@ TEST(Theme, LoadRejectsTablesOfTheWrongSizeAndSlotsWithoutATopic) {
 	badTopic[10] = "22";
 	LineList badNegative = good;
 	badNegative[9] = "-2";
+	// The levels are the last array: 22 cells and four bound lines end the lines.
+	const int firstLevel = static_cast<int>(good.size()) - 4 - 22;
+	LineList hugeLevel = good;
+	hugeLevel[static_cast<size_t>(firstLevel + 5)] = "2147483647";
+	LineList lowPoints = good;
+	lowPoints[static_cast<size_t>(firstLevel - 5 - 3)] = "-2147483648";
+	LineList negativeLevel = good;
+	negativeLevel[static_cast<size_t>(firstLevel)] = "-1";
 	const Case cases[] = {
 	    {"two slots", shortSlots, 8},
+	    {"level past the bonus table", hugeLevel, firstLevel + 5},
+	    {"level below the first", negativeLevel, firstLevel},
+	    {"points below none", lowPoints, firstLevel - 5 - 3},
 	    {"slot topic past the topics", badTopic, 10},
 	    {"slot topic below empty", badNegative, 9},
 	};

@@ -154,4 +154,19 @@ TEST(Seats, SaveLoadAndCopy) {
 	LineList hugeCount = lines;
 	hugeCount[1] = "999999999";
 	EXPECT_THROW(Seats().load(hugeCount, 0), FileError);
+
+	// Seat figures are differenced against their baselines: none may lie beyond any seat count.
+	const int lastLine = static_cast<int>(lines.size()) - 1;
+	ASSERT_EQ(lines[22], "8") << "the region seat table follows the 20 winners";
+	for (auto [line, value] : {std::pair{2, "2147483647"}, std::pair{23, "-2147483648"}, std::pair{lastLine, "7701"},
+	                           std::pair{lastLine, "-2"}}) {
+		LineList bad = lines;
+		bad[static_cast<size_t>(line)] = value;
+		try {
+			Seats().load(bad, 0);
+			ADD_FAILURE() << line << " " << value << " loaded";
+		} catch (const FileError& e) {
+			EXPECT_EQ(e.line(), line) << value;
+		}
+	}
 }
