@@ -2,6 +2,10 @@
 
 #include "platform/core/File_error.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 EndorserOfferBox::EndorserOfferBox() : ppOffered(4), cpToday(4), points(4) {}
 
 void EndorserOfferBox::resize(int numEndorsers) {
@@ -16,10 +20,11 @@ void EndorserOfferBox::adjustPPLeft(int delta) {
 }
 
 int EndorserOfferBox::getTotalCPSpent() const {
-	int total = 0;
+	// Summed wide: a damaged save may hold figures whose sum passes an int.
+	int64_t total = 0;
 	for (int e = 0; e < cpToday.getNumCells(); ++e)
 		total += cpToday.getValue(e);
-	return total;
+	return static_cast<int>(std::clamp<int64_t>(total, INT_MIN, INT_MAX));
 }
 
 void EndorserOfferBox::changePPSpentOn(int e, int up, int ppEffect) {

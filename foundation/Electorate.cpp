@@ -15,7 +15,9 @@
 using namespace riding_record;
 
 namespace {
-
+// An issue's momentum for a party moves a step at a time within these bounds.
+constexpr int kMinTopicMomentum = -2;
+constexpr int kMaxTopicMomentum = 2;
 
 // A strength is a number; a party without a candidate may carry any placeholder there.
 int parseStrength(const std::string& strength, const std::string& value) {
@@ -414,7 +416,7 @@ void Electorate::changeIssueMomentum(int party, int topic, int delta) {
 		return;
 	}
 	int& value = topicMomentum[party * kNumTopics + topic];
-	value = clampedAdd(value, delta, -2, 2);
+	value = clampedAdd(value, delta, kMinTopicMomentum, kMaxTopicMomentum);
 }
 
 void Electorate::decayIssueMomentum() {
@@ -724,7 +726,8 @@ int Electorate::load(const LineList& lines, int index) {
 	for (int party = 0; party < kMaxParties; ++party) {
 		index = readExactCount(lines, index, kNumTopics, "momentum topics");
 		for (int topic = 0; topic < kNumTopics; ++topic)
-			topicMomentum[party * kNumTopics + topic] = readInt(lines, index++);
+			topicMomentum[party * kNumTopics + topic] =
+			    readIntInRange(lines, index++, kMinTopicMomentum, kMaxTopicMomentum, "issue momentum");
 	}
 	index = readExactCount(lines, index, kMaxParties, "momentum scores");
 	for (int& score : momentumScore)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -124,6 +125,13 @@ TEST(EndorserOfferBox, SavesAndLoadsWithSavedSizes) {
 	RASKintArray(2).save(mixed);
 	EXPECT_THROW(loaded.load(mixed, 0), FileError);
 	EXPECT_EQ(loaded, box) << "a failed load leaves the box as it was";
+
+	// A damaged save whose CP figures pass an int together: the total stops at the largest.
+	LineList huge = lines;
+	huge[1 + 7 + 5 + 1] = "2147483647";
+	huge[1 + 7 + 5 + 2] = "2147483647";
+	ASSERT_EQ(loaded.load(huge, 0), static_cast<int>(lines.size()));
+	EXPECT_EQ(loaded.getTotalCPSpent(), INT_MAX);
 }
 
 TEST(EndorsersBox, ReadsFieldsAndRegionalSums) {

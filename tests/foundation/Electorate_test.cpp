@@ -390,7 +390,7 @@ TEST(Electorate, SaveLoadRoundTrip) {
 	EXPECT_EQ(loaded.getTopicMomentum(3, 9), -2);
 }
 
-TEST(Electorate, LoadTrustsNoTableCount) {
+TEST(Electorate, LoadTrustsNoTableCountOrMomentum) {
 	CountryLines lines(1, 3, 2);
 	Country country = lines.build();
 	LineList good;
@@ -404,6 +404,10 @@ TEST(Electorate, LoadTrustsNoTableCount) {
 	// The riding names' count stands right above the first name.
 	const int ridingNames = at(CountryLines::regionName(0) + " riding 0", 0) - 1;
 	ASSERT_EQ(good.at(static_cast<size_t>(ridingNames)), "3");
+	// The momentum table: 16 parties of 22 topics, each row led by its count.
+	int firstMomentum = -1;
+	for (size_t i = 0; i + 1 < good.size() && firstMomentum < 0; ++i)
+		if (good[i] == "16" && good[i + 1] == "22") firstMomentum = static_cast<int>(i) + 2;
 	struct Case {
 		const char* name;
 		int line;
@@ -415,6 +419,8 @@ TEST(Electorate, LoadTrustsNoTableCount) {
 	    {"record table count too small", at("670", 0), "669"},
 	    {"record cell count", at("670", 0) + 1, "33"},
 	    {"riding name count beyond the lines", ridingNames, "99999"},
+	    {"issue momentum past its bound", firstMomentum, "2147483647"},
+	    {"issue momentum below its bound", firstMomentum + 21, "-3"},
 	};
 	for (const Case& c : cases) {
 		ASSERT_GE(c.line, 0) << c.name;

@@ -239,6 +239,8 @@ TEST(PollData, SaveAndLoad) {
 	EXPECT_EQ(unfilledLoaded, unfilled);
 	EXPECT_EQ(boxes.count(), 0u);
 
+	ASSERT_EQ(lines[93], "71") << "the region rows follow the 16 places of the party order";
+	ASSERT_EQ(lines[94], std::to_string(riding_record::kCells));
 	struct Damage {
 		int line;
 		const char* value;
@@ -248,6 +250,8 @@ TEST(PollData, SaveAndLoad) {
 	    {73, "71"},    // more regions than the tables hold
 	    {72, "17"},    // more parties than the tables hold
 	    {76, "15"},    // the party order is 16
+	    {95, "2147483647"}, // the first region row's first figure, too large to sum
+	    {95 + 71 * (riding_record::kCells + 1) + 1, "-2147483648"}, // the same of the row changes
 	};
 	for (const Damage& d : damages) {
 		LineList damaged = lines;
