@@ -412,27 +412,34 @@ int Percentages::load(const LineList& lines, int index) {
 	// The figures are whole percents and their changes, summed and differenced with each other; the
 	// limit lies far beyond any of them yet keeps those sums within an int.
 	constexpr int kFigureLimit = 1000000;
-	auto figures = [&](std::vector<int32_t>& cells, const char* what) {
-		index = loadIntTableInRange(lines, index, cells.data(), static_cast<int>(cells.size()), -kFigureLimit,
-		                            kFigureLimit, what);
+	struct FigureTable {
+		int32_t* cells;
+		size_t count;
+		const char* what;
 	};
-	figures(loaded.ridingDecided, "riding decided");
-	figures(loaded.ridingLeaning, "riding leaning");
-	figures(loaded.ridingUndecided, "riding undecided");
-	figures(loaded.regionDecided, "region decided");
-	figures(loaded.regionLeaning, "region leaning");
-	figures(loaded.regionUndecided, "region undecided");
-	figures(loaded.nationalDecided, "national decided");
-	figures(loaded.nationalLeaning, "national leaning");
-	index = loadIntTableInRange(lines, index, &loaded.nationalUndecided, 1, -kFigureLimit, kFigureLimit,
-	                            "national undecided");
-	figures(loaded.regionTotalChange, "region total change");
-	figures(loaded.reservedRegionChange, "reserved region change");
-	figures(loaded.regionUndecidedChange, "region undecided change");
-	figures(loaded.nationalTotalChange, "national total change");
-	figures(loaded.reservedNationalChange, "reserved national change");
-	index = loadIntTableInRange(lines, index, &loaded.nationalUndecidedChange, 1, -kFigureLimit, kFigureLimit,
-	                            "national undecided change");
+	const auto all = [](std::vector<int32_t>& cells, const char* what) {
+		return FigureTable{cells.data(), cells.size(), what};
+	};
+	const FigureTable figureTables[] = {
+	    all(loaded.ridingDecided, "riding decided"),
+	    all(loaded.ridingLeaning, "riding leaning"),
+	    all(loaded.ridingUndecided, "riding undecided"),
+	    all(loaded.regionDecided, "region decided"),
+	    all(loaded.regionLeaning, "region leaning"),
+	    all(loaded.regionUndecided, "region undecided"),
+	    all(loaded.nationalDecided, "national decided"),
+	    all(loaded.nationalLeaning, "national leaning"),
+	    {&loaded.nationalUndecided, 1, "national undecided"},
+	    all(loaded.regionTotalChange, "region total change"),
+	    all(loaded.reservedRegionChange, "reserved region change"),
+	    all(loaded.regionUndecidedChange, "region undecided change"),
+	    all(loaded.nationalTotalChange, "national total change"),
+	    all(loaded.reservedNationalChange, "reserved national change"),
+	    {&loaded.nationalUndecidedChange, 1, "national undecided change"},
+	};
+	for (const FigureTable& figures : figureTables)
+		index = loadIntTableInRange(lines, index, figures.cells, static_cast<int>(figures.count), -kFigureLimit,
+		                            kFigureLimit, figures.what);
 	table(loaded.regionStatus, "region status");
 	index = readExactCount(lines, index, regions, "region commentary");
 	for (int r = 0; r < regions; ++r) loaded.regionCommentary[static_cast<size_t>(r)] = lineAt(lines, index++);
