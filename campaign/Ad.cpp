@@ -5,6 +5,8 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -114,7 +116,9 @@ int AdCampaign::getDailyCost() const {
 	int64_t weight = 0;
 	for (int r = 0; r < running.getNumCells(); ++r)
 		if (running.getValue(r) != 0 && freeCredit.getValue(r) == 0) weight += weightOf(r);
-	return static_cast<int>(std::trunc(getCostPerPerson() * static_cast<double>(weight)));
+	// A coefficient from a damaged file or scenario can put the cost past an int; it stops there.
+	const double cost = std::trunc(getCostPerPerson() * static_cast<double>(weight));
+	return static_cast<int>(std::clamp(cost, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 std::string AdCampaign::getStatusText(int region) const {

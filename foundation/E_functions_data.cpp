@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 int findLineFrom(const std::string& keyword, const LineList& lines, int start) {
 	for (size_t i = static_cast<size_t>(std::max(start + 1, 0)); i < lines.size(); ++i)
@@ -58,6 +59,13 @@ double readFloat(const LineList& lines, int index) {
 	} catch (const FileError& e) {
 		throw FileError(e.reason(), "", index);
 	}
+}
+
+float readSingleFloat(const LineList& lines, int index) {
+	const double value = readFloat(lines, index);
+	if (std::fabs(value) > std::numeric_limits<float>::max())
+		throw FileError("'" + lines[static_cast<size_t>(index)] + "' is beyond a single-precision real", "", index);
+	return static_cast<float>(value);
 }
 
 std::string formatNumber(double value, int decimals) {

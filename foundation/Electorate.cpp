@@ -718,7 +718,7 @@ int Electorate::load(const LineList& lines, int index) {
 		cell = readInt(lines, index++);
 	index = readExactCount(lines, index, kMaxParties, "reserved reals");
 	for (float& value : reservedReals)
-		value = static_cast<float>(readFloat(lines, index++));
+		value = readSingleFloat(lines, index++);
 	index = readExactCount(lines, index, kNumTopics, "reserved integers");
 	for (int& value : reservedIntegers)
 		value = readInt(lines, index++);

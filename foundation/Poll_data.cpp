@@ -749,7 +749,7 @@ int PollData::load(const LineList& lines, int index) {
 		index = readExactCount(lines, index, kReservedReals, "reserved reals");
 		for (int cell = 0; cell < kReservedReals; ++cell)
 			t.reservedReals[static_cast<size_t>(row) * kReservedReals + cell] =
-			    static_cast<float>(readFloat(lines, index++));
+			    readSingleFloat(lines, index++);
 	}
 	index = loadTexts(lines, index, t.regionCommentary, "region commentary");
 	index = loadIntTable(lines, index, t.regionStatus.data(), kRows, "region status");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -282,6 +283,10 @@ TEST(AdBox, DailyCostByRunningRegionsAndFreeCredits) {
 	box.setAdHalted(0, 1);
 	box.setAdRunningIn(0, 0, 1);
 	EXPECT_EQ(box.getAdDailyCost(0), 105) << "a halted ad still reports its cost";
+
+	box.addAd(1, &w, 0, "Standard", 2500, 0, 50, 2, 0, 1e300, 0, 0, 0, 7, 0, 15, 1);
+	box.setAdRunningIn(1, 2, 1);
+	EXPECT_EQ(box.getAdDailyCost(1), INT_MAX) << "a cost beyond an int stops at the largest";
 }
 
 TEST(AdBox, FreeCreditsAreUsedAndOverdrawn) {

@@ -58,6 +58,17 @@ TEST(Numbers, StrictIntegersAndEitherDecimalMark) {
 			EXPECT_EQ(e.line(), bad);
 		}
 	}
+	// A real kept in single precision takes what fits one, and names the line of one that does not.
+	LineList reals{"3.4e38", "-3.5e38", "1e308"};
+	EXPECT_FLOAT_EQ(readSingleFloat(reals, 0), 3.4e38f);
+	for (int bad : {1, 2}) {
+		try {
+			readSingleFloat(reals, bad);
+			ADD_FAILURE() << reals[static_cast<size_t>(bad)] << " read as a single-precision real";
+		} catch (const FileError& e) {
+			EXPECT_EQ(e.line(), bad);
+		}
+	}
 	EXPECT_EQ(normalizeDecimalPoint("1,234.5"), "1,234.5") << "only the first mark found is changed";
 	EXPECT_EQ(formatNumber(1234.5, 2), "1,234.50");
 	std::setlocale(LC_ALL, "C");

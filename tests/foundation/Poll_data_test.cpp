@@ -241,6 +241,7 @@ TEST(PollData, SaveAndLoad) {
 
 	ASSERT_EQ(lines[93], "71") << "the region rows follow the 16 places of the party order";
 	ASSERT_EQ(lines[94], std::to_string(riding_record::kCells));
+	ASSERT_EQ(lines[93 + 2 * (1 + 71 * (riding_record::kCells + 1))], "71") << "the reserved reals follow the changes";
 	struct Damage {
 		int line;
 		const char* value;
@@ -252,6 +253,7 @@ TEST(PollData, SaveAndLoad) {
 	    {76, "15"},    // the party order is 16
 	    {95, "2147483647"}, // the first region row's first figure, too large to sum
 	    {95 + 71 * (riding_record::kCells + 1) + 1, "-2147483648"}, // the same of the row changes
+	    {93 + 2 * (1 + 71 * (riding_record::kCells + 1)) + 2, "1e39"}, // the first reserved real, beyond a float
 	};
 	for (const Damage& d : damages) {
 		LineList damaged = lines;
