@@ -5,8 +5,6 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -117,8 +115,7 @@ int AdCampaign::getDailyCost() const {
 	for (int r = 0; r < running.getNumCells(); ++r)
 		if (running.getValue(r) != 0 && freeCredit.getValue(r) == 0) weight += weightOf(r);
 	// A coefficient from a damaged file or scenario can put the cost past an int; it stops there.
-	const double cost = std::trunc(getCostPerPerson() * static_cast<double>(weight));
-	return static_cast<int>(std::clamp(cost, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+	return truncateToInt(getCostPerPerson() * static_cast<double>(weight));
 }
 
 std::string AdCampaign::getStatusText(int region) const {
