@@ -22,7 +22,7 @@ Country::Country(const LeaderList& leaders, bool setUp, const std::string& name,
                  const LineList* regionalCenterLines, const LineList& /*playingDefaultCandidates*/,
                  const LineList& allDefaultCandidates, LineList& regionsCandidatesRunning,
                  const LineList& ridingsData, bool useRegionalOffsets)
-    : issueProfile(kNumTopics, true, true, 1, 4) {
+    : issueProfile(kNumTopics, true, true, kLowestImportance, kHighestImportance) {
 	regionalCentersOn = regionalism ? 1 : 0;
 	if (regionalism && regionalCenterLines) regionalCenters = *regionalCenterLines;
 	if (regionalism && static_cast<long long>(regionalCenters.size()) !=
@@ -402,6 +402,9 @@ int Country::load(const LineList& lines, int index) {
 	index = issueProfile.load(lines, index);
 	if (issueProfile.getNumCells() != kNumTopics)
 		throw FileError("issue profile does not hold 22 topics", "", profileLine);
+	// The importances are summed and drawn from; each must be one the profile can hold.
+	for (int topic = 0; topic < kNumTopics; ++topic)
+		readIntInRange(lines, profileLine + 1 + topic, kLowestImportance, kHighestImportance, "issue importance");
 	spareInteger = readInt(lines, index++);
 	return index;
 }

@@ -18,6 +18,9 @@ public:
 	static constexpr int kMaxRegions = 70;
 	static constexpr int kNumTopics = 22;
 	static constexpr int kNumIssues = 18;
+	// An issue's importance: low, medium, high or dominating.
+	static constexpr int kLowestImportance = 1;
+	static constexpr int kHighestImportance = 4;
 
 	// Empty, for loading.
 	Country() = default;

@@ -231,17 +231,26 @@ TEST(Country, SaveLoadRoundTrip) {
 	}
 }
 
-TEST(Country, LoadTrustsNoRegionCount) {
+TEST(Country, LoadTrustsNoRegionCountOrImportance) {
 	CountryLines lines(2, 2, 2);
 	Country country = lines.build();
 	LineList saved;
 	country.save(saved);
 	// Line 3 is the centre count (0), then the two region counts.
 	ASSERT_EQ(saved[4], "2");
-	for (auto [line, value] : {std::pair{4, "71"}, std::pair{5, "3"}, std::pair{4, "-1"}}) {
+	// The issue profile's 22 importances and four bound lines stand right before the last line.
+	const int firstImportance = static_cast<int>(saved.size()) - 1 - 4 - 22;
+	ASSERT_EQ(saved[static_cast<size_t>(firstImportance - 1)], "22");
+	for (auto [line, value] : {std::pair{4, "71"}, std::pair{5, "3"}, std::pair{4, "-1"},
+	                           std::pair{firstImportance, "2147483647"}, std::pair{firstImportance + 21, "0"}}) {
 		LineList bad = saved;
 		bad[line] = value;
 		Country c;
-		EXPECT_THROW(c.load(bad, 0), FileError) << line << " " << value;
+		try {
+			c.load(bad, 0);
+			ADD_FAILURE() << line << " " << value << " loaded";
+		} catch (const FileError& e) {
+			EXPECT_EQ(e.line(), line) << value;
+		}
 	}
 }
