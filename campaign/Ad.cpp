@@ -171,9 +171,10 @@ int AdCampaign::load(const LineList& lines, int index, const RASKintArray* weigh
 	if (ad.target < 0 || ad.target >= kMaxPlayers)
 		throw FileError("ad target " + std::to_string(ad.target) + " is no player", "", index + 3);
 	ad.costCoefficient = readFloat(lines, i++);
+	// Powers, turns and counters are added together and stepped day by day.
 	for (int* field : {&ad.basePower, &ad.backfireChance, &ad.attackPowerBonus, &ad.turnsToStart,
 	                   &ad.turnsToCancel, &ad.maxTurns, &ad.strength, &ad.spareConstant2, &ad.insight})
-		*field = readInt(lines, i++);
+		*field = readFigure(lines, i++, "ad figure");
 	// The strength is squared into the running cost and taken off the counter every day.
 	constexpr int kMaxStrength = 100;
 	if (ad.strength < 0 || ad.strength > kMaxStrength)
@@ -186,7 +187,7 @@ int AdCampaign::load(const LineList& lines, int index, const RASKintArray* weigh
 	i = ad.startCountdown.load(lines, i);
 	i = ad.stopCountdown.load(lines, i);
 	for (int* field : {&ad.started, &ad.halted, &ad.boxValue1, &ad.boxValue2, &ad.counter})
-		*field = readInt(lines, i++);
+		*field = readFigure(lines, i++, "ad figure");
 	ad.typeName = lineAt(lines, i++);
 	ad.typeIndex = readInt(lines, i++);
 	if (ad.typeIndex < 0)
@@ -196,7 +197,7 @@ int AdCampaign::load(const LineList& lines, int index, const RASKintArray* weigh
 		throw FileError("ad quality " + std::to_string(ad.quality) + " is not 0, 1 or 2", "", i - 1);
 	i = ad.freeCredit.load(lines, i);
 	for (int* field : {&ad.productionPaid, &ad.backfired, &ad.powerBonus})
-		*field = readInt(lines, i++);
+		*field = readFigure(lines, i++, "ad figure");
 	// Every region array is walked by the same region index.
 	int regions = ad.running.getNumCells();
 	for (const RASKintArray* array : {&ad.turnsRun, &ad.startCountdown, &ad.stopCountdown, &ad.freeCredit})

@@ -24,16 +24,9 @@ int readRegionArray(const LineList& lines, int index, int regionCount, RASKintAr
 		throw FileError("endorser has " + std::to_string(array.getNumCells()) + " region cells for " +
 		                    std::to_string(regionCount) + " regions",
 		                "", index);
-	// The cells of all regions are summed for the nation; a limit far beyond any scenario's figure
-	// keeps that sum within an int.
-	constexpr int kCellLimit = 1000000;
-	for (int r = 0; r < regionCount; ++r) {
-		const int cell = array.getValue(r);
-		if (cell < -kCellLimit || cell > kCellLimit)
-			throw FileError("endorser region cell " + std::to_string(cell) + " is outside -" +
-			                    std::to_string(kCellLimit) + ".." + std::to_string(kCellLimit),
-			                "", index + 1 + r);
-	}
+	// The cells of all regions are summed for the nation.
+	for (int r = 0; r < regionCount; ++r)
+		readFigure(lines, index + 1 + r, "endorser region cell");
 	return next;
 }
 } // namespace

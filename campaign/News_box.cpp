@@ -36,8 +36,9 @@ int NewsStory::load(const LineList& lines, int index) {
 	kind = readInt(lines, index);
 	subject = readIntInRange(lines, index + 1, -1, NewsBox::kNumPartySlots - 1, "news story party");
 	topic = readIntInRange(lines, index + 2, -1, kNumTopics - 1, "news story topic");
-	profile = readInt(lines, index + 3);
-	spin = readInt(lines, index + 4);
+	// Both change by a step a day.
+	profile = readFigure(lines, index + 3, "news story profile");
+	spin = readFigure(lines, index + 4, "news story spin");
 	spare1 = readInt(lines, index + 5);
 	spare2 = readInt(lines, index + 6);
 	headline = lineAt(lines, index + 7);

@@ -18,10 +18,11 @@ void Spy::save(LineList& lines) const {
 
 int Spy::load(const LineList& lines, int index) {
 	target = readInt(lines, index);
-	successes = readInt(lines, index + 1);
+	// The successes and the chance rise a step at a time.
+	successes = readFigure(lines, index + 1, "spy successes");
 	dailyCost = readInt(lines, index + 2);
 	infiltrated = readInt(lines, index + 3);
-	infiltrationChance = readInt(lines, index + 4);
+	infiltrationChance = readFigure(lines, index + 4, "spy infiltration chance");
 	return index + kLinesPerSpy;
 }
 

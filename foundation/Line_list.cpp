@@ -62,6 +62,10 @@ int readIntInRange(const LineList& lines, int index, int lowest, int highest, co
 	return value;
 }
 
+int readFigure(const LineList& lines, int index, const std::string& what) {
+	return readIntInRange(lines, index, -kSavedFigureLimit, kSavedFigureLimit, what);
+}
+
 void saveIntTable(LineList& lines, const int32_t* cells, int count) {
 	lines.push_back(std::to_string(count));
 	for (int i = 0; i < count; ++i) lines.push_back(std::to_string(cells[i]));

@@ -25,6 +25,10 @@ int readInt(const LineList& lines, int index);
 // Anything else raises FileError naming the line, so a garbled file never writes past a table.
 int readExactCount(const LineList& lines, int index, int expected, const std::string& what);
 int readIntInRange(const LineList& lines, int index, int lowest, int highest, const std::string& what);
+// A saved figure that the game sums over a table or steps day by day: the limit lies far beyond any
+// the game reaches, yet a sum of two thousand of them stays within an int.
+constexpr int kSavedFigureLimit = 1000000;
+int readFigure(const LineList& lines, int index, const std::string& what);
 
 // A table of integers saved as its cell count followed by one cell per line; loading requires the
 // count to be the table's size and fills exactly that many cells.

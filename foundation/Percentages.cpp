@@ -409,9 +409,7 @@ int Percentages::load(const LineList& lines, int index) {
 	auto table = [&](std::vector<int32_t>& cells, const char* what) {
 		index = loadIntTable(lines, index, cells.data(), static_cast<int>(cells.size()), what);
 	};
-	// The figures are whole percents and their changes, summed and differenced with each other; the
-	// limit lies far beyond any of them yet keeps those sums within an int.
-	constexpr int kFigureLimit = 1000000;
+	// The figures are whole percents and their changes, summed and differenced with each other.
 	struct FigureTable {
 		int32_t* cells;
 		size_t count;
@@ -438,8 +436,8 @@ int Percentages::load(const LineList& lines, int index) {
 	    {&loaded.nationalUndecidedChange, 1, "national undecided change"},
 	};
 	for (const FigureTable& figures : figureTables)
-		index = loadIntTableInRange(lines, index, figures.cells, static_cast<int>(figures.count), -kFigureLimit,
-		                            kFigureLimit, figures.what);
+		index = loadIntTableInRange(lines, index, figures.cells, static_cast<int>(figures.count), -kSavedFigureLimit,
+		                            kSavedFigureLimit, figures.what);
 	table(loaded.regionStatus, "region status");
 	index = readExactCount(lines, index, regions, "region commentary");
 	for (int r = 0; r < regions; ++r) loaded.regionCommentary[static_cast<size_t>(r)] = lineAt(lines, index++);

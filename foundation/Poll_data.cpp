@@ -32,14 +32,13 @@ void saveRows(LineList& lines, int count, int width, RowCells rowCells) {
 }
 
 // The row figures (tenths of a percent, seat counts and their changes) are summed and differenced
-// with each other; the limit lies far beyond any of them yet keeps those sums within an int.
-constexpr int kRowFigureLimit = 1000000;
-
+// with each other.
 template <class RowCells>
 int loadRows(const LineList& lines, int index, int count, int width, RowCells rowCells, const char* what) {
 	index = readExactCount(lines, index, count, what);
 	for (int row = 0; row < count; ++row)
-		index = loadIntTableInRange(lines, index, rowCells(row), width, -kRowFigureLimit, kRowFigureLimit, what);
+		index = loadIntTableInRange(lines, index, rowCells(row), width, -kSavedFigureLimit, kSavedFigureLimit,
+		                            what);
 	return index;
 }
 

@@ -195,6 +195,8 @@ TEST(NewsBox, LoadRejectsCountsAndIndicesThatDoNotFit) {
 	    {"party outside the table", 19, "16"},
 	    {"topic outside the table", 20, "22"},
 	    {"garbled number", 21, "4x"},
+	    {"profile too small to age", 21, "-2147483648"},
+	    {"spin too large to change", 22, "2147483647"},
 	};
 	for (const Case& c : cases) {
 		LineList bad = good;
