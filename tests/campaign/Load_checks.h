@@ -10,6 +10,20 @@
 #include <functional>
 #include <string>
 
+// load(lines, index) must throw FileError naming the line when that one line of the saved lines
+// holds the value instead.
+inline void expectEditFailsAtItsLine(const LineList& saved, int line, const std::string& value,
+                                     const std::function<int(const LineList&, int)>& load) {
+	LineList edited = saved;
+	edited.at(static_cast<size_t>(line)) = value;
+	try {
+		load(edited, 0);
+		ADD_FAILURE() << "line " << line << " holding " << value << " loaded";
+	} catch (const FileError& e) {
+		EXPECT_EQ(e.line(), line) << value;
+	}
+}
+
 // load(lines, index) must throw FileError for every prefix of the saved lines that misses a line.
 inline void expectEveryTruncationFails(const LineList& saved,
                                        const std::function<int(const LineList&, int)>& load) {

@@ -146,14 +146,6 @@ TEST(SpiesBox, SavesAndLoadsSpiesMidInfiltration) {
 		EXPECT_THROW(SpiesBox().load(bad, 0), FileError) << count;
 	}
 	// The chance and the successes rise a step at a time: a figure no spy reaches is refused.
-	for (auto [line, value] : {std::pair{5, "2147483647"}, std::pair{2, "2147483647"}}) {
-		LineList bad = lines;
-		bad[static_cast<size_t>(line)] = value;
-		try {
-			SpiesBox().load(bad, 0);
-			ADD_FAILURE() << line << " loaded";
-		} catch (const FileError& e) {
-			EXPECT_EQ(e.line(), line);
-		}
-	}
+	for (int line : {5, 2})
+		expectEditFailsAtItsLine(lines, line, "2147483647", [](const LineList& l, int i) { return SpiesBox().load(l, i); });
 }

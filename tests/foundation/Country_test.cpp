@@ -3,6 +3,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 #include "tests/support/Country_lines.h"
 
 #include <gtest/gtest.h>
@@ -242,15 +243,6 @@ TEST(Country, LoadTrustsNoRegionCountOrImportance) {
 	const int firstImportance = static_cast<int>(saved.size()) - 1 - 4 - 22;
 	ASSERT_EQ(saved[static_cast<size_t>(firstImportance - 1)], "22");
 	for (auto [line, value] : {std::pair{4, "71"}, std::pair{5, "3"}, std::pair{4, "-1"},
-	                           std::pair{firstImportance, "2147483647"}, std::pair{firstImportance + 21, "0"}}) {
-		LineList bad = saved;
-		bad[line] = value;
-		Country c;
-		try {
-			c.load(bad, 0);
-			ADD_FAILURE() << line << " " << value << " loaded";
-		} catch (const FileError& e) {
-			EXPECT_EQ(e.line(), line) << value;
-		}
-	}
+	                           std::pair{firstImportance, "2147483647"}, std::pair{firstImportance + 21, "0"}})
+		expectEditFailsAtItsLine(saved, line, value, [](const LineList& l, int i) { return Country().load(l, i); });
 }

@@ -205,14 +205,6 @@ TEST(Percentages, SaveLoadAndCopy) {
 
 	// Figures are summed and differenced when ranked, so one no poll could give is refused.
 	ASSERT_EQ(saved[23], "3") << "the riding undecided table follows decided and leaning";
-	for (auto [line, value] : {std::pair{4, "2147483647"}, std::pair{24, "-2147483648"}}) {
-		LineList bad = saved;
-		bad[static_cast<size_t>(line)] = value;
-		try {
-			Percentages().load(bad, 0);
-			ADD_FAILURE() << value << " loaded";
-		} catch (const FileError& e) {
-			EXPECT_EQ(e.line(), line) << value;
-		}
-	}
+	for (auto [line, value] : {std::pair{4, "2147483647"}, std::pair{24, "-2147483648"}})
+		expectEditFailsAtItsLine(saved, line, value, [](const LineList& l, int i) { return Percentages().load(l, i); });
 }

@@ -159,14 +159,6 @@ TEST(Seats, SaveLoadAndCopy) {
 	const int lastLine = static_cast<int>(lines.size()) - 1;
 	ASSERT_EQ(lines[22], "8") << "the region seat table follows the 20 winners";
 	for (auto [line, value] : {std::pair{2, "2147483647"}, std::pair{23, "-2147483648"}, std::pair{lastLine, "7701"},
-	                           std::pair{lastLine, "-2"}}) {
-		LineList bad = lines;
-		bad[static_cast<size_t>(line)] = value;
-		try {
-			Seats().load(bad, 0);
-			ADD_FAILURE() << line << " " << value << " loaded";
-		} catch (const FileError& e) {
-			EXPECT_EQ(e.line(), line) << value;
-		}
-	}
+	                           std::pair{lastLine, "-2"}})
+		expectEditFailsAtItsLine(lines, line, value, [](const LineList& l, int i) { return Seats().load(l, i); });
 }
