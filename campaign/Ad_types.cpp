@@ -5,6 +5,8 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
+#include <algorithm>
+
 namespace {
 const std::string kTypeLine = "@ad_type";
 const std::string kNameLine = "@ad_type_name";
@@ -190,7 +192,8 @@ int AdTypes::getChanceHighlySuccessful(int n, int quality, bool insight) const {
 	const char* keyword = qualityKeyword(kChanceKeywords, quality, "getChanceHighlySuccessful");
 	if (!keyword) return 0;
 	int chance = readIntValue(n, keyword, kBuiltInChances[quality], "getChanceHighlySuccessful");
-	if (insight) chance += 50;
+	// Held at 100 before the insight is added, so a huge figure in the table cannot overflow.
+	if (insight) chance = std::min(chance, 100) + 50;
 	return chance > 100 ? 100 : chance;
 }
 

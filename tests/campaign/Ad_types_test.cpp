@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -159,6 +160,8 @@ TEST(AdTypes, TableValuesByTypeAndQuality) {
 	EXPECT_EQ(types.getChanceHighlySuccessful(0, 2, false), 70);
 	EXPECT_EQ(types.getChanceHighlySuccessful(0, 2, true), 100) << "capped, not 120";
 	EXPECT_EQ(types.getChanceHighlySuccessful(2, 0, true), 70);
+	AdTypes sure(table({typeBlock("Radio", 800, INT_MAX, 0, "")}));
+	EXPECT_EQ(sure.getChanceHighlySuccessful(0, 2, true), 100) << "the largest chance with insight is still 100";
 	EXPECT_EQ(types.getDistribution(1), 1);
 	EXPECT_DOUBLE_EQ(types.getCostToRunPerTurnCoefficient(1), 1.5);
 	EXPECT_EQ(types.getBasePower(2), 2);
