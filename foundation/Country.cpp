@@ -367,6 +367,14 @@ void Country::save(LineList& lines) const {
 }
 
 int Country::load(const LineList& lines, int index) {
+	// Half a country read from a damaged file holds regions without their electorates' tables.
+	Country loaded;
+	index = loaded.readSaved(lines, index);
+	*this = std::move(loaded);
+	return index;
+}
+
+int Country::readSaved(const LineList& lines, int index) {
 	nationalSeatFigure = readInt(lines, index++);
 	totalRidings = readInt(lines, index++);
 	regionalCentersOn = readInt(lines, index++);

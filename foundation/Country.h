@@ -33,6 +33,7 @@ public:
 	        const LineList& playingDefaultCandidates, const LineList& allDefaultCandidates,
 	        LineList& regionsCandidatesRunning, const LineList& ridingsData, bool useRegionalOffsets);
 
+	// Save to and load from save lines; a load that fails leaves the country as it was.
 	void save(LineList& lines) const;
 	int load(const LineList& lines, int index);
 
@@ -96,6 +97,8 @@ public:
 
 private:
 	bool isRegionWithin(int region, const char* caller) const;
+	// Reads every field in save order into this country, whatever a failure leaves half read.
+	int readSaved(const LineList& lines, int index);
 
 	// Handed in at construction; saved and loaded only.
 	int nationalSeatFigure = 0;

@@ -245,4 +245,14 @@ TEST(Country, LoadTrustsNoRegionCountOrImportance) {
 	for (auto [line, value] : {std::pair{4, "71"}, std::pair{5, "3"}, std::pair{4, "-1"},
 	                           std::pair{firstImportance, "2147483647"}, std::pair{firstImportance + 21, "0"}})
 		expectEditFailsAtItsLine(saved, line, value, [](const LineList& l, int i) { return Country().load(l, i); });
+
+	// Another country whose last line is damaged: every region was read, yet none is taken.
+	LineList other;
+	CountryLines(3, 4, 2).build().save(other);
+	other.back() = "spare";
+	Country kept = country;
+	EXPECT_THROW(kept.load(other, 0), FileError);
+	EXPECT_EQ(kept, country) << "a failed load leaves the country as it was";
+	EXPECT_EQ(kept.getElectorate(1).getCandidateName(CountryLines::partyName(1), 1),
+	          country.getElectorate(1).getCandidateName(CountryLines::partyName(1), 1));
 }
