@@ -59,7 +59,8 @@ void EndorserOfferBox::save(LineList& lines) const {
 
 int EndorserOfferBox::load(const LineList& lines, int index) {
 	EndorserOfferBox loaded;
-	loaded.ppLeft = readInt(lines, index);
+	// Political points are handed out and back one at a time.
+	loaded.ppLeft = readFigure(lines, index, "political points left");
 	int next = loaded.ppOffered.load(lines, index + 1);
 	int cpLine = next;
 	next = loaded.cpToday.load(lines, next);

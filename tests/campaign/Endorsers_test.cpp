@@ -2,6 +2,7 @@
 #include "campaign/Endorsers_box.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,9 @@ TEST(EndorserOfferBox, SavesAndLoadsWithSavedSizes) {
 	RASKintArray(2).save(mixed);
 	EXPECT_THROW(loaded.load(mixed, 0), FileError);
 	EXPECT_EQ(loaded, box) << "a failed load leaves the box as it was";
+
+	for (const char* pp : {"2147483647", "-2147483648"})
+		expectEditFailsAtItsLine(lines, 0, pp, [](const LineList& l, int i) { return EndorserOfferBox().load(l, i); });
 
 	// A damaged save whose CP figures pass an int together: the total stops at the largest.
 	LineList huge = lines;
