@@ -715,7 +715,7 @@ int Electorate::load(const LineList& lines, int index) {
 	weight = readInt(lines, index++);
 	index = readExactCount(lines, index, kCells, "regional shares");
 	for (int32_t& cell : regionalShares)
-		cell = readInt(lines, index++);
+		cell = readFigure(lines, index++, "regional share");
 	index = readExactCount(lines, index, kMaxParties, "reserved reals");
 	for (float& value : reservedReals)
 		value = readSingleFloat(lines, index++);
@@ -758,7 +758,8 @@ int Electorate::load(const LineList& lines, int index) {
 	for (int riding = 0; riding < kSavedRecords; ++riding) {
 		index = readExactCount(lines, index, kCells, "riding record cells");
 		for (int cell = 0; cell < kCells; ++cell) {
-			const int value = readInt(lines, index++);
+			// Shares are summed per party and moved between parties step by step.
+			const int value = readFigure(lines, index++, "riding share");
 			if (riding < numRidings) records[riding][cell] = value;
 		}
 	}

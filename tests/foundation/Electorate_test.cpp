@@ -418,6 +418,8 @@ TEST(Electorate, LoadTrustsNoTableCountOrMomentum) {
 	    {"record table count", at("670", 0), "671"},
 	    {"record table count too small", at("670", 0), "669"},
 	    {"record cell count", at("670", 0) + 1, "33"},
+	    {"riding share too large to sum", at("670", 0) + 2, "2147483647"},
+	    {"regional share too small to sum", 2, "-2147483648"},
 	    {"riding name count beyond the lines", ridingNames, "99999"},
 	    {"issue momentum past its bound", firstMomentum, "2147483647"},
 	    {"issue momentum below its bound", firstMomentum + 21, "-3"},
