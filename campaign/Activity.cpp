@@ -33,26 +33,20 @@ void Activity::save(LineList& lines) const {
 int Activity::load(const LineList& lines, int index) {
 	name = lineAt(lines, index);
 	int line = index + 1;
-	for (int* field : {&basePower,
-	                   &themeModifier,
-	                   &insightModifier,
-	                   &spareModifier1,
-	                   &spareModifier2,
-	                   &regionalModifier,
-	                   &attackModifier,
-	                   &standingModifier,
-	                   &establishedModifier,
-	                   &newsChance,
-	                   &successPower,
-	                   &moneyCost,
-	                   &energyCost,
-	                   &cpCost,
-	                   &templateValue1,
-	                   &templateValue2,
-	                   &focus,
-	                   &templateValue3,
-	                   &target,
-	                   &focusChosen})
-		*field = readInt(lines, line++);
+	// The power terms are summed and the costs charged day after day, so each must stay a figure the
+	// game can work with; the focus and the target index the topic and party tables.
+	for (int* field :
+	     {&basePower, &themeModifier, &insightModifier, &spareModifier1, &spareModifier2, &regionalModifier,
+	      &attackModifier, &standingModifier, &establishedModifier, &newsChance, &successPower})
+		*field = readFigure(lines, line++, "activity power");
+	moneyCost = readInt(lines, line++);
+	energyCost = readFigure(lines, line++, "activity energy cost");
+	cpCost = readFigure(lines, line++, "activity CP cost");
+	templateValue1 = readInt(lines, line++);
+	templateValue2 = readInt(lines, line++);
+	focus = readIntInRange(lines, line++, 0, kNumTopics - 1, "activity focus");
+	templateValue3 = readInt(lines, line++);
+	target = readIntInRange(lines, line++, 0, kMaxParties - 1, "activity target");
+	focusChosen = readInt(lines, line++);
 	return index + kSavedLines;
 }

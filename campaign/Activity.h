@@ -21,6 +21,8 @@ public:
 
 	// Lines that save() writes and load() reads.
 	static constexpr int kSavedLines = 21;
+	static constexpr int kNumTopics = 22;
+	static constexpr int kMaxParties = 16;
 
 	bool operator==(const Activity& other) const = default;
 

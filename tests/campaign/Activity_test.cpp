@@ -2,6 +2,7 @@
 #include "campaign/Policy_speeches_box.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,9 @@ Activity fullActivity() {
 	                   &a.target,
 	                   &a.focusChosen})
 		*field = 7 * value++ - 40;
+	// Indexes into the topic and party tables.
+	a.focus = 21;
+	a.target = 15;
 	return a;
 }
 } // namespace
@@ -76,6 +80,43 @@ TEST(Activity, LoadRejectsShortOrNonNumericLines) {
 	EXPECT_THROW(a.load(shortList, 0), FileError);
 	lines[5] = "x";
 	EXPECT_THROW(a.load(lines, 0), FileError);
+}
+
+// A saved power term the day's sums would overflow, or a focus or target outside its table, fails
+// the load at its own line.
+TEST(Activity, LoadRefusesFiguresTheGameCannotWorkWith) {
+	LineList lines;
+	fullActivity().save(lines);
+	const auto load = [](const LineList& edited, int index) { return Activity().load(edited, index); };
+	struct Case {
+		const char* field;
+		int line;
+		const char* value;
+	};
+	const Case refused[] = {
+	    {"base power", 1, "2147483647"},
+	    {"established modifier", 9, "-2000000"},
+	    {"success power", 11, "1000001"},
+	    {"energy cost", 13, "99999999"},
+	    {"focus", 17, "22"},
+	    {"focus", 17, "-1"},
+	    {"target", 19, "16"},
+	    {"target", 19, "-1"},
+	};
+	for (const Case& c : refused) {
+		SCOPED_TRACE(c.field);
+		expectEditFailsAtItsLine(lines, c.line, c.value, load);
+	}
+
+	LineList edges = lines;
+	edges[1] = "1000000";
+	edges[12] = "2000000000"; // money cost: scaled money, not a summed figure
+	edges[17] = "0";
+	edges[19] = "0";
+	Activity a;
+	EXPECT_EQ(a.load(edges, 0), Activity::kSavedLines);
+	EXPECT_EQ(a.basePower, 1000000);
+	EXPECT_EQ(a.moneyCost, 2000000000);
 }
 
 TEST(PolicySpeechesBox, AvailabilityLooksOnlyAtIssueTopics) {
