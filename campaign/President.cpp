@@ -1,10 +1,12 @@
 #include "campaign/President.h"
 
 #include "campaign/Entity_lines.h"
+#include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -32,15 +34,16 @@ President::President(int numRegions) : topicBonuses(kNumTopics), runningMateBonu
 	spare10 = 1;
 }
 
+// Funds and energy come from saved games as well as from play; a sum that would leave 32 bits stays
+// at the nearest end instead of wrapping.
 void President::changeFunds(int delta) {
-	funds += delta;
-	if (delta > 0) fundsRaised += delta;
-	fundsChangeToday += delta;
+	funds = clampedAdd(funds, delta, INT_MIN, INT_MAX);
+	if (delta > 0) fundsRaised = clampedAdd(fundsRaised, delta, INT_MIN, INT_MAX);
+	fundsChangeToday = clampedAdd(fundsChangeToday, delta, INT_MIN, INT_MAX);
 }
 
 void President::changeEnergy(int delta) {
-	energy += delta;
-	if (energy < 0) energy = 0;
+	energy = clampedAdd(energy, delta, 0, INT_MAX);
 }
 
 int President::getAttribute(int type) const {

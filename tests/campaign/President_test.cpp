@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 President filledPresident() {
 	President p(5);
@@ -81,6 +83,21 @@ TEST(President, MoneyAndEnergy) {
 	p.setEnergy(95);
 	p.changeEnergy(20);
 	EXPECT_EQ(p.getEnergy(), 115) << "only the day of rest caps energy";
+
+	// Figures a saved game can carry stay at the end of the int range instead of wrapping.
+	President rich(3);
+	rich.setFunds(INT_MAX - 5);
+	rich.changeFunds(100);
+	rich.changeFunds(INT_MAX);
+	EXPECT_EQ(rich.getFunds(), INT_MAX);
+	EXPECT_EQ(rich.getFundsRaised(), INT_MAX);
+	EXPECT_EQ(rich.getFundsChangeToday(), INT_MAX);
+	rich.setFunds(INT_MIN + 5);
+	rich.changeFunds(-100);
+	EXPECT_EQ(rich.getFunds(), INT_MIN);
+	rich.setEnergy(INT_MAX - 1);
+	rich.changeEnergy(10);
+	EXPECT_EQ(rich.getEnergy(), INT_MAX);
 }
 
 TEST(President, AttributesAndIssueFamiliarityAverage) {
