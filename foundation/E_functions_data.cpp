@@ -1,5 +1,6 @@
 #include "foundation/E_functions_data.h"
 
+#include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "platform/core/File_error.h"
 
@@ -100,5 +101,5 @@ uint32_t scaleColour(uint32_t colour, bool lighten, double amount) {
 int sumLinearGrowth(int start, double rate, double factor, int days) {
 	double sum = start;
 	for (int k = 1; k <= days; ++k) sum += start + k * rate * factor / 100;
-	return static_cast<int>(std::trunc(sum));
+	return truncateToInt(sum);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 
 TEST(LineLists, CleaningAndKeywordLookup) {
@@ -117,6 +118,8 @@ TEST(Arithmetic, ClampingRoundingAndGrowth) {
 	EXPECT_EQ(sumLinearGrowth(10, 2, 50, 3), 46);
 	EXPECT_EQ(sumLinearGrowth(10, 2, 50, 0), 10);
 	EXPECT_EQ(sumLinearGrowth(10, 2, 50, -4), 10);
+	EXPECT_EQ(sumLinearGrowth(2000000000, 1e9, 100, 3), INT_MAX) << "a sum beyond an int stops at its end";
+	EXPECT_EQ(sumLinearGrowth(-2000000000, -1e9, 100, 3), INT_MIN);
 
 	EXPECT_EQ(scaleColour(200, true, 51), 240u);
 	EXPECT_EQ(scaleColour(200, false, 51), 160u);
