@@ -111,7 +111,8 @@ State& Country::getRegion(int region) {
 }
 
 const State& Country::getRegion(int region) const {
-	static const State none;
+	// A country without regions answers with an empty one that callers may write to harmlessly.
+	static State none;
 	if (!isRegionWithin(region, "error in Country::getRegion")) return regions.empty() ? none : regions[0];
 	return regions[region];
 }
