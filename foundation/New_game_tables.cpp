@@ -7,9 +7,13 @@
 #include "engine/Game.h"
 #include "foundation/Primary_secondary_converter.h"
 #include "foundation/Quilmo_general_functions.h"
+#include "foundation/Calendar.h"
+#include "foundation/E_functions_data.h"
 #include "foundation/State.h"
 #include "platform/core/File_error.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace {
@@ -282,13 +286,221 @@ void NewGameInitializer::readPreferenceWeights() {
 		setup.preferenceWeights = {"300", "40", "5", "10", "25", "5"};
 }
 
-void NewGameInitializer::readEvents() {
-	setup.events = optionalLines("events.kvx");
-	setup.hasEvents = setup.events ? 1 : 0;
+namespace {
+bool isWholeNumber(const std::string& line) {
+	try {
+		strToInt(line);
+		return true;
+	} catch (const FileError&) {
+		return false;
+	}
 }
 
+bool isRealNumber(const std::string& line) {
+	try {
+		strToFloat(normalizeDecimalPoint(line));
+		return true;
+	} catch (const FileError&) {
+		return false;
+	}
+}
+
+// The first fault of a table whose faulty items are left out; reported once, after the walk.
+struct FirstFault {
+	int at = -1;
+	std::string why;
+	int items = 0;
+	void note(int index, const std::string& reason) {
+		if (why.empty()) {
+			at = index;
+			why = reason;
+		}
+	}
+	void report(const ScenarioFile& file) const {
+		if (items == 0) return;
+		file.report(at, why + "; it is left out" +
+		                    (items > 1 ? " (and " + std::to_string(items - 1) + " more faulty items)" : ""));
+	}
+};
+} // namespace
+
+// Every event the daily step will walk, checked whole: an event that breaks the format is reported
+// and left out, so the step never reads a keyword's value past its event or a date that is none.
+void NewGameInitializer::readEvents() {
+	setup.events.reset();
+	auto file = loadOptional("events.kvx");
+	setup.hasEvents = file ? 1 : 0;
+	if (!file) return;
+	const LineList& lines = file->lines();
+	const int size = file->size();
+	LineList kept;
+	FirstFault fault;
+
+	int at = 0;
+	while (at < size) {
+		if (lines[at] != "@event") {
+			if (lines[at] == "@random_external_events" && (at + 1 >= size || !isWholeNumber(lines[at + 1]))) {
+				fault.note(at, "\"@random_external_events\" is not followed by a whole number");
+				++fault.items;
+				at += at + 1 < size ? 2 : 1;
+				continue;
+			}
+			kept.push_back(lines[at++]);
+			continue;
+		}
+		const int begin = at;
+		int end = begin + 1;
+		while (end < size && lines[end] != "@end event" && lines[end] != "@event") ++end;
+		const bool closed = end < size && lines[end] == "@end event";
+		const int next = closed ? end + 1 : end;
+		std::string why;
+		int whyAt = begin;
+		auto fails = [&](int index, const std::string& reason) {
+			if (why.empty()) {
+				why = reason;
+				whyAt = index;
+			}
+		};
+		// The line after keyword within the event, or -1 after noting the fault.
+		auto valueOf = [&](const std::string& keyword, int from, int count) {
+			int found = from + 1;
+			while (found < end && lines[found] != keyword) ++found;
+			if (found >= end) {
+				fails(from, "an event has no \"" + keyword + "\"");
+				return -1;
+			}
+			if (found + count >= end) {
+				fails(found, "\"" + keyword + "\" is cut short");
+				return -1;
+			}
+			return found + 1;
+		};
+		auto numbers = [&](const std::string& keyword, int from, int count) {
+			const int first = valueOf(keyword, from, count);
+			if (first < 0) return first;
+			for (int i = first; i < first + count; ++i)
+				if (!isWholeNumber(lines[i])) fails(i, "'" + lines[i] + "' after \"" + keyword + "\" is not a whole number");
+			return first;
+		};
+		auto date = [&](const std::string& keyword) {
+			const int first = numbers(keyword, begin, 3);
+			if (first >= 0 && why.empty() &&
+			    !isValidDate(strToInt(lines[first]), strToInt(lines[first + 1]), strToInt(lines[first + 2])))
+				fails(first, "\"" + keyword + "\" is not a date of the calendar");
+		};
+
+		if (!closed) fails(begin, "an event is not closed by \"@end event\"");
+		if (begin + 1 >= end) fails(begin, "an event has no name");
+		// The dependency blocks, in their order, each closed.
+		int cursor = begin + 1;
+		for (const char* block : {"@depends_if", "@depends_if_not", "@depends_if_who"}) {
+			const int open = valueOf(block, cursor, 0) - 1;
+			if (open < 0) break;
+			int close = open + 1;
+			while (close < end && lines[close] != "@end " + std::string(block).substr(1)) ++close;
+			if (close >= end) {
+				fails(open, "\"" + std::string(block) + "\" is not closed");
+				break;
+			}
+			cursor = close;
+		}
+		numbers("@times_can_occur", begin, 1);
+		date("@first_date_can_occur");
+		date("@last_date_can_occur");
+		numbers("@event_will_occur", begin, 1);
+		numbers("@chance_occurs_any_given_day", begin, 1);
+		int outcomes = 0;
+		for (int line = begin + 1; line < end; ++line) {
+			if (lines[line] != "@outcome") continue;
+			++outcomes;
+			const int name = line + 1;
+			if (name >= end) {
+				fails(line, "an outcome has no name");
+				break;
+			}
+			numbers("@chance_outcome", name, 1);
+			for (const char* text : {"@headline", "@headline_issue_name", "@issue_affected_name"}) valueOf(text, name, 1);
+			for (const char* number : {"@profile_changes_by", "@chance_issue_center_moves", "@distance_issue_center_moves",
+			                           "@target_issue_center", "@chance_any_given_region_gets_momentum_change"})
+				numbers(number, name, 1);
+			numbers("@issue_position_rewards", name, 5);
+		}
+		if (outcomes == 0) fails(begin, "an event has no \"@outcome\"");
+
+		if (why.empty()) {
+			kept.insert(kept.end(), lines.begin() + begin, lines.begin() + next);
+		} else {
+			const std::string name = begin + 1 < end ? lines[begin + 1] : "";
+			fault.note(whyAt, "the event " + name + ": " + why);
+			++fault.items;
+		}
+		at = next;
+	}
+	fault.report(*file);
+	setup.events = std::make_unique<LineList>(std::move(kept));
+}
+
+// Every ad type the campaign can make: a type without its name, or with a value that is not a
+// number, is reported and left out; a value a type does not give still comes from the next type.
 void NewGameInitializer::readAdTypes() {
-	setup.adTypes = optionalLines("ad_types.kvx");
+	setup.adTypes.reset();
+	auto file = loadOptional("ad_types.kvx");
+	if (!file) return;
+	static const char* const kWholeKeywords[] = {
+		"@production_budget_low_quality", "@production_budget_med_quality", "@production_budget_high_quality",
+		"@turns_to_make_low_quality", "@turns_to_make_med_quality", "@turns_to_make_high_quality",
+		"@chance_highly_successfuly_low_quality", "@chance_highly_successfuly_med_quality",
+		"@chance_highly_successfuly_high_quality", "@distribution", "@base_power", "@attack_backfire_chance",
+		"@attack_power_bonus", "@turns_to_start", "@turns_to_cancel", "@max_turns_can_run",
+		"@num_immediately_available_first_turn"};
+	const LineList& lines = file->lines();
+	const int size = file->size();
+	LineList kept;
+	FirstFault fault;
+	int types = 0;
+	int at = 0;
+	while (at < size && lines[at] != "@ad_type") kept.push_back(lines[at++]);
+	while (at < size) {
+		const int begin = at;
+		int end = begin + 1;
+		while (end < size && lines[end] != "@ad_type") ++end;
+		std::string why;
+		int whyAt = begin;
+		auto fails = [&](int index, const std::string& reason) {
+			if (why.empty()) {
+				why = reason;
+				whyAt = index;
+			}
+		};
+		int nameAt = begin + 1;
+		while (nameAt < end && lines[nameAt] != "@ad_type_name") ++nameAt;
+		if (nameAt + 1 >= end) fails(begin, "an ad type has no \"@ad_type_name\" and name");
+		for (int line = begin + 1; line < end; ++line) {
+			const std::string& keyword = lines[line];
+			const bool whole = std::find(std::begin(kWholeKeywords), std::end(kWholeKeywords), keyword) !=
+			                   std::end(kWholeKeywords);
+			const bool real = keyword == "@cost_to_run_per_turn_coefficient";
+			if (!whole && !real) continue;
+			if (line + 1 >= end) {
+				fails(line, "\"" + keyword + "\" has no value");
+			} else if (whole ? !isWholeNumber(lines[line + 1]) : !isRealNumber(lines[line + 1])) {
+				fails(line + 1, "'" + lines[line + 1] + "' after \"" + keyword + "\" is not a number");
+			}
+			++line;
+		}
+		if (why.empty()) {
+			kept.insert(kept.end(), lines.begin() + begin, lines.begin() + end);
+			++types;
+		} else {
+			fault.note(whyAt, "the ad type " + (nameAt + 1 < end ? lines[nameAt + 1] : std::string("without a name")) +
+			                      ": " + why);
+			++fault.items;
+		}
+		at = end;
+	}
+	fault.report(*file);
+	// A table left without types would offer nothing; the built-in type serves instead.
+	if (types > 0 || fault.items == 0) setup.adTypes = std::make_unique<LineList>(std::move(kept));
 }
 
 void NewGameInitializer::readEndorsers() {

@@ -1,5 +1,6 @@
 #include "foundation/New_game.h"
 
+#include "campaign/Ad_types.h"
 #include "campaign/Player.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -370,6 +372,29 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		 [](Game& game) { EXPECT_EQ(game.getMediaGroupName("Lessmoor"), "Lessmoor"); }},
 		{"a malformed endorser", edit("endorsers.kvx", "@pp_effect\n10\n", "@pp_effect\nten\n"), "endorsers.kvx",
 		 "endorser 1 of endorsers.kvx is left out", true, nullptr, "error in Game::createEndorsers"},
+		{"a malformed ad type", edit("ad_types.kvx", "@base_power\n2\n", "@base_power\nstrong\n"),
+		 "ad_types.kvx, line 28",
+		 "the ad type Television: 'strong' after \"@base_power\" is not a number; it is left out", true,
+		 [](Game& game) {
+			 ASSERT_EQ(game.getAdTypes().getNumAdTypes(), 1);
+			 EXPECT_EQ(game.getAdTypes().getAdTypeName(0), "Newspaper");
+		 }},
+		{"a malformed event", edit("events.kvx", "2031\n5\n15\n", "2031\n5\n35\n"), "events.kvx, line 20",
+		 "the event Harbour Fire: \"@last_date_can_occur\" is not a date of the calendar; it is left out", true,
+		 [](Game& game) {
+			 ASSERT_TRUE(game.getEvents());
+			 const LineList& events = *game.getEvents();
+			 EXPECT_EQ(std::count(events.begin(), events.end(), "@event"), 1);
+			 EXPECT_EQ(std::count(events.begin(), events.end(), "Fire Inquiry"), 1);
+			 EXPECT_EQ(std::count(events.begin(), events.end(), "Harbour Fire"), 1) << "only as the other's dependency";
+		 }},
+		{"an event without its end", edit("events.kvx", "1\n2\n@end event", "1\n2\n"), "events.kvx, line 81",
+		 "the event Fire Inquiry: an event is not closed by \"@end event\"; it is left out", true,
+		 [](Game& game) {
+			 const LineList& events = *game.getEvents();
+			 EXPECT_EQ(std::count(events.begin(), events.end(), "@event"), 1);
+			 EXPECT_EQ(events.back(), "@end event");
+		 }},
 		{"a party missing from a riding",
 		 edit("ridings/ridings_data.kvx", "Tidewater League\n30\nLise Farrant\n2\n0\n", ""),
 		 "ridings_data.kvx, line 22",
