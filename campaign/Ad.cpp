@@ -5,6 +5,7 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -63,7 +64,9 @@ void AdCampaign::advanceCountdowns() {
 }
 
 void AdCampaign::updatePower() {
-	power = produced ? basePower + 1 + (highlySuccessful ? 2 : 0) + powerBonus : 0;
+	// Summed wide: a scenario's ad table may give a base power near the int's limit.
+	const int64_t sum = int64_t{basePower} + 1 + (highlySuccessful ? 2 : 0) + powerBonus;
+	power = produced ? static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)) : 0;
 }
 
 void AdCampaign::setRunningIn(int region, int on) {

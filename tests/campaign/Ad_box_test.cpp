@@ -163,6 +163,21 @@ TEST(AdBox, PowerFollowsProductionAndBackfire) {
 	rolled.updateAdPowers();
 	EXPECT_EQ(rolled.getAdPower(0), 0);
 	EXPECT_TRUE(rolled.hasAdBackfired(0));
+
+	// A scenario's ad table may hold any whole number as the base power: the power stops at the
+	// int's ends instead of wrapping.
+	const struct {
+		int basePower;
+		int bonus;
+		int power;
+	} extremes[] = {{INT_MAX, 0, INT_MAX}, {INT_MAX - 1, 1, INT_MAX}, {INT_MIN, -5, INT_MIN}, {INT_MIN, 10, INT_MIN + 11}};
+	for (const auto& e : extremes) {
+		AdBox huge(1, 5, 1000, 0, nullptr);
+		addAd(huge, &w, 3, 0, 0, 50, "Standard", e.basePower, e.bonus);
+		huge.finishAdProduction(0);
+		huge.updateAdPowers();
+		EXPECT_EQ(huge.getAdPower(0), e.power) << e.basePower << " + " << e.bonus;
+	}
 }
 
 TEST(AdBox, SwitchingRegionsWithDelays) {
