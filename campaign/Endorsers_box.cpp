@@ -3,13 +3,17 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 int regionalValue(const RASKintArray& cells, int region) {
 	if (region != cells.getNumCells()) return cells.getValue(region);
-	int sum = 0;
+	// Summed wide: the endorsers file may give every region a figure near the int's limit.
+	int64_t sum = 0;
 	for (int r = 0; r < cells.getNumCells(); ++r)
 		sum += cells.getValue(r);
-	return sum;
+	return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 } // namespace
 

@@ -158,6 +158,14 @@ TEST(EndorsersBox, ReadsFieldsAndRegionalSums) {
 	EXPECT_EQ(box.getRegionalFootSoldiers(1, 2), 3);
 	EXPECT_EQ(box.getRegionalFootSoldiers(1, 3), 5);
 	EXPECT_EQ(box.getRegionalFootSoldiers(0, 3), 0);
+
+	// The endorsers file may give every region a figure near the int's limit: the sum stops there.
+	std::vector<Endorser> extreme;
+	extreme.emplace_back(3, 4, 2, 0, "Big", cells({INT_MAX, INT_MAX, 5}), cells({INT_MIN, INT_MIN, 0}), 0, 0.0,
+	                     10, "open", -1, "", 1, "");
+	EndorsersBox wide(std::move(extreme));
+	EXPECT_EQ(wide.getRegionalMomentum(0, 3), INT_MAX);
+	EXPECT_EQ(wide.getRegionalFootSoldiers(0, 3), INT_MIN);
 }
 
 TEST(EndorsersBox, StatesAndEndorsement) {
