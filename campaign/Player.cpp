@@ -130,10 +130,11 @@ int Player::getStandingModifier(int focus, int target, int ownIndex, const Presi
 }
 
 int Player::getSpinCP() const {
-	int total = 0;
+	// Summed wide: the cells come from the spin window and the saved game unchecked.
+	int64_t total = 0;
 	for (int story = 0; story < kNumSpinStories; ++story)
 		total += spinCP.getValue(story);
-	return total;
+	return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 // Relations and coalitions.
@@ -394,8 +395,11 @@ int Player::load(const LineList& lines, int index, const Country& country) {
 		                    " regions and " + std::to_string(loaded.ownPoll->getNumRidings()) + " ridings",
 		                "", pollLine);
 
-	for (int* field : {&loaded.spareInt, &loaded.outOfRace, &loaded.partyFileFunds, &loaded.howEstablished,
-	                   &loaded.pollEveryDay, &loaded.buyPollToday, &loaded.privatePollPaid, &loaded.hasPrivatePoll,
+	for (int* field : {&loaded.spareInt, &loaded.outOfRace, &loaded.partyFileFunds})
+		*field = readInt(lines, index++);
+	// Stepped into the activity modifiers and the news chance.
+	loaded.howEstablished = readFigure(lines, index++, "how established");
+	for (int* field : {&loaded.pollEveryDay, &loaded.buyPollToday, &loaded.privatePollPaid, &loaded.hasPrivatePoll,
 	                   &loaded.bigMo, &loaded.interviewPending})
 		*field = readInt(lines, index++);
 	loaded.interviewerName = lineAt(lines, index++);

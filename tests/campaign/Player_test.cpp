@@ -194,6 +194,12 @@ TEST(Player, NewPartyHoldsARecordPerRegionAndTheWholeCountry) {
 	EXPECT_EQ(p.abbreviation, "NON");
 	EXPECT_EQ(p.getStrategy().getNumRegions(), 3);
 	EXPECT_EQ(p.getSpinCP(), 0);
+	p.getSpinCPArray().setValue(0, 2);
+	p.getSpinCPArray().setValue(2, 3);
+	EXPECT_EQ(p.getSpinCP(), 5);
+	for (int story = 0; story < 3; ++story)
+		p.getSpinCPArray().setValue(story, INT32_MAX);
+	EXPECT_EQ(p.getSpinCP(), INT32_MAX) << "the sum stops at the int's end instead of wrapping";
 	EXPECT_EQ(p.getSpies().getMoneyMultiplier(), getMoneyScale());
 	EXPECT_EQ(p.getAdBox().getAdCreditsLeft("Standard"), 3.0);
 	ErrorBoxCapture boxes;
@@ -508,6 +514,7 @@ TEST(Player, LoadingTrustsNoCountAndLeavesThePartyAsItWas) {
 	    {"relations count 15", lineOf("LBP") + 1, "15"},
 	    {"coalition news count 32", lineOf("LBP") + 1 + 3 * 17, "32"},
 	    {"colour -5", lineOf(std::to_string(0x00E0A040)), "-5"},
+	    {"how established 2000000000", lineOf("Mara Quill") - 7, "2000000000"},
 	};
 	for (const auto& edit : edits) {
 		LineList bad = good;
