@@ -176,7 +176,8 @@ private:
 	int playerIndexOfParty(const std::string& partyName) const;
 	void fillLeader(Player& party, const ScenarioFile& partyFile);
 	void fillFromCandidate(Player& party, int slot);
-	LineList readDefaultCandidate(const ScenarioFile& file, int start) const;
+	// The block at start, padded or cut to its length; report: whether a wrong length is reported.
+	LineList readDefaultCandidate(const ScenarioFile& file, int start, bool report = true) const;
 
 	// Checks made before the Game is constructed (tables).
 	void checkRegionVariables() const;

@@ -70,11 +70,12 @@ void NewGameInitializer::setPartyColours(Player& party, const std::string& colou
 
 // The 23 lines after "@default_candidate" at start up to "@end"; a block of another length is
 // reported and padded with "0" or cut, so the slots after it keep their own blocks.
-LineList NewGameInitializer::readDefaultCandidate(const ScenarioFile& file, int start) const {
+LineList NewGameInitializer::readDefaultCandidate(const ScenarioFile& file, int start, bool report) const {
 	LineList block = file.linesUpTo(start, "@end", "@default_candidate");
 	if (static_cast<int>(block.size()) != kDefaultCandidateLines) {
-		file.report(start, "the default candidate has " + std::to_string(block.size()) + " lines, not " +
-		                       std::to_string(kDefaultCandidateLines));
+		if (report)
+			file.report(start, "the default candidate has " + std::to_string(block.size()) + " lines, not " +
+			                       std::to_string(kDefaultCandidateLines));
 		block.resize(kDefaultCandidateLines, "0");
 	}
 	return block;
@@ -148,7 +149,9 @@ void NewGameInitializer::fillLeader(Player& party, const ScenarioFile& partyFile
 
 	// The settings below stand after the colour; lines above it have been passed.
 	LineList block = kNoDefaultCandidate;
-	if (int at = partyFile.find("@default_candidate", cursor); at >= 0) block = readDefaultCandidate(partyFile, at);
+	// The block every slot reads was reported then, when it is this same block.
+	if (int at = partyFile.find("@default_candidate", cursor); at >= 0)
+		block = readDefaultCandidate(partyFile, at, at != partyFile.find("@default_candidate"));
 	setup.playingDefaultCandidates.insert(setup.playingDefaultCandidates.end(), block.begin(), block.end());
 	if (int at = partyFile.find("@general_election_block_grant", cursor); at >= 0)
 		party.blockGrant = partyFile.integer(at + 1, "the block grant");

@@ -409,11 +409,12 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		ErrorBoxCapture boxes;
 		std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);
 		EXPECT_EQ(game != nullptr, row.built) << boxTexts(boxes);
-		bool named = false;
+		// Each fault is reported once, however often the builder reads the line that holds it.
+		int named = 0;
 		for (const auto& box : boxes.boxes())
-			named = named || (box.title == row.title && box.text.find(row.file) != std::string::npos &&
-			                  box.text.find(row.message) != std::string::npos);
-		EXPECT_TRUE(named) << boxTexts(boxes);
+			named += box.title == row.title && box.text.find(row.file) != std::string::npos &&
+			         box.text.find(row.message) != std::string::npos;
+		EXPECT_EQ(named, 1) << boxTexts(boxes);
 		if (!row.built) {
 			EXPECT_EQ(boxes.count(), 1u) << boxTexts(boxes);
 		}
