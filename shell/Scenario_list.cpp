@@ -39,9 +39,22 @@ bool isScenarioFolder(const std::string& folder, const std::string& name) {
 
 } // namespace
 
+void stripCommentLines(LineList& list) {
+	removeCommentLines(list);
+}
+
+void trimListLines(LineList& list) {
+	trimLines(list);
+}
+
+void cleanScenarioLines(LineList& list) {
+	stripCommentLines(list);
+	trimListLines(list);
+}
+
 void loadScenarioList(LineList& list, const std::string& path) {
 	list = loadTextFile(path);
-	cleanUpLines(list);
+	cleanScenarioLines(list);
 	for (std::string& line : list)
 		if (!line.empty() && line.back() == '/') line.pop_back();
 

@@ -7,6 +7,13 @@
 
 #include <string>
 
+// The scenario list's own cleaning, as every scenario text list is cleaned: stripCommentLines drops
+// lines that are empty or start with "//" after their leading blanks, trimListLines trims every line
+// on both sides, and cleanScenarioLines runs the two in that order.
+void stripCommentLines(LineList& list);
+void trimListLines(LineList& list);
+void cleanScenarioLines(LineList& list);
+
 // Fills list from the list file at path and the folders beside it. Lines are cleaned of blanks and
 // comments and lose one trailing "/"; names compare without regard to case. An entry that is not an
 // existing folder directly beside the list file is left out, since it could only fail when chosen.
