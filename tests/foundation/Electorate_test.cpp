@@ -286,6 +286,25 @@ TEST(Electorate, LazyAveragesMatchARecomputationAfterManyMoves) {
 	EXPECT_EQ(e.getRegionalShares(), referenceAverages(e));
 }
 
+// Populations that sum to nothing cannot weigh the ridings; each then counts the same.
+TEST(Electorate, RidingsWithoutPopulationAverageAlike) {
+	SmallRegion region;
+	region.ridings[4] = "0";
+	region.ridings[17] = "0";
+	Electorate e = region.build();
+	ASSERT_EQ(e.getTotalPopulation(), 0);
+	RidingRecord north{}, south{};
+	north[decided(0)] = 301;
+	north[kUndecided] = 699;
+	south[decided(0)] = 100;
+	south[kUndecided] = 900;
+	e.setRidingRecord(0, north);
+	e.setRidingRecord(1, south);
+	EXPECT_EQ(e.getRegionalSupport(0), 200) << "(301 + 100) / 2, cut";
+	EXPECT_EQ(e.getRegionalCell(kUndecided), 799) << "(699 + 900) / 2, cut";
+	EXPECT_EQ(e.getRegionalSupport(1), 0);
+}
+
 TEST(Electorate, MomentumStaysWithinBoundsAndDecaysTowardZero) {
 	Electorate e = SmallRegion().build();
 	const int deltas[] = {1, 1, 1, 5, -9, -1, 3, -2};
