@@ -39,7 +39,9 @@ void EndorserOfferBox::changePPSpentOn(int e, int up, int ppEffect) {
 		if (ppOffered.getValue(e) == 0) return;
 		ppLeft += 1;
 		ppOffered.incrementValue(e, -1);
-		points.incrementValue(e, -ppEffect);
+		// Negated as the 32-bit cell wraps, so that a withdrawal undoes its offer for every effect the
+		// endorsers file may give, the most negative one included.
+		points.incrementValue(e, static_cast<int>(0u - static_cast<uint32_t>(ppEffect)));
 	}
 }
 

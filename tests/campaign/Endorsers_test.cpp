@@ -68,6 +68,15 @@ TEST(EndorserOfferBox, PoliticalPointsOffersAndWithdrawals) {
 		     b.changePPSpentOn(1, 2, 10);
 	     },
 	     5, 0, 0},
+	    {"withdrawing undoes the most negative effect",
+	     [](EndorserOfferBox& b) {
+		     b.changePPSpentOn(1, 1, INT_MIN);
+		     b.changePPSpentOn(1, 0, INT_MIN);
+	     },
+	     5, 0, 0},
+	    {"offering a negative effect lowers the points",
+	     [](EndorserOfferBox& b) { b.changePPSpentOn(1, 1, -7); },
+	     4, 1, -7},
 	};
 	for (const Case& c : cases) {
 		ErrorBoxCapture boxes;
