@@ -186,13 +186,16 @@ void saveTable(LineList& lines, const HQ::RidingTable& table) {
 	}
 }
 
-int loadTable(const LineList& lines, int index, HQ::RidingTable& table) {
+// Every cell must hold a state the table can have, lowest..highest: a state outside them would
+// count days nobody waits for or pass for targeted without a build-up.
+int loadTable(const LineList& lines, int index, HQ::RidingTable& table, int lowest, int highest,
+              const std::string& what) {
 	table = {};
 	int regions = readIntInRange(lines, index++, 0, HQ::kMaxRegions, "targeting table region count");
 	for (int r = 0; r < regions; ++r) {
 		int seats = readIntInRange(lines, index++, 0, HQ::kMaxSeats, "targeting table riding count");
 		for (int s = 0; s < seats; ++s)
-			table[r][s] = readInt(lines, index++);
+			table[r][s] = readIntInRange(lines, index++, lowest, highest, what);
 	}
 	return index;
 }
@@ -223,9 +226,9 @@ int HQ::load(const LineList& lines, int index) {
 	spareText2 = lineAt(lines, index++);
 	crusaders = CrusadersBox();
 	index = crusaders.load(lines, index);
-	index = loadTable(lines, index, storedTargeting);
-	index = loadTable(lines, index, targeting);
-	index = loadTable(lines, index, footSoldierHelp);
+	index = loadTable(lines, index, storedTargeting, -3, 1, "stored targeting state");
+	index = loadTable(lines, index, targeting, -3, 1, "targeting state");
+	index = loadTable(lines, index, footSoldierHelp, 0, 1, "foot-soldier help flag");
 	howEstablished = readInt(lines, index++);
 	regionCount = readIntInRange(lines, index++, 0, kMaxRegions, "region count");
 	int regions = readIntInRange(lines, index++, 0, kMaxRegions, "seats-per-region count");

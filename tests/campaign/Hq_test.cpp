@@ -282,7 +282,8 @@ TEST(HQ, DamagedSaveFailsWithReadError) {
 		hq->crusaders.save(box);
 		return box.size();
 	}();
-	const size_t regionCountLine = firstTable + 3 * (1 + 70 * 111) + 1;
+	const size_t tableLines = 1 + 70 * 111;
+	const size_t regionCountLine = firstTable + 3 * tableLines + 1;
 	struct Damage {
 		const char* name;
 		size_t line;
@@ -295,6 +296,13 @@ TEST(HQ, DamagedSaveFailsWithReadError) {
 	    {"71 regions", regionCountLine, "71", static_cast<int>(regionCountLine)},
 	    {"a region of 111 ridings", regionCountLine + 2, "111", static_cast<int>(regionCountLine + 2)},
 	    {"morale not a number", 0, "-", 0},
+	    {"a stored state below -3", firstTable + 2, "-4", static_cast<int>(firstTable + 2)},
+	    {"a targeting state of 2", firstTable + tableLines + 5, "2",
+	     static_cast<int>(firstTable + tableLines + 5)},
+	    {"a help flag of 2", firstTable + 2 * tableLines + 2, "2",
+	     static_cast<int>(firstTable + 2 * tableLines + 2)},
+	    {"a help flag of -1", firstTable + 2 * tableLines + 3, "-1",
+	     static_cast<int>(firstTable + 2 * tableLines + 3)},
 	};
 	for (const Damage& d : damages) {
 		LineList bad = lines;
