@@ -51,6 +51,6 @@ int Crusader::load(const LineList& lines, int index) {
 	spareIndex = readInt(lines, index + 4);
 	spareCost = readInt(lines, index + 5);
 	task = readInt(lines, index + 6);
-	region = readInt(lines, index + 7);
-	return regionVisits.load(lines, index + 8);
+	region = readInt(lines, index + kRegionLine);
+	return regionVisits.load(lines, index + kRegionLine + 1);
 }

@@ -30,11 +30,13 @@ public:
 	int getRegion() const { return region; }
 	void setRegion(int newRegion) { region = newRegion; }
 
-	// How often the crusader has barnstormed a region.
+	// How often the crusader has barnstormed a region, over this many regions.
+	int getNumVisitCells() const { return regionVisits.getNumCells(); }
 	int getVisits(int region) const { return regionVisits.getValue(region); }
 	void incrementVisits(int region) { regionVisits.incrementValue(region, 1); }
 
-	// Save to and load from save lines.
+	// Save to and load from save lines; the region is the block's eighth line, the visits follow it.
+	static constexpr int kRegionLine = 7;
 	void save(LineList& lines) const;
 	int load(const LineList& lines, int index);
 

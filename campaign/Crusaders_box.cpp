@@ -2,6 +2,7 @@
 
 #include "foundation/Line_list.h"
 #include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
 
 #include <algorithm>
 #include <utility>
@@ -135,10 +136,26 @@ void CrusadersBox::save(LineList& lines) const {
 int CrusadersBox::load(const LineList& lines, int index) {
 	int count = readIntInRange(lines, index++, 0, kMaxCrusaders, "crusader count");
 	crusaderList.assign(static_cast<size_t>(count), Crusader());
-	for (Crusader& c : crusaderList)
+	std::vector<int> starts;
+	for (Crusader& c : crusaderList) {
+		starts.push_back(index);
 		index = c.load(lines, index);
+	}
 	index = creation.load(lines, index);
 	// New crusaders get one visit cell per region, so the count must fit the country.
 	numRegions = readIntInRange(lines, index++, 0, 70, "region count");
+	// The day's steps barnstorm in a crusader's region and count its visits there, so the region
+	// must be one of the box's regions and the visits must cover them all.
+	for (size_t n = 0; n < crusaderList.size(); ++n) {
+		const Crusader& c = crusaderList[n];
+		if (c.getRegion() < 0 || c.getRegion() >= numRegions)
+			throw FileError("crusader region " + std::to_string(c.getRegion()) + " is not one of " +
+			                    std::to_string(numRegions) + " regions",
+			                "", starts[n] + Crusader::kRegionLine);
+		if (c.getNumVisitCells() != numRegions)
+			throw FileError("crusader visits cover " + std::to_string(c.getNumVisitCells()) + " regions of " +
+			                    std::to_string(numRegions),
+			                "", starts[n] + Crusader::kRegionLine + 1);
+	}
 	return loadTextList(lines, index, namePool);
 }

@@ -225,13 +225,31 @@ TEST(CrusadersBox, DamagedSaveFailsWithReadError) {
 	const Damage damages[] = {{"six crusaders", 0, "6"},
 	                          {"negative count", 0, "-1"},
 	                          {"skill not a number", 1, "x"},
-	                          {"71 regions", lines.size() - 7, "71"}};
+	                          {"71 regions", lines.size() - 7, "71"},
+	                          // The box has 4 regions: crusader 0's region sits on line 8.
+	                          {"a region beyond the box's", 8, "4"},
+	                          {"a negative region", 8, "-1"}};
 	for (const Damage& d : damages) {
 		LineList bad = lines;
 		bad[d.line] = d.text;
 		expectLoadFailsAt(bad, static_cast<int>(d.line),
 		                  [](const LineList& l, int i) { return CrusadersBox().load(l, i); }, d.name);
 	}
+}
+
+TEST(CrusadersBox, VisitsThatDoNotCoverTheRegionsFailTheLoad) {
+	const auto load = [](const LineList& l, int i) { return CrusadersBox().load(l, i); };
+	LineList lines;
+	boxWithCrusaders(2).save(lines);
+	// Crusader 0's visits: the count on line 9, then four cells from line 10.
+	ASSERT_EQ(lines[9], "4");
+	LineList threeCells = lines;
+	threeCells.erase(threeCells.begin() + 13);
+	threeCells[9] = "3";
+	expectLoadFailsAt(threeCells, 9, load, "visits over 3 of 4 regions");
+	LineList fewerRegions = lines;
+	fewerRegions[lines.size() - 7] = "3";
+	expectLoadFailsAt(fewerRegions, 9, load, "a box of 3 regions holding visits over 4");
 }
 
 TEST(Upgrade, DamagedProgressCannotOverflow) {
