@@ -1,5 +1,7 @@
 #include "campaign/Veep.h"
 
+#include "campaign/Entity_lines.h"
+
 Veep::Veep(int numRegions) : regionVisits(numRegions) {}
 
 bool Veep::operator==(const Veep& other) const {
@@ -31,12 +33,18 @@ void Veep::save(LineList& lines) const {
 }
 
 int Veep::load(const LineList& lines, int index) {
-	regionVisits = RASKintArray();
-	index = regionVisits.load(lines, index);
-	homeRegion = readInt(lines, index++);
+	index = entityLines::loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions,
+	                                     "second campaigner's region visits");
+	// Crusaders that follow the second campaigner go to its current region, so each of its regions
+	// must be one its visits cover: one cell per region of the country.
+	const int lastRegion = regionVisits.getNumCells() - 1;
+	homeRegion = readIntInRange(lines, index++, 0, lastRegion, "second campaigner's home region");
 	firstName = lineAt(lines, index++);
 	lastName = lineAt(lines, index++);
-	for (int* field : {&whereMode, &currentRegion, &nextRegion, &spareInt1, &spareInt2})
+	whereMode = readInt(lines, index++);
+	currentRegion = readIntInRange(lines, index++, 0, lastRegion, "second campaigner's current region");
+	nextRegion = readIntInRange(lines, index++, 0, lastRegion, "second campaigner's next region");
+	for (int* field : {&spareInt1, &spareInt2})
 		*field = readInt(lines, index++);
 	for (int& value : spareInts)
 		value = readInt(lines, index++);

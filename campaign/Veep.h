@@ -13,6 +13,8 @@
 
 class Veep {
 public:
+	static constexpr int kMaxRegions = 70;
+
 	// Bare: used before load.
 	Veep() = default;
 	// Empty names, no visits in any of the regions, no activity.

@@ -59,6 +59,21 @@ TEST(Veep, SaveLoadRoundTripWithAndWithoutActivity) {
 	}
 }
 
+TEST(Veep, RegionsOutsideItsVisitsFailTheLoad) {
+	LineList lines;
+	builtVeep().save(lines);
+	// Three visit cells: the count on line 0, then the regions on lines 8 (home), 12 (current), 13 (next).
+	const auto load = [](const LineList& l, int i) { return Veep().load(l, i); };
+	ASSERT_EQ(lines[8], "2");
+	for (int line : {8, 12, 13})
+		for (const char* region : {"3", "-1"})
+			expectEditFailsAtItsLine(lines, line, region, load);
+	LineList wideVisits = lines;
+	wideVisits[0] = "71";
+	wideVisits.insert(wideVisits.begin() + 1, 68, "0");
+	expectLoadFailsAt(wideVisits, 0, load, "visits over 71 regions");
+}
+
 TEST(RegionInfo, OfficeFootSoldiersAndRidingChecks) {
 	ErrorBoxCapture boxes;
 	RegionInfo info;
