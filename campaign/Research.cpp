@@ -53,7 +53,8 @@ int Breakthrough::load(const LineList& lines, int index) {
 	// The topic indexes the per-topic tables of every caller.
 	if (topic < 0 || topic >= Research::kNumTopics)
 		throw FileError("research topic " + std::to_string(topic) + " is out of range", "", index + 4);
-	target = readInt(lines, index + 5);
+	// The party a scandal digs into is looked up among the game's parties; an insight has none.
+	target = readIntInRange(lines, index + 5, -1, Research::kMaxParties - 1, "research target");
 	used = readInt(lines, index + 6);
 	use = readInt(lines, index + 7);
 	damage = readInt(lines, index + 8);

@@ -52,6 +52,7 @@ struct Scandal {
 class Research {
 public:
 	static constexpr int kNumTopics = 22;
+	static constexpr int kMaxParties = 16;
 	// Topics below this are leader attributes, researched as scandals about another party.
 	static constexpr int kFirstIssueTopic = 4;
 

@@ -17,7 +17,8 @@ void Spy::save(LineList& lines) const {
 }
 
 int Spy::load(const LineList& lines, int index) {
-	target = readInt(lines, index);
+	// The target indexes the party tables of the day's spy steps and the information window.
+	target = readIntInRange(lines, index, 0, SpiesBox::kMaxParties - 1, "spy target");
 	// The successes and the chance rise a step at a time.
 	successes = readFigure(lines, index + 1, "spy successes");
 	dailyCost = readInt(lines, index + 2);

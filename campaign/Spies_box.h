@@ -27,6 +27,7 @@ struct Spy {
 
 class SpiesBox {
 public:
+	static constexpr int kMaxParties = 16;
 	static constexpr int kMaxSpiesPerTarget = 3;
 	static constexpr int kCostPerMoneyUnit = 50;
 

@@ -155,6 +155,8 @@ int Theme::load(const LineList& lines, int index) {
 		}
 	};
 	checkCells(1, -1, kNumTopics - 1, "theme slot topic");
+	// A slot's party is looked up among the game's parties when its topic gives power.
+	checkCells(2, 0, kMaxParties - 1, "theme slot party");
 	checkCells(5, 0, kMaxPoints, "theme points");
 	checkCells(6, 0, kTopLevel, "theme level");
 	bonusTable = std::move(tables[0].array);

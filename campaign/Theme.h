@@ -7,6 +7,7 @@
 
 class Theme {
 public:
+	static constexpr int kMaxParties = 16;
 	static constexpr int kNumSlots = 3;
 	static constexpr int kNumTopics = 22;
 	static constexpr int kMaxPoints = 18;

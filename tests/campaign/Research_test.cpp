@@ -290,10 +290,15 @@ TEST(Research, LoadRejectsBadCountsAndTopics) {
 		std::string value;
 	};
 	const Case cases[] = {
-	    {"negative breakthrough count", 0, "-2"},     {"breakthrough count beyond the lines", 0, "40"},
-	    {"topic past the topics", 5, "22"},           {"negative topic", 14, "-1"},
-	    {"array of the wrong size", 1 + 5 * 9, "21"}, {"scandal count beyond the lines", scandalCount, "9"},
+	    {"negative breakthrough count", 0, "-2"},
+	    {"breakthrough count beyond the lines", 0, "40"},
+	    {"topic past the topics", 5, "22"},
+	    {"negative topic", 14, "-1"},
+	    {"array of the wrong size", 1 + 5 * 9, "21"},
+	    {"scandal count beyond the lines", scandalCount, "9"},
 	    {"garbled spare", scandalCount + 2, "zero"},
+	    {"target past the parties", 6, "16"},
+	    {"target below none", 15, "-2"},
 	};
 	for (const Case& c : cases) {
 		LineList bad = good;

@@ -148,4 +148,8 @@ TEST(SpiesBox, SavesAndLoadsSpiesMidInfiltration) {
 	// The chance and the successes rise a step at a time: a figure no spy reaches is refused.
 	for (int line : {5, 2})
 		expectEditFailsAtItsLine(lines, line, "2147483647", [](const LineList& l, int i) { return SpiesBox().load(l, i); });
+	// A target is a party slot of the game.
+	for (const char* target : {"16", "-1"})
+		expectEditFailsAtItsLine(lines, 6, target,
+		                         [](const LineList& l, int i) { return SpiesBox().load(l, i); });
 }

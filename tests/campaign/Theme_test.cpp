@@ -167,6 +167,11 @@ TEST(Theme, LoadRejectsTablesOfTheWrongSizeAndCellsOutsideWhatTheThemeHolds) {
 	badTopic[10] = "22";
 	LineList badNegative = good;
 	badNegative[9] = "-2";
+	// The slot parties: count on line 16, cells from line 17.
+	LineList badWho = good;
+	badWho[18] = "16";
+	LineList negativeWho = good;
+	negativeWho[17] = "-1";
 	// The levels are the last array: 22 cells and four bound lines end the lines.
 	const int firstLevel = static_cast<int>(good.size()) - 4 - 22;
 	LineList hugeLevel = good;
@@ -182,6 +187,8 @@ TEST(Theme, LoadRejectsTablesOfTheWrongSizeAndCellsOutsideWhatTheThemeHolds) {
 	    {"points below none", lowPoints, firstLevel - 5 - 3},
 	    {"slot topic past the topics", badTopic, 10},
 	    {"slot topic below empty", badNegative, 9},
+	    {"slot party past the parties", badWho, 18},
+	    {"slot party below the first", negativeWho, 17},
 	};
 	for (const Case& c : cases) {
 		Theme loaded;
