@@ -6,6 +6,7 @@
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 const std::string kTypeLine = "@ad_type";
@@ -178,8 +179,10 @@ const char* AdTypes::qualityKeyword(const char* const keywords[3], int quality, 
 int AdTypes::getProductionBudget(int n, int quality) const {
 	const char* keyword = qualityKeyword(kBudgetKeywords, quality, "getProductionBudget");
 	if (!keyword) return 0;
-	// Only the built-in budgets follow the money scale; the file's amounts stand as written.
-	return readIntValue(n, keyword, kBuiltInBudgets[quality] * getMoneyScale(), "getProductionBudget");
+	// Only the built-in budgets follow the money scale; the file's amounts stand as written. The
+	// product is taken wide: the scenario sets no ceiling on the scale.
+	const int64_t scaled = int64_t{kBuiltInBudgets[quality]} * getMoneyScale();
+	return readIntValue(n, keyword, static_cast<int>(std::min<int64_t>(scaled, INT32_MAX)), "getProductionBudget");
 }
 
 int AdTypes::getDaysToMake(int n, int quality) const {

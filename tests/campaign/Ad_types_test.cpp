@@ -117,6 +117,11 @@ TEST(AdTypes, BuiltInTypeServesEveryIndex) {
 		EXPECT_EQ(builtIn.getBlurb(n), "");
 	}
 	EXPECT_EQ(boxes.count(), 0u);
+
+	// The scenario sets no ceiling on the money scale: a budget past the int stops at its end.
+	MoneyScale large(1000000);
+	EXPECT_EQ(builtIn.getProductionBudget(0, 0), 500000000);
+	EXPECT_EQ(builtIn.getProductionBudget(0, 2), INT_MAX);
 }
 
 TEST(AdTypes, QualityOutsideTheThreeIsReported) {
