@@ -18,7 +18,9 @@ const CountryLines& maxLines() {
 	return lines;
 }
 
-std::vector<int32_t> ridingsPerRegion() { return std::vector<int32_t>(kRegions, kRidingsPerRegion); }
+std::vector<int32_t> ridingsPerRegion() {
+	return std::vector<int32_t>(kRegions, kRidingsPerRegion);
+}
 
 // First-vote figures spread so that most ridings have a clear winner and some a tie.
 Percentages maxPercentages() {
@@ -31,7 +33,8 @@ Percentages maxPercentages() {
 			figures.setRidingLeaning(riding, party, party % 3);
 		}
 	for (int region = 0; region < kRegions; ++region)
-		for (int party = 0; party < kParties; ++party) figures.setRegionDecided(region, party, party + region % 5);
+		for (int party = 0; party < kParties; ++party)
+			figures.setRegionDecided(region, party, party + region % 5);
 	return figures;
 }
 
@@ -40,7 +43,8 @@ PollData maxPoll() {
 	PollData poll(kParties, kRegions, kRidings);
 	for (int region = 0; region <= kRegions; ++region) {
 		RidingRecord row{};
-		for (int cell = 0; cell < riding_record::kCells; ++cell) row[static_cast<size_t>(cell)] = cell + region;
+		for (int cell = 0; cell < riding_record::kCells; ++cell)
+			row[static_cast<size_t>(cell)] = cell + region;
 		poll.setRegionRow(region, row);
 		poll.setRegionRowChange(region, row);
 		poll.setTwoPartyRow(region, row);
@@ -93,7 +97,8 @@ static void BM_VoterMovesOverEveryRiding(benchmark::State& state) {
 			support += country.getRegionalSupport(0, region);
 		benchmark::DoNotOptimize(support);
 	}
-	state.counters["moves"] = benchmark::Counter(3.0 * kRidings * kParties, benchmark::Counter::kIsIterationInvariantRate);
+	state.counters["moves"] =
+	    benchmark::Counter(3.0 * kRidings * kParties, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_VoterMovesOverEveryRiding)->Unit(benchmark::kMillisecond);
 

@@ -224,7 +224,8 @@ void President::save(LineList& lines) const {
 
 int President::load(const LineList& lines, int index) {
 	funds = readInt(lines, index++);
-	index = entityLines::loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions, "leader's region visits");
+	index =
+	    entityLines::loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions, "leader's region visits");
 	for (std::string* text :
 	     {&firstName, &lastName, &title, &largePortraitPath, &smallPortraitPath, &partyName, &partyImagePath})
 		*text = lineAt(lines, index++);

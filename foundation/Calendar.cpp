@@ -39,7 +39,8 @@ int daysInMonth(int year, int month) {
 } // namespace
 
 bool isValidDate(int year, int month, int day) {
-	return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+	return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+	       day <= daysInMonth(year, month);
 }
 
 double encodeDate(int year, int month, int day) {

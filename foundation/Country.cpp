@@ -413,7 +413,8 @@ int Country::readSaved(const LineList& lines, int index) {
 		throw FileError("issue profile does not hold 22 topics", "", profileLine);
 	// The importances are summed and drawn from; each must be one the profile can hold.
 	for (int topic = 0; topic < kNumTopics; ++topic)
-		readIntInRange(lines, profileLine + 1 + topic, kLowestImportance, kHighestImportance, "issue importance");
+		readIntInRange(lines, profileLine + 1 + topic, kLowestImportance, kHighestImportance,
+		               "issue importance");
 	spareInteger = readInt(lines, index++);
 	return index;
 }

@@ -17,9 +17,9 @@ int findLineFrom(const std::string& keyword, const LineList& lines, int start) {
 
 LineList copyLines(const LineList& lines, int first, int last) {
 	if (first < 0 || last < first || static_cast<size_t>(last) >= lines.size())
-		throw FileError("cannot copy lines " + std::to_string(first) + " to " + std::to_string(last) + " of " +
-							std::to_string(lines.size()),
-						"", std::max(first, 0));
+		throw FileError("cannot copy lines " + std::to_string(first) + " to " + std::to_string(last) +
+		                    " of " + std::to_string(lines.size()),
+		                "", std::max(first, 0));
 	return LineList(lines.begin() + first, lines.begin() + last + 1);
 }
 
@@ -32,7 +32,8 @@ int pickWeighted(const LineList& weights) {
 		sum += parsed.back();
 	}
 	if (sum == 0) return -1;
-	int64_t target = static_cast<int64_t>(random(static_cast<int>(std::clamp<int64_t>(sum, 0, INT32_MAX)))) + 1;
+	int64_t target =
+	    static_cast<int64_t>(random(static_cast<int>(std::clamp<int64_t>(sum, 0, INT32_MAX)))) + 1;
 	int64_t running = 0;
 	for (size_t i = 0; i < parsed.size(); ++i) {
 		running += parsed[i];
@@ -65,7 +66,8 @@ double readFloat(const LineList& lines, int index) {
 float readSingleFloat(const LineList& lines, int index) {
 	const double value = readFloat(lines, index);
 	if (std::fabs(value) > std::numeric_limits<float>::max())
-		throw FileError("'" + lines[static_cast<size_t>(index)] + "' is beyond a single-precision real", "", index);
+		throw FileError("'" + lines[static_cast<size_t>(index)] + "' is beyond a single-precision real", "",
+		                index);
 	return static_cast<float>(value);
 }
 
@@ -100,6 +102,7 @@ uint32_t scaleColour(uint32_t colour, bool lighten, double amount) {
 
 int sumLinearGrowth(int start, double rate, double factor, int days) {
 	double sum = start;
-	for (int k = 1; k <= days; ++k) sum += start + k * rate * factor / 100;
+	for (int k = 1; k <= days; ++k)
+		sum += start + k * rate * factor / 100;
 	return truncateToInt(sum);
 }

@@ -9,8 +9,8 @@
 const std::string& lineAt(const LineList& lines, int index) {
 	if (index < 0 || static_cast<size_t>(index) >= lines.size())
 		throw FileError("line index " + std::to_string(index) + " is beyond the end of the list (" +
-							std::to_string(lines.size()) + " lines)",
-						"", index);
+		                    std::to_string(lines.size()) + " lines)",
+		                "", index);
 	return lines[static_cast<size_t>(index)];
 }
 
@@ -48,8 +48,8 @@ int readInt(const LineList& lines, int index) {
 int readExactCount(const LineList& lines, int index, int expected, const std::string& what) {
 	int count = readInt(lines, index);
 	if (count != expected)
-		throw FileError(what + " count " + std::to_string(count) + " instead of " + std::to_string(expected), "",
-		                index);
+		throw FileError(what + " count " + std::to_string(count) + " instead of " + std::to_string(expected),
+		                "", index);
 	return index + 1;
 }
 
@@ -68,19 +68,22 @@ int readFigure(const LineList& lines, int index, const std::string& what) {
 
 void saveIntTable(LineList& lines, const int32_t* cells, int count) {
 	lines.push_back(std::to_string(count));
-	for (int i = 0; i < count; ++i) lines.push_back(std::to_string(cells[i]));
+	for (int i = 0; i < count; ++i)
+		lines.push_back(std::to_string(cells[i]));
 }
 
 int loadIntTable(const LineList& lines, int index, int32_t* cells, int count, const std::string& what) {
 	index = readExactCount(lines, index, count, what);
-	for (int i = 0; i < count; ++i) cells[i] = readInt(lines, index + i);
+	for (int i = 0; i < count; ++i)
+		cells[i] = readInt(lines, index + i);
 	return index + count;
 }
 
 int loadIntTableInRange(const LineList& lines, int index, int32_t* cells, int count, int lowest, int highest,
                         const std::string& what) {
 	index = readExactCount(lines, index, count, what);
-	for (int i = 0; i < count; ++i) cells[i] = readIntInRange(lines, index + i, lowest, highest, what);
+	for (int i = 0; i < count; ++i)
+		cells[i] = readIntInRange(lines, index + i, lowest, highest, what);
 	return index + count;
 }
 
@@ -93,7 +96,8 @@ int loadTextList(const LineList& lines, int index, LineList& list, int maxCount)
 	int count = readInt(lines, index);
 	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1 ||
 	    (maxCount >= 0 && count > maxCount))
-		throw FileError("text list count " + std::to_string(count) + " does not fit the lines left", "", index);
+		throw FileError("text list count " + std::to_string(count) + " does not fit the lines left", "",
+		                index);
 	list.assign(lines.begin() + index + 1, lines.begin() + index + 1 + count);
 	return index + 1 + count;
 }

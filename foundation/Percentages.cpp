@@ -23,12 +23,17 @@ const std::string& nameOf(const std::vector<std::string>& names, int party) {
 }
 
 // A place nobody takes has no support.
-int leaderTotal(const LeaderAndRunnerUp& rank) { return rank.leader < 0 ? 0 : rank.leaderFigure; }
-int runnerUpTotal(const LeaderAndRunnerUp& rank) { return rank.runnerUp < 0 ? 0 : rank.runnerUpFigure; }
+int leaderTotal(const LeaderAndRunnerUp& rank) {
+	return rank.leader < 0 ? 0 : rank.leaderFigure;
+}
+int runnerUpTotal(const LeaderAndRunnerUp& rank) {
+	return rank.runnerUp < 0 ? 0 : rank.runnerUpFigure;
+}
 
 } // namespace
 
-Percentages::Percentages(int ridings, int regions, int players, const int32_t* voters, const int32_t* perRegion)
+Percentages::Percentages(int ridings, int regions, int players, const int32_t* voters,
+                         const int32_t* perRegion)
     : numRidings(cutToCapacity(ridings, kMaxRidings, "riding count")),
       numRegions(cutToCapacity(regions, kMaxRegions, "region count")),
       numPlayers(cutToCapacity(players, kMaxParties, "party count")) {
@@ -107,7 +112,9 @@ void Percentages::setNationalLeaning(int party, double value) {
 	if (isPartyWithin(party, "error in Percentages::setNationalLeaning"))
 		nationalLeaning[static_cast<size_t>(party)] = truncateToInt(value);
 }
-void Percentages::setNationalUndecided(double value) { nationalUndecided = truncateToInt(value); }
+void Percentages::setNationalUndecided(double value) {
+	nationalUndecided = truncateToInt(value);
+}
 void Percentages::setRegionTotalChange(int region, int party, double value) {
 	writeCell(regionTotalChange, region, party, value, false, "error in Percentages::setRegionTotalChange");
 }
@@ -119,7 +126,9 @@ void Percentages::setNationalTotalChange(int party, double value) {
 	if (isPartyWithin(party, "error in Percentages::setNationalTotalChange"))
 		nationalTotalChange[static_cast<size_t>(party)] = truncateToInt(value);
 }
-void Percentages::setNationalUndecidedChange(double value) { nationalUndecidedChange = truncateToInt(value); }
+void Percentages::setNationalUndecidedChange(double value) {
+	nationalUndecidedChange = truncateToInt(value);
+}
 
 int Percentages::getRidingDecided(int riding, int party) const {
 	return readCell(ridingDecided, riding, party, true, "error in Percentages::getRidingDecided");
@@ -167,7 +176,9 @@ int Percentages::getRidingPercentage(int riding, int party) const {
 int Percentages::getRegionPercentage(int region, int party) const {
 	return getPercentageTotal(false, true, region, party);
 }
-int Percentages::getNationalPercentage(int party) const { return getPercentageTotal(false, false, 0, party); }
+int Percentages::getNationalPercentage(int party) const {
+	return getPercentageTotal(false, false, 0, party);
+}
 
 int Percentages::getRidingsInRegion(int region) const {
 	if (!isRegionWithin(region, "error in Percentages::getRidingsInRegion")) return 0;
@@ -176,7 +187,8 @@ int Percentages::getRidingsInRegion(int region) const {
 
 int Percentages::getFirstRidingOfRegion(int region) const {
 	int first = 0;
-	for (int r = 0; r < std::min(region, numRegions); ++r) first += ridingsPerRegion[static_cast<size_t>(r)];
+	for (int r = 0; r < std::min(region, numRegions); ++r)
+		first += ridingsPerRegion[static_cast<size_t>(r)];
 	return first;
 }
 
@@ -273,7 +285,8 @@ int Percentages::getRunnerUpTotal(bool isRiding, bool isRegion, int index) const
 }
 
 int Percentages::getLeaderMargin(bool isRiding, bool isRegion, int index) const {
-	LeaderAndRunnerUp rank = rankAt(isRiding, isRegion, index, false, "error in Percentages::getLeaderMargin");
+	LeaderAndRunnerUp rank =
+	    rankAt(isRiding, isRegion, index, false, "error in Percentages::getLeaderMargin");
 	return leaderTotal(rank) - runnerUpTotal(rank);
 }
 
@@ -296,8 +309,8 @@ void Percentages::setChanges(const Percentages& previous) {
 		return;
 	}
 	for (size_t i = 0; i < regionDecided.size(); ++i)
-		regionTotalChange[i] = (regionDecided[i] + regionLeaning[i]) -
-		                       (previous.regionDecided[i] + previous.regionLeaning[i]);
+		regionTotalChange[i] =
+		    (regionDecided[i] + regionLeaning[i]) - (previous.regionDecided[i] + previous.regionLeaning[i]);
 	for (size_t r = 0; r < regionUndecided.size(); ++r)
 		regionUndecidedChange[r] = regionUndecided[r] - previous.regionUndecided[r];
 	for (size_t p = 0; p < nationalDecided.size(); ++p)
@@ -318,7 +331,8 @@ Percentages::RaceRating Percentages::rateRace(int margin, const std::string& lea
 Percentages::RaceRating Percentages::rateAt(bool isRegion, int index, const std::vector<std::string>& names,
                                             const char* caller) const {
 	LeaderAndRunnerUp rank = rankAt(false, isRegion, index, false, caller);
-	return rateRace(leaderTotal(rank) - runnerUpTotal(rank), nameOf(names, rank.leader), nameOf(names, rank.runnerUp));
+	return rateRace(leaderTotal(rank) - runnerUpTotal(rank), nameOf(names, rank.leader),
+	                nameOf(names, rank.runnerUp));
 }
 
 void Percentages::setRegionStatuses(const std::vector<std::string>& names) {
@@ -363,7 +377,8 @@ void Percentages::setRegionStatusText(int region, const std::string& text) {
 }
 
 void Percentages::copyTo(Percentages& target) const {
-	if (target.numRidings != numRidings || target.numRegions != numRegions || target.numPlayers != numPlayers) {
+	if (target.numRidings != numRidings || target.numRegions != numRegions ||
+	    target.numPlayers != numPlayers) {
 		showErrorBox("the target has other sizes", "error in Percentages::copyTo");
 		return;
 	}
@@ -436,11 +451,12 @@ int Percentages::load(const LineList& lines, int index) {
 	    {&loaded.nationalUndecidedChange, 1, "national undecided change"},
 	};
 	for (const FigureTable& figures : figureTables)
-		index = loadIntTableInRange(lines, index, figures.cells, static_cast<int>(figures.count), -kSavedFigureLimit,
-		                            kSavedFigureLimit, figures.what);
+		index = loadIntTableInRange(lines, index, figures.cells, static_cast<int>(figures.count),
+		                            -kSavedFigureLimit, kSavedFigureLimit, figures.what);
 	table(loaded.regionStatus, "region status");
 	index = readExactCount(lines, index, regions, "region commentary");
-	for (int r = 0; r < regions; ++r) loaded.regionCommentary[static_cast<size_t>(r)] = lineAt(lines, index++);
+	for (int r = 0; r < regions; ++r)
+		loaded.regionCommentary[static_cast<size_t>(r)] = lineAt(lines, index++);
 	loaded.nationalStatus = readInt(lines, index++);
 	loaded.nationalCommentary = lineAt(lines, index++);
 	table(loaded.ridingVoters, "riding voters");

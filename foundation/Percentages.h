@@ -133,15 +133,18 @@ private:
 	};
 	Level level(bool isRiding, bool isRegion, int index, const char* caller) const;
 	int totalAt(const Level& at, int party, const char* caller) const;
-	LeaderAndRunnerUp rankAt(bool isRiding, bool isRegion, int index, bool previous, const char* caller) const;
+	LeaderAndRunnerUp rankAt(bool isRiding, bool isRegion, int index, bool previous,
+	                         const char* caller) const;
 
 	bool isRidingWithin(int riding, const char* caller) const;
 	bool isRegionWithin(int region, const char* caller) const;
 	bool isPartyWithin(int party, const char* caller) const;
-	int readCell(const std::vector<int32_t>& table, int row, int party, bool isRiding, const char* caller) const;
+	int readCell(const std::vector<int32_t>& table, int row, int party, bool isRiding,
+	             const char* caller) const;
 	void writeCell(std::vector<int32_t>& table, int row, int party, double value, bool isRiding,
 	               const char* caller);
-	RaceRating rateAt(bool isRegion, int index, const std::vector<std::string>& names, const char* caller) const;
+	RaceRating rateAt(bool isRegion, int index, const std::vector<std::string>& names,
+	                  const char* caller) const;
 
 	int numRidings = 0;
 	int numRegions = 0;

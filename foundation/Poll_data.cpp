@@ -11,12 +11,20 @@ namespace {
 constexpr int kRidingPlaceCells = PollData::kMaxRidingsPerRegion * PollData::kRidingCells;
 const char* const kAbsent = "NULL";
 
-int roundedTenths(int tenths) { return static_cast<int>(roundToDecimals(tenths * 0.1, 0)); }
-int cutTenths(int tenths) { return truncateToInt(tenths * 0.1); }
+int roundedTenths(int tenths) {
+	return static_cast<int>(roundToDecimals(tenths * 0.1, 0));
+}
+int cutTenths(int tenths) {
+	return truncateToInt(tenths * 0.1);
+}
 
 // A place nobody takes has no support.
-int leaderFigure(const LeaderAndRunnerUp& rank) { return rank.leader < 0 ? 0 : rank.leaderFigure; }
-int runnerUpFigure(const LeaderAndRunnerUp& rank) { return rank.runnerUp < 0 ? 0 : rank.runnerUpFigure; }
+int leaderFigure(const LeaderAndRunnerUp& rank) {
+	return rank.leader < 0 ? 0 : rank.leaderFigure;
+}
+int runnerUpFigure(const LeaderAndRunnerUp& rank) {
+	return rank.runnerUp < 0 ? 0 : rank.runnerUpFigure;
+}
 
 // The leader's lead over the runner-up, or another party's gap to the leader.
 int marginOf(const LeaderAndRunnerUp& rank, int party, int figureOfParty) {
@@ -25,10 +33,10 @@ int marginOf(const LeaderAndRunnerUp& rank, int party, int figureOfParty) {
 }
 
 // count rows of width cells each, saved as the row count, then per row its cell count and cells.
-template <class RowCells>
-void saveRows(LineList& lines, int count, int width, RowCells rowCells) {
+template <class RowCells> void saveRows(LineList& lines, int count, int width, RowCells rowCells) {
 	lines.push_back(std::to_string(count));
-	for (int row = 0; row < count; ++row) saveIntTable(lines, rowCells(row), width);
+	for (int row = 0; row < count; ++row)
+		saveIntTable(lines, rowCells(row), width);
 }
 
 // The row figures (tenths of a percent, seat counts and their changes) are summed and differenced
@@ -42,18 +50,15 @@ int loadRows(const LineList& lines, int index, int count, int width, RowCells ro
 	return index;
 }
 
-template <class Records>
-auto recordRows(Records& records) {
+template <class Records> auto recordRows(Records& records) {
 	return [&records](int row) { return records[static_cast<size_t>(row)].data(); };
 }
 
-template <class Cells>
-auto seatRows(Cells& cells) {
+template <class Cells> auto seatRows(Cells& cells) {
 	return [&cells](int row) { return cells.data() + static_cast<size_t>(row) * PollData::kSeatSlots; };
 }
 
-template <size_t N>
-void saveTexts(LineList& lines, const std::array<std::string, N>& texts) {
+template <size_t N> void saveTexts(LineList& lines, const std::array<std::string, N>& texts) {
 	lines.push_back(std::to_string(N));
 	lines.insert(lines.end(), texts.begin(), texts.end());
 }
@@ -61,7 +66,8 @@ void saveTexts(LineList& lines, const std::array<std::string, N>& texts) {
 template <size_t N>
 int loadTexts(const LineList& lines, int index, std::array<std::string, N>& texts, const char* what) {
 	index = readExactCount(lines, index, static_cast<int>(N), what);
-	for (auto& text : texts) text = lineAt(lines, index++);
+	for (auto& text : texts)
+		text = lineAt(lines, index++);
 	return index;
 }
 
@@ -89,23 +95,22 @@ int loadRidingTable(const LineList& lines, int index, std::vector<int16_t>& tabl
 		for (int riding = 0; riding < PollData::kMaxRidingsPerRegion; ++riding) {
 			index = readExactCount(lines, index, PollData::kRidingCells, what);
 			for (int c = 0; c < PollData::kRidingCells; ++c)
-				table[cell++] = static_cast<int16_t>(readIntInRange(lines, index++, std::numeric_limits<int16_t>::min(),
-				                                                    std::numeric_limits<int16_t>::max(), what));
+				table[cell++] =
+				    static_cast<int16_t>(readIntInRange(lines, index++, std::numeric_limits<int16_t>::min(),
+				                                        std::numeric_limits<int16_t>::max(), what));
 		}
 	}
 	return index;
 }
 
-template <class Object>
-void saveOptional(LineList& lines, const std::unique_ptr<Object>& object) {
+template <class Object> void saveOptional(LineList& lines, const std::unique_ptr<Object>& object) {
 	if (object)
 		object->save(lines);
 	else
 		lines.push_back(kAbsent);
 }
 
-template <class Object>
-int loadOptional(const LineList& lines, int index, std::unique_ptr<Object>& object) {
+template <class Object> int loadOptional(const LineList& lines, int index, std::unique_ptr<Object>& object) {
 	if (lineAt(lines, index) == kAbsent) {
 		object.reset();
 		return index + 1;
@@ -114,8 +119,7 @@ int loadOptional(const LineList& lines, int index, std::unique_ptr<Object>& obje
 	return object->load(lines, index);
 }
 
-template <class Object>
-bool samePointee(const std::unique_ptr<Object>& a, const std::unique_ptr<Object>& b) {
+template <class Object> bool samePointee(const std::unique_ptr<Object>& a, const std::unique_ptr<Object>& b) {
 	return a && b ? *a == *b : !a && !b;
 }
 } // namespace
@@ -206,10 +210,12 @@ void PollData::copyTo(PollData& target) const {
 	to.regionStatus = from.regionStatus;
 	to.twoPartyCommentary = from.twoPartyCommentary;
 	to.twoPartyStatus = from.twoPartyStatus;
-	auto copyPercentages = [](const std::unique_ptr<Percentages>& source, std::unique_ptr<Percentages>& copy) {
+	auto copyPercentages = [](const std::unique_ptr<Percentages>& source,
+	                          std::unique_ptr<Percentages>& copy) {
 		if (!source) return;
 		if (!copy || copy->getNumRidings() != source->getNumRidings() ||
-		    copy->getNumRegions() != source->getNumRegions() || copy->getNumPlayers() != source->getNumPlayers())
+		    copy->getNumRegions() != source->getNumRegions() ||
+		    copy->getNumPlayers() != source->getNumPlayers())
 			copy = std::make_unique<Percentages>(source->getNumRidings(), source->getNumRegions(),
 			                                     source->getNumPlayers(), source->getRidingVoters().data(),
 			                                     source->getRidingsPerRegion().data());
@@ -221,8 +227,9 @@ void PollData::copyTo(PollData& target) const {
 		if (!target.seats || target.seats->getNumRidings() != seats->getNumRidings() ||
 		    target.seats->getNumRegions() != seats->getNumRegions() ||
 		    target.seats->getNumPlayers() != seats->getNumPlayers())
-			target.seats = std::make_unique<Seats>(seats->getNumPlayers(), seats->getNumRidings(),
-			                                       seats->getNumRegions(), seats->getRidingsPerRegion().data());
+			target.seats =
+			    std::make_unique<Seats>(seats->getNumPlayers(), seats->getNumRidings(),
+			                            seats->getNumRegions(), seats->getRidingsPerRegion().data());
 		seats->copyTo(*target.seats);
 	}
 }
@@ -258,7 +265,8 @@ int PollData::ridingCellOf(const std::vector<int16_t>& table, int region, int ri
 	if (!isRidingPlaceWithin(region, riding, caller) || !isIndexWithin(slot, kRidingSlots, "slot", caller) ||
 	    !isIndexWithin(half, 2, "half", caller))
 		return 0;
-	return table[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + slot * 2 + half];
+	return table[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + slot * 2 +
+	             half];
 }
 
 void PollData::setRidingCellOf(std::vector<int16_t>& table, int region, int riding, int slot, int half,
@@ -268,20 +276,22 @@ void PollData::setRidingCellOf(std::vector<int16_t>& table, int region, int ridi
 		return;
 	// Riding figures are whole percents; the cell holds 16 bits.
 	table[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + slot * 2 + half] =
-	    static_cast<int16_t>(std::clamp<int>(value, std::numeric_limits<int16_t>::min(),
-	                                         std::numeric_limits<int16_t>::max()));
+	    static_cast<int16_t>(
+	        std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 int PollData::seatCellOf(const std::array<int32_t, kMaxRegions * kSeatSlots>& table, int region, int slot,
                          const char* caller) const {
-	if (!isIndexWithin(region, kMaxRegions, "region", caller) || !isIndexWithin(slot, kSeatSlots, "slot", caller))
+	if (!isIndexWithin(region, kMaxRegions, "region", caller) ||
+	    !isIndexWithin(slot, kSeatSlots, "slot", caller))
 		return 0;
 	return table[static_cast<size_t>(region) * kSeatSlots + slot];
 }
 
 void PollData::setSeatCellOf(std::array<int32_t, kMaxRegions * kSeatSlots>& table, int region, int slot,
                              int value, const char* caller) {
-	if (!isIndexWithin(region, kMaxRegions, "region", caller) || !isIndexWithin(slot, kSeatSlots, "slot", caller))
+	if (!isIndexWithin(region, kMaxRegions, "region", caller) ||
+	    !isIndexWithin(slot, kSeatSlots, "slot", caller))
 		return;
 	table[static_cast<size_t>(region) * kSeatSlots + slot] = value;
 }
@@ -343,7 +353,8 @@ int PollData::getRidingCell(int region, int riding, int slot, int half) const {
 	return ridingCellOf(tables->ridingTable, region, riding, slot, half, "error in PollData::getRidingCell");
 }
 void PollData::setRidingCell(int region, int riding, int slot, int half, int value) {
-	setRidingCellOf(tables->ridingTable, region, riding, slot, half, value, "error in PollData::setRidingCell");
+	setRidingCellOf(tables->ridingTable, region, riding, slot, half, value,
+	                "error in PollData::setRidingCell");
 }
 int PollData::getTwoPartyRidingCell(int region, int riding, int slot, int half) const {
 	return ridingCellOf(tables->twoPartyRidingTable, region, riding, slot, half,
@@ -361,10 +372,12 @@ void PollData::setProjectedSeats(int region, int slot, int value) {
 	setSeatCellOf(tables->projectedSeats, region, slot, value, "error in PollData::setProjectedSeats");
 }
 int PollData::getProjectedSeatsChange(int region, int slot) const {
-	return seatCellOf(tables->projectedSeatsChange, region, slot, "error in PollData::getProjectedSeatsChange");
+	return seatCellOf(tables->projectedSeatsChange, region, slot,
+	                  "error in PollData::getProjectedSeatsChange");
 }
 void PollData::setProjectedSeatsChange(int region, int slot, int value) {
-	setSeatCellOf(tables->projectedSeatsChange, region, slot, value, "error in PollData::setProjectedSeatsChange");
+	setSeatCellOf(tables->projectedSeatsChange, region, slot, value,
+	              "error in PollData::setProjectedSeatsChange");
 }
 
 int PollData::getNationalProjectedSeatsChange(int party, int numRegionsToSum) const {
@@ -404,14 +417,16 @@ void PollData::setTwoPartyCommentary(int region, const std::string& commentary, 
 // Region rows.
 
 int PollData::regionFigure(int party, int region, bool twoParty) const {
-	const RidingRecord& row = (twoParty ? tables->twoPartyRows : tables->regionRows)[static_cast<size_t>(region)];
+	const RidingRecord& row =
+	    (twoParty ? tables->twoPartyRows : tables->regionRows)[static_cast<size_t>(region)];
 	const int tenthsOrPercent = row[riding_record::decided(party)] + row[riding_record::leaning(party)];
 	return twoParty ? tenthsOrPercent : roundedTenths(tenthsOrPercent);
 }
 
 LeaderAndRunnerUp PollData::rankRegion(int region, bool twoParty, const char* caller) const {
 	if (!isRowWithin(region, caller)) return LeaderAndRunnerUp{};
-	return rankLeaderAndRunnerUp(numPlayers, [&](int party) { return regionFigure(party, region, twoParty); });
+	return rankLeaderAndRunnerUp(numPlayers,
+	                             [&](int party) { return regionFigure(party, region, twoParty); });
 }
 
 int PollData::getRegionPercentage(int party, int region) const {
@@ -519,7 +534,8 @@ int PollData::getTwoPartyMarginChange(int party, int region) const {
 
 int PollData::ridingFigure(int party, int region, int riding, bool twoParty) const {
 	const std::vector<int16_t>& table = twoParty ? tables->twoPartyRidingTable : tables->ridingTable;
-	const size_t slot = (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + party * 2;
+	const size_t slot =
+	    (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + party * 2;
 	return table[slot] + table[slot + 1];
 }
 
@@ -551,12 +567,14 @@ int PollData::getRidingLeaderPercentage(int region, int riding) const {
 	return leaderFigure(rankRiding(region, riding, false, "error in PollData::getRidingLeaderPercentage"));
 }
 int PollData::getRidingRunnerUpPercentage(int region, int riding) const {
-	return runnerUpFigure(rankRiding(region, riding, false, "error in PollData::getRidingRunnerUpPercentage"));
+	return runnerUpFigure(
+	    rankRiding(region, riding, false, "error in PollData::getRidingRunnerUpPercentage"));
 }
 int PollData::getRidingMargin(int party, int region, int riding) const {
 	const char* caller = "error in PollData::getRidingMargin";
 	if (!isPartyWithin(party, caller) || !isRidingPlaceWithin(region, riding, caller)) return 0;
-	return marginOf(rankRiding(region, riding, false, caller), party, ridingFigure(party, region, riding, false));
+	return marginOf(rankRiding(region, riding, false, caller), party,
+	                ridingFigure(party, region, riding, false));
 }
 
 int PollData::getTwoPartyRidingPercentage(int party, int region, int riding) const {
@@ -572,7 +590,8 @@ int PollData::getTwoPartyRidingLeader(int region, int riding) const {
 	return rankRiding(region, riding, true, "error in PollData::getTwoPartyRidingLeader").leader;
 }
 int PollData::getTwoPartyRidingLeaderPercentage(int region, int riding) const {
-	return leaderFigure(rankRiding(region, riding, true, "error in PollData::getTwoPartyRidingLeaderPercentage"));
+	return leaderFigure(
+	    rankRiding(region, riding, true, "error in PollData::getTwoPartyRidingLeaderPercentage"));
 }
 int PollData::getTwoPartyRidingRunnerUpPercentage(int region, int riding) const {
 	return runnerUpFigure(
@@ -581,7 +600,8 @@ int PollData::getTwoPartyRidingRunnerUpPercentage(int region, int riding) const 
 int PollData::getTwoPartyRidingMargin(int party, int region, int riding) const {
 	const char* caller = "error in PollData::getTwoPartyRidingMargin";
 	if (!isPartyWithin(party, caller) || !isRidingPlaceWithin(region, riding, caller)) return 0;
-	return marginOf(rankRiding(region, riding, true, caller), party, ridingFigure(party, region, riding, true));
+	return marginOf(rankRiding(region, riding, true, caller), party,
+	                ridingFigure(party, region, riding, true));
 }
 
 // Percentages and seats.
@@ -592,7 +612,9 @@ void PollData::setPercentages1stVote(std::unique_ptr<Percentages> percentages) {
 void PollData::setPercentages2ndVote(std::unique_ptr<Percentages> percentages) {
 	percentages2ndVote = std::move(percentages);
 }
-void PollData::setSeats(std::unique_ptr<Seats> newSeats) { seats = std::move(newSeats); }
+void PollData::setSeats(std::unique_ptr<Seats> newSeats) {
+	seats = std::move(newSeats);
+}
 
 const Percentages* PollData::getPercentages(int percentagesMode) const {
 	if (percentagesMode != 0 && percentagesMode != 1) {
@@ -601,7 +623,8 @@ const Percentages* PollData::getPercentages(int percentagesMode) const {
 	}
 	const Percentages* chosen = percentagesMode == 0 ? percentages1stVote.get() : percentages2ndVote.get();
 	if (chosen == nullptr)
-		showErrorBox(percentagesMode == 0 ? "percentages1stVote does not exist" : "percentages2ndVote does not exist",
+		showErrorBox(percentagesMode == 0 ? "percentages1stVote does not exist"
+		                                  : "percentages2ndVote does not exist",
 		             "error in PollData:getPercentages ()");
 	return chosen;
 }
@@ -642,7 +665,8 @@ int PollData::getPercentagesLeaderTotal(int percentagesMode, bool isRiding, bool
 	return chosen == nullptr ? 0 : chosen->getLeaderTotal(isRiding, isRegion, index);
 }
 
-int PollData::getPercentagesRunnerUpTotal(int percentagesMode, bool isRiding, bool isRegion, int index) const {
+int PollData::getPercentagesRunnerUpTotal(int percentagesMode, bool isRiding, bool isRegion,
+                                          int index) const {
 	const Percentages* chosen = chosenPercentages(percentagesMode, "error in PollData:getPercentage ()");
 	return chosen == nullptr ? 0 : chosen->getRunnerUpTotal(isRiding, isRegion, index);
 }
@@ -656,7 +680,8 @@ int PollData::getRegionStatus(int percentagesMode, bool isRiding, bool isRegion,
 	return chosen == nullptr ? 0 : chosen->getRegionRating(region);
 }
 
-std::string PollData::getRegionStatus_AS(int percentagesMode, bool isRiding, bool isRegion, int region) const {
+std::string PollData::getRegionStatus_AS(int percentagesMode, bool isRiding, bool isRegion,
+                                         int region) const {
 	if (isRiding || !isRegion) {
 		showErrorBox("This function is currently only for regions", "error in PollData:getRegionStatus ()");
 		region = 0;
@@ -704,7 +729,8 @@ int PollData::getCompetitorScore(int region, const int32_t* regionMask, int part
 void PollData::save(LineList& lines) const {
 	const Tables& t = *tables;
 	saveIntTable(lines, t.previousRegionLeader.data(), kRows);
-	for (int value : {numPlayers, numRegions, daysSinceLastPoll, numRidings}) lines.push_back(std::to_string(value));
+	for (int value : {numPlayers, numRegions, daysSinceLastPoll, numRidings})
+		lines.push_back(std::to_string(value));
 	saveIntTable(lines, t.partyOrder.data(), kMaxParties);
 	saveRows(lines, kRows, riding_record::kCells, recordRows(t.regionRows));
 	saveRows(lines, kRows, riding_record::kCells, recordRows(t.regionRowChange));
@@ -738,11 +764,13 @@ int PollData::load(const LineList& lines, int index) {
 	loaded.numPlayers = readIntInRange(lines, index, 0, kMaxParties, "party count");
 	loaded.numRegions = readIntInRange(lines, index + 1, 0, kMaxRegions, "region count");
 	loaded.daysSinceLastPoll = readInt(lines, index + 2);
-	loaded.numRidings = readIntInRange(lines, index + 3, 0, kMaxRegions * kMaxRidingsPerRegion, "riding count");
+	loaded.numRidings =
+	    readIntInRange(lines, index + 3, 0, kMaxRegions * kMaxRidingsPerRegion, "riding count");
 	index += 4;
 	index = loadIntTable(lines, index, t.partyOrder.data(), kMaxParties, "party order");
 	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.regionRows), "region rows");
-	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.regionRowChange), "region row change");
+	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.regionRowChange),
+	                 "region row change");
 	index = readExactCount(lines, index, kRows, "reserved reals");
 	for (int row = 0; row < kRows; ++row) {
 		index = readExactCount(lines, index, kReservedReals, "reserved reals");
@@ -753,11 +781,16 @@ int PollData::load(const LineList& lines, int index) {
 	index = loadTexts(lines, index, t.regionCommentary, "region commentary");
 	index = loadIntTable(lines, index, t.regionStatus.data(), kRows, "region status");
 	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.projectedSeats), "projected seats");
-	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.projectedSeatsChange), "projected seat change");
-	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.reservedSeatsA), "reserved seat table");
-	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.reservedSeatsB), "reserved seat table");
-	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.twoPartyRows), "two-party rows");
-	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.twoPartyChange), "two-party change");
+	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.projectedSeatsChange),
+	                 "projected seat change");
+	index =
+	    loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.reservedSeatsA), "reserved seat table");
+	index =
+	    loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.reservedSeatsB), "reserved seat table");
+	index =
+	    loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.twoPartyRows), "two-party rows");
+	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.twoPartyChange),
+	                 "two-party change");
 	index = loadRidingTable(lines, index, t.ridingTable, loaded.numRegions, "riding table");
 	index = loadRidingTable(lines, index, t.twoPartyRidingTable, loaded.numRegions, "two-party riding table");
 	index = loadTexts(lines, index, t.twoPartyCommentary, "two-party commentary");

@@ -175,8 +175,10 @@ private:
 	bool isRowWithin(int region, const char* caller) const;
 	bool isRidingPlaceWithin(int region, int riding, const char* caller) const;
 	bool isPartyWithin(int party, const char* caller) const;
-	const RidingRecord& rowOf(const std::array<RidingRecord, kRows>& table, int region, const char* caller) const;
-	void setRowOf(std::array<RidingRecord, kRows>& table, int region, const RidingRecord& row, const char* caller);
+	const RidingRecord& rowOf(const std::array<RidingRecord, kRows>& table, int region,
+	                          const char* caller) const;
+	void setRowOf(std::array<RidingRecord, kRows>& table, int region, const RidingRecord& row,
+	              const char* caller);
 	int ridingCellOf(const std::vector<int16_t>& table, int region, int riding, int slot, int half,
 	                 const char* caller) const;
 	void setRidingCellOf(std::vector<int16_t>& table, int region, int riding, int slot, int half, int value,

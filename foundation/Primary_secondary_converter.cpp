@@ -22,9 +22,11 @@ void PrimarySecondaryConverter::parseTable() {
 		int heading = indexOfIgnoringCase(table, party, end + 1);
 		if (heading < 0) throw FileError("no block for the party \"" + party + "\"");
 		if (heading + count >= static_cast<int>(table.size()))
-			throw FileError("the block of \"" + party + "\" ends before its " + std::to_string(count) + " shares",
+			throw FileError("the block of \"" + party + "\" ends before its " + std::to_string(count) +
+			                    " shares",
 			                "", heading);
-		for (int i = 0; i < count; ++i) shares.push_back(readFloat(table, heading + 1 + i) * 0.01);
+		for (int i = 0; i < count; ++i)
+			shares.push_back(readFloat(table, heading + 1 + i) * 0.01);
 	}
 }
 
@@ -32,19 +34,21 @@ int PrimarySecondaryConverter::findParty(const std::string& partyName) const {
 	return indexOfIgnoringCase(parties, partyName);
 }
 
-double PrimarySecondaryConverter::convert(const std::string& partyName, const double* values, int count) const {
+double PrimarySecondaryConverter::convert(const std::string& partyName, const double* values,
+                                          int count) const {
 	const int numParties = static_cast<int>(parties.size());
 	int target = findParty(partyName);
 	if (target < 0 || count != numParties || values == nullptr) {
 		showErrorBox(target < 0 ? "party " + partyName + " is not in the conversion table"
-		                        : "the conversion table lists " + std::to_string(numParties) + " parties, not " +
-		                              std::to_string(count),
+		                        : "the conversion table lists " + std::to_string(numParties) +
+		                              " parties, not " + std::to_string(count),
 		             "error in PrimarySecondaryConverter::convert");
 		return 0;
 	}
 	// Summed in party order, as the whole row of results would be.
 	double result = 0;
-	for (int c = 0; c < numParties; ++c) result += values[c] * shares[static_cast<size_t>(c) * numParties + target];
+	for (int c = 0; c < numParties; ++c)
+		result += values[c] * shares[static_cast<size_t>(c) * numParties + target];
 	return result;
 }
 

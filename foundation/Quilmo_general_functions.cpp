@@ -13,7 +13,9 @@
 #include <numeric>
 
 namespace {
-bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isBlankOrControl(char c) {
+	return static_cast<unsigned char>(c) <= 32;
+}
 
 // Digits of a non-negative magnitude grouped in threes with ",".
 std::string groupDigits(const std::string& digits) {
@@ -32,7 +34,8 @@ std::string groupDigits(const std::string& digits) {
 void removeCommentLines(LineList& lines) {
 	auto isDropped = [](const std::string& line) {
 		size_t first = 0;
-		while (first < line.size() && isBlankOrControl(line[first])) ++first;
+		while (first < line.size() && isBlankOrControl(line[first]))
+			++first;
 		return first == line.size() || line.compare(first, 2, "//") == 0;
 	};
 	lines.erase(std::remove_if(lines.begin(), lines.end(), isDropped), lines.end());
@@ -56,9 +59,11 @@ void cleanUpLinesKeepingNumbers(LineList& lines, std::vector<int>& numbers) {
 void trimLines(LineList& lines) {
 	for (std::string& line : lines) {
 		size_t first = 0;
-		while (first < line.size() && isBlankOrControl(line[first])) ++first;
+		while (first < line.size() && isBlankOrControl(line[first]))
+			++first;
 		size_t last = line.size();
-		while (last > first && isBlankOrControl(line[last - 1])) --last;
+		while (last > first && isBlankOrControl(line[last - 1]))
+			--last;
 		if (first > 0 || last < line.size()) line = line.substr(first, last - first);
 	}
 }
@@ -108,7 +113,9 @@ std::string formatThousands(int value) {
 	return (value < 0 ? "-" : "") + groupDigits(std::to_string(magnitude));
 }
 
-std::string intToThousandsText(int value) { return formatThousands(value); }
+std::string intToThousandsText(int value) {
+	return formatThousands(value);
+}
 
 std::string formatSignedChange(int value, bool withUnit, const std::string& unit) {
 	if (value == 0) return "+-";
@@ -125,13 +132,18 @@ std::string formatSignedRealChange(double value) {
 
 std::string repeatText(int count, const std::string& text) {
 	std::string result;
-	for (int i = 0; i < count; ++i) result += text;
+	for (int i = 0; i < count; ++i)
+		result += text;
 	return result;
 }
 
-bool percentChance(int percent) { return random(100) < percent; }
+bool percentChance(int percent) {
+	return random(100) < percent;
+}
 
-bool realPercentChance(double percent) { return percent * 100 > static_cast<double>(random(10000)); }
+bool realPercentChance(double percent) {
+	return percent * 100 > static_cast<double>(random(10000));
+}
 
 int plusOrMinusRandom(int value, int range, bool randomSign, bool plus) {
 	bool up = randomSign ? random(2) != 0 : plus;
@@ -152,7 +164,8 @@ int getIndexOfNthHighest(const RASKintArray& array, int n) {
 	std::iota(positions.begin(), positions.end(), 0);
 	const int32_t* cells = array.getCells();
 	// A stable descending sort gives the ranks that neighbour swaps on strict "less" would.
-	std::stable_sort(positions.begin(), positions.end(), [cells](int a, int b) { return cells[a] > cells[b]; });
+	std::stable_sort(positions.begin(), positions.end(),
+	                 [cells](int a, int b) { return cells[a] > cells[b]; });
 	return positions[static_cast<size_t>(n)];
 }
 
@@ -161,9 +174,10 @@ void sortListsByNumber(LineList& keys, LineList& values) {
 		throw FileError("the value list is shorter than the key list", "", static_cast<int>(values.size()));
 	std::vector<std::pair<int, size_t>> order;
 	order.reserve(keys.size());
-	for (size_t i = 0; i < keys.size(); ++i) order.emplace_back(readInt(keys, static_cast<int>(i)), i);
+	for (size_t i = 0; i < keys.size(); ++i)
+		order.emplace_back(readInt(keys, static_cast<int>(i)), i);
 	std::stable_sort(order.begin(), order.end(),
-					 [](const auto& a, const auto& b) { return a.first < b.first; });
+	                 [](const auto& a, const auto& b) { return a.first < b.first; });
 	LineList sortedValues(values);
 	for (size_t i = 0; i < order.size(); ++i) {
 		keys[i] = std::to_string(order[i].first);
@@ -193,7 +207,8 @@ bool isIndexWithin(int index, int count, const char* what, const char* caller) {
 
 int sizeWithinCapacity(int size, int capacity, const char* what, const char* caller) {
 	if (size >= 0 && size <= capacity) return size;
-	showErrorBox(std::string(what) + " " + std::to_string(size) + " out of range 0.." + std::to_string(capacity),
+	showErrorBox(std::string(what) + " " + std::to_string(size) + " out of range 0.." +
+	                 std::to_string(capacity),
 	             caller);
 	return std::clamp(size, 0, capacity);
 }

@@ -6,7 +6,7 @@
 namespace {
 std::mt19937_64& generator() {
 	static std::mt19937_64 engine(
-		static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+	    static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 	return engine;
 }
 } // namespace
@@ -15,7 +15,9 @@ void seedRandomFromClock() {
 	seedRandom(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void seedRandom(uint64_t seed) { generator().seed(seed); }
+void seedRandom(uint64_t seed) {
+	generator().seed(seed);
+}
 
 int random(int n) {
 	if (n <= 0) return 0;
@@ -25,6 +27,7 @@ int random(int n) {
 		uint64_t x = generator()() >> 32;
 		uint64_t product = x * range;
 		uint32_t low = static_cast<uint32_t>(product);
-		if (low >= static_cast<uint32_t>((0x100000000ULL - range) % range)) return static_cast<int>(product >> 32);
+		if (low >= static_cast<uint32_t>((0x100000000ULL - range) % range))
+			return static_cast<int>(product >> 32);
 	}
 }

@@ -25,13 +25,16 @@ void RASKintArray::allocate(int count) {
 	}
 }
 
-RASKintArray::RASKintArray(int count) { allocate(count); }
+RASKintArray::RASKintArray(int count) {
+	allocate(count);
+}
 
 RASKintArray::RASKintArray(int count, bool withMin, bool withMax, int lower, int upper)
-	: min(lower), max(upper), hasMin(withMin ? 1 : 0), hasMax(withMax ? 1 : 0) {
+    : min(lower), max(upper), hasMin(withMin ? 1 : 0), hasMax(withMax ? 1 : 0) {
 	allocate(count);
 	if (hasMin)
-		for (auto& cell : cells) cell = min;
+		for (auto& cell : cells)
+			cell = min;
 }
 
 bool RASKintArray::isNumCellWithinBounds(int i, const std::string& callerName) const {
@@ -67,21 +70,25 @@ bool RASKintArray::incrementValue(int i, int delta) {
 
 bool RASKintArray::setAllValues(int value) {
 	bool all = true;
-	for (int i = 0; i < numCells; ++i) all = setValue(i, value) && all;
+	for (int i = 0; i < numCells; ++i)
+		all = setValue(i, value) && all;
 	return all;
 }
 
 void RASKintArray::incrementAllValues(int delta) {
-	for (int i = 0; i < numCells; ++i) incrementValue(i, delta);
+	for (int i = 0; i < numCells; ++i)
+		incrementValue(i, delta);
 }
 
 void RASKintArray::copyCellsTo(int32_t* buffer) const {
-	for (int i = 0; i < numCells; ++i) buffer[i] = getValue(i);
+	for (int i = 0; i < numCells; ++i)
+		buffer[i] = getValue(i);
 }
 
 void RASKintArray::save(LineList& lines) const {
 	lines.push_back(std::to_string(numCells));
-	for (int i = 0; i < numCells; ++i) lines.push_back(std::to_string(getValue(i)));
+	for (int i = 0; i < numCells; ++i)
+		lines.push_back(std::to_string(getValue(i)));
 	lines.push_back(std::to_string(min));
 	lines.push_back(std::to_string(max));
 	lines.push_back(std::to_string(hasMin));
@@ -92,9 +99,11 @@ int RASKintArray::load(const LineList& lines, int index) {
 	int count = readInt(lines, index);
 	// A count that the rest of the file cannot hold would leave every later reader out of step.
 	if (count < 0 || static_cast<size_t>(count) + 4 > lines.size() - static_cast<size_t>(index) - 1)
-		throw FileError("array cell count " + std::to_string(count) + " does not fit the lines left", "", index);
+		throw FileError("array cell count " + std::to_string(count) + " does not fit the lines left", "",
+		                index);
 	allocate(count);
-	for (int i = 0; i < count; ++i) cells[i] = readInt(lines, index + 1 + i);
+	for (int i = 0; i < count; ++i)
+		cells[i] = readInt(lines, index + 1 + i);
 	min = readInt(lines, index + count + 1);
 	max = readInt(lines, index + count + 2);
 	hasMin = readInt(lines, index + count + 3);

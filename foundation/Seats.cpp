@@ -23,7 +23,8 @@ int loadTableOfCount(const LineList& lines, int index, std::vector<int32_t>& cel
                      const char* what) {
 	const int count = readIntInRange(lines, index, 0, capacity, std::string(what) + " count");
 	cells.assign(static_cast<size_t>(count), 0);
-	return loadIntTableInRange(lines, index, cells.data(), count, kLowestSeatFigure, kHighestSeatFigure, what);
+	return loadIntTableInRange(lines, index, cells.data(), count, kLowestSeatFigure, kHighestSeatFigure,
+	                           what);
 }
 
 void saveTable(LineList& lines, const std::vector<int32_t>& cells) {
@@ -42,7 +43,8 @@ Seats::Seats(int players, int ridings, int regions, const int32_t* perRegion)
 	regionSeats.assign(gp, 0);
 	nationalSeats.assign(p, 0);
 	ridingsPerRegion.assign(g, 0);
-	for (size_t r = 0; perRegion != nullptr && r < g; ++r) ridingsPerRegion[r] = perRegion[r];
+	for (size_t r = 0; perRegion != nullptr && r < g; ++r)
+		ridingsPerRegion[r] = perRegion[r];
 	regionTotalSeats.assign(g, 0);
 	baselineRegionSeats.assign(gp, -1);
 	baselineRegionUndecided.assign(g, -1);
@@ -64,12 +66,14 @@ bool Seats::isPartyWithin(int party, const char* caller) const {
 
 int Seats::getFirstRidingOfRegion(int region) const {
 	int first = 0;
-	for (int r = 0; r < std::min(region, numRegions); ++r) first += ridingsPerRegion[static_cast<size_t>(r)];
+	for (int r = 0; r < std::min(region, numRegions); ++r)
+		first += ridingsPerRegion[static_cast<size_t>(r)];
 	return first;
 }
 
 int Seats::ridingsEnd(int region) const {
-	return std::min(getFirstRidingOfRegion(region) + ridingsPerRegion[static_cast<size_t>(region)], numRidings);
+	return std::min(getFirstRidingOfRegion(region) + ridingsPerRegion[static_cast<size_t>(region)],
+	                numRidings);
 }
 
 int Seats::getRidingsInRegion(int region) const {
@@ -90,7 +94,8 @@ void Seats::setRidingWinners(const Percentages& firstVote) {
 		std::fill(flags, flags + numPlayers, 0);
 		int best = 0;
 		for (int party = 0; party < numPlayers; ++party) {
-			const int total = firstVote.getRidingDecided(riding, party) + firstVote.getRidingLeaning(riding, party);
+			const int total =
+			    firstVote.getRidingDecided(riding, party) + firstVote.getRidingLeaning(riding, party);
 			if (total > best) {
 				std::fill(flags, flags + numPlayers, 0);
 				flags[party] = 1;
@@ -116,7 +121,8 @@ void Seats::countSeats() {
 				if (flags[party] == 1) ++seats[party];
 		}
 		regionTotalSeats[static_cast<size_t>(region)] = ridingsPerRegion[static_cast<size_t>(region)];
-		for (int party = 0; party < numPlayers; ++party) nationalSeats[static_cast<size_t>(party)] += seats[party];
+		for (int party = 0; party < numPlayers; ++party)
+			nationalSeats[static_cast<size_t>(party)] += seats[party];
 	}
 	totalSeats = numRidings;
 }
@@ -167,7 +173,8 @@ int Seats::getUndecidedSeatsByRegion(int region) const {
 
 int Seats::getUndecidedSeatsByNation() const {
 	int undecided = 0;
-	for (int region = 0; region < numRegions; ++region) undecided += getUndecidedSeatsByRegion(region);
+	for (int region = 0; region < numRegions; ++region)
+		undecided += getUndecidedSeatsByRegion(region);
 	return undecided;
 }
 
@@ -222,10 +229,13 @@ void Seats::getRegionWinners(int region, int32_t* out) const {
 	}
 }
 
-int Seats::computeMajority(int seats) { return static_cast<int>(std::floor(seats * 0.5)) + 1; }
+int Seats::computeMajority(int seats) {
+	return static_cast<int>(std::floor(seats * 0.5)) + 1;
+}
 
 void Seats::copyTo(Seats& target) const {
-	if (target.numRidings != numRidings || target.numRegions != numRegions || target.numPlayers != numPlayers) {
+	if (target.numRidings != numRidings || target.numRegions != numRegions ||
+	    target.numPlayers != numPlayers) {
 		showErrorBox("the target has other sizes", "error in Seats::copyTo");
 		return;
 	}
@@ -242,7 +252,8 @@ void Seats::save(LineList& lines) const {
 	saveTable(lines, nationalSeats);
 	saveTable(lines, ridingsPerRegion);
 	saveTable(lines, regionTotalSeats);
-	for (int value : {numRidings, numRegions, numPlayers, totalSeats}) lines.push_back(std::to_string(value));
+	for (int value : {numRidings, numRegions, numPlayers, totalSeats})
+		lines.push_back(std::to_string(value));
 	saveTable(lines, baselineRegionSeats);
 	saveTable(lines, baselineRegionUndecided);
 	saveTable(lines, reservedRegionBaseline);
@@ -283,7 +294,8 @@ int Seats::load(const LineList& lines, int index) {
 		readIntInRange(lines, perRegionAt + 1 + r, 0, kMaxRidingsPerRegion, "ridings in a region");
 	auto table = [&](std::vector<int32_t>& cells, int count, const char* what) {
 		cells.assign(static_cast<size_t>(count), 0);
-		index = loadIntTableInRange(lines, index, cells.data(), count, kLowestSeatFigure, kHighestSeatFigure, what);
+		index = loadIntTableInRange(lines, index, cells.data(), count, kLowestSeatFigure, kHighestSeatFigure,
+		                            what);
 	};
 	table(loaded.baselineRegionSeats, regionParty, "baseline region seats");
 	table(loaded.baselineRegionUndecided, loaded.numRegions, "baseline region undecided");

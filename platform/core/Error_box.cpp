@@ -13,7 +13,9 @@ ErrorBoxHandler& currentHandler() {
 }
 } // namespace
 
-void showErrorBox(const std::string& text, const std::string& title) { currentHandler()(text, title); }
+void showErrorBox(const std::string& text, const std::string& title) {
+	currentHandler()(text, title);
+}
 
 ErrorBoxHandler setErrorBoxHandler(ErrorBoxHandler handler) {
 	ErrorBoxHandler previous = currentHandler();
@@ -22,8 +24,11 @@ ErrorBoxHandler setErrorBoxHandler(ErrorBoxHandler handler) {
 }
 
 ErrorBoxCapture::ErrorBoxCapture() {
-	previous = setErrorBoxHandler(
-		[this](const std::string& text, const std::string& title) { captured.push_back({text, title}); });
+	previous = setErrorBoxHandler([this](const std::string& text, const std::string& title) {
+		captured.push_back({text, title});
+	});
 }
 
-ErrorBoxCapture::~ErrorBoxCapture() { setErrorBoxHandler(previous); }
+ErrorBoxCapture::~ErrorBoxCapture() {
+	setErrorBoxHandler(previous);
+}

@@ -11,8 +11,8 @@ std::string describe(const std::string& what, const std::string& file, int line)
 } // namespace
 
 FileError::FileError(const std::string& what, std::string file, int line)
-	: std::runtime_error(describe(what, file, line)), fileName(std::move(file)), lineIndex(line),
-	  plainReason(what) {}
+    : std::runtime_error(describe(what, file, line)), fileName(std::move(file)), lineIndex(line),
+      plainReason(what) {}
 
 FileError FileError::withFile(const std::string& file) const {
 	if (!fileName.empty()) return *this;

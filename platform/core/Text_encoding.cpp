@@ -5,9 +5,9 @@
 namespace {
 // Code points of the bytes 0x80..0x9F in Windows-1252; 0 where the byte is unassigned.
 const char32_t kHighControls[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-									0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-									0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-									0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char32_t byteToCodePoint(unsigned char byte) {
 	if (byte >= 0x80 && byte < 0xA0) {
@@ -46,7 +46,8 @@ void appendUtf8(std::string& out, char32_t cp) {
 std::string cp1252ToUtf8(const std::string& text) {
 	std::string out;
 	out.reserve(text.size());
-	for (unsigned char byte : text) appendUtf8(out, byteToCodePoint(byte));
+	for (unsigned char byte : text)
+		appendUtf8(out, byteToCodePoint(byte));
 	return out;
 }
 
@@ -56,7 +57,11 @@ std::string utf8ToCp1252(const std::string& text) {
 	size_t i = 0;
 	while (i < text.size()) {
 		unsigned char lead = static_cast<unsigned char>(text[i]);
-		int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+		int extra = lead < 0x80           ? 0
+		            : (lead >> 5) == 0x6  ? 1
+		            : (lead >> 4) == 0xE  ? 2
+		            : (lead >> 3) == 0x1E ? 3
+		                                  : -1;
 		bool valid = extra >= 0 && i + extra < text.size();
 		char32_t cp = valid ? (extra == 0 ? lead : lead & (0x3F >> extra)) : 0;
 		for (int k = 1; valid && k <= extra; ++k) {

@@ -98,7 +98,8 @@ std::vector<std::string> loadTextFile(const std::string& path) {
 	std::string bytes;
 	char buffer[65536];
 	size_t got;
-	while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+	while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+		bytes.append(buffer, got);
 	bool failed = std::ferror(file);
 	std::fclose(file);
 	if (failed) throw FileError("cannot read file", path);
@@ -130,7 +131,8 @@ bool saveTextFileSafely(const std::string& path, const std::vector<std::string>&
 	}
 	bool ok = true;
 	for (const std::string& line : lines) {
-		if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fwrite("\r\n", 1, 2, file) != 2) {
+		if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
+		    std::fwrite("\r\n", 1, 2, file) != 2) {
 			ok = false;
 			break;
 		}

@@ -21,4 +21,4 @@ std::vector<std::string> loadTextFile(const std::string& path);
 // it over the target, so a failed write leaves the old file as it was. On failure returns false
 // and, when asked, says why.
 bool saveTextFileSafely(const std::string& path, const std::vector<std::string>& lines,
-						std::string* whyNot = nullptr);
+                        std::string* whyNot = nullptr);

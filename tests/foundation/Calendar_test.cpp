@@ -9,17 +9,20 @@ TEST(Calendar, DayCountsStartAtTheLastDayOf1899AndRoundTrip) {
 	struct Case {
 		int year, month, day;
 		double count;
-	} cases[] = {{1899, 12, 30, 0}, {1900, 1, 1, 2}, {1900, 3, 1, 61}, {2004, 2, 29, 38046}, {2004, 3, 1, 38047}};
+	} cases[] = {
+	    {1899, 12, 30, 0}, {1900, 1, 1, 2}, {1900, 3, 1, 61}, {2004, 2, 29, 38046}, {2004, 3, 1, 38047}};
 	for (const Case& c : cases) {
 		EXPECT_EQ(encodeDate(c.year, c.month, c.day), c.count) << c.year << "-" << c.month << "-" << c.day;
 		int year = 0, month = 0, day = 0;
 		decodeDate(c.count + 0.75, year, month, day);
-		EXPECT_EQ((std::array{year, month, day}), (std::array{c.year, c.month, c.day})) << "time of day ignored";
+		EXPECT_EQ((std::array{year, month, day}), (std::array{c.year, c.month, c.day}))
+		    << "time of day ignored";
 	}
 }
 
 TEST(Calendar, ImpossibleDatesAreRefused) {
-	for (auto [year, month, day] : {std::array{2003, 2, 29}, {2004, 13, 1}, {2004, 4, 31}, {2004, 1, 0}, {0, 1, 1}}) {
+	for (auto [year, month, day] :
+	     {std::array{2003, 2, 29}, {2004, 13, 1}, {2004, 4, 31}, {2004, 1, 0}, {0, 1, 1}}) {
 		EXPECT_FALSE(isValidDate(year, month, day));
 		EXPECT_THROW(encodeDate(year, month, day), FileError);
 	}

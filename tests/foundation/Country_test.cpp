@@ -242,9 +242,11 @@ TEST(Country, LoadTrustsNoRegionCountOrImportance) {
 	// The issue profile's 22 importances and four bound lines stand right before the last line.
 	const int firstImportance = static_cast<int>(saved.size()) - 1 - 4 - 22;
 	ASSERT_EQ(saved[static_cast<size_t>(firstImportance - 1)], "22");
-	for (auto [line, value] : {std::pair{4, "71"}, std::pair{5, "3"}, std::pair{4, "-1"},
-	                           std::pair{firstImportance, "2147483647"}, std::pair{firstImportance + 21, "0"}})
-		expectEditFailsAtItsLine(saved, line, value, [](const LineList& l, int i) { return Country().load(l, i); });
+	for (auto [line, value] :
+	     {std::pair{4, "71"}, std::pair{5, "3"}, std::pair{4, "-1"}, std::pair{firstImportance, "2147483647"},
+	      std::pair{firstImportance + 21, "0"}})
+		expectEditFailsAtItsLine(saved, line, value,
+		                         [](const LineList& l, int i) { return Country().load(l, i); });
 
 	// Another country whose last line is damaged: every region was read, yet none is taken.
 	LineList other;

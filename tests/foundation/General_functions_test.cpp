@@ -11,7 +11,8 @@
 #include <clocale>
 
 TEST(LineLists, CleaningAndKeywordLookup) {
-	LineList lines{"  // a comment", "", "@voter_turnout", "  60  ", "\t", "5 // five", "/", "@voter_turnout", "70"};
+	LineList lines{"  // a comment", "",  "@voter_turnout", "  60  ", "\t",
+	               "5 // five",      "/", "@voter_turnout", "70"};
 	cleanUpLines(lines);
 	EXPECT_EQ(lines, (LineList{"@voter_turnout", "60", "5 // five", "/", "@voter_turnout", "70"}));
 	EXPECT_EQ(findSectionStart(lines, "@voter_turnout"), 1) << "first occurrence counts";
@@ -80,27 +81,28 @@ TEST(Numbers, Texts) {
 		std::string got, want;
 	};
 	const Case cases[] = {
-		{formatThousands(0), "0"},
-		{formatThousands(-1234), "-1,234"},
-		{formatThousands(1234567), "1,234,567"},
-		{formatThousands(999), "999"},
-		{formatThousands(-2147483647 - 1), "-2,147,483,648"},
-		{intToThousandsText(1000), "1,000"},
-		{formatNumber(1234.5, 2), "1,234.50"},
-		{formatNumber(0.4, 0), "0"},
-		{formatNumber(-1234567.25, 1), "-1,234,567.3"},
-		{formatNumber(12.5, -3), "13"},
-		{formatSignedChange(0, true, "$"), "+-"},
-		{formatSignedChange(-7, false, ""), "-7"},
-		{formatSignedChange(12, false, ""), "+12"},
-		{formatSignedChange(1234, true, "$"), "+$ 1,234"},
-		{formatSignedRealChange(0), "+-"},
-		{formatSignedRealChange(2.5), "+2.5"},
-		{formatSignedRealChange(-3), "-3"},
-		{repeatText(3, "ab"), "ababab"},
-		{repeatText(-1, "ab"), ""},
+	    {formatThousands(0), "0"},
+	    {formatThousands(-1234), "-1,234"},
+	    {formatThousands(1234567), "1,234,567"},
+	    {formatThousands(999), "999"},
+	    {formatThousands(-2147483647 - 1), "-2,147,483,648"},
+	    {intToThousandsText(1000), "1,000"},
+	    {formatNumber(1234.5, 2), "1,234.50"},
+	    {formatNumber(0.4, 0), "0"},
+	    {formatNumber(-1234567.25, 1), "-1,234,567.3"},
+	    {formatNumber(12.5, -3), "13"},
+	    {formatSignedChange(0, true, "$"), "+-"},
+	    {formatSignedChange(-7, false, ""), "-7"},
+	    {formatSignedChange(12, false, ""), "+12"},
+	    {formatSignedChange(1234, true, "$"), "+$ 1,234"},
+	    {formatSignedRealChange(0), "+-"},
+	    {formatSignedRealChange(2.5), "+2.5"},
+	    {formatSignedRealChange(-3), "-3"},
+	    {repeatText(3, "ab"), "ababab"},
+	    {repeatText(-1, "ab"), ""},
 	};
-	for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+	for (const Case& c : cases)
+		EXPECT_EQ(c.got, c.want);
 }
 
 TEST(Arithmetic, ClampingRoundingAndGrowth) {
@@ -146,15 +148,19 @@ TEST(RandomDecisions, EdgesAndSeededRepeat) {
 	// realPercentChance(0.01) succeeds exactly when the draw below 10000 is 0.
 	seedRandom(7);
 	std::vector<int> draws;
-	for (int i = 0; i < 20000; ++i) draws.push_back(random(10000));
+	for (int i = 0; i < 20000; ++i)
+		draws.push_back(random(10000));
 	seedRandom(7);
-	for (int draw : draws) EXPECT_EQ(realPercentChance(0.01), draw == 0);
+	for (int draw : draws)
+		EXPECT_EQ(realPercentChance(0.01), draw == 0);
 
 	seedRandom(99);
 	std::vector<int> first;
-	for (int i = 0; i < 50; ++i) first.push_back(random(1000));
+	for (int i = 0; i < 50; ++i)
+		first.push_back(random(1000));
 	seedRandom(99);
-	for (int value : first) EXPECT_EQ(random(1000), value);
+	for (int value : first)
+		EXPECT_EQ(random(1000), value);
 }
 
 TEST(Ranking, NthHighestAndSortedLists) {

@@ -11,7 +11,9 @@ namespace {
 const int32_t kVoters[3] = {5000, 6000, 7000};
 const int32_t kPerRegion[2] = {2, 1};
 
-Percentages makeSmall() { return Percentages(3, 2, 3, kVoters, kPerRegion); }
+Percentages makeSmall() {
+	return Percentages(3, 2, 3, kVoters, kPerRegion);
+}
 
 // Every figure distinct, so a table read from the wrong place shows.
 Percentages makeFilled() {
@@ -30,7 +32,8 @@ Percentages makeFilled() {
 		p.setNationalLeaning(party, party);
 		p.setNationalTotalChange(party, 2 * party - 1);
 	}
-	for (int riding = 0; riding < 3; ++riding) p.setRidingUndecided(riding, 11 + riding);
+	for (int riding = 0; riding < 3; ++riding)
+		p.setRidingUndecided(riding, 11 + riding);
 	p.setRegionUndecided(0, 12);
 	p.setRegionUndecided(1, 13);
 	p.setRegionUndecidedChange(1, -4);
@@ -49,9 +52,15 @@ TEST(Percentages, RaceRatingByMargin) {
 		const char* commentary;
 	};
 	const Case cases[] = {
-	    {25, 4, "This is Red country."}, {20, 4, "This is Red country."}, {19, 3, "Red solid."},
-	    {11, 3, "Red solid."},           {10, 2, "Red solid."},           {8, 2, "Red solid."},
-	    {7, 1, "Red edge."},             {3, 1, "Red edge."},             {2, 0, "Red vs. Blue tie!"},
+	    {25, 4, "This is Red country."},
+	    {20, 4, "This is Red country."},
+	    {19, 3, "Red solid."},
+	    {11, 3, "Red solid."},
+	    {10, 2, "Red solid."},
+	    {8, 2, "Red solid."},
+	    {7, 1, "Red edge."},
+	    {3, 1, "Red edge."},
+	    {2, 0, "Red vs. Blue tie!"},
 	    {0, 0, "Red vs. Blue tie!"},
 	};
 	for (const Case& c : cases) {
@@ -195,7 +204,8 @@ TEST(Percentages, SaveLoadAndCopy) {
 
 	LineList saved;
 	original.save(saved);
-	expectEveryTruncationFails(saved, [](const LineList& cut, int at) { return Percentages().load(cut, at); });
+	expectEveryTruncationFails(saved,
+	                           [](const LineList& cut, int at) { return Percentages().load(cut, at); });
 	LineList wrongCount = saved;
 	wrongCount[3] = "8";
 	EXPECT_THROW(Percentages().load(wrongCount, 0), FileError);
@@ -206,5 +216,6 @@ TEST(Percentages, SaveLoadAndCopy) {
 	// Figures are summed and differenced when ranked, so one no poll could give is refused.
 	ASSERT_EQ(saved[23], "3") << "the riding undecided table follows decided and leaning";
 	for (auto [line, value] : {std::pair{4, "2147483647"}, std::pair{24, "-2147483648"}})
-		expectEditFailsAtItsLine(saved, line, value, [](const LineList& l, int i) { return Percentages().load(l, i); });
+		expectEditFailsAtItsLine(saved, line, value,
+		                         [](const LineList& l, int i) { return Percentages().load(l, i); });
 }

@@ -15,7 +15,8 @@ const int32_t kVoters[3] = {100, 200, 300};
 
 RidingRecord row(std::initializer_list<std::pair<int, int>> cells) {
 	RidingRecord record{};
-	for (auto [cell, value] : cells) record[static_cast<size_t>(cell)] = value;
+	for (auto [cell, value] : cells)
+		record[static_cast<size_t>(cell)] = value;
 	return record;
 }
 
@@ -23,10 +24,12 @@ RidingRecord row(std::initializer_list<std::pair<int, int>> cells) {
 PollData makeFilled() {
 	PollData poll(kParties, kRegions, 3);
 	poll.setDaysSinceLastPoll(4);
-	for (int slot = 0; slot < kParties; ++slot) poll.setPartyOrder(slot, slot);
+	for (int slot = 0; slot < kParties; ++slot)
+		poll.setPartyOrder(slot, slot);
 	// Region 0: 23.4 %, 23.5 %, 30 %; undecided 9.9 %.
-	poll.setRegionRow(0, row({{decided(0), 200}, {leaning(0), 34}, {decided(1), 235}, {decided(2), 300},
-	                          {kUndecided, 99}}));
+	poll.setRegionRow(
+	    0,
+	    row({{decided(0), 200}, {leaning(0), 34}, {decided(1), 235}, {decided(2), 300}, {kUndecided, 99}}));
 	// Region 1: a tie of 40 and 40.
 	poll.setRegionRow(1, row({{decided(0), 400}, {decided(1), 300}, {leaning(1), 100}, {kUndecided, 150}}));
 	poll.setRegionRow(2, row({{decided(2), 410}, {decided(0), 300}}));
@@ -241,19 +244,21 @@ TEST(PollData, SaveAndLoad) {
 
 	ASSERT_EQ(lines[93], "71") << "the region rows follow the 16 places of the party order";
 	ASSERT_EQ(lines[94], std::to_string(riding_record::kCells));
-	ASSERT_EQ(lines[93 + 2 * (1 + 71 * (riding_record::kCells + 1))], "71") << "the reserved reals follow the changes";
+	ASSERT_EQ(lines[93 + 2 * (1 + 71 * (riding_record::kCells + 1))], "71")
+	    << "the reserved reals follow the changes";
 	struct Damage {
 		int line;
 		const char* value;
 	};
 	const Damage damages[] = {
-	    {0, "70"},     // the previous leaders are 71
-	    {73, "71"},    // more regions than the tables hold
-	    {72, "17"},    // more parties than the tables hold
-	    {76, "15"},    // the party order is 16
+	    {0, "70"},          // the previous leaders are 71
+	    {73, "71"},         // more regions than the tables hold
+	    {72, "17"},         // more parties than the tables hold
+	    {76, "15"},         // the party order is 16
 	    {95, "2147483647"}, // the first region row's first figure, too large to sum
 	    {95 + 71 * (riding_record::kCells + 1) + 1, "-2147483648"}, // the same of the row changes
-	    {93 + 2 * (1 + 71 * (riding_record::kCells + 1)) + 2, "1e39"}, // the first reserved real, beyond a float
+	    {93 + 2 * (1 + 71 * (riding_record::kCells + 1)) + 2,
+	     "1e39"}, // the first reserved real, beyond a float
 	};
 	for (const Damage& d : damages) {
 		LineList damaged = lines;

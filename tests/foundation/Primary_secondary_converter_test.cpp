@@ -7,7 +7,8 @@
 
 namespace {
 // Blocks deliberately out of list order and with a decimal comma: each is found by its name.
-const LineList kTwoParties = {"@parties", "ALPHA", "Beta", "@end parties", "beta", "30", "70", "Alpha", "80", "20"};
+const LineList kTwoParties = {"@parties", "ALPHA", "Beta",  "@end parties", "beta",
+                              "30",       "70",    "Alpha", "80",           "20"};
 } // namespace
 
 TEST(PrimarySecondaryConverter, SplitsEachPartysFigureByItsRow) {
@@ -19,7 +20,7 @@ TEST(PrimarySecondaryConverter, SplitsEachPartysFigureByItsRow) {
 	EXPECT_EQ(boxes.count(), 0u);
 
 	PrimarySecondaryConverter comma(
-		{"@parties", "A", "B", "@end parties", "A", "62,5", "37.5", "B", "0", "100"});
+	    {"@parties", "A", "B", "@end parties", "A", "62,5", "37.5", "B", "0", "100"});
 	EXPECT_DOUBLE_EQ(comma.convert("B", values, 2), 100 * 0.375 + 50 * 1.0);
 }
 
@@ -35,12 +36,13 @@ TEST(PrimarySecondaryConverter, NamesThePartiesItFits) {
 // asking for a party it does not list gets a report and 0 rather than another party's figure.
 TEST(PrimarySecondaryConverter, RefusesTablesItCannotUseAndUnknownParties) {
 	const LineList broken[] = {
-		{"Alpha", "80", "20"},
-		{"@parties", "Alpha", "Beta", "@end parties", "Alpha", "80", "20"},
-		{"@parties", "Alpha", "Beta", "@end parties", "Alpha", "80", "20", "Beta", "30"},
-		{"@parties", "Alpha", "Beta", "@end parties", "Alpha", "80", "twenty", "Beta", "30", "70"},
+	    {"Alpha", "80", "20"},
+	    {"@parties", "Alpha", "Beta", "@end parties", "Alpha", "80", "20"},
+	    {"@parties", "Alpha", "Beta", "@end parties", "Alpha", "80", "20", "Beta", "30"},
+	    {"@parties", "Alpha", "Beta", "@end parties", "Alpha", "80", "twenty", "Beta", "30", "70"},
 	};
-	for (const LineList& table : broken) EXPECT_THROW(PrimarySecondaryConverter{table}, FileError);
+	for (const LineList& table : broken)
+		EXPECT_THROW(PrimarySecondaryConverter{table}, FileError);
 
 	PrimarySecondaryConverter converter(kTwoParties);
 	const double values[] = {100, 50, 10};

@@ -7,7 +7,8 @@
 namespace {
 std::vector<int> cellsOf(const RASKintArray& a) {
 	std::vector<int> v;
-	for (int i = 0; i < a.getNumCells(); ++i) v.push_back(a.getCells()[i]);
+	for (int i = 0; i < a.getNumCells(); ++i)
+		v.push_back(a.getCells()[i]);
 	return v;
 }
 } // namespace
@@ -39,10 +40,11 @@ TEST(RASKintArray, OutOfBoundsReportsAndFallsBack) {
 		const char* caller;
 	};
 	const Case cases[] = {
-		{"read below", [](RASKintArray& a) { return a.getValue(-1) == 0; }, "RASKintArray::getValue"},
-		{"read past end", [](RASKintArray& a) { return a.getValue(2) == 0; }, "RASKintArray::getValue"},
-		{"write past end", [](RASKintArray& a) { return !a.setValue(2, 1); }, "RASKintArray::setValue"},
-		{"increment below", [](RASKintArray& a) { return !a.incrementValue(-5, 1); }, "RASKintArray::incrementValue"},
+	    {"read below", [](RASKintArray& a) { return a.getValue(-1) == 0; }, "RASKintArray::getValue"},
+	    {"read past end", [](RASKintArray& a) { return a.getValue(2) == 0; }, "RASKintArray::getValue"},
+	    {"write past end", [](RASKintArray& a) { return !a.setValue(2, 1); }, "RASKintArray::setValue"},
+	    {"increment below", [](RASKintArray& a) { return !a.incrementValue(-5, 1); },
+	     "RASKintArray::incrementValue"},
 	};
 	for (const Case& c : cases) {
 		ErrorBoxCapture boxes;
@@ -95,10 +97,10 @@ TEST(RASKintArray, SavesAndLoadsInOrder) {
 
 TEST(RASKintArray, LoadTrustsNoCount) {
 	const LineList cases[] = {
-		{"-1", "0", "0", "0", "0"},           // negative count
-		{"3", "1", "2", "0", "0", "0", "0"},  // one cell short of the count
-		{"1", "x", "0", "0", "0", "0"},       // not a number
-		{"2", "1"},                           // truncated
+	    {"-1", "0", "0", "0", "0"},          // negative count
+	    {"3", "1", "2", "0", "0", "0", "0"}, // one cell short of the count
+	    {"1", "x", "0", "0", "0", "0"},      // not a number
+	    {"2", "1"},                          // truncated
 	};
 	for (const LineList& lines : cases) {
 		RASKintArray a;

@@ -19,7 +19,8 @@ Percentages figures(const std::vector<std::vector<int>>& totals) {
 	Percentages p(static_cast<int>(totals.size()), 2, kParties, nullptr, kPerRegion);
 	for (size_t riding = 0; riding < totals.size(); ++riding)
 		for (int party = 0; party < kParties; ++party) {
-			p.setRidingDecided(static_cast<int>(riding), party, totals[riding][static_cast<size_t>(party)] - 1);
+			p.setRidingDecided(static_cast<int>(riding), party,
+			                   totals[riding][static_cast<size_t>(party)] - 1);
 			p.setRidingLeaning(static_cast<int>(riding), party, 1);
 		}
 	return p;
@@ -57,8 +58,8 @@ TEST(Seats, FirstPastThePostByRidingRegionAndNation) {
 	EXPECT_EQ(seats.getUndecidedSeatsByRegion(1), 0);
 	EXPECT_EQ(seats.getUndecidedSeatsByNation(), 2);
 	// Riding 2 to party 3, riding 3 to party 1, riding 4 to party 0; party 2 wins nothing.
-	EXPECT_EQ((std::vector<int>{seats.getSeatsByNation(0), seats.getSeatsByNation(1), seats.getSeatsByNation(2),
-	                            seats.getSeatsByNation(3)}),
+	EXPECT_EQ((std::vector<int>{seats.getSeatsByNation(0), seats.getSeatsByNation(1),
+	                            seats.getSeatsByNation(2), seats.getSeatsByNation(3)}),
 	          (std::vector<int>{1, 1, 0, 1}));
 	EXPECT_EQ(seats.getRegionTotalSeats(0), 3);
 	EXPECT_EQ(seats.getTotalSeats(), 5);
@@ -158,7 +159,8 @@ TEST(Seats, SaveLoadAndCopy) {
 	// Seat figures are differenced against their baselines: none may lie beyond any seat count.
 	const int lastLine = static_cast<int>(lines.size()) - 1;
 	ASSERT_EQ(lines[22], "8") << "the region seat table follows the 20 winners";
-	for (auto [line, value] : {std::pair{2, "2147483647"}, std::pair{23, "-2147483648"}, std::pair{lastLine, "7701"},
-	                           std::pair{lastLine, "-2"}})
-		expectEditFailsAtItsLine(lines, line, value, [](const LineList& l, int i) { return Seats().load(l, i); });
+	for (auto [line, value] : {std::pair{2, "2147483647"}, std::pair{23, "-2147483648"},
+	                           std::pair{lastLine, "7701"}, std::pair{lastLine, "-2"}})
+		expectEditFailsAtItsLine(lines, line, value,
+		                         [](const LineList& l, int i) { return Seats().load(l, i); });
 }

@@ -15,13 +15,20 @@ TEST(TextFiles, LineEndsAndByteOrderMarks) {
 		LineList want;
 	};
 	const Case cases[] = {
-		{"crlf.kvx", "a\r\nb\r\n", {"a", "b"}},
-		{"lf.kvx", "a\nb", {"a", "b"}},
-		{"cr.kvx", "a\rb\r", {"a", "b"}},
-		{"mixed.kvx", "a\r\n\nb\rc", {"a", "", "b", "c"}},
-		{"utf8.kvx", "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xE2\x82\xAC", {"caf\xE9", "\x80"}},
-		{"utf16.kvx", std::string("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10), {"a", "\xE9"}},
-		{"empty.kvx", "", {}},
+	    {"crlf.kvx", "a\r\nb\r\n", {"a", "b"}},
+	    {"lf.kvx", "a\nb", {"a", "b"}},
+	    {"cr.kvx", "a\rb\r", {"a", "b"}},
+	    {"mixed.kvx", "a\r\n\nb\rc", {"a", "", "b", "c"}},
+	    {"utf8.kvx",
+	     "\xEF\xBB\xBF"
+	     "caf\xC3\xA9\r\n\xE2\x82\xAC",
+	     {"caf\xE9", "\x80"}},
+	    {"utf16.kvx",
+	     std::string("\xFF\xFE"
+	                 "a\0\r\0\n\0\xE9\0",
+	                 10),
+	     {"a", "\xE9"}},
+	    {"empty.kvx", "", {}},
 	};
 	for (const Case& c : cases) {
 		dir.write(c.name, c.bytes);
