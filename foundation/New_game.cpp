@@ -304,6 +304,9 @@ void NewGameInitializer::readIssuePositionDescriptions() {
 void NewGameInitializer::readInitialIssueProfiles() {
 	int at = scenario.require("@initial issue profiles");
 	setup.initialIssueProfiles = scenario.linesUpTo(at, "@end", "@initial issue profiles");
+	// The Game reads them as numbers; a fault here names its line.
+	for (size_t i = 0; i < setup.initialIssueProfiles.size(); ++i)
+		scenario.integer(at + 1 + static_cast<int>(i), "an initial issue profile");
 }
 
 void NewGameInitializer::readFundraisingCoefficient() {

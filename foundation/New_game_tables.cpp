@@ -13,11 +13,30 @@
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <unordered_map>
 
 namespace {
 const int kRidingEntryLines = 5;
+
+bool isWholeNumber(const std::string& line) {
+	try {
+		strToInt(line);
+		return true;
+	} catch (const FileError&) {
+		return false;
+	}
+}
+
+bool isRealNumber(const std::string& line) {
+	try {
+		strToFloat(normalizeDecimalPoint(line));
+		return true;
+	} catch (const FileError&) {
+		return false;
+	}
+}
 
 // The whole number at index; what the value is gets spelled out only when it is not one, since
 // the largest ridings file holds some quarter of a million of them.
@@ -37,7 +56,16 @@ void NewGameInitializer::readRegionalCenters() {
 	if (!setup.regionalism) return;
 	ScenarioFile centres(scenarioPath("regional_centers.kvx"));
 	LineList& lines = centres.lines();
-	for (int i = 0; i < centres.size(); ++i) centres.integer(i, "a regional issue centre");
+	// A centre is a platform position; one outside the scale is reported once and held within it.
+	int outsideAt = -1;
+	for (int i = 0; i < centres.size(); ++i) {
+		const int centre = centres.integer(i, "a regional issue centre");
+		if (centre >= 1 && centre <= 5) continue;
+		if (outsideAt < 0) outsideAt = i;
+		lines[static_cast<size_t>(i)] = std::to_string(std::clamp(centre, 1, 5));
+	}
+	if (outsideAt >= 0)
+		centres.report(outsideAt, "a regional issue centre is outside 1..5; it is held within the scale");
 	const size_t wanted = static_cast<size_t>(setup.numRegions) * Game::kNumIssues;
 	if (lines.size() < wanted) {
 		// A short table would leave the last regions reading past it; the centre of the scale stands in.
@@ -216,6 +244,17 @@ void NewGameInitializer::readIssuePositionFundraising() {
 	// Fundraising reads the table by issue and position; a table of another length plays as none.
 	// The Game reports it when it takes the lines.
 	if (table->size() != Game::kFundraisingTableLines) setup.hasIssuePositionFundraising = 0;
+	// Fundraising sums 18 of its values; one that is not a number, or so large that the sum would
+	// overflow, leaves the game without the table, as a table of the wrong length does.
+	const int kLargestValue = 100000000;
+	for (int i = 0; i < table->size() && setup.hasIssuePositionFundraising; ++i) {
+		const std::string& line = table->lines()[static_cast<size_t>(i)];
+		if (!isWholeNumber(line) || std::abs(strToInt(line)) > kLargestValue) {
+			table->report(i, "'" + line + "' is not a whole number within +-" + std::to_string(kLargestValue) +
+			                     "; the game plays without the table");
+			setup.hasIssuePositionFundraising = 0;
+		}
+	}
 	setup.issuePositionFundraising = std::make_unique<LineList>(std::move(table->lines()));
 }
 
@@ -287,24 +326,6 @@ void NewGameInitializer::readPreferenceWeights() {
 }
 
 namespace {
-bool isWholeNumber(const std::string& line) {
-	try {
-		strToInt(line);
-		return true;
-	} catch (const FileError&) {
-		return false;
-	}
-}
-
-bool isRealNumber(const std::string& line) {
-	try {
-		strToFloat(normalizeDecimalPoint(line));
-		return true;
-	} catch (const FileError&) {
-		return false;
-	}
-}
-
 // The first fault of a table whose faulty items are left out; reported once, after the walk.
 struct FirstFault {
 	int at = -1;

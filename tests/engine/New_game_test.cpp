@@ -355,6 +355,15 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		 },
 		 "issue_position_fundraising.kvx", "Problem with issue_position_fundraising.kvx", true,
 		 [](Game& game) { EXPECT_FALSE(game.hasFundraisingTable()); }},
+		{"a regional centre outside 1..5", edit("regional_centers.kvx", "// Varnholt\n3\n", "// Varnholt\n9\n"),
+		 "regional_centers.kvx, line 3", "a regional issue centre is outside 1..5; it is held within the scale", true,
+		 [](Game& game) { EXPECT_EQ(game.getCountry().getRegionalIssueCenter(0, 0), 5); }},
+		{"a fundraising value that is not a number", edit("issue_position_fundraising.kvx", "// Taxation\n60\n", "// Taxation\nsixty\n"),
+		 "issue_position_fundraising.kvx, line 3", "'sixty' is not a whole number", true,
+		 [](Game& game) { EXPECT_FALSE(game.hasFundraisingTable()); }},
+		{"an initial issue profile that is not a number",
+		 edit("scenario.kvx", "@initial issue profiles\n3\n", "@initial issue profiles\nhigh\n"), "scenario.kvx, line 240",
+		 "an initial issue profile 'high' is not a whole number", false},
 		{"short regional centres",
 		 [](ScenarioCopy& copy, NewGameChoices&) {
 			 std::string text = copy.read("regional_centers.kvx");
