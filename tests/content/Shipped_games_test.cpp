@@ -1,4 +1,7 @@
+#include "campaign/Player.h"
 #include "engine/Game.h"
+#include "foundation/Country.h"
+#include "foundation/Electorate.h"
 #include "foundation/New_game.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -39,10 +43,14 @@ struct CurrentFolder {
 	~CurrentFolder() { fs::current_path(previous); }
 };
 
+using Choose = std::function<void(const std::string& folder, NewGameChoices&)>;
+using Inspect = std::function<void(const std::string& folder, const NewGameChoices&, const Game&)>;
+
 // Builds and starts the game of scenarios/<folder> with the choices that choose() makes from the
 // scenario's default ones (every party playing, party 0 human, the first candidate of each party, the
-// regionalism option on wherever the scenario has regional centres); no report may be shown.
-void buildCleanly(const std::string& folder, const std::function<void(const std::string&, NewGameChoices&)>& choose) {
+// regionalism option on wherever the scenario has regional centres); no report may be shown. The
+// started game is then handed to inspect().
+void buildCleanly(const std::string& folder, const Choose& choose, const Inspect& inspect = {}) {
 	SCOPED_TRACE(folder);
 	ScenarioSlots slots = readScenarioSlots("scenarios/" + folder);
 	NewGameChoices choices;
@@ -62,15 +70,16 @@ void buildCleanly(const std::string& folder, const std::function<void(const std:
 	EXPECT_EQ(game->getNumPlayers(), playing);
 	game->startCampaign();
 	EXPECT_EQ(boxes.count(), 0u) << boxes.boxes()[0].text;
+	if (inspect) inspect(folder, choices, *game);
 }
 
 // buildCleanly for every scenario that scenarios.txt ships.
-void buildEveryScenario(const std::function<void(const std::string& folder, NewGameChoices&)>& choose) {
+void buildEveryScenario(const Choose& choose, const Inspect& inspect = {}) {
 	CurrentFolder shipped(std::string(ZELK_SOURCE_DIR) + "/data");
 	LineList folders = cleanFile("scenarios/scenarios.txt");
 	ASSERT_FALSE(folders.empty());
 	for (const std::string& folder : folders)
-		buildCleanly(folder, choose);
+		buildCleanly(folder, choose, inspect);
 }
 
 } // namespace
@@ -80,6 +89,45 @@ void buildEveryScenario(const std::function<void(const std::string& folder, NewG
 // regional centres.
 TEST(ShippedGames, EveryScenarioBuildsCleanAndStarts) {
 	buildEveryScenario([](const std::string&, NewGameChoices&) {});
+}
+
+// The race as the game itself sets it up from the trends, offsets, riding values and leaders'
+// bonuses: nobody starts ahead everywhere or with three seats in five, at least three parties lead
+// somewhere, and a party that stands in one region only leads some of that region's ridings.
+TEST(ShippedGames, BuiltGamesStartACompetitiveRace) {
+	int regionalParties = 0;
+	buildEveryScenario(
+	    [](const std::string&, NewGameChoices&) {},
+	    [&regionalParties](const std::string& folder, const NewGameChoices& choices, const Game& game) {
+		    const Country& country = game.getCountry();
+		    std::map<int, int> national;
+		    std::map<std::string, std::map<int, int>> byRegion;
+		    for (int region = 0; region < country.getNumRegions(); ++region) {
+			    const Electorate& voters = country.getElectorate(region);
+			    for (int riding = 0; riding < voters.getNumRidings(); ++riding) {
+				    int leader = 0;
+				    for (int party = 1; party < game.getNumPlayers(); ++party)
+					    if (voters.getRidingShare(party, riding) > voters.getRidingShare(leader, riding))
+						    leader = party;
+				    ++national[leader];
+				    ++byRegion[country.getRegionName(region)][leader];
+			    }
+		    }
+		    const int ridings = country.getTotalRidings();
+		    EXPECT_GE(national.size(), 3u);
+		    for (const auto& [party, seats] : national)
+			    EXPECT_LE(seats * 5, ridings * 3) << game.getPlayer(party)->getPresident().getPartyName()
+			                                      << " leads " << seats << " of " << ridings;
+		    for (size_t slot = 0; slot < choices.partyFiles.size(); ++slot) {
+			    LineList party = cleanFile("scenarios/" + folder + "parties/" + choices.partyFiles[slot]);
+			    int regional = findSectionStart(party, "@party_regional");
+			    if (regional < 0 || party[static_cast<size_t>(regional)] == "@end party_regional") continue;
+			    ++regionalParties;
+			    EXPECT_GT(byRegion[party[static_cast<size_t>(regional)]][static_cast<int>(slot)], 0)
+			        << game.getPlayer(static_cast<int>(slot))->getPresident().getPartyName();
+		    }
+	    });
+	EXPECT_GT(regionalParties, 0) << "no shipped party stands in one region only";
 }
 
 // The parties switched off as the scenario window first shows them, and then every candidate and
