@@ -319,10 +319,18 @@ void NewGameInitializer::readMediaLinkedRegions() {
 }
 
 void NewGameInitializer::readPreferenceWeights() {
-	if (auto weights = loadOptional("preference_weights.kvx"))
-		setup.preferenceWeights = std::move(weights->lines());
-	else
-		setup.preferenceWeights = {"300", "40", "5", "10", "25", "5"};
+	setup.preferenceWeights = {"300", "40", "5", "10", "25", "5"};
+	auto weights = loadOptional("preference_weights.kvx");
+	if (!weights) return;
+	// Vote transfers read the six weights as numbers; a file that does not hold them plays with the
+	// built-in weights rather than failing on election day.
+	for (int i = 0; i < 6; ++i) {
+		if (i < weights->size() && isWholeNumber(weights->lines()[static_cast<size_t>(i)])) continue;
+		weights->report(i, i < weights->size() ? "'" + weights->lines()[static_cast<size_t>(i)] + "' is not a whole number; the built-in weights are used"
+		                                       : "there are fewer than 6 weights; the built-in weights are used");
+		return;
+	}
+	setup.preferenceWeights = std::move(weights->lines());
 }
 
 namespace {

@@ -364,6 +364,10 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		{"an initial issue profile that is not a number",
 		 edit("scenario.kvx", "@initial issue profiles\n3\n", "@initial issue profiles\nhigh\n"), "scenario.kvx, line 240",
 		 "an initial issue profile 'high' is not a whole number", false},
+		{"preference weights that are not six numbers",
+		 [](ScenarioCopy& copy, NewGameChoices&) { copy.write("preference_weights.kvx", "250\nforty\n"); },
+		 "preference_weights.kvx, line 2", "'forty' is not a whole number; the built-in weights are used", true,
+		 [](Game& game) { EXPECT_EQ(game.getPreferenceWeights(), (LineList{"300", "40", "5", "10", "25", "5"})); }},
 		{"short regional centres",
 		 [](ScenarioCopy& copy, NewGameChoices&) {
 			 std::string text = copy.read("regional_centers.kvx");
