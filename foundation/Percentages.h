@@ -79,6 +79,10 @@ public:
 	int getNumPlayers() const { return numPlayers; }
 	const std::vector<int32_t>& getRidingVoters() const { return ridingVoters; }
 	const std::vector<int32_t>& getRidingsPerRegion() const { return ridingsPerRegion; }
+	// Every riding's figures at once, riding after riding and party by party within a riding, for
+	// readers that walk the whole country (the seat count).
+	const std::vector<int32_t>& getRidingDecidedTable() const { return ridingDecided; }
+	const std::vector<int32_t>& getRidingLeaningTable() const { return ridingLeaning; }
 	int getRidingsInRegion(int region) const;
 	int getFirstRidingOfRegion(int region) const;
 

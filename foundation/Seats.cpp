@@ -89,13 +89,16 @@ bool Seats::hasMatchingSizes(const Percentages& firstVote, const char* caller) c
 
 void Seats::setRidingWinners(const Percentages& firstVote) {
 	if (!hasMatchingSizes(firstVote, "error in Seats::setRidingWinners")) return;
+	// The sizes match, so the tables are read directly rather than cell by checked cell.
+	const int32_t* decided = firstVote.getRidingDecidedTable().data();
+	const int32_t* leaning = firstVote.getRidingLeaningTable().data();
 	for (int riding = 0; riding < numRidings; ++riding) {
-		int32_t* flags = ridingWinners.data() + static_cast<size_t>(riding) * numPlayers;
+		const size_t row = static_cast<size_t>(riding) * numPlayers;
+		int32_t* flags = ridingWinners.data() + row;
 		std::fill(flags, flags + numPlayers, 0);
-		int best = 0;
+		int64_t best = 0;
 		for (int party = 0; party < numPlayers; ++party) {
-			const int total =
-			    firstVote.getRidingDecided(riding, party) + firstVote.getRidingLeaning(riding, party);
+			const int64_t total = static_cast<int64_t>(decided[row + party]) + leaning[row + party];
 			if (total > best) {
 				std::fill(flags, flags + numPlayers, 0);
 				flags[party] = 1;

@@ -71,6 +71,15 @@ TEST(Seats, FirstPastThePostByRidingRegionAndNation) {
 	Seats empty(kParties, 5, 2, kPerRegion);
 	empty.getRegionWinners(0, winners);
 	EXPECT_EQ(std::vector<int32_t>(winners, winners + kParties), (std::vector<int32_t>{-1, -1, -1, -1}));
+
+	// Decided and leaning figures at the top of the int range are added without wrapping.
+	Percentages huge(5, 2, kParties, nullptr, kPerRegion);
+	huge.setRidingDecided(0, 0, 2147483647.0);
+	huge.setRidingLeaning(0, 0, 1);
+	huge.setRidingDecided(0, 1, 2147483647.0);
+	seats.setRidingWinners(huge);
+	EXPECT_TRUE(seats.hasWonRiding(0, 0));
+	EXPECT_FALSE(seats.isRidingUndecided(0));
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
