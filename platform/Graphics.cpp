@@ -114,9 +114,12 @@ std::string decodeJpeg(const std::string& bytes, QImage& out) {
 		return "unsupported picture size or colours";
 	}
 	out = blankImage(int(info.output_width), int(info.output_height), kWhite);
-	std::vector<unsigned char> row(info.output_width * 3);
+	// The row lives in libjpeg's own pool, which jpeg_destroy_decompress frees also after a long
+	// jump out of a damaged scan.
+	JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+	                                             info.output_width * 3, 1);
 	while (info.output_scanline < info.output_height) {
-		unsigned char* rows[1] = {row.data()};
+		const unsigned char* row = rows[0];
 		int y = int(info.output_scanline);
 		jpeg_read_scanlines(&info, rows, 1);
 		auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));

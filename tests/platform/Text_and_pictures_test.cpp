@@ -211,6 +211,28 @@ TEST(Pictures, MissingOrBrokenFilesRaiseFileErrorNamingTheFile) {
 	}
 }
 
+// A portrait damaged anywhere either still reads at its size or raises FileError; a decoder that
+// gives up in the middle of the picture leaves nothing behind (the leak checker watches).
+TEST(Pictures, DamagedJpegReadsOrIsRefusedWithoutLeaking) {
+	TempDir dir;
+	const std::string good = makeJpeg(48, 40, 200, 30, 90);
+	int refused = 0;
+	for (size_t at = 2; at < good.size(); ++at)
+		for (char value : {'\x00', '\xFF', '\xD9', '\xC4', '\x55'}) {
+			std::string damaged = good;
+			damaged[at] = value;
+			const std::string path = dir.write("damaged.jpg", damaged);
+			try {
+				const Bitmap picture = Bitmap::fromFile(path);
+				EXPECT_GT(picture.width(), 0) << at;
+			} catch (const FileError& error) {
+				++refused;
+				EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+			}
+		}
+	EXPECT_GT(refused, 0);
+}
+
 TEST(Pictures, SaveAndLoadAgain) {
 	TempDir dir;
 	Bitmap picture(5, 4, kNavy);
