@@ -383,6 +383,9 @@ int Country::readSaved(const LineList& lines, int index) {
 	if (centreCount < 0 || static_cast<size_t>(centreCount) > lines.size() - static_cast<size_t>(index) - 1)
 		throw FileError("regional centre count " + std::to_string(centreCount) + " does not fit", "", index);
 	regionalCenters.assign(lines.begin() + index + 1, lines.begin() + index + 1 + centreCount);
+	// The daily steps read each centre as a number and measure platform distances from it.
+	for (int line = index + 1; line <= index + centreCount; ++line)
+		readFigure(lines, line, "regional issue centre");
 	index += 1 + centreCount;
 	numRegions = readInt(lines, index);
 	if (numRegions < 0 || numRegions > kMaxRegions)

@@ -248,6 +248,14 @@ TEST(Country, LoadTrustsNoRegionCountOrImportance) {
 		expectEditFailsAtItsLine(saved, line, value,
 		                         [](const LineList& l, int i) { return Country().load(l, i); });
 
+	// A regional centre that is not a number the daily steps can measure from.
+	LineList centred;
+	lines.build(true, true).save(centred);
+	ASSERT_EQ(centred[3], "36");
+	for (auto [line, value] : {std::pair{4, "x"}, std::pair{39, "99999999"}})
+		expectEditFailsAtItsLine(centred, line, value,
+		                         [](const LineList& l, int i) { return Country().load(l, i); });
+
 	// Another country whose last line is damaged: every region was read, yet none is taken.
 	LineList other;
 	CountryLines(3, 4, 2).build().save(other);
