@@ -214,11 +214,13 @@ int Country::getNationalPercentage(int party) const {
 		total += regionWeights.getValue(j);
 	// Weights that add up to nothing have no average.
 	if (total == 0) return 0;
+	// The accumulator is single precision: each term is added at full precision and the sum rounded
+	// to single after every region, which can cut a whole percent lower than rounding the terms first.
 	float sum = 0;
 	for (int j = 0; j < numRegions; ++j)
-		sum += static_cast<float>(static_cast<double>(regionWeights.getValue(j)) *
-		                          regions[j].getElectorate().getRegionalSupport(party) /
-		                          static_cast<double>(total));
+		sum = static_cast<float>(sum + static_cast<double>(regionWeights.getValue(j)) *
+		                                   regions[j].getElectorate().getRegionalSupport(party) /
+		                                   static_cast<double>(total));
 	return static_cast<int>(std::trunc(sum * 0.1));
 }
 
@@ -235,8 +237,8 @@ int Country::getNationalPercentageOfDecided(int party) const {
 		if (decidedVoters == 0) continue;
 		const int v =
 		    static_cast<int>(std::trunc(electorate.getRegionalSupport(party) * 100.0 * 10.0 / decidedVoters));
-		sum += static_cast<float>(static_cast<double>(regionWeights.getValue(j)) * v /
-		                          static_cast<double>(total));
+		sum = static_cast<float>(sum + static_cast<double>(regionWeights.getValue(j)) * v /
+		                                   static_cast<double>(total));
 	}
 	return static_cast<int>(std::trunc(sum * 0.1));
 }

@@ -95,6 +95,19 @@ TEST(Country, NationalPercentages) {
 	// Among the decided: 500 and 200; a region where everybody is undecided adds nothing.
 	EXPECT_EQ(country.getNationalPercentageOfDecided(0), (1000 * 500 + 1500 * 200) / 4500 / 10);
 
+	// The regional terms add up to exactly 510 tenths, but the single-precision sum ends just below
+	// it: (472 x 422 + 500 x 332 + 294 x 954) / 1266.
+	CountryLines rounding(3, 1, 2);
+	const int weights[3] = {472, 500, 294}, supports[3] = {422, 332, 954};
+	for (int j = 0; j < 3; ++j)
+		rounding.regionVariables[static_cast<size_t>(j * State::kBlockLines + 19)] =
+		    std::to_string(weights[j]);
+	Country single = rounding.build();
+	for (int j = 0; j < 3; ++j)
+		fillRegion(single, j, supports[j], 0, 0);
+	EXPECT_EQ(single.getNationalPercentage(0), 50);
+	EXPECT_EQ(single.getNationalPercentageOfDecided(0), 50);
+
 	CountryLines weightless(2, 1, 2);
 	for (int j = 0; j < 2; ++j)
 		weightless.regionVariables[j * State::kBlockLines + 19] = "0";
