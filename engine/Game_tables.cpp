@@ -19,11 +19,11 @@ constexpr int kRidingHeadLines = 2;
 // data, so that a scenario writing a party's name in other letters keeps that party's lines.
 class PartyNames {
 public:
-	explicit PartyNames(const LineList& names) {
+	explicit PartyNames(const LineList& names) : exact(names.begin(), names.end()) {
 		for (const std::string& name : names)
 			lowered.insert(lowerCase(name));
 	}
-	bool contains(const std::string& name) const { return lowered.contains(lowerCase(name)); }
+	bool contains(const std::string& name) const { return exact.contains(name) || lowered.contains(lowerCase(name)); }
 
 private:
 	static std::string lowerCase(std::string text) {
@@ -31,19 +31,21 @@ private:
 			c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 		return text;
 	}
+	std::unordered_set<std::string> exact;
 	std::unordered_set<std::string> lowered;
 };
 
-// Copies the ridings data without the entries of parties that do not play. The walk follows the
-// file's structure; a file cut short keeps whatever it still holds.
-LineList withoutAbsentRidingEntries(const LineList& ridings, const PartyNames& gameParties) {
-	LineList kept;
-	kept.reserve(ridings.size());
+// Strikes from the ridings data, in place, the entries of parties that do not play. The walk follows
+// the file's structure; a file cut short keeps whatever it still holds. Lines that stay are moved
+// down only once something before them has gone, so a game of every party copies nothing.
+void removeAbsentRidingEntries(LineList& ridings, const PartyNames& gameParties) {
 	const size_t size = ridings.size();
 	size_t i = 0;
+	size_t kept = 0;
 	auto keep = [&](size_t count) {
-		for (size_t end = std::min(size, i + count); i < end; ++i)
-			kept.push_back(ridings[i]);
+		for (size_t end = std::min(size, i + count); i < end; ++i, ++kept)
+			if (kept != i)
+				ridings[kept] = std::move(ridings[i]);
 	};
 	while (i < size && ridings[i] != kEndFile) {
 		keep(1); // the region's heading
@@ -62,7 +64,7 @@ LineList withoutAbsentRidingEntries(const LineList& ridings, const PartyNames& g
 			keep(1);
 	}
 	keep(size - i);
-	return kept;
+	ridings.resize(kept);
 }
 
 // Copies the electorate trends without the name and the pair of lines per region block of every
@@ -104,5 +106,5 @@ LineList withoutAbsentTrendParties(const LineList& trends, const PartyNames& gam
 void Game::removeAbsentParties(const LineList& gamePartyNames, LineList& ridingsData, LineList& trends) {
 	const PartyNames gameParties(gamePartyNames);
 	trends = withoutAbsentTrendParties(trends, gameParties, static_cast<int>(gamePartyNames.size()));
-	ridingsData = withoutAbsentRidingEntries(ridingsData, gameParties);
+	removeAbsentRidingEntries(ridingsData, gameParties);
 }

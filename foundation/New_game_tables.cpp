@@ -88,8 +88,8 @@ void NewGameInitializer::checkRidingsData() {
 		long long population = 0;
 	};
 	std::unordered_map<std::string, RegionTotals> regions;
-	LineList kept;
-	kept.reserve(file.lines().size());
+	// Where a riding lacks parties: the index of its "@end riding" and the parties it lacks.
+	std::vector<std::pair<int, std::vector<int>>> missingAt;
 	int missingEntries = 0;
 	int firstMissingAt = -1;
 	std::string firstMissing;
@@ -103,15 +103,12 @@ void NewGameInitializer::checkRidingsData() {
 		if (heading.size() < 2 || heading[0] != '@')
 			file.fail(at, "a region heading (\"@\" and the region's name) was expected, not '" + heading + "'");
 		RegionTotals totals{at};
-		kept.push_back(heading);
 		++at;
 		while (file.text(at, "\"@end province\"") != "@end province") {
 			const std::string& riding = file.lines()[at];
 			if (riding.rfind("@end", 0) == 0) file.fail(at, "the region " + heading.substr(1) + " is not closed by \"@end province\"");
 			const int population = readNumber(file, at + 1, [&] { return "the population of " + riding; });
 			if (population < 0) file.fail(at + 1, "the population of " + riding + " is below 0");
-			kept.push_back(riding);
-			kept.push_back(file.lines()[at + 1]);
 			at += 2;
 			std::fill(listed.begin(), listed.end(), 0);
 			while (file.text(at, "\"@end riding\"") != "@end riding") {
@@ -129,7 +126,6 @@ void NewGameInitializer::checkRidingsData() {
 				auto exact = partyIndex.find(party);
 				const int index = exact != partyIndex.end() ? exact->second : indexOfIgnoringCase(partyNames, party);
 				if (index >= 0) listed[index] = 1;
-				kept.insert(kept.end(), file.lines().begin() + at, file.lines().begin() + at + kRidingEntryLines);
 				at += kRidingEntryLines;
 			}
 			for (int p = 0; p < numParties; ++p) {
@@ -138,18 +134,17 @@ void NewGameInitializer::checkRidingsData() {
 					firstMissingAt = at;
 					firstMissing = partyNames[p] + " has no entry in the riding " + riding;
 				}
-				kept.insert(kept.end(), {partyNames[p], "-1", "none", "0", "0"});
+				if (missingAt.empty() || missingAt.back().first != at) missingAt.push_back({at, {}});
+				missingAt.back().second.push_back(p);
 			}
-			kept.push_back("@end riding");
 			++at;
 			++totals.ridings;
 			totals.population += population;
 		}
-		kept.push_back("@end province");
 		++at;
 		regions.try_emplace(heading.substr(1), totals);
 	}
-	kept.push_back("@end file");
+	const int endFile = at;
 	if (missingEntries > 0)
 		file.report(firstMissingAt, "no party listed in a riding: " + firstMissing +
 		                                (missingEntries > 1 ? " (and " + std::to_string(missingEntries - 1) + " more)" : "") +
@@ -166,6 +161,24 @@ void NewGameInitializer::checkRidingsData() {
 		if (totals.ridings == 0) file.fail(totals.heading, "the region " + name + " has no ridings");
 		if (totals.population <= 0) file.fail(totals.heading, "the region " + name + " has no population");
 	}
+
+	// The file's lines are taken over rather than copied; only a riding that lacks parties makes
+	// the lines after it move.
+	LineList& lines = ridings->lines();
+	lines.resize(static_cast<size_t>(endFile) + 1);
+	if (missingAt.empty()) {
+		setup.ridingsData = std::move(lines);
+		return;
+	}
+	LineList kept;
+	kept.reserve(lines.size() + static_cast<size_t>(missingEntries) * kRidingEntryLines);
+	size_t from = 0;
+	for (const auto& [endRiding, parties] : missingAt) {
+		std::move(lines.begin() + static_cast<long>(from), lines.begin() + endRiding, std::back_inserter(kept));
+		for (int p : parties) kept.insert(kept.end(), {partyNames[p], "-1", "none", "0", "0"});
+		from = static_cast<size_t>(endRiding);
+	}
+	std::move(lines.begin() + static_cast<long>(from), lines.end(), std::back_inserter(kept));
 	setup.ridingsData = std::move(kept);
 }
 
