@@ -158,12 +158,35 @@ bool lookAlike(const FlagDesign& a, const FlagDesign& b, bool crowded) {
 	return a.layout == b.layout && a.field == b.field && (!crowded || (a.second == b.second && a.third == b.third));
 }
 
+// A few layouts and colourings of the table reproduce the flag of a real nation or province (a
+// green, red and gold tricolour with a gold star; the fimbriated crosses of the north; a white
+// hoist triangle with a gold star between dark blue and red). Every picture must be the project's
+// own, so these are never drawn.
+bool resemblesARealFlag(const FlagDesign& d) {
+	const QRgb red = kFlagColours[0], navy = kFlagColours[1], blue = kFlagColours[2], green = kFlagColours[3],
+	           gold = kFlagColours[4], white = kFlagColours[5];
+	auto isBlue = [&](QRgb colour) { return colour == navy || colour == blue; };
+	switch (d.layout) {
+	case 0:
+		return d.second == green && d.field == red && d.third == gold;
+	case 2:
+		return (d.field == red && d.second == white && isBlue(d.third)) ||
+		       (isBlue(d.field) && (d.second == white || d.second == gold) && d.third == red) ||
+		       (d.field == white && isBlue(d.second) && d.third == red);
+	case 5:
+		return isBlue(d.field) && d.second == red && d.third == white;
+	default:
+		return false;
+	}
+}
+
 // The design a name gives, changed as often as needed (within reason) to differ from every design
-// already taken.
+// already taken and from the real flags it could copy.
 FlagDesign distinctFlag(const std::string& name, std::vector<FlagDesign>& taken) {
 	const bool crowded = taken.size() >= size_t(kFlagLayouts * kFlagColourCount);
 	auto clash = [&](const FlagDesign& design) {
-		return std::any_of(taken.begin(), taken.end(),
+		return resemblesARealFlag(design) ||
+		       std::any_of(taken.begin(), taken.end(),
 		                   [&](const FlagDesign& other) { return lookAlike(design, other, crowded); });
 	};
 	FlagDesign design = flagDesign(name);
