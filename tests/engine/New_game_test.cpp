@@ -349,6 +349,9 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		{"a default candidate of 22 lines",
 		 edit("parties/lantern.txt", "4\n3\n2\n3\n4\n@end", "4\n3\n2\n3\n@end"), "lantern.txt",
 		 "the default candidate has 22 lines, not 23", true},
+		{"a default candidate of 24 lines",
+		 edit("parties/lantern.txt", "4\n3\n2\n3\n4\n@end", "4\n3\n2\n3\n4\n5\n@end"), "lantern.txt",
+		 "the default candidate has 24 lines, not 23", true},
 		{"a fundraising table of 91 lines",
 		 [](ScenarioCopy& copy, NewGameChoices&) {
 			 copy.write("issue_position_fundraising.kvx", copy.read("issue_position_fundraising.kvx") + "\n50\n");
