@@ -146,7 +146,8 @@ private:
 	void createFootSoldierBoxes();
 	void setInitialThemes();
 	void createActivityTemplates();
-	void setUpEndorsers(std::unique_ptr<LineList> endorserLines);
+	// fileLines: the file's line number of each line, for the reports; empty when not known.
+	void setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::vector<int>& fileLines = {});
 	void clearRegionResults();
 
 	// The endorsers of the scenario's file, or the built-in ones without a file. A file's endorser
@@ -158,8 +159,10 @@ private:
 		int points;
 	};
 	std::vector<Endorser> makeEndorsersList(std::unique_ptr<LineList> endorserLines,
-	                                        std::vector<EndorserPoints>& initialPoints);
-	std::vector<Endorser> createEndorsers(const LineList& lines, std::vector<EndorserPoints>& initialPoints);
+	                                        std::vector<EndorserPoints>& initialPoints,
+	                                        const std::vector<int>& fileLines = {});
+	std::vector<Endorser> createEndorsers(const LineList& lines, std::vector<EndorserPoints>& initialPoints,
+	                                      const std::vector<int>& fileLines = {});
 	Endorser readEndorser(const LineList& lines, int begin, int end, int index,
 	                      std::vector<EndorserPoints>& initialPoints);
 	std::vector<Endorser> createDefaultEndorsers();

@@ -71,11 +71,13 @@ void readRegionsAffected(const EndorserBlock& block, const Country& country, RAS
 } // namespace
 
 std::vector<Endorser> Game::makeEndorsersList(std::unique_ptr<LineList> endorserLines,
-                                              std::vector<EndorserPoints>& initialPoints) {
-	return endorserLines ? createEndorsers(*endorserLines, initialPoints) : createDefaultEndorsers();
+                                              std::vector<EndorserPoints>& initialPoints,
+                                              const std::vector<int>& fileLines) {
+	return endorserLines ? createEndorsers(*endorserLines, initialPoints, fileLines) : createDefaultEndorsers();
 }
 
-std::vector<Endorser> Game::createEndorsers(const LineList& lines, std::vector<EndorserPoints>& initialPoints) {
+std::vector<Endorser> Game::createEndorsers(const LineList& lines, std::vector<EndorserPoints>& initialPoints,
+                                            const std::vector<int>& fileLines) {
 	std::vector<Endorser> endorsers;
 	std::vector<int> starts;
 	for (int i = 0; i < static_cast<int>(lines.size()); ++i)
@@ -89,7 +91,11 @@ std::vector<Endorser> Game::createEndorsers(const LineList& lines, std::vector<E
 			                                 initialPoints));
 		} catch (const FileError& error) {
 			// One broken endorser costs the game that endorser only.
-			const std::string where = error.line() >= 0 ? " (line " + std::to_string(error.line() + 1) + ")" : "";
+			// The line as written when the builder told where each line stands; comments and blank
+			// lines were dropped before these lines came here.
+			const int index = error.line();
+			const int line = index >= 0 && index < static_cast<int>(fileLines.size()) ? fileLines[index] : index + 1;
+			const std::string where = index >= 0 ? " (line " + std::to_string(line) + ")" : "";
 			showErrorBox("endorser " + std::to_string(k + 1) + " of endorsers.kvx is left out: " + error.reason() + where,
 			             "error in Game::createEndorsers");
 		}
@@ -180,9 +186,9 @@ std::vector<Endorser> Game::createDefaultEndorsers() {
 	return endorsers;
 }
 
-void Game::setUpEndorsers(std::unique_ptr<LineList> endorserLines) {
+void Game::setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::vector<int>& fileLines) {
 	std::vector<EndorserPoints> initialPoints;
-	std::vector<Endorser> endorsers = makeEndorsersList(std::move(endorserLines), initialPoints);
+	std::vector<Endorser> endorsers = makeEndorsersList(std::move(endorserLines), initialPoints, fileLines);
 	// Sized by the endorsers made, so that an endorser left out of a damaged file leaves no offer behind.
 	for (const auto& player : players)
 		player->getEndorserOffers().resize(static_cast<int>(endorsers.size()));

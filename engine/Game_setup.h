@@ -75,6 +75,8 @@ struct GameSetup {
 	std::unique_ptr<LineList> adTypes;
 	int maxAdsPerPlayer = 4;
 	std::unique_ptr<LineList> endorsers;
+	// The file's number (from 1) of each endorsers line, so that a fault names the line as written.
+	std::vector<int> endorsersFileLines;
 	// Every party's HQ took it from the builder; the Game does not use it.
 	int baseCP = 5;
 	std::string monetarySymbol = "$";

@@ -546,7 +546,12 @@ void NewGameInitializer::readAdTypes() {
 }
 
 void NewGameInitializer::readEndorsers() {
-	setup.endorsers = optionalLines("endorsers.kvx");
+	setup.endorsers.reset();
+	setup.endorsersFileLines.clear();
+	auto file = loadOptional("endorsers.kvx");
+	if (!file) return;
+	for (int i = 0; i < file->size(); ++i) setup.endorsersFileLines.push_back(file->fileLine(i));
+	setup.endorsers = std::make_unique<LineList>(std::move(file->lines()));
 }
 
 void NewGameInitializer::readPrimarySecondaryConversion() {

@@ -1,6 +1,7 @@
 #include "foundation/New_game.h"
 
 #include "campaign/Ad_types.h"
+#include "campaign/Endorsers_box.h"
 #include "campaign/Player.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
@@ -387,7 +388,8 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		 "media_linked_regions.kvx, line 2", "a group is not closed by \"@end group\"; that part is left out", true,
 		 [](Game& game) { EXPECT_EQ(game.getMediaGroupName("Lessmoor"), "Lessmoor"); }},
 		{"a malformed endorser", edit("endorsers.kvx", "@pp_effect\n10\n", "@pp_effect\nten\n"), "endorsers.kvx",
-		 "endorser 1 of endorsers.kvx is left out", true, nullptr, "error in Game::createEndorsers"},
+		 "endorser 1 of endorsers.kvx is left out: 'ten' is not a valid integer value (line 9)", true,
+		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getNumEndorsers(), 2); }, "error in Game::createEndorsers"},
 		{"a malformed ad type", edit("ad_types.kvx", "@base_power\n2\n", "@base_power\nstrong\n"),
 		 "ad_types.kvx, line 28",
 		 "the ad type Television: 'strong' after \"@base_power\" is not a number; it is left out", true,
