@@ -142,10 +142,13 @@ Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index
 	at = block.valueLine("@issue_name", at);
 	int issue = -1;
 	if (lines[at] != "-1") {
-		issue = getIssueNumber(lines[at]) - kNumAttributes;
+		const int topic = getIssueNumber(lines[at]);
+		issue = topic - kNumAttributes;
 		if (issue < 0) {
-			showErrorBox("\"" + lines[at] + "\" in endorsers.kvx is no issue; the endorser has none",
-			             "error in Game::createEndorsers");
+			// A name of no topic has been reported by the lookup already; a leader attribute has not.
+			if (topicNames[topic] == lines[at])
+				showErrorBox("\"" + lines[at] + "\" in endorsers.kvx is no issue; the endorser has none",
+				             "error in Game::createEndorsers");
 			issue = -1;
 		}
 	}

@@ -390,6 +390,9 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		{"a malformed endorser", edit("endorsers.kvx", "@pp_effect\n10\n", "@pp_effect\nten\n"), "endorsers.kvx",
 		 "endorser 1 of endorsers.kvx is left out: 'ten' is not a valid integer value (line 9)", true,
 		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getNumEndorsers(), 2); }, "error in Game::createEndorsers"},
+		{"an endorser's issue that is no topic", edit("endorsers.kvx", "@issue_name\nFisheries\n", "@issue_name\nFishing\n"),
+		 "", "issue name not found in Game::getIssueNumber (Fishing)", true,
+		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getIssue(0), -1); }, "error"},
 		{"a malformed ad type", edit("ad_types.kvx", "@base_power\n2\n", "@base_power\nstrong\n"),
 		 "ad_types.kvx, line 28",
 		 "the ad type Television: 'strong' after \"@base_power\" is not a number; it is left out", true,
@@ -433,9 +436,7 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 			named += box.title == row.title && box.text.find(row.file) != std::string::npos &&
 			         box.text.find(row.message) != std::string::npos;
 		EXPECT_EQ(named, 1) << boxTexts(boxes);
-		if (!row.built) {
-			EXPECT_EQ(boxes.count(), 1u) << boxTexts(boxes);
-		}
+		EXPECT_EQ(boxes.count(), 1u) << boxTexts(boxes);
 		if (game && row.check) row.check(*game);
 		if (game) game->startCampaign();
 	}
