@@ -112,7 +112,15 @@ void CrusadersBox::increaseCrusaderEnergy(int i, int n) {
 }
 
 void CrusadersBox::setCrusaderRegion(int i, int region) {
-	if (Crusader* c = crusaderAt(i, "setCrusaderRegion")) c->setRegion(region);
+	Crusader* c = crusaderAt(i, "setCrusaderRegion");
+	if (!c) return;
+	// The day's steps barnstorm in the crusader's region; one the country lacks is refused here.
+	if (region < 0 || region >= numRegions) {
+		showErrorBox("error in CrusadersBox::setCrusaderRegion: no region " + std::to_string(region),
+		             "error");
+		return;
+	}
+	c->setRegion(region);
 }
 
 int CrusadersBox::getCrusaderVisits(int i, int region) const {

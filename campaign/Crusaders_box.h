@@ -34,7 +34,8 @@ public:
 	// Appends a crusader named from the pool; a full box takes no more.
 	void addCrusader();
 
-	// Crusader i. A position outside the list is reported and the call falls back (no change, 0 or "").
+	// Crusader i. A position outside the list, or a region outside the box's regions, is reported and
+	// the call falls back (no change, 0 or "").
 	std::string getCrusaderTaskString(int i) const;
 	std::string getCrusaderTask_AS(int i) const;
 	std::string getCrusaderName(int i) const;

@@ -109,8 +109,16 @@ int Research::getChanceBeingResearched() const {
 	return current >= 0 ? breakthroughs[current].chance : 0;
 }
 
+namespace {
+// A topic the game has and, for a scandal, a party slot to dig into.
+bool isResearchable(int topic, int target) {
+	if (topic < 0 || topic >= Research::kNumTopics) return false;
+	return topic >= Research::kFirstIssueTopic || (target >= 0 && target < Research::kMaxParties);
+}
+} // namespace
+
 void Research::startResearch(int topic, int target) {
-	if (topic < 0 || topic >= kNumTopics) {
+	if (!isResearchable(topic, target)) {
 		showErrorBox("error in Research::startResearch", "error");
 		return;
 	}
@@ -179,7 +187,7 @@ void Research::completeResearch() {
 }
 
 void Research::addFinishedBreakthrough(int topic, int target) {
-	if (topic < 0 || topic >= kNumTopics) {
+	if (!isResearchable(topic, target)) {
 		showErrorBox("error in Research::addFinishedBreakthrough", "error");
 		return;
 	}

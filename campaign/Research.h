@@ -65,7 +65,8 @@ public:
 	int getChanceBeingResearched() const;
 	int getCPPerTurn() const { return cpPerTurn; }
 	// Starts a project on the topic (the target counts only for a scandal). The caller has paid its
-	// command point; nothing starts while another project runs or for a topic the game lacks.
+	// command point; nothing starts while another project runs, and a topic the game lacks or a
+	// scandal about no party slot is reported and starts nothing.
 	void startResearch(int topic, int target);
 	void cancelResearch();
 	int findNumBreakthroughBeingResearched() const;
@@ -78,7 +79,7 @@ public:
 	void researchTurn(LineList& summary, int integrity);
 	void addProgress(int n);
 	void completeResearch();
-	// A result that is finished at once, as barnstorming may hand out.
+	// A result that is finished at once, as barnstorming may hand out; refused as startResearch refuses.
 	void addFinishedBreakthrough(int topic, int target);
 
 	// Results, by position in the list; a bad position reports and gives 0.

@@ -28,6 +28,10 @@ int Spy::load(const LineList& lines, int index) {
 }
 
 void SpiesBox::addSpy(int target) {
+	if (target < 0 || target >= kMaxParties) {
+		showErrorBox("error in SpiesBox::addSpy", "error");
+		return;
+	}
 	if (getNumSpiesOnTarget(target) >= kMaxSpiesPerTarget) return;
 	Spy spy;
 	spy.target = target;

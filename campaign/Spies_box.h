@@ -36,7 +36,8 @@ public:
 	// A party's box; every spy costs kCostPerMoneyUnit times the money scale a day.
 	explicit SpiesBox(int moneyScale) : moneyMultiplier(moneyScale) {}
 
-	// Plants a new spy on the target unless kMaxSpiesPerTarget are already on it.
+	// Plants a new spy on the target unless kMaxSpiesPerTarget are already on it; a target outside the
+	// party slots is reported and plants nothing.
 	void addSpy(int target);
 	void removeSpy(int i);
 

@@ -51,6 +51,10 @@ bool Theme::setIssueForSlot(int topic, int slot) {
 }
 
 void Theme::setWhoForSlot(int party, int slot) {
+	if (party < 0 || party >= kMaxParties) {
+		showErrorBox("error in Theme::setWhoForSlot", "error");
+		return;
+	}
 	slotWho.setValue(slot, party);
 }
 

@@ -23,6 +23,7 @@ public:
 	// Puts the topic into the slot, freeing the slot's old topic; false, changing nothing, when the
 	// topic already stands in the theme. Points stay with their topics.
 	bool setIssueForSlot(int topic, int slot);
+	// A party outside the party slots is reported and changes nothing.
 	void setWhoForSlot(int party, int slot);
 	int getWhoForSlot(int slot) const;
 	// The party of the first slot holding the topic; reports and gives 0 when no slot holds it.

@@ -168,6 +168,14 @@ TEST(CrusadersBox, ModeTaskEnergyAndRegion) {
 	EXPECT_EQ(box.getCrusaderVisits(1, 3), 0);
 	EXPECT_EQ(box.getNumCrusadersInRegion(3), 1);
 	EXPECT_EQ(box.getNumCrusadersInRegion(0), 1);
+
+	// The box has 4 regions: a region beyond them is reported and the crusader stays.
+	ErrorBoxCapture boxes;
+	for (int region : {4, -1})
+		box.setCrusaderRegion(0, region);
+	EXPECT_EQ(box.getCrusaderRegion(0), 3);
+	ASSERT_EQ(boxes.count(), 2u);
+	EXPECT_EQ(boxes.boxes()[0].text, "error in CrusadersBox::setCrusaderRegion: no region 4");
 }
 
 TEST(CrusadersBox, PositionOutsideListReportsAndFallsBack) {

@@ -53,12 +53,19 @@ TEST(Research, StartingAProject) {
 	EXPECT_EQ(research.isScandal(1), 1);
 	EXPECT_EQ(research.getNumBreakthroughs(), 2) << "the cancelled project stays in the list";
 
-	ErrorBoxCapture boxes;
-	Research other;
-	other.startResearch(22, 0);
-	EXPECT_EQ(other.getNumBreakthroughs(), 0);
-	ASSERT_EQ(boxes.count(), 1u);
-	EXPECT_EQ(boxes.boxes()[0].text, "error in Research::startResearch");
+	// A topic the game lacks, or a scandal about no party slot, is reported and starts nothing; a
+	// result handed out at once is refused the same way.
+	const std::pair<int, int> refused[] = {{22, 0}, {-1, -1}, {kAttribute, -1}, {kAttribute, 16}};
+	for (auto [topic, target] : refused) {
+		ErrorBoxCapture boxes;
+		Research other;
+		other.startResearch(topic, target);
+		other.addFinishedBreakthrough(topic, target);
+		EXPECT_EQ(other, Research()) << topic << "," << target;
+		ASSERT_EQ(boxes.count(), 2u) << topic << "," << target;
+		EXPECT_EQ(boxes.boxes()[0].text, "error in Research::startResearch");
+		EXPECT_EQ(boxes.boxes()[1].text, "error in Research::addFinishedBreakthrough");
+	}
 }
 
 TEST(Research, NoCurrentProjectReports) {

@@ -28,6 +28,18 @@ TEST(SpiesBox, AtMostThreeSpiesPerTarget) {
 	EXPECT_EQ(box.getSpyTarget(3), 2) << "new spies go to the end";
 }
 
+TEST(SpiesBox, TargetOutsideThePartySlotsIsReported) {
+	SpiesBox box(1);
+	ErrorBoxCapture boxes;
+	box.addSpy(-1);
+	box.addSpy(16);
+	box.addSpy(15);
+	EXPECT_EQ(box.getNumSpies(), 1);
+	EXPECT_EQ(box.getSpyTarget(0), 15);
+	ASSERT_EQ(boxes.count(), 2u);
+	EXPECT_EQ(boxes.boxes()[0].text, "error in SpiesBox::addSpy");
+}
+
 TEST(SpiesBox, InfiltrationChanceRisesBeforeEachAttempt) {
 	// Chances of the first four attempts: 2, 4, 6, 8 percent, however the rolls turn out.
 	SpiesBox box(1);

@@ -64,6 +64,13 @@ TEST(Theme, BadTopicOrSlotChangesNothing) {
 		EXPECT_EQ(boxes.count(), 1u);
 		EXPECT_EQ(theme, Theme()) << topic << "," << slot;
 	}
+	for (auto [party, slot] : {std::pair{16, 0}, {-1, 0}, {3, 3}}) {
+		Theme theme;
+		ErrorBoxCapture boxes;
+		theme.setWhoForSlot(party, slot);
+		EXPECT_EQ(boxes.count(), 1u) << party << "," << slot;
+		EXPECT_EQ(theme, Theme()) << party << "," << slot;
+	}
 }
 
 TEST(Theme, PointsClimbAndFallByLevel) {
