@@ -163,6 +163,24 @@ int Theme::load(const LineList& lines, int index) {
 	checkCells(2, 0, kMaxParties - 1, "theme slot party");
 	checkCells(5, 0, kMaxPoints, "theme points");
 	checkCells(6, 0, kTopLevel, "theme level");
+	// The bonuses are added to a party's power on a topic, and every level's bonus is its level.
+	checkCells(0, 0, kTopLevel, "theme level bonus");
+	checkCells(4, 0, kTopLevel, "theme bonus");
+	// A topic is flagged exactly while one slot holds it; a flag that disagrees would let a topic
+	// into a second slot or keep a held topic from gaining.
+	for (int topic = 0; topic < kNumTopics; ++topic) {
+		int holders = 0;
+		for (int slot = 0; slot < kNumSlots; ++slot)
+			if (tables[1].array.getValue(slot) == topic) ++holders;
+		if (holders > 1)
+			throw FileError("theme topic " + std::to_string(topic) + " stands in " + std::to_string(holders) +
+			                    " slots",
+			                "", starts[1] + 1);
+		if (tables[3].array.getValue(topic) != holders)
+			throw FileError("theme topic flag " + std::to_string(tables[3].array.getValue(topic)) +
+			                    " does not match the slots",
+			                "", starts[3] + 1 + topic);
+	}
 	bonusTable = std::move(tables[0].array);
 	slotIssue = std::move(tables[1].array);
 	slotWho = std::move(tables[2].array);

@@ -202,4 +202,40 @@ TEST(Theme, LoadRejectsTablesOfTheWrongSizeAndCellsOutsideWhatTheThemeHolds) {
 		expectLoadFailsAt(c.lines, c.line, [&loaded](const LineList& l, int i) { return loaded.load(l, i); }, c.name);
 		EXPECT_EQ(loaded, Theme()) << c.name;
 	}
+
+	// Topic flags must match the slots, and bonuses lie within the levels' bonuses. Slot 0 holds
+	// topic 5 and slot 1 topic 9; the flags' cells start on line 25, the bonuses' on line 52.
+	Theme held;
+	ASSERT_TRUE(held.setIssueForSlot(5, 0));
+	ASSERT_TRUE(held.setIssueForSlot(9, 1));
+	LineList heldLines;
+	held.save(heldLines);
+	ASSERT_EQ(heldLines[24], "22");
+	ASSERT_EQ(heldLines[51], "22");
+	struct Edit {
+		const char* name;
+		const LineList& saved;
+		int line;
+		const char* value;
+		int failsAt;
+	};
+	const Edit edits[] = {
+	    {"a topic in two slots", heldLines, 10, "5", 9},
+	    {"a flag without a slot", heldLines, 25 + 7, "1", 25 + 7},
+	    {"a held topic without its flag", heldLines, 25 + 5, "0", 25 + 5},
+	    {"a flag of 2", good, 25 + 3, "2", 25 + 3},
+	    {"a bonus beyond the top level", good, 52, "3", 52},
+	    {"a level bonus beyond the top level", good, 2, "7", 2},
+	};
+	for (const Edit& e : edits) {
+		LineList bad = e.saved;
+		bad[static_cast<size_t>(e.line)] = e.value;
+		Theme loaded;
+		expectLoadFailsAt(
+		    bad, e.failsAt, [&loaded](const LineList& l, int i) { return loaded.load(l, i); }, e.name);
+		EXPECT_EQ(loaded, Theme()) << e.name;
+	}
+	Theme loadedHeld;
+	EXPECT_EQ(loadedHeld.load(heldLines, 0), static_cast<int>(heldLines.size()));
+	EXPECT_EQ(loadedHeld, held);
 }
