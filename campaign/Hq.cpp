@@ -236,6 +236,7 @@ int HQ::load(const LineList& lines, int index) {
 	for (int r = 0; r < regions; ++r)
 		seatsPerRegion[static_cast<size_t>(r)] = readIntInRange(lines, index++, 0, kMaxSeats, "riding count");
 	baseCP = readInt(lines, index++);
-	targetingCP = readInt(lines, index++);
+	// Committed again every day and never below zero, as changeTargetingCP keeps it.
+	targetingCP = readIntInRange(lines, index++, 0, kSavedFigureLimit, "targeting CP");
 	return index;
 }
