@@ -1,5 +1,6 @@
 #include "campaign/Ad_box.h"
 #include "foundation/Money_scale.h"
+#include "tests/support/Money_scale_guard.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -33,14 +34,6 @@ uint64_t seedWithFirstDrawAtLeast(int least) {
 	}
 }
 
-class MoneyScale {
-public:
-	explicit MoneyScale(int scale) : saved(getMoneyScale()) { setMoneyScale(scale); }
-	~MoneyScale() { setMoneyScale(saved); }
-
-private:
-	int saved;
-};
 } // namespace
 
 TEST(AdBox, NewAdWaitsForProduction) {

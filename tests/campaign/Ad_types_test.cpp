@@ -1,5 +1,6 @@
 #include "campaign/Ad_types.h"
 #include "foundation/Money_scale.h"
+#include "tests/support/Money_scale_guard.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -71,14 +72,6 @@ AdTypes threeTypes() {
 	           typeBlock("Leaflet", 50, 30, 0, "Door to door.")}));
 }
 
-class MoneyScale {
-public:
-	explicit MoneyScale(int scale) : saved(getMoneyScale()) { setMoneyScale(scale); }
-	~MoneyScale() { setMoneyScale(saved); }
-
-private:
-	int saved;
-};
 } // namespace
 
 TEST(AdTypes, BuiltInTypeServesEveryIndex) {
