@@ -262,6 +262,11 @@ void NewGameInitializer::readMoneyScale() {
 	int at = scenario.require("@issue external events");
 	int scale = scenario.integer(at - 1, "the money scale");
 	if (scale < 1) scenario.fail(at - 1, "the money scale " + std::to_string(scale) + " is below 1");
+	// Amounts are base figures in the thousands times the scale, held in ints; a larger scale would
+	// wrap them into nonsense (or negative costs) rather than make the game dearer.
+	if (scale > kMaxMoneyScale)
+		scenario.fail(at - 1, "the money scale " + std::to_string(scale) + " is above " +
+		                          std::to_string(kMaxMoneyScale));
 	setMoneyScale(scale);
 }
 
