@@ -336,8 +336,11 @@ int Player::load(const LineList& lines, int index, const Country& country) {
 	loaded.colourName = lineAt(lines, index++);
 	loaded.index = readIntInRange(lines, index++, 0, kMaxParties - 1, "party index");
 	loaded.computer = readInt(lines, index++);
+	const int presidentLine = index;
 	index = loaded.president.load(lines, index);
+	const int hqLine = index;
 	index = loaded.hq.load(lines, index);
+	const int veepLine = index;
 	index = loaded.veep.load(lines, index);
 	index = loaded.research.load(lines, index);
 	index = loaded.theme.load(lines, index);
@@ -388,6 +391,18 @@ int Player::load(const LineList& lines, int index, const Country& country) {
 		                    " regions, the party " + std::to_string(loaded.regionCount),
 		                "", strategyLine);
 	loaded.checkLoadedRegions(country, recordLines, recordCountLine);
+	// The leader's and second campaigner's visits and the crusaders are walked region by region of
+	// this country: a save of another country cannot stand in. (The headquarters' riding tables are
+	// held to their own bounds, and the game sets them from the country.)
+	const auto checkRegions = [&](const char* what, int has, int line) {
+		if (has != loaded.regionCount)
+			throw FileError(std::string(what) + " has " + std::to_string(has) + " regions, the party " +
+			                    std::to_string(loaded.regionCount),
+			                "", line);
+	};
+	checkRegions("the leader", loaded.president.getNumRegions(), presidentLine);
+	checkRegions("the crusaders' box", loaded.hq.crusaders.getNumRegions(), hqLine);
+	checkRegions("the second campaigner", loaded.veep.regionVisits.getNumCells(), veepLine);
 	// The own poll is read region by region and riding by riding of this country.
 	if (loaded.ownPoll->getNumRegions() != loaded.regionCount ||
 	    loaded.ownPoll->getNumRidings() != country.getTotalRidings())

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -555,6 +557,23 @@ TEST(Player, LoadingTrustsNoCountAndLeavesThePartyAsItWas) {
 	bad[lineOf("LBP") + 1] = "15";
 	EXPECT_THROW(kept.load(bad, 0, country), FileError);
 	EXPECT_TRUE(kept == twin) << "a failed load changes nothing";
+}
+
+TEST(Player, APartWalkedRegionByRegionMustFitTheCountry) {
+	Country country = CountryLines(3, 4, 4).build();
+	const struct {
+		std::function<void(Player&)> damage;
+		std::string error;
+	} cases[] = {
+	    {[](Player& p) { p.getPresident() = President(2); }, "the leader has 2 regions, the party 3"},
+	    {[](Player& p) { p.getHQ().crusaders = CrusadersBox(2); }, "the crusaders' box has 2 regions, the party 3"},
+	    {[](Player& p) { p.getVeep().regionVisits = RASKintArray(4); }, "the second campaigner has 4 regions, the party 3"},
+	};
+	for (const auto& c : cases) {
+		Player party = populatedParty(country, 4);
+		c.damage(party);
+		EXPECT_EQ(loadError(saved(party), country), c.error);
+	}
 }
 
 TEST(Player, PartiesOfTheLargestGameAreCreatedAndDestroyedWhole) {
