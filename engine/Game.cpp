@@ -183,20 +183,6 @@ void Game::startCampaign() {
 	currentPlayerIndex = -1;
 }
 
-void Game::copyRestStamina() {
-	for (const auto& player : players) {
-		President& leader = player->getPresident();
-		leader.setRestStamina(leader.getStamina());
-	}
-}
-
-void Game::computeCPCapacities() {
-	for (const auto& player : players) {
-		HQ& hq = player->getHQ();
-		hq.cpCapacity = std::max(1, hq.computeCPCapacity());
-	}
-}
-
 Player* Game::getPlayer(int index) const {
 	if (!isValidPlayer(index)) {
 		showErrorBox("No such player", "Game::getPlayer (" + std::to_string(index) + ")");

@@ -8,6 +8,7 @@
 #include "campaign/Endorser.h"
 #include "campaign/Interviewer.h"
 #include "engine/Game_setup.h"
+#include "foundation/Electorate.h"
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
 
@@ -139,7 +140,142 @@ public:
 	int isOmniscientPassDone() const { return omniscientPassDone; }
 	int areCoalitionOffersAllowed() const { return coalitionOffersAllowed; }
 
+	// Turn rotation: one pass over the human parties, then the day runs.
+	// Makes the next human party current and returns it; selectedRegion becomes the whole country.
+	Player* nextPlayer(int& selectedRegion);
+	bool isAnotherTurnPending(int party) const;
+	bool hasSeveralHumanTurns() const;
+	bool isFirstHumanPlayer(int party) const;
+	bool isLastHumanPlayer(int party) const;
+	int getNextHumanPlayer(int party) const;
+	int getNumHumanPlayers() const;
+	// Resolves the day for every party and moves the date on by one day.
+	void processDay();
+	// A line of the turn summaries: of party alone when onlyThatParty, else of every party. An
+	// empty text is a paragraph break, never the first line and never doubled.
+	void addMessage(int party, const std::string& text, bool onlyThatParty);
+	void setWhereabouts(int party, const std::string& text);
+
+	// Voter movement: power turns into momentum and steps of voters. topic -1: a random topic;
+	// actingParty -1: news without an actor, momentum only; riding -1: the whole region. A charge
+	// above 0 is taken from the acting party's leader; the label is for the caller's reading only.
+	void moveVoters(int region, int power, int topic, int actingParty, int targetParty, int riding,
+	                int charge = 0, const std::string& label = {});
+	int getRegionalMomentumScore(int party, int region) const;
+	double getNationalMomentum(int party) const;
+	// Red, green, blue of a profile level, and of a topic's national level.
+	static std::array<int, 3> getProfileColour(int level);
+	std::array<int, 3> getIssueColour(int topic) const;
+	std::string getProfileLevelName(int topic) const;
+	std::string getIssueTargetLabel(int targetParty, int topic) const;
+
+	// Preferential transfers and riding projections.
+	int getPreferentialShare(int party, int region, int stages, const PollData& poll) const;
+	int getPreferentialRidingShare(int party, int region, int stages, int riding, const PollData& poll) const;
+	int transferRidingVotes(int region, int riding);
+	float getTargetedShare(int party, int region) const;
+	void shakeUpPercentageArray(RidingRecord& record, int lowestCell, int highestCell, int amplitude,
+	                            bool keepSum, int region);
+	int getProjectedRidingWinnerClear(int region, int riding, int viewer) const;
+	int getProjectedRidingWinner(int region, int riding, int viewer) const;
+	int getNumProjectedRidingsWon(int region, int viewer, int party) const;
+	void getRegionLeaders(int region, const std::vector<int>& values, int viewer, bool projection,
+	                      std::vector<int>& flags) const;
+	static bool hasDifferentEntries(const LineList& lines);
+
+	// Polling.
+	void takePoll(bool first, int player);
+	void fillPollData(bool first, PollData& poll, bool ownPoll);
+	void computeProjectedSeats(bool first, PollData& poll);
+	void setPollPartyOrder(PollData& poll);
+	void setPollCommentary(PollData& poll, int player, bool twoParty);
+	void updatePollPercentages(PollData& poll, bool first);
+	void addPollHeadline();
+	int getRegionLeader(int region, int player) const;
+	int getRegionRunnerUp(int region, int player) const;
+	int getRegionLeadMargin(int region, int player) const;
+	int getRegionLeaderTwoParty(int region, int player) const;
+	int getPollShare(int player, int party, int region, bool twoParty, bool secondVote) const;
+	PollData* getLatestPublicPoll() const;
+
+	// Platform comparison by the national issue profile: 0 to 288, and the party whose platform lies
+	// farthest from the party's (0 when there is no other party).
+	int getPlatformDistance(int party, int other) const;
+	int getMostOpposedParty(int party) const;
+	// An interview offer for the party, unless one is pending.
+	void offerInterview(int party);
+
+	// Means of a party: the strength of its fundraising (mode 0 for every caller).
+	int getFundraisingPower(int party, int mode) const;
+
+	// The steps of the day, in the order processDay runs them.
+	void runComputerPlayers();
+	void clearTurnSummaries();
+	void resetFundsChange();
+	void decayAllMomentum();
+	void backgroundFundraising();
+	void fundraiseUnusedCP();
+	void spinNewsStories();
+	void processPlatformChanges();
+	void handleOutOfMoney();
+	void runFootSoldiers();
+	void doActivities();
+	void runCrusaders();
+	void runAds();
+	void releaseScandals();
+	void runSpies();
+	void applyThemeAttackRelations();
+	void advanceThemes();
+	void advanceResearch();
+	void advancePolicySpeechCounters();
+	void recruitFootSoldiers();
+	void completeCrusaders();
+	void produceAds();
+	void doEndorsements();
+	void reportSpyInfiltrations();
+	void updateIssueFamiliarity();
+	void updateDebatingSkill();
+	void reportNegativeThemes();
+	void improveRelations();
+	void restCrusaders();
+	void toggleCrusaderRest();
+	void randomExternalEvent();
+	void copyRestStamina();
+	void lowerIssueProfile();
+	void updateMomentumScores();
+	void holdPopConcerts();
+	void runInterviews();
+	void runPacAds();
+	void holdDebate();
+	void updateTargeting();
+	void findMomentumLeaders();
+	void changeEconomy();
+	void checkIfScriptedEvent();
+	void processCoalitionNews();
+	void checkBigMo();
+	void doWeeklyPoll();
+	void doPrivatePolls();
+	void rankNewsStories();
+	void applyNewsStories();
+	void shiftUndecidedVoters();
+	void announceDebates();
+	void moveLeaders();
+	void moveCrusaders();
+	void updateHQMorale();
+	void computeCPCapacities();
+	void recountCPUsed();
+	void applyCPEnergyPenalty();
+	void addStatusLines();
+	void advanceDate();
+
+	// The computer parties' first targets, chosen at the start of the campaign.
+	void setInitialTargets(int party);
+
 private:
+	// True while some party can still take a turn; the campaign is over from the day after election day.
+	bool hasPlayableHumanParty() const;
+	bool isCampaignOver() const;
+
 	// Construction steps, in the order the constructor runs them.
 	void setEvents(int enabled, std::unique_ptr<LineList> eventLines);
 	void setUpHQRegions();
@@ -166,10 +302,6 @@ private:
 	Endorser readEndorser(const LineList& lines, int begin, int end, int index,
 	                      std::vector<EndorserPoints>& initialPoints);
 	std::vector<Endorser> createDefaultEndorsers();
-
-	// The start of the campaign.
-	void copyRestStamina();
-	void computeCPCapacities();
 
 	int fundraisingTableLoaded = 0;
 	// 90 lines, issue x 5 + position - 1; none without the scenario's table.
