@@ -3,6 +3,7 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_encoding.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -79,6 +80,31 @@ std::string resolvePath(const std::string& path) {
 		resolved = candidate;
 	}
 	return resolved;
+}
+
+std::string pathInsideFolder(const std::string& folder, const std::string& base, const std::string& name) {
+	std::string slashed = name;
+	for (char& c : slashed)
+		if (c == '\\') c = '/';
+	const bool drive =
+	    slashed.size() >= 2 && slashed[1] == ':' && std::isalpha(static_cast<unsigned char>(slashed[0]));
+	if ((!slashed.empty() && slashed[0] == '/') || drive)
+		throw FileError("the file name '" + name + "' is not inside the folder " + folder);
+	int depth = 0;
+	const std::string within = base + slashed;
+	for (size_t pos = 0; pos <= within.size();) {
+		size_t next = within.find_first_of("/\\", pos);
+		if (next == std::string::npos) next = within.size();
+		const std::string part = within.substr(pos, next - pos);
+		pos = next + 1;
+		if (part == "..") {
+			if (--depth < 0)
+				throw FileError("the file name '" + name + "' leads out of the folder " + folder);
+		} else if (!part.empty() && part != ".") {
+			++depth;
+		}
+	}
+	return folder + base + name;
 }
 
 bool fileExists(const std::string& path) {

@@ -9,6 +9,12 @@
 // to case, one folder level at a time. When nothing matches, the slashed name is returned.
 std::string resolvePath(const std::string& path);
 
+// The path of a file that a file inside folder names: name is taken relative to base, a folder
+// inside folder ("" or ending in "/"), and the text of folder + base + name is returned as it
+// stands. A name that is absolute (a leading slash or a drive) or that climbs out of folder with
+// ".." raises FileError naming it, so a data file cannot make the programs read elsewhere.
+std::string pathInsideFolder(const std::string& folder, const std::string& base, const std::string& name);
+
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 

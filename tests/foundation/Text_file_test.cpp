@@ -50,6 +50,38 @@ TEST(TextFiles, PathsResolveSlashesAndCase) {
 	EXPECT_EQ(lines, (LineList{"@x", "1"}));
 }
 
+TEST(TextFiles, NamedFilesStayInsideTheirFolder) {
+	struct Case {
+		const char* base;
+		const char* name;
+		bool inside;
+	};
+	const Case cases[] = {
+	    {"parties/", "lantern.txt", true},
+	    {"parties/candidates/", "../lantern.bmp", true},
+	    {"parties/candidates/", "..\\..\\flags\\a.bmp", true},
+	    {"parties/candidates/", "../../../a.bmp", false},
+	    {"", "flags/../../a.bmp", false},
+	    {"parties/", "a/./../../../b", false},
+	    {"parties/", "/etc/passwd", false},
+	    {"parties/", "\\etc\\passwd", false},
+	    {"parties/", "c:/a.txt", false},
+	};
+	for (const Case& c : cases) {
+		if (c.inside) {
+			EXPECT_EQ(pathInsideFolder("scenarios/x/", c.base, c.name),
+			          std::string("scenarios/x/") + c.base + c.name);
+			continue;
+		}
+		try {
+			pathInsideFolder("scenarios/x/", c.base, c.name);
+			ADD_FAILURE() << c.name << " was let out of the folder";
+		} catch (const FileError& e) {
+			EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+		}
+	}
+}
+
 TEST(TextFiles, MissingFileNamesTheFile) {
 	TempDir dir;
 	try {
