@@ -10,14 +10,18 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 
+// Lines are cleaned as they are read, so blank and comment lines never take room.
 ScenarioFile::ScenarioFile(const std::string& path) : name(path) {
 	try {
-		kept = loadTextFile(path);
+		forEachTextFileLine(path, [this](std::string&& line) {
+			++lastLine;
+			if (!cleanUpLine(line)) return;
+			kept.push_back(std::move(line));
+			numbers.push_back(lastLine);
+		});
 	} catch (const FileError& e) {
 		throw e.withFile(path);
 	}
-	lastLine = static_cast<int>(kept.size());
-	cleanUpLinesKeepingNumbers(kept, numbers);
 }
 
 std::optional<ScenarioFile> ScenarioFile::loadIfPresent(const std::string& path) {
