@@ -251,12 +251,13 @@ void Electorate::applyRegionalBonuses(const LeaderList& leaders, const std::stri
 			             "error in Electorate::Electorate");
 			continue;
 		}
-		const int bonus = strToInt((*bonuses)[at + 1]) * 10;
+		// The bonus is in points and the share in tenths; the candidate file's figure is any int, so
+		// the sum is taken wide and held within a share's cell.
+		const int64_t bonus = int64_t{strToInt((*bonuses)[at + 1])} * 10;
 		for (int riding = 0; riding < numRidings; ++riding) {
 			if (!isPartyRunningInRiding(leaders[p]->getPartyName(), riding)) continue;
-			int& cell = records[riding][decided(p)];
-			cell += bonus;
-			if (cell < 0) cell = 0;
+			int32_t& cell = records[riding][decided(p)];
+			cell = static_cast<int32_t>(std::clamp<int64_t>(cell + bonus, 0, INT32_MAX));
 		}
 	}
 }

@@ -10,14 +10,18 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 
+// Lines are cleaned as they are read, so blank and comment lines never take room.
 ScenarioFile::ScenarioFile(const std::string& path) : name(path) {
 	try {
-		kept = loadTextFile(path);
+		forEachTextFileLine(path, [this](std::string&& line) {
+			++lastLine;
+			if (!cleanUpLine(line)) return;
+			kept.push_back(std::move(line));
+			numbers.push_back(lastLine);
+		});
 	} catch (const FileError& e) {
 		throw e.withFile(path);
 	}
-	lastLine = static_cast<int>(kept.size());
-	cleanUpLinesKeepingNumbers(kept, numbers);
 }
 
 std::optional<ScenarioFile> ScenarioFile::loadIfPresent(const std::string& path) {
@@ -82,6 +86,8 @@ LineList ScenarioFile::linesUpTo(int start, const std::string& end, const std::s
 
 NewGameInitializer::NewGameInitializer(const NewGameChoices& given) : choices(given) {
 	if (!choices.folder.empty() && choices.folder.back() != '/') choices.folder += '/';
+	// The folder's name comes from the scenario list, a file like any other.
+	pathInsideFolder("scenarios/", "", choices.folder);
 	countPlayers();
 	scenario = ScenarioFile(scenarioPath("scenario.kvx"));
 	regionVariables = ScenarioFile(scenarioPath("region_variables.kvx"));
@@ -158,6 +164,15 @@ std::unique_ptr<Game> NewGameInitializer::takeGame() {
 
 std::string NewGameInitializer::scenarioPath(const std::string& relativeName) const {
 	return "scenarios/" + choices.folder + relativeName;
+}
+
+std::string NewGameInitializer::namedPath(const std::string& base, const std::string& name,
+                                          const ScenarioFile& naming, int line) const {
+	try {
+		return pathInsideFolder(scenarioPath(""), base, name);
+	} catch (const FileError& e) {
+		naming.fail(line, e.reason());
+	}
 }
 
 std::optional<ScenarioFile> NewGameInitializer::loadOptional(const std::string& relativeName) const {
@@ -320,6 +335,11 @@ void NewGameInitializer::readFundraisingCoefficient() {
 
 void NewGameInitializer::readVoterTurnout() {
 	setup.voterTurnout = intSetting("@voter_turnout", 55);
+	// A riding's voters are its population times this percent: below 0 there are none to count, and
+	// far above 100 the count passes an int.
+	if (setup.voterTurnout < 0 || setup.voterTurnout > 100)
+		scenario.fail(scenario.find("@voter_turnout") + 1,
+		              "the voter turnout " + std::to_string(setup.voterTurnout) + " is outside 0..100");
 }
 
 void NewGameInitializer::readPreferences() {

@@ -168,6 +168,10 @@ public:
 
 private:
 	std::string scenarioPath(const std::string& relativeName) const;
+	// The path of a file the scenario names, taken relative to base inside the scenario's folder; a
+	// name that leads out of the folder ends the building, naming the file and line that hold it.
+	std::string namedPath(const std::string& base, const std::string& name, const ScenarioFile& naming,
+	                      int line) const;
 	int intSetting(const std::string& keyword, int fallback) const;
 	std::string textSetting(const std::string& keyword, const std::string& fallback) const;
 	std::vector<LineList> readGroups(const std::string& keyword) const;
@@ -175,7 +179,7 @@ private:
 	std::unique_ptr<LineList> optionalLines(const std::string& relativeName) const;
 	int playerIndexOfParty(const std::string& partyName) const;
 	void fillLeader(Player& party, const ScenarioFile& partyFile);
-	void fillFromCandidate(Player& party, int slot);
+	void fillFromCandidate(Player& party, int slot, const ScenarioFile& partyFile);
 	// The block at start, padded or cut to its length; report: whether a wrong length is reported.
 	LineList readDefaultCandidate(const ScenarioFile& file, int start, bool report = true) const;
 

@@ -7,6 +7,7 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 
 #include <algorithm>
 #include <array>
@@ -103,7 +104,9 @@ void NewGameInitializer::createPlayers() {
 	partyNames.clear();
 	loadedPartyFiles.clear();
 	for (int slot = 0; slot < numSlots; ++slot) {
-		ScenarioFile partyFile(scenarioPath("parties/" + choices.partyFiles[slot]));
+		const std::string& partyFileName = choices.partyFiles[slot];
+		ScenarioFile partyFile(
+		    namedPath("parties/", partyFileName, scenario, scenario.find(partyFileName, 12)));
 		std::unique_ptr<LineList> freeAdCredits;
 		if (int at = partyFile.find("@free_ad_credits"); at >= 0)
 			freeAdCredits =
@@ -121,7 +124,13 @@ void NewGameInitializer::createPlayers() {
 		party->computer = human ? 0 : 1;
 		party->outOfRace = 0;
 		fillLeader(*party, partyFile);
-		fillFromCandidate(*party, slot);
+		// Parties are found by name everywhere (ridings, relations, trends), without regard to case in
+		// the ridings: a second party of the same name would run nowhere.
+		const std::string& name = party->getPresident().getPartyName();
+		if (int same = indexOfIgnoringCase(partyNames, name); same >= 0)
+			partyFile.fail(0, "the party " + name + " is also the party of " + loadedPartyFiles[same].path() +
+			                      "; each playing party needs a name of its own");
+		fillFromCandidate(*party, slot, partyFile);
 		playingSlots.push_back(slot);
 		partyNames.push_back(party->getPresident().getPartyName());
 		loadedPartyFiles.push_back(std::move(partyFile));
@@ -133,7 +142,7 @@ void NewGameInitializer::createPlayers() {
 void NewGameInitializer::fillLeader(Player& party, const ScenarioFile& partyFile) {
 	President& leader = party.getPresident();
 	leader.setPartyName(partyFile.text(0, "the party name"));
-	leader.setPartyImagePath("scenarios/" + choices.folder + "parties/" + partyFile.text(1, "the party picture"));
+	leader.setPartyImagePath(namedPath("parties/", partyFile.text(1, "the party picture"), partyFile, 1));
 	party.partyFileFunds = partyFile.integer(2, "the party's money");
 	party.howEstablished = partyFile.integer(3, "how established the party is");
 	if (party.howEstablished < 1 || party.howEstablished > 5) {
@@ -167,12 +176,17 @@ void NewGameInitializer::fillLeader(Player& party, const ScenarioFile& partyFile
 
 // The chosen candidate and running mate: the leader, the second campaigner, the crusader names
 // and the funds.
-void NewGameInitializer::fillFromCandidate(Player& party, int slot) {
-	const ScenarioFile candidate(scenarioPath("parties/candidates/" + choices.candidateFiles[slot]));
+void NewGameInitializer::fillFromCandidate(Player& party, int slot, const ScenarioFile& partyFile) {
+	const std::string& candidateName = choices.candidateFiles[slot];
+	const ScenarioFile candidate(
+	    namedPath("parties/candidates/", candidateName, partyFile, partyFile.find(candidateName)));
 	President& leader = party.getPresident();
-	const std::string portraits = "scenarios/" + choices.folder + "parties/candidates/";
 	int at = 0;
 	auto next = [&](const char* what) -> const std::string& { return candidate.text(at++, what); };
+	auto portrait = [&](const char* what) {
+		const int line = at;
+		return namedPath("parties/candidates/", next(what), candidate, line);
+	};
 	auto nextInt = [&](const char* what) { return candidate.integer(at++, what); };
 	// A home region outside the country would index past the region tables: region 0 stands in.
 	auto region = [&](const ScenarioFile& file, int index) {
@@ -186,8 +200,8 @@ void NewGameInitializer::fillFromCandidate(Player& party, int slot) {
 	leader.setTitle(title == "none" ? "" : title);
 	leader.setFirstName(next("the first name"));
 	leader.setLastName(next("the last name"));
-	leader.setLargePortraitPath(portraits + next("the portrait"));
-	leader.setSmallPortraitPath(portraits + next("the small portrait"));
+	leader.setLargePortraitPath(portrait("the portrait"));
+	leader.setSmallPortraitPath(portrait("the small portrait"));
 	leader.setFemale(next("the gender") == "male" ? 0 : 1);
 	leader.setAge(nextInt("the age"));
 	next("the home region name");
@@ -229,7 +243,8 @@ void NewGameInitializer::fillFromCandidate(Player& party, int slot) {
 		if (choice < 0 || choice >= static_cast<int>(names.size()))
 			candidate.fail(listAt, "running mate " + std::to_string(choice + 1) + " was chosen but the list holds " +
 			                           std::to_string(names.size()));
-		const ScenarioFile mate(scenarioPath("parties/candidates/running_mates/" + names[choice]));
+		const ScenarioFile mate(
+		    namedPath("parties/candidates/running_mates/", names[choice], candidate, listAt + 1 + choice));
 		Veep& veep = party.getVeep();
 		veep.firstName = mate.text(0, "the first name");
 		veep.lastName = mate.text(1, "the last name");

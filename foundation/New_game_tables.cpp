@@ -5,20 +5,25 @@
 
 #include "campaign/Player.h"
 #include "engine/Game.h"
-#include "foundation/Primary_secondary_converter.h"
-#include "foundation/Quilmo_general_functions.h"
 #include "foundation/Calendar.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Primary_secondary_converter.h"
+#include "foundation/Quilmo_general_functions.h"
 #include "foundation/State.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <unordered_map>
 
 namespace {
 const int kRidingEntryLines = 5;
+// The line of a region's block that holds its weight.
+const int kWeightLine = 19;
 
 bool isWholeNumber(const std::string& line) {
 	try {
@@ -229,9 +234,24 @@ void NewGameInitializer::checkRegionVariables() const {
 	static const int kNumberLines[] = {18, 19, 20, 23, 24, 25, 26, 28};
 	for (int j = 0; j < setup.numRegions; ++j) {
 		const int first = j * State::kBlockLines;
+		namedPath("", regionVariables.lines()[first + 1], regionVariables, first + 1);
 		for (int line = 8; line < 18; ++line)
 			if (regionVariables.lines()[first + line] != "none") regionVariables.integer(first + line, "a map point");
 		for (int line : kNumberLines) regionVariables.integer(first + line, "a number of region " + std::to_string(j));
+	}
+	// The weights are added up into one int, the country's total that every national figure and
+	// every ad's reach is weighed by: a negative weight or a total past an int would wrap them.
+	int64_t total = 0;
+	for (int j = 0; j < setup.numRegions; ++j) {
+		const int at = j * State::kBlockLines + kWeightLine;
+		const int weight = regionVariables.integer(at, "the weight of region " + std::to_string(j));
+		const std::string& name = regionVariables.lines()[static_cast<size_t>(j * State::kBlockLines)];
+		if (weight < 0)
+			regionVariables.fail(at, "the weight " + std::to_string(weight) + " of " + name + " is below 0");
+		total += weight;
+		if (total > INT_MAX)
+			regionVariables.fail(at, "the weights of the regions up to " + name + " add up to " +
+			                             std::to_string(total) + ", more than " + std::to_string(INT_MAX));
 	}
 }
 
@@ -280,10 +300,29 @@ void NewGameInitializer::readCountry() {
 	setup.countryName = country->text(0, "the country's name");
 	setup.capitalName = country->text(1, "the capital's name");
 	setup.flagName = country->text(2, "the flag's name");
+	// The windows draw the country's flag from this picture of the scenario.
+	namedPath("", setup.flagName, *country, 2);
 }
 
+// The regions take their blocks from the front, one after another: a block that is missing, or a
+// party without its flag, would leave every later region reading another's parties or none.
 void NewGameInitializer::readRegionsCandidatesRunning() {
-	setup.regionsCandidatesRunning = ScenarioFile(scenarioPath("regions_candidates_running.kvx")).lines();
+	ScenarioFile file(scenarioPath("regions_candidates_running.kvx"));
+	int at = 0;
+	for (int j = 0; j < setup.numRegions; ++j) {
+		const std::string& region =
+		    regionVariables.text(j * State::kBlockLines, "the name of region " + std::to_string(j));
+		if (at >= file.size()) file.fail(at, "there is no block for the region " + region);
+		while (at < file.size() && file.lines()[at] != "@") {
+			if (at + 1 >= file.size() || file.lines()[at + 1] == "@")
+				file.fail(at + 1, "the party " + file.lines()[at] +
+				                      " has no flag in the block of the region " + region);
+			at += 2;
+		}
+		if (at >= file.size()) file.fail(at, "the block of the region " + region + " is not closed by \"@\"");
+		++at;
+	}
+	setup.regionsCandidatesRunning = std::move(file.lines());
 }
 
 // Groups of regions sharing media; a malformed group is reported once and left out, so that every

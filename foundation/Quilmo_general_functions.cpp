@@ -29,43 +29,50 @@ std::string groupDigits(const std::string& digits) {
 	std::reverse(grouped.begin(), grouped.end());
 	return grouped;
 }
+
+bool isBlankOrCommentLine(const std::string& line) {
+	size_t first = 0;
+	while (first < line.size() && isBlankOrControl(line[first]))
+		++first;
+	return first == line.size() || line.compare(first, 2, "//") == 0;
+}
+
+void trimLine(std::string& line) {
+	size_t first = 0;
+	while (first < line.size() && isBlankOrControl(line[first]))
+		++first;
+	size_t last = line.size();
+	while (last > first && isBlankOrControl(line[last - 1]))
+		--last;
+	if (first > 0 || last < line.size()) line = line.substr(first, last - first);
+}
 } // namespace
 
 void removeCommentLines(LineList& lines) {
-	auto isDropped = [](const std::string& line) {
-		size_t first = 0;
-		while (first < line.size() && isBlankOrControl(line[first]))
-			++first;
-		return first == line.size() || line.compare(first, 2, "//") == 0;
-	};
-	lines.erase(std::remove_if(lines.begin(), lines.end(), isDropped), lines.end());
+	lines.erase(std::remove_if(lines.begin(), lines.end(), isBlankOrCommentLine), lines.end());
+}
+
+bool cleanUpLine(std::string& line) {
+	if (isBlankOrCommentLine(line)) return false;
+	trimLine(line);
+	return true;
 }
 
 void cleanUpLinesKeepingNumbers(LineList& lines, std::vector<int>& numbers) {
 	numbers.clear();
-	LineList one(1);
 	size_t kept = 0;
 	for (size_t i = 0; i < lines.size(); ++i) {
-		one.resize(1);
-		one.front() = std::move(lines[i]);
-		cleanUpLines(one);
-		if (one.empty()) continue;
-		lines[kept++] = std::move(one.front());
+		if (!cleanUpLine(lines[i])) continue;
+		if (kept != i) lines[kept] = std::move(lines[i]);
+		++kept;
 		numbers.push_back(static_cast<int>(i + 1));
 	}
 	lines.resize(kept);
 }
 
 void trimLines(LineList& lines) {
-	for (std::string& line : lines) {
-		size_t first = 0;
-		while (first < line.size() && isBlankOrControl(line[first]))
-			++first;
-		size_t last = line.size();
-		while (last > first && isBlankOrControl(line[last - 1]))
-			--last;
-		if (first > 0 || last < line.size()) line = line.substr(first, last - first);
-	}
+	for (std::string& line : lines)
+		trimLine(line);
 }
 
 void cleanUpLines(LineList& lines) {

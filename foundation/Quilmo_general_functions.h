@@ -16,6 +16,8 @@ void removeCommentLines(LineList& lines);
 // cleanUpLines that also says, for every kept line, its number in the list given (from 1), so a
 // reader can point at a fault in the file as written.
 void cleanUpLinesKeepingNumbers(LineList& lines, std::vector<int>& numbers);
+// One line cleaned as cleanUpLines cleans it: false for a line it drops.
+bool cleanUpLine(std::string& line);
 void trimLines(LineList& lines);
 
 // The index of the line after the first line equal to keyword (case-sensitive); -1 when none.

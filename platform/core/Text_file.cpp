@@ -3,6 +3,7 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_encoding.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,21 +34,62 @@ std::string findEntryIgnoringCase(const std::string& folder, const std::string& 
 	return found;
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-	std::vector<std::string> lines;
-	std::string current;
-	for (size_t i = 0; i < text.size(); ++i) {
-		char c = text[i];
-		if (c == '\r' || c == '\n') {
-			lines.push_back(std::move(current));
-			current.clear();
-			if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-		} else {
-			current += c;
-		}
+// Calls take for every line of text; lines end at CR LF, LF or CR, and a last line without its end
+// counts when it holds anything.
+void splitLines(const std::string& text, const std::function<void(std::string&&)>& take) {
+	const char* cursor = text.data();
+	const char* const end = cursor + text.size();
+	while (cursor < end) {
+		const char* lineEnd = cursor;
+		while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
+			++lineEnd;
+		take(std::string(cursor, lineEnd));
+		if (lineEnd == end) break;
+		cursor = lineEnd + 1;
+		if (*lineEnd == '\r' && cursor < end && *cursor == '\n') ++cursor;
 	}
-	if (!current.empty()) lines.push_back(std::move(current));
-	return lines;
+}
+
+size_t countLines(const std::string& text) {
+	size_t count = 0;
+	for (size_t i = 0; i < text.size(); ++i) {
+		if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+		if (text[i] == '\r' || text[i] == '\n') ++count;
+	}
+	if (!text.empty() && text.back() != '\r' && text.back() != '\n') ++count;
+	return count;
+}
+
+std::string describeNonFile(mode_t mode) {
+	if (S_ISDIR(mode)) return "is a folder, not a file";
+	if (S_ISFIFO(mode)) return "is a pipe, not a file";
+	if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a file";
+	return "is not a regular file";
+}
+
+// The whole file as Windows-1252 bytes, its byte-order mark taken off.
+std::string readText(const std::string& path, std::uint64_t maxBytes) {
+	FileHandle file = openFileForReading(path, maxBytes);
+	struct stat info;
+	std::string bytes;
+	if (::fstat(::fileno(file.get()), &info) == 0) bytes.reserve(static_cast<size_t>(info.st_size));
+	char buffer[65536];
+	size_t got;
+	while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+		if (bytes.size() + got > maxBytes)
+			throw FileError("the file grew past " + std::to_string(maxBytes) + " bytes while it was read",
+			                path);
+		bytes.append(buffer, got);
+	}
+	if (std::ferror(file.get())) throw FileError("cannot read file", path);
+	file.reset();
+
+	if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return utf8ToCp1252(bytes.substr(3));
+	if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0)
+		return utf16ToCp1252(bytes.substr(2), false);
+	if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFE\xFF") == 0)
+		return utf16ToCp1252(bytes.substr(2), true);
+	return bytes;
 }
 } // namespace
 
@@ -81,6 +123,31 @@ std::string resolvePath(const std::string& path) {
 	return resolved;
 }
 
+std::string pathInsideFolder(const std::string& folder, const std::string& base, const std::string& name) {
+	std::string slashed = name;
+	for (char& c : slashed)
+		if (c == '\\') c = '/';
+	const bool drive =
+	    slashed.size() >= 2 && slashed[1] == ':' && std::isalpha(static_cast<unsigned char>(slashed[0]));
+	if ((!slashed.empty() && slashed[0] == '/') || drive)
+		throw FileError("the file name '" + name + "' is not inside the folder " + folder);
+	int depth = 0;
+	const std::string within = base + slashed;
+	for (size_t pos = 0; pos <= within.size();) {
+		size_t next = within.find_first_of("/\\", pos);
+		if (next == std::string::npos) next = within.size();
+		const std::string part = within.substr(pos, next - pos);
+		pos = next + 1;
+		if (part == "..") {
+			if (--depth < 0)
+				throw FileError("the file name '" + name + "' leads out of the folder " + folder);
+		} else if (!part.empty() && part != ".") {
+			++depth;
+		}
+	}
+	return folder + base + name;
+}
+
 bool fileExists(const std::string& path) {
 	struct stat info;
 	return ::stat(resolvePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -91,26 +158,50 @@ bool folderExists(const std::string& path) {
 	return ::stat(resolvePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::vector<std::string> loadTextFile(const std::string& path) {
-	std::string resolved = resolvePath(path);
-	std::FILE* file = std::fopen(resolved.c_str(), "rb");
-	if (!file) throw FileError(std::string("cannot open file: ") + std::strerror(errno), path);
-	std::string bytes;
-	char buffer[65536];
-	size_t got;
-	while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-		bytes.append(buffer, got);
-	bool failed = std::ferror(file);
-	std::fclose(file);
-	if (failed) throw FileError("cannot read file", path);
+FileHandle openFileForReading(const std::string& path, std::uint64_t maxBytes) {
+	const std::string resolved = resolvePath(path);
+	// Asked before opening, since opening a device can have effects of its own; asked again of
+	// what was opened, which a rename in between could have changed.
+	struct stat info;
+	if (::stat(resolved.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+		throw FileError(describeNonFile(info.st_mode), path);
+	// Not blocking, so a pipe without a writer is refused rather than waited on.
+	const int fd = ::open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	if (fd < 0) throw FileError(std::string("cannot open file: ") + std::strerror(errno), path);
+	if (::fstat(fd, &info) != 0) {
+		::close(fd);
+		throw FileError(std::string("cannot read file: ") + std::strerror(errno), path);
+	}
+	if (!S_ISREG(info.st_mode)) {
+		::close(fd);
+		throw FileError(describeNonFile(info.st_mode), path);
+	}
+	if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+		::close(fd);
+		throw FileError("the file holds " + std::to_string(info.st_size) + " bytes, more than the " +
+		                    std::to_string(maxBytes) + " it may hold",
+		                path);
+	}
+	::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+	std::FILE* file = ::fdopen(fd, "rb");
+	if (!file) {
+		::close(fd);
+		throw FileError("cannot open file", path);
+	}
+	return FileHandle(file, &std::fclose);
+}
 
-	if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-		bytes = utf8ToCp1252(bytes.substr(3));
-	else if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0)
-		bytes = utf16ToCp1252(bytes.substr(2), false);
-	else if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFE\xFF") == 0)
-		bytes = utf16ToCp1252(bytes.substr(2), true);
-	return splitLines(bytes);
+std::vector<std::string> loadTextFile(const std::string& path, std::uint64_t maxBytes) {
+	const std::string text = readText(path, maxBytes);
+	std::vector<std::string> lines;
+	lines.reserve(countLines(text));
+	splitLines(text, [&lines](std::string&& line) { lines.push_back(std::move(line)); });
+	return lines;
+}
+
+void forEachTextFileLine(const std::string& path, const std::function<void(std::string&& line)>& take,
+                         std::uint64_t maxBytes) {
+	splitLines(readText(path, maxBytes), take);
 }
 
 bool saveTextFileSafely(const std::string& path, const std::vector<std::string>& lines, std::string* whyNot) {

@@ -2,6 +2,10 @@
 // Text files as the programs read and write them: whole files to and from lists of lines, through
 // one path resolver, so that scenario folders made on Windows (backslashes, mixed case) open here.
 
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,13 +13,39 @@
 // to case, one folder level at a time. When nothing matches, the slashed name is returned.
 std::string resolvePath(const std::string& path);
 
+// The path of a file that a file inside folder names: name is taken relative to base, a folder
+// inside folder ("" or ending in "/"), and the text of folder + base + name is returned as it
+// stands. A name that is absolute (a leading slash or a drive) or that climbs out of folder with
+// ".." raises FileError naming it, so a data file cannot make the programs read elsewhere.
+std::string pathInsideFolder(const std::string& folder, const std::string& base, const std::string& name);
+
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 
+// The most a text file read whole may hold: scenario, options, high-score, quotation, candidate
+// and running-mate files are a small fraction of it. A larger file, or a device that never ends,
+// is refused before it is read.
+constexpr std::uint64_t kTextFileLimit = std::uint64_t{64} << 20;
+// The most a saved game may hold: a game on the largest scenario saves some 35 million short
+// lines, a few hundred MiB, and is read line by line rather than whole.
+constexpr std::uint64_t kSaveFileLimit = std::uint64_t{1} << 30;
+
+// A file open for reading, closed when the handle goes.
+using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+// Opens the file for buffered reading when it is a regular file of at most maxBytes. A name that
+// is missing, or names a folder, a device or a pipe, or a file above the limit, raises FileError
+// naming it. The caller reads at most maxBytes (a file can grow while it is read).
+FileHandle openFileForReading(const std::string& path, std::uint64_t maxBytes);
+
 // The raw lines of a file: lines end at CR LF, LF or CR; a UTF-8 or UTF-16 byte-order mark makes
 // the text Unicode, which is brought to the programs' 8-bit text. Raises FileError when the file
-// cannot be opened.
-std::vector<std::string> loadTextFile(const std::string& path);
+// cannot be opened or read, as openFileForReading. The lines cost the file's bytes and one string
+// each, with no spare room.
+std::vector<std::string> loadTextFile(const std::string& path, std::uint64_t maxBytes = kTextFileLimit);
+// The same lines handed to take one by one, in order; a caller that keeps few of them holds little
+// more than the file's bytes.
+void forEachTextFileLine(const std::string& path, const std::function<void(std::string&& line)>& take,
+                         std::uint64_t maxBytes = kTextFileLimit);
 
 // Writes the lines with CR LF ends to a temporary file in the same folder, flushes it and renames
 // it over the target, so a failed write leaves the old file as it was. On failure returns false

@@ -120,6 +120,20 @@ TEST(Electorate, RegionalOffsetsAndBonusesShiftStartingShares) {
 	EXPECT_EQ(e.getRidingRecord(0)[decided(0)], 0);
 	EXPECT_EQ(e.getRidingRecord(1)[decided(0)], 0);
 	EXPECT_EQ(e.getRidingRecord(1)[leaning(0)], 750);
+
+	// A bonus at either end of the int, times ten, is held within the share: the party takes all of
+	// the decided share or, as above, none of it.
+	for (const char* figure : {"2147483647", "-2147483648"}) {
+		SmallRegion extreme;
+		extreme.a.setRegionalBonuses(LineList{"Coast", figure});
+		Electorate held = extreme.build();
+		const bool up = figure[0] != '-';
+		for (int riding = 0; riding < 2; ++riding) {
+			const RidingRecord record = held.getRidingRecord(riding);
+			EXPECT_EQ(record[decided(0)], up ? 749 : 0) << figure << " riding " << riding;
+			if (up) EXPECT_EQ(record[decided(1)], 0) << figure << " riding " << riding;
+		}
+	}
 }
 
 TEST(Electorate, RidingsAllAtZeroStayAtZero) {

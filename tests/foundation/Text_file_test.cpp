@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(TextFiles, LineEndsAndByteOrderMarks) {
 	TempDir dir;
@@ -50,6 +53,38 @@ TEST(TextFiles, PathsResolveSlashesAndCase) {
 	EXPECT_EQ(lines, (LineList{"@x", "1"}));
 }
 
+TEST(TextFiles, NamedFilesStayInsideTheirFolder) {
+	struct Case {
+		const char* base;
+		const char* name;
+		bool inside;
+	};
+	const Case cases[] = {
+	    {"parties/", "lantern.txt", true},
+	    {"parties/candidates/", "../lantern.bmp", true},
+	    {"parties/candidates/", "..\\..\\flags\\a.bmp", true},
+	    {"parties/candidates/", "../../../a.bmp", false},
+	    {"", "flags/../../a.bmp", false},
+	    {"parties/", "a/./../../../b", false},
+	    {"parties/", "/etc/passwd", false},
+	    {"parties/", "\\etc\\passwd", false},
+	    {"parties/", "c:/a.txt", false},
+	};
+	for (const Case& c : cases) {
+		if (c.inside) {
+			EXPECT_EQ(pathInsideFolder("scenarios/x/", c.base, c.name),
+			          std::string("scenarios/x/") + c.base + c.name);
+			continue;
+		}
+		try {
+			pathInsideFolder("scenarios/x/", c.base, c.name);
+			ADD_FAILURE() << c.name << " was let out of the folder";
+		} catch (const FileError& e) {
+			EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+		}
+	}
+}
+
 TEST(TextFiles, MissingFileNamesTheFile) {
 	TempDir dir;
 	try {
@@ -59,6 +94,40 @@ TEST(TextFiles, MissingFileNamesTheFile) {
 		EXPECT_EQ(e.file(), dir.file("absent.kvx"));
 		EXPECT_NE(std::string(e.what()).find("absent.kvx"), std::string::npos);
 	}
+}
+
+// Only a regular file within the limit is read: anything else is refused, naming it, before a
+// byte is read (a pipe without a writer or an endless device would otherwise never end).
+TEST(TextFiles, OnlyRegularFilesWithinTheLimitAreRead) {
+	TempDir dir;
+	ASSERT_EQ(::mkfifo(dir.file("pipe.kvx").c_str(), 0600), 0);
+	ASSERT_EQ(::symlink("/dev/null", dir.file("device.kvx").c_str()), 0);
+	std::filesystem::create_directory(dir.file("folder.kvx"));
+	dir.write("eleven.kvx", "0123456789\n");
+	const std::string huge = dir.write("huge.kvx", "");
+	ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kTextFileLimit + 1)), 0);
+	struct Case {
+		const char* name;
+		std::uint64_t limit;
+		const char* why;
+	};
+	const Case cases[] = {
+	    {"pipe.kvx", kTextFileLimit, "is a pipe, not a file"},
+	    {"device.kvx", kTextFileLimit, "is a device, not a file"},
+	    {"folder.kvx", kTextFileLimit, "is a folder, not a file"},
+	    {"huge.kvx", kTextFileLimit, "more than the 67108864 it may hold"},
+	    {"eleven.kvx", 10, "the file holds 11 bytes, more than the 10 it may hold"},
+	};
+	for (const Case& c : cases) {
+		try {
+			loadTextFile(dir.file(c.name), c.limit);
+			ADD_FAILURE() << c.name << " was read";
+		} catch (const FileError& e) {
+			EXPECT_EQ(e.file(), dir.file(c.name));
+			EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+		}
+	}
+	EXPECT_EQ(loadTextFile(dir.file("eleven.kvx"), 11), LineList{"0123456789"});
 }
 
 TEST(TextFiles, SafeWriteReplacesWholeOrNothing) {
