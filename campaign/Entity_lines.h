@@ -1,17 +1,37 @@
 #pragma once
 // Reading helpers of the campaign entities' loaders beyond the shared save-line readers of
-// Line_list: a saved array is checked against the sizes it may have.
+// Line_list: a saved array is checked against the sizes, values and bounds it may have.
 
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
 
+#include <climits>
 #include <string>
 
 namespace entityLines {
 
-// Loads the array from its saved lines; FileError when it holds fewer than minCells or more than
-// maxCells cells. The index of the next line.
+// A leader's attributes and skill levels run 1..5 (skills from 0) in every scenario. A save may
+// hold figures of a scenario that stretches the scale, but none this far out; within it every
+// weight and chance the day builds from a leader's figures stays far inside an int.
+constexpr int kLeaderScaleLimit = 100;
+
+// How established a party is: 1..5 as the new-game builder holds it, 0 in a party not yet filled
+// in. The figure multiplies money and points in the day's steps, so nothing else may be loaded.
+constexpr int kLeastEstablished = 0;
+constexpr int kMostEstablished = 5;
+int readHowEstablished(const LineList& lines, int index, const std::string& what);
+
+// Loads an array that the game makes without bounds from its saved lines; FileError naming the line
+// when it holds fewer than minCells or more than maxCells cells, a cell outside
+// lowestCell..highestCell, or a bound that is switched on (a bound would clamp the next write to a
+// value no check has seen). The index of the next line.
 int loadArrayOfSize(RASKintArray& array, const LineList& lines, int index, int minCells, int maxCells,
-                    const std::string& table);
+                    const std::string& table, int lowestCell = INT_MIN, int highestCell = INT_MAX);
+
+// FileError naming the line unless the array loaded from the lines at start has exactly the bounds
+// lowest..highest, both switched on, and every cell within them.
+void checkBounds(const RASKintArray& array, int start, int lowest, int highest, const std::string& table);
+// FileError naming the line when the array loaded from the lines at start has a bound switched on.
+void checkUnbounded(const RASKintArray& array, int start, const std::string& table);
 
 } // namespace entityLines

@@ -1,5 +1,6 @@
 #include "campaign/Hq.h"
 
+#include "campaign/Entity_lines.h"
 #include "foundation/Line_list.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -220,8 +221,14 @@ void HQ::save(LineList& lines) const {
 }
 
 int HQ::load(const LineList& lines, int index) {
-	for (int* field : {&morale, &cpCapacity, &cpUsed, &spareInt1, &spareInt2, &leadership})
+	// The CP figures are what the day's steps count, one CP at a time, when they turn unused CP
+	// into money; the leadership is the leader's.
+	for (int* field : {&morale, &cpCapacity, &cpUsed})
+		*field = readFigure(lines, index++, "headquarters CP figure");
+	for (int* field : {&spareInt1, &spareInt2})
 		*field = readInt(lines, index++);
+	leadership = readIntInRange(lines, index++, -entityLines::kLeaderScaleLimit,
+	                            entityLines::kLeaderScaleLimit, "headquarters leadership");
 	spareText1 = lineAt(lines, index++);
 	spareText2 = lineAt(lines, index++);
 	crusaders = CrusadersBox();
@@ -229,13 +236,13 @@ int HQ::load(const LineList& lines, int index) {
 	index = loadTable(lines, index, storedTargeting, -3, 1, "stored targeting state");
 	index = loadTable(lines, index, targeting, -3, 1, "targeting state");
 	index = loadTable(lines, index, footSoldierHelp, 0, 1, "foot-soldier help flag");
-	howEstablished = readInt(lines, index++);
+	howEstablished = entityLines::readHowEstablished(lines, index++, "headquarters establishment");
 	regionCount = readIntInRange(lines, index++, 0, kMaxRegions, "region count");
 	int regions = readIntInRange(lines, index++, 0, kMaxRegions, "seats-per-region count");
 	seatsPerRegion = {};
 	for (int r = 0; r < regions; ++r)
 		seatsPerRegion[static_cast<size_t>(r)] = readIntInRange(lines, index++, 0, kMaxSeats, "riding count");
-	baseCP = readInt(lines, index++);
+	baseCP = readFigure(lines, index++, "base CP");
 	// Committed again every day and never below zero, as changeTargetingCP keeps it.
 	targetingCP = readIntInRange(lines, index++, 0, kSavedFigureLimit, "targeting CP");
 	return index;

@@ -9,8 +9,10 @@ void Interviewer::save(LineList& lines) const {
 int Interviewer::load(const LineList& lines, int index) {
 	// Read everything before changing anything, so a failed load leaves the interviewer as it was.
 	std::string loadedName = lineAt(lines, index);
-	int loadedProfile = readInt(lines, index + 1);
-	int loadedDifficulty = readInt(lines, index + 2);
+	// The difficulty multiplies the leader's skill in the interview's odds, and the profile becomes
+	// a news story's.
+	int loadedProfile = readFigure(lines, index + 1, "interviewer's profile");
+	int loadedDifficulty = readFigure(lines, index + 2, "interviewer's difficulty");
 	name = loadedName;
 	profile = loadedProfile;
 	difficulty = loadedDifficulty;

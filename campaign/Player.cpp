@@ -412,14 +412,15 @@ int Player::load(const LineList& lines, int index, const Country& country) {
 
 	for (int* field : {&loaded.spareInt, &loaded.outOfRace, &loaded.partyFileFunds})
 		*field = readInt(lines, index++);
-	// Stepped into the activity modifiers and the news chance.
-	loaded.howEstablished = readFigure(lines, index++, "how established");
+	loaded.howEstablished = entityLines::readHowEstablished(lines, index++, "how established");
 	for (int* field : {&loaded.pollEveryDay, &loaded.buyPollToday, &loaded.privatePollPaid, &loaded.hasPrivatePoll,
 	                   &loaded.bigMo, &loaded.interviewPending})
 		*field = readInt(lines, index++);
 	loaded.interviewerName = lineAt(lines, index++);
-	for (int* field : {&loaded.interviewDifficulty, &loaded.interviewProfile, &loaded.interviewAccepted,
-	                   &loaded.outOfMoneyAnnounced, &loaded.blockGrant})
+	// The offer's figures are an interviewer's.
+	loaded.interviewDifficulty = readFigure(lines, index++, "interview difficulty");
+	loaded.interviewProfile = readFigure(lines, index++, "interview profile");
+	for (int* field : {&loaded.interviewAccepted, &loaded.outOfMoneyAnnounced, &loaded.blockGrant})
 		*field = readInt(lines, index++);
 	index = loadTextList(lines, index, loaded.seatRanking);
 	loaded.abbreviation = lineAt(lines, index++);

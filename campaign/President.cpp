@@ -8,8 +8,15 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 
 namespace {
+using entityLines::kLeaderScaleLimit;
+constexpr int kLeftmost = 1;
+constexpr int kRightmost = 5;
+// The current region's place names.
+constexpr int kNumPlaces = 3;
+
 // The three skill gains: the lowest half the time, the middle a third, the highest a sixth.
 int drawSkillGain(int low, int middle, int high) {
 	if (random(2) != 0) return low;
@@ -26,6 +33,9 @@ President::President(int numRegions) : topicBonuses(kNumTopics), runningMateBonu
 		numRegions = numRegions < 0 ? 0 : kMaxRegions;
 	}
 	regionVisits = RASKintArray(numRegions);
+	// At the centre until the candidate's platform is read, so that a leader is never off the scale.
+	platform.fill((kLeftmost + kRightmost) / 2);
+	startPlatform.fill((kLeftmost + kRightmost) / 2);
 	issueFamiliarityProgress = 15;
 	debatingProgress = 50;
 	spare1 = 90;
@@ -224,29 +234,57 @@ void President::save(LineList& lines) const {
 
 int President::load(const LineList& lines, int index) {
 	funds = readInt(lines, index++);
-	index =
-	    entityLines::loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions, "leader's region visits");
+	index = entityLines::loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions, "leader's region visits",
+	                                     0, kSavedFigureLimit);
 	for (std::string* text :
 	     {&firstName, &lastName, &title, &largePortraitPath, &smallPortraitPath, &partyName, &partyImagePath})
 		*text = lineAt(lines, index++);
-	for (int* field :
-	     {&homeRegion,  &energy, &currentRegion,  &nextRegion, &voterShield, &startFunds, &fundsChangeToday,
-	      &spare1,      &spare2, &howEstablished, &age,        &female,      &charisma,   &stamina,
-	      &restStamina, &spare3, &spare4,         &leadership, &integrity,   &experience})
+	// Regions index the country's tables. The attributes and skills weigh the leader in sums and
+	// products over every party and riding, so each stays within what the day's arithmetic can
+	// take; money, age and the spare figures are only stored, added to with a clamp, or shown.
+	const int lastRegion = regionVisits.getNumCells() - 1;
+	struct Field {
+		int* value;
+		int lowest;
+		int highest;
+		const char* what;
+	};
+	const Field fields[] = {{&homeRegion, 0, lastRegion, "leader's home region"},
+	                        {&energy, 0, kSavedFigureLimit, "leader's energy"},
+	                        {&currentRegion, 0, lastRegion, "leader's current region"},
+	                        {&nextRegion, 0, lastRegion, "leader's next region"},
+	                        {&voterShield, INT_MIN, INT_MAX, "voter shield"},
+	                        {&startFunds, INT_MIN, INT_MAX, "start funds"},
+	                        {&fundsChangeToday, INT_MIN, INT_MAX, "funds change today"},
+	                        {&spare1, INT_MIN, INT_MAX, "spare figure"},
+	                        {&spare2, INT_MIN, INT_MAX, "spare figure"},
+	                        {&howEstablished, entityLines::kLeastEstablished, entityLines::kMostEstablished,
+	                         "leader's party establishment"},
+	                        {&age, INT_MIN, INT_MAX, "age"},
+	                        {&female, INT_MIN, INT_MAX, "gender"},
+	                        {&charisma, -kLeaderScaleLimit, kLeaderScaleLimit, "charisma"},
+	                        {&stamina, -kLeaderScaleLimit, kLeaderScaleLimit, "stamina"},
+	                        {&restStamina, -kLeaderScaleLimit, kLeaderScaleLimit, "resting stamina"},
+	                        {&spare3, INT_MIN, INT_MAX, "spare figure"},
+	                        {&spare4, INT_MIN, INT_MAX, "spare figure"},
+	                        {&leadership, -kLeaderScaleLimit, kLeaderScaleLimit, "leadership"},
+	                        {&integrity, -kLeaderScaleLimit, kLeaderScaleLimit, "integrity"},
+	                        {&experience, -kLeaderScaleLimit, kLeaderScaleLimit, "experience"}};
+	for (const Field& field : fields)
+		*field.value = readIntInRange(lines, index++, field.lowest, field.highest, field.what);
+	index = loadIntTableInRange(lines, index, issueFamiliarity.data(), kNumIssues, -kLeaderScaleLimit,
+	                            kLeaderScaleLimit, "issue familiarity");
+	issueFamiliarityProgress = readFigure(lines, index++, "issue familiarity progress");
+	debating = readIntInRange(lines, index++, -kLeaderScaleLimit, kLeaderScaleLimit, "debating");
+	debatingProgress = readFigure(lines, index++, "debating progress");
+	for (int* field : {&spare5, &spare6})
 		*field = readInt(lines, index++);
-	index = readExactCount(lines, index, kNumIssues, "issue familiarity");
-	for (int& level : issueFamiliarity)
-		level = readInt(lines, index++);
-	for (int* field : {&issueFamiliarityProgress, &debating, &debatingProgress, &spare5, &spare6})
-		*field = readInt(lines, index++);
-	index = readExactCount(lines, index, kNumIssues, "platform");
-	for (int& position : platform)
-		position = readInt(lines, index++);
-	index = entityLines::loadArrayOfSize(topicBonuses, lines, index, kNumTopics, kNumTopics, "topic bonuses");
+	index = loadIntTableInRange(lines, index, platform.data(), kNumIssues, kLeftmost, kRightmost, "platform");
+	index = entityLines::loadArrayOfSize(topicBonuses, lines, index, kNumTopics, kNumTopics, "topic bonuses",
+	                                     -kSavedFigureLimit, kSavedFigureLimit);
 	index = entityLines::loadArrayOfSize(runningMateBonuses, lines, index, 4, 4, "running mate bonuses");
-	index = readExactCount(lines, index, kNumIssues, "start platform");
-	for (int& position : startPlatform)
-		position = readInt(lines, index++);
+	index = loadIntTableInRange(lines, index, startPlatform.data(), kNumIssues, kLeftmost, kRightmost,
+	                            "start platform");
 	if (lineAt(lines, index) == "NULL") {
 		activity.reset();
 		++index;
@@ -254,17 +292,21 @@ int President::load(const LineList& lines, int index) {
 		activity.emplace();
 		index = activity->load(lines, index);
 	}
-	for (int* field : {&spare7, &spare8, &spare9, &spare10, &placeIndex, &fundsRaised})
+	for (int* field : {&spare7, &spare8, &spare9, &spare10})
 		*field = readInt(lines, index++);
-	for (RidingTable* table : {&ridingVisits, &plannedRidingVisits}) {
+	placeIndex = readIntInRange(lines, index++, 0, kNumPlaces - 1, "leader's place");
+	fundsRaised = readInt(lines, index++);
+	// Rallies are counted one at a time; a planned rally is a flag.
+	const std::pair<RidingTable*, int> tables[] = {{&ridingVisits, kSavedFigureLimit},
+	                                               {&plannedRidingVisits, 1}};
+	for (const auto& [table, highest] : tables) {
 		index = readExactCount(lines, index, kMaxRegions, "riding visit regions");
-		for (int region = 0; region < kMaxRegions; ++region) {
-			index = readExactCount(lines, index, kMaxRidings, "riding visit ridings");
-			for (int riding = 0; riding < kMaxRidings; ++riding)
-				(*table)[ridingCell(region, riding)] = readInt(lines, index++);
-		}
+		for (int region = 0; region < kMaxRegions; ++region)
+			index = loadIntTableInRange(lines, index, &(*table)[ridingCell(region, 0)], kMaxRidings, 0,
+			                            highest, "riding visits");
 	}
-	frenchDebateBonus = readInt(lines, index++);
+	frenchDebateBonus =
+	    readIntInRange(lines, index++, -kLeaderScaleLimit, kLeaderScaleLimit, "French debate bonus");
 	int count = readInt(lines, index);
 	if (count == -1) {
 		regionalBonuses.reset();

@@ -25,7 +25,8 @@ public:
 	explicit President(int numRegions);
 
 	// Save to and load from save lines. Loading fails with FileError when a table count in the
-	// lines is not the table's size.
+	// lines is not the table's size, or a region, position, attribute, skill or count lies beyond
+	// what a game can hold.
 	void save(LineList& lines) const;
 	int load(const LineList& lines, int index);
 

@@ -50,7 +50,8 @@ int RegionInfo::load(const LineList& lines, int index) {
 	office = Upgrade();
 	index = office.load(lines, index);
 	spareInt1 = readInt(lines, index++);
-	activityBonus = readInt(lines, index++);
+	// Becomes the regional modifier of an activity in the region, added into its power.
+	activityBonus = readFigure(lines, index++, "regional activity bonus");
 	spareInt2 = readInt(lines, index++);
 	int seats = readIntInRange(lines, index++, 0, kMaxSeats, "riding count");
 	// The boxes are counted again; a second count that disagrees would leave ridings without a box.

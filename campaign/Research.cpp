@@ -339,7 +339,8 @@ int Research::load(const LineList& lines, int index) {
 	for (int& value : loaded.spareValues)
 		value = readInt(lines, index++);
 	index = loadTopicArray(loaded.spareLimits, lines, index);
-	loaded.cpPerTurn = readInt(lines, index++);
+	// Counted into the party's CP use every day.
+	loaded.cpPerTurn = readFigure(lines, index++, "research CP per day");
 	*this = std::move(loaded);
 	return index;
 }

@@ -1,5 +1,6 @@
 #include "campaign/Theme.h"
 
+#include "campaign/Entity_lines.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -161,7 +162,11 @@ int Theme::load(const LineList& lines, int index) {
 	checkCells(1, -1, kNumTopics - 1, "theme slot topic");
 	// A slot's party is looked up among the game's parties when its topic gives power.
 	checkCells(2, 0, kMaxParties - 1, "theme slot party");
-	checkCells(5, 0, kMaxPoints, "theme points");
+	// The points are held within their bounds by every store: without them a topic outside the
+	// theme would lose a point a day below zero, and with others it would climb past the levels.
+	entityLines::checkBounds(tables[5].array, starts[5], 0, kMaxPoints, "theme points");
+	for (size_t t = 0; t < std::size(tables); ++t)
+		if (t != 5) entityLines::checkUnbounded(tables[t].array, starts[t], tables[t].name);
 	checkCells(6, 0, kTopLevel, "theme level");
 	// The bonuses are added to a party's power on a topic, and every level's bonus is its level.
 	checkCells(0, 0, kTopLevel, "theme level bonus");

@@ -106,7 +106,8 @@ int RASKintArray::load(const LineList& lines, int index) {
 		cells[i] = readInt(lines, index + 1 + i);
 	min = readInt(lines, index + count + 1);
 	max = readInt(lines, index + count + 2);
-	hasMin = readInt(lines, index + count + 3);
-	hasMax = readInt(lines, index + count + 4);
+	// Flags saved as anything but 0 or 1 would be written back as they stand.
+	hasMin = readIntInRange(lines, index + count + 3, 0, 1, "array lower bound flag");
+	hasMax = readIntInRange(lines, index + count + 4, 0, 1, "array upper bound flag");
 	return index + count + 5;
 }

@@ -306,6 +306,15 @@ TEST(HQ, DamagedSaveFailsWithReadError) {
 	     static_cast<int>(firstTable + 2 * tableLines + 2)},
 	    {"a help flag of -1", firstTable + 2 * tableLines + 3, "-1",
 	     static_cast<int>(firstTable + 2 * tableLines + 3)},
+	    // Figures the day counts CP by CP or multiplies into money: morale, capacity, use,
+	    // leadership, how established and the base CP lead and end the block.
+	    {"morale in the billions", 0, "2000000000", 0},
+	    {"a capacity in the billions", 1, "-2000000000", 1},
+	    {"CP used at the end of an int", 2, "2147483647", 2},
+	    {"leadership past the leader's scale", 5, "101", 5},
+	    {"an establishment past the most established", regionCountLine - 1, "6",
+	     static_cast<int>(regionCountLine - 1)},
+	    {"a base CP in the billions", lines.size() - 2, "2000000000", static_cast<int>(lines.size() - 2)},
 	};
 	for (const Damage& d : damages) {
 		LineList bad = lines;

@@ -24,7 +24,11 @@ TEST(Interviewer, SavesAndLoadsThreeLines) {
 }
 
 TEST(Interviewer, BadLinesFailTheLoadAndChangeNothing) {
-	const LineList cases[] = {{"Name", "x", "1"}, {"Name", "2"}, {"Name"}, {}};
+	// Besides lines that are missing or not numbers, figures that the interview's odds would
+	// multiply past an int.
+	const LineList cases[] = {
+	    {"Name", "x", "1"},          {"Name", "2"}, {"Name"}, {}, {"Name", "2000000000", "1"},
+	    {"Name", "1", "-2000000000"}};
 	for (const LineList& lines : cases) {
 		Interviewer loaded;
 		EXPECT_THROW(loaded.load(lines, 0), FileError) << lines.size() << " lines";

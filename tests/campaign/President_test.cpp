@@ -2,6 +2,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -280,4 +281,86 @@ TEST(President, LoadTrustsNoTableCount) {
 	LineList truncated(good.begin(), good.end() - 3);
 	President p;
 	EXPECT_THROW(p.load(truncated, 0), FileError);
+}
+
+TEST(President, LoadRefusesFiguresTheDayCannotWorkWith) {
+	const LineList good = saved(filledPresident());
+	// Where the leader's fields stand among the saved lines of a leader of five regions.
+	const int visits = 1, firstInteger = 18, familiarity = 38, platform = 62, topicBonuses = 81,
+	          startPlatform = 117, placeIndex = 161, ridings = 163;
+	const int planned = ridings + 1 + President::kMaxRegions * (1 + President::kMaxRidings);
+	const int frenchBonus = planned + 1 + President::kMaxRegions * (1 + President::kMaxRidings);
+	ASSERT_EQ(good[visits], "5");
+	ASSERT_EQ(good[firstInteger], "2");
+	ASSERT_EQ(good[familiarity], "18");
+	ASSERT_EQ(good[platform], "18");
+	ASSERT_EQ(good[topicBonuses], "22");
+	ASSERT_EQ(good[startPlatform], "18");
+	ASSERT_EQ(good[placeIndex], "2");
+	ASSERT_EQ(good[ridings], "70");
+	ASSERT_EQ(good[planned], "70");
+	ASSERT_EQ(good[frenchBonus], "3");
+	const auto load = [](const LineList& lines, int index) { return President().load(lines, index); };
+
+	struct Edit {
+		const char* name;
+		int line;
+		const char* value;
+	};
+	const Edit refused[] = {
+	    {"a negative region visit count", visits + 1, "-1"},
+	    {"region visits with an upper bound", visits + 9, "1"},
+	    {"a home region past the country", firstInteger, "5"},
+	    {"a current region below the first", firstInteger + 2, "-1"},
+	    {"a next region past the tables", firstInteger + 3, "70"},
+	    {"negative energy", firstInteger + 1, "-1"},
+	    {"energy near the end of an int", firstInteger + 1, "2000000000"},
+	    {"an establishment past the most established", firstInteger + 9, "6"},
+	    {"charisma past the scale", firstInteger + 12, "101"},
+	    {"stamina below the scale", firstInteger + 13, "-101"},
+	    {"resting stamina at the end of an int", firstInteger + 14, "2147483647"},
+	    {"leadership in the billions", firstInteger + 17, "2000000000"},
+	    {"integrity past the scale", firstInteger + 18, "101"},
+	    {"experience at the start of an int", firstInteger + 19, "-2147483648"},
+	    {"an issue familiarity in the billions", familiarity + 18, "2000000000"},
+	    {"issue familiarity progress in the billions", familiarity + 19, "2000000000"},
+	    {"debating past the scale", familiarity + 20, "101"},
+	    {"debating progress in the billions", familiarity + 21, "-2000000000"},
+	    {"a platform position left of the scale", platform + 1, "0"},
+	    {"a platform position right of the scale", platform + 18, "6"},
+	    {"a topic bonus in the billions", topicBonuses + 10, "2000000000"},
+	    {"topic bonuses with a lower bound", topicBonuses + 25, "1"},
+	    {"a start platform position left of the scale", startPlatform + 1, "0"},
+	    {"a start platform position right of the scale", startPlatform + 18, "6"},
+	    {"a place past the region's three", placeIndex, "3"},
+	    {"a negative rally count", ridings + 2, "-1"},
+	    {"a rally count in the billions", ridings + 2, "2000000000"},
+	    {"a planned rally that is not a flag", planned + 2, "2"},
+	    {"a French debate bonus past the scale", frenchBonus, "101"},
+	};
+	for (const Edit& e : refused) {
+		LineList bad = good;
+		bad.at(static_cast<size_t>(e.line)) = e.value;
+		expectLoadFailsAt(bad, e.line, load, e.name);
+	}
+
+	// The far ends of what a save may hold still load, and a leader fresh from construction, before
+	// the candidate's platform is read, saves and loads back.
+	const Edit accepted[] = {
+	    {"the last region", firstInteger + 2, "4"},
+	    {"leadership at the scale's limit", firstInteger + 17, "100"},
+	    {"charisma at the scale's lower limit", firstInteger + 12, "-100"},
+	    {"energy far past a day's", firstInteger + 1, "1000000"},
+	    {"platform positions at the ends", platform + 1, "1"},
+	    {"a French debate bonus at the limit", frenchBonus, "100"},
+	};
+	for (const Edit& e : accepted) {
+		LineList edited = good;
+		edited.at(static_cast<size_t>(e.line)) = e.value;
+		EXPECT_NO_THROW(load(edited, 0)) << e.name;
+	}
+	const President fresh(3);
+	President loaded;
+	EXPECT_EQ(loaded.load(saved(fresh), 0), static_cast<int>(saved(fresh).size()));
+	EXPECT_EQ(loaded, fresh);
 }

@@ -306,6 +306,7 @@ TEST(Research, LoadRejectsBadCountsAndTopics) {
 	    {"garbled spare", scandalCount + 2, "zero"},
 	    {"target past the parties", 6, "16"},
 	    {"target below none", 15, "-2"},
+	    {"CP per day in the billions", static_cast<int>(good.size()) - 1, "2000000000"},
 	};
 	for (const Case& c : cases) {
 		LineList bad = good;

@@ -226,6 +226,15 @@ TEST(Theme, LoadRejectsTablesOfTheWrongSizeAndCellsOutsideWhatTheThemeHolds) {
 	    {"a flag of 2", good, 25 + 3, "2", 25 + 3},
 	    {"a bonus beyond the top level", good, 52, "3", 52},
 	    {"a level bonus beyond the top level", good, 2, "7", 2},
+	    // The points' bounds (min, max, hasMin, hasMax end the points array) hold them within the
+	    // levels; every other table has none.
+	    {"points without a lower bound", good, firstLevel - 3, "0", firstLevel - 3},
+	    {"points without an upper bound", good, firstLevel - 2, "0", firstLevel - 2},
+	    {"points bounded far above the levels", good, firstLevel - 4, "2000000000", firstLevel - 4},
+	    {"points bounded below none", good, firstLevel - 5, "-6", firstLevel - 5},
+	    {"a bonus table with an upper bound", good, 7, "1", 7},
+	    {"levels with a lower bound", good, static_cast<int>(good.size()) - 2, "1",
+	     static_cast<int>(good.size()) - 2},
 	};
 	for (const Edit& e : edits) {
 		LineList bad = e.saved;

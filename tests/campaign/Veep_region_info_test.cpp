@@ -152,4 +152,11 @@ TEST(RegionInfo, SaveLoadRoundTripAndDamage) {
 	}
 	expectEveryTruncationFails(LineList(lines.begin() + 1, lines.end() - 1),
 	                           [](const LineList& cut, int at) { return RegionInfo().load(cut, at); });
+
+	// The activity bonus is added into the power of every activity in the region.
+	LineList plain;
+	info.save(plain);
+	ASSERT_EQ(plain[27], "0");
+	expectEditFailsAtItsLine(plain, 27, "2000000000",
+	                         [](const LineList& l, int i) { return RegionInfo().load(l, i); });
 }

@@ -95,12 +95,14 @@ TEST(RASKintArray, SavesAndLoadsInOrder) {
 	EXPECT_EQ(reloaded, bounded);
 }
 
-TEST(RASKintArray, LoadTrustsNoCount) {
+TEST(RASKintArray, LoadTrustsNoCountOrFlag) {
 	const LineList cases[] = {
 	    {"-1", "0", "0", "0", "0"},          // negative count
 	    {"3", "1", "2", "0", "0", "0", "0"}, // one cell short of the count
 	    {"1", "x", "0", "0", "0", "0"},      // not a number
 	    {"2", "1"},                          // truncated
+	    {"1", "4", "0", "9", "2", "1"},      // a lower-bound flag of 2
+	    {"1", "4", "0", "9", "1", "-1"},     // an upper-bound flag of -1
 	};
 	for (const LineList& lines : cases) {
 		RASKintArray a;
