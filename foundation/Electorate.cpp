@@ -2,6 +2,7 @@
 
 #include "campaign/President.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
@@ -277,6 +278,13 @@ void Electorate::makePercentagesSumTo100() {
 			record[cell] = static_cast<int32_t>(std::trunc(record[cell] * factor));
 	}
 	markChanged();
+}
+
+void Electorate::markChanged() {
+	if (literalForms())
+		computeRegionalAverages();
+	else
+		averagesStale = true;
 }
 
 void Electorate::computeRegionalAverages() const {

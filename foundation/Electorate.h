@@ -84,7 +84,8 @@ public:
 	void setMomentumLeader(int party) { momentumLeader = party; }
 
 	// The regional averages are kept up to date lazily: a change marks them stale and the next
-	// read recomputes them, with exactly the result of recomputing at once.
+	// read recomputes them, with exactly the result of recomputing at once (which the literal
+	// forms of Literal_forms.h do, for the tests that compare the two).
 	void computeRegionalAverages() const;
 	const RidingRecord& getRegionalShares() const;
 	int getRegionalCell(int cell) const;
@@ -152,7 +153,8 @@ private:
 	int numPartyColumns() const;
 	void projectionLeader(const int* values, int riding, int numParties, int& leader, int& leaderValue,
 	                      int& runnerUpValue) const;
-	void markChanged() { averagesStale = true; }
+	// Marks the averages stale; in the literal forms (Literal_forms.h) recomputes them at once.
+	void markChanged();
 
 	int weight = 0;
 	mutable RidingRecord regionalShares{};
