@@ -23,7 +23,8 @@ void Game::moveVoters(int region, int power, int topic, int actingParty, int tar
 	if (!isValidRegion(region) || !isValidPlayer(targetParty) ||
 	    (actingParty != -1 && !isValidPlayer(actingParty)) || topic < -1 || topic >= kNumTopics) {
 		showErrorBox("region " + std::to_string(region) + ", topic " + std::to_string(topic) + ", parties " +
-		                 std::to_string(actingParty) + " and " + std::to_string(targetParty) + " out of range",
+		                 std::to_string(actingParty) + " and " + std::to_string(targetParty) +
+		                 " out of range",
 		             caller);
 		return;
 	}
@@ -131,14 +132,15 @@ void Game::lowerIssueProfile() {
 	profile.incrementValue(topic, -1);
 
 	addMessage(0, "", false);
-	addMessage(0, getIssueName(topic) + "'s profile has lowered to " + getProfileLevelName(topic) + ".", false);
+	addMessage(0, getIssueName(topic) + "'s profile has lowered to " + getProfileLevelName(topic) + ".",
+	           false);
 	for (int party = 0; party < numParties; ++party) {
 		const double change =
 		    roundToDecimals(country->getNationalMomentumScore(party, profile.getCells()) - before[party], 1);
 		if (change != 0)
 			addMessage(party,
-			           "Change in issue profile caused a momentum change of " + formatSignedRealChange(change) +
-			               " for our campaign.",
+			           "Change in issue profile caused a momentum change of " +
+			               formatSignedRealChange(change) + " for our campaign.",
 			           true);
 	}
 	addMessage(0, "", false);

@@ -37,7 +37,8 @@ public:
 		weights = parseWeights(game);
 		for (int receiving = 0; receiving < numParties; ++receiving)
 			for (int dropped = 0; dropped < numParties; ++dropped)
-				pairTerms[receiving * Game::kMaxPlayers + dropped] = computePairTerms(receiving, dropped, weights);
+				pairTerms[receiving * Game::kMaxPlayers + dropped] =
+				    computePairTerms(receiving, dropped, weights);
 	}
 
 	int64_t getWeight(int index) const { return literalForms() ? parseWeights(game)[index] : weights[index]; }
@@ -47,8 +48,8 @@ public:
 		const int64_t terms = literalForms() ? computePairTerms(receiving, dropped, parseWeights(game))
 		                                     : pairTerms[receiving * Game::kMaxPlayers + dropped];
 		const double score = std::trunc(static_cast<double>(terms) + localTerm);
-		const int64_t held =
-		    static_cast<int64_t>(std::clamp(score, -static_cast<double>(kScoreLimit), static_cast<double>(kScoreLimit)));
+		const int64_t held = static_cast<int64_t>(
+		    std::clamp(score, -static_cast<double>(kScoreLimit), static_cast<double>(kScoreLimit)));
 		return held * held;
 	}
 
@@ -85,7 +86,8 @@ enum class StageResult { tooFewParties, noWeights, transferred };
 // One transfer stage: the weakest party with a share drops out and its share is dealt out to those
 // still standing by their transfer weights. localTerm(party) gives the region's or riding's term.
 template <class LocalTerm>
-StageResult transferStage(PartyValues& values, int numParties, const TransferScores& scores, LocalTerm localTerm) {
+StageResult transferStage(PartyValues& values, int numParties, const TransferScores& scores,
+                          LocalTerm localTerm) {
 	int dropped = -1;
 	int standing = 0;
 	for (int party = 0; party < numParties; ++party) {
@@ -106,7 +108,8 @@ StageResult transferStage(PartyValues& values, int numParties, const TransferSco
 	if (total == 0) return StageResult::noWeights;
 	for (int party = 0; party < numParties; ++party)
 		values[party] += static_cast<int>(roundToDecimals(
-		    static_cast<double>(share) * static_cast<double>(weights[party]) / static_cast<double>(total), 0));
+		    static_cast<double>(share) * static_cast<double>(weights[party]) / static_cast<double>(total),
+		    0));
 	return StageResult::transferred;
 }
 
@@ -120,16 +123,15 @@ void transferStages(PartyValues& values, int numParties, int stages, const Trans
 // The winner of a set of projected values: the first party with the highest value, when it leads every
 // other party by at least lead points; else -1.
 int leaderByAtLeast(const PartyValues& values, int numParties, int lead) {
-	const LeaderAndRunnerUp rank = rankLeaderAndRunnerUp(numParties, [&values](int party) { return values[party]; });
+	const LeaderAndRunnerUp rank =
+	    rankLeaderAndRunnerUp(numParties, [&values](int party) { return values[party]; });
 	return rank.leader != -1 && rank.leaderFigure - rank.runnerUpFigure >= lead ? rank.leader : -1;
 }
 
 size_t resultCell(int region, int riding, int party) {
 	return (static_cast<size_t>(region) * Game::kMaxRidingsPerRegion + riding) * Game::kMaxPlayers + party;
 }
-} // namespace
 
-namespace {
 // Every party's whole-percent share of the riding in the poll after the transfers.
 PartyValues projectRiding(const Game& game, int region, int riding, int stages, const PollData& poll,
                           const TransferScores& scores) {
@@ -149,13 +151,15 @@ PartyValues projectRiding(const Game& game, int region, int riding, int stages, 
 
 bool isRidingOfRegion(const Game& game, int region, int riding) {
 	return game.isValidRegion(region) && riding >= 0 &&
-	       riding < std::min(game.getCountry().getElectorate(region).getNumRidings(), Game::kMaxRidingsPerRegion);
+	       riding <
+	           std::min(game.getCountry().getElectorate(region).getNumRidings(), Game::kMaxRidingsPerRegion);
 }
 } // namespace
 
 int Game::getPreferentialShare(int party, int region, int stages, const PollData& poll) const {
 	if (!isValidPlayer(party) || region < 0 || region > numRegions) {
-		showErrorBox("party " + std::to_string(party) + " or region " + std::to_string(region) + " out of range",
+		showErrorBox("party " + std::to_string(party) + " or region " + std::to_string(region) +
+		                 " out of range",
 		             "error in Game::getPreferentialShare");
 		return 0;
 	}
@@ -164,13 +168,13 @@ int Game::getPreferentialShare(int party, int region, int stages, const PollData
 	PartyValues values{};
 	for (int p = 0; p < getNumPlayers(); ++p)
 		values[p] = poll.getRegionPercentage(p, region);
-	transferStages(values, getNumPlayers(), stages, scores, [&](int p) {
-		return localWeight * static_cast<double>(getTargetedShare(p, region));
-	});
+	transferStages(values, getNumPlayers(), stages, scores,
+	               [&](int p) { return localWeight * static_cast<double>(getTargetedShare(p, region)); });
 	return values[party];
 }
 
-int Game::getPreferentialRidingShare(int party, int region, int stages, int riding, const PollData& poll) const {
+int Game::getPreferentialRidingShare(int party, int region, int stages, int riding,
+                                     const PollData& poll) const {
 	if (!isValidPlayer(party) || !isRidingOfRegion(*this, region, riding)) {
 		showErrorBox("party " + std::to_string(party) + ", region " + std::to_string(region) + " or riding " +
 		                 std::to_string(riding) + " out of range",
@@ -182,7 +186,8 @@ int Game::getPreferentialRidingShare(int party, int region, int stages, int ridi
 
 int Game::transferRidingVotes(int region, int riding) {
 	if (!isRidingOfRegion(*this, region, riding) || ridingResultShares.empty()) {
-		showErrorBox("region " + std::to_string(region) + " or riding " + std::to_string(riding) + " out of range",
+		showErrorBox("region " + std::to_string(region) + " or riding " + std::to_string(riding) +
+		                 " out of range",
 		             "error in Game::transferRidingVotes");
 		return 0;
 	}
@@ -199,7 +204,8 @@ int Game::transferRidingVotes(int region, int riding) {
 	});
 	int withShare = 0;
 	for (int party = 0; party < numParties; ++party) {
-		if (result != StageResult::tooFewParties) ridingResultShares[resultCell(region, riding, party)] = shares[party];
+		if (result != StageResult::tooFewParties)
+			ridingResultShares[resultCell(region, riding, party)] = shares[party];
 		withShare += shares[party] > 0 ? 1 : 0;
 	}
 	return result == StageResult::noWeights ? 0 : withShare;
@@ -207,8 +213,8 @@ int Game::transferRidingVotes(int region, int riding) {
 
 int Game::getRidingResultShare(int region, int riding, int party) const {
 	if (!isRidingOfRegion(*this, region, riding) || !isValidPlayer(party) || ridingResultShares.empty()) {
-		showErrorBox("region " + std::to_string(region) + ", riding " + std::to_string(riding) + " or party " +
-		                 std::to_string(party) + " out of range",
+		showErrorBox("region " + std::to_string(region) + ", riding " + std::to_string(riding) +
+		                 " or party " + std::to_string(party) + " out of range",
 		             "error in Game::getRidingResultShare");
 		return 0;
 	}
@@ -217,8 +223,8 @@ int Game::getRidingResultShare(int region, int riding, int party) const {
 
 void Game::setRidingResultShare(int region, int riding, int party, int share) {
 	if (!isRidingOfRegion(*this, region, riding) || !isValidPlayer(party) || ridingResultShares.empty()) {
-		showErrorBox("region " + std::to_string(region) + ", riding " + std::to_string(riding) + " or party " +
-		                 std::to_string(party) + " out of range",
+		showErrorBox("region " + std::to_string(region) + ", riding " + std::to_string(riding) +
+		                 " or party " + std::to_string(party) + " out of range",
 		             "error in Game::setRidingResultShare");
 		return;
 	}
@@ -325,8 +331,8 @@ int Game::getProjectedRidingWinner(int region, int riding, int viewer) const {
 
 int Game::projectedRidingWinner(int region, int riding, int viewer, int lead) const {
 	if (!isValidPlayer(viewer) || !isRidingOfRegion(*this, region, riding)) {
-		showErrorBox("viewer " + std::to_string(viewer) + ", region " + std::to_string(region) + " or riding " +
-		                 std::to_string(riding) + " out of range",
+		showErrorBox("viewer " + std::to_string(viewer) + ", region " + std::to_string(region) +
+		                 " or riding " + std::to_string(riding) + " out of range",
 		             "error in Game::getProjectedRidingWinner");
 		return -1;
 	}
@@ -357,10 +363,11 @@ std::vector<int> Game::getProjectedRidingWinners(int region, int viewer) const {
 	// One set of scores serves every riding of the region: nothing they hold changes between ridings.
 	const TransferScores scores(*this);
 	for (int riding = 0; riding < ridings; ++riding)
-		winners[riding] = literalForms()
-		                      ? getProjectedRidingWinner(region, riding, viewer)
-		                      : leaderByAtLeast(projectRiding(*this, region, riding, numParties - 2, poll, scores),
-		                                        numParties, kLikelyLead);
+		winners[riding] =
+		    literalForms()
+		        ? getProjectedRidingWinner(region, riding, viewer)
+		        : leaderByAtLeast(projectRiding(*this, region, riding, numParties - 2, poll, scores),
+		                          numParties, kLikelyLead);
 	return winners;
 }
 

@@ -507,6 +507,12 @@ void Electorate::setRidingRecord(int riding, const RidingRecord& record) {
 	markChanged();
 }
 
+void Electorate::setRidingRecordLeavingAverages(int riding, const RidingRecord& record) {
+	if (!isRidingWithin(riding, "error in Electorate::setRidingRecordLeavingAverages")) return;
+	if (averagesStale) computeRegionalAverages();
+	records[riding] = record;
+}
+
 int Electorate::getRidingShare(int party, int riding) const {
 	if (!isPartyWithin(party, "error in Electorate::getRidingShare") ||
 	    !isRidingWithin(riding, "error in Electorate::getRidingShare"))

@@ -98,6 +98,10 @@ public:
 	void setRidingCell(int riding, int cell, int value);
 	const RidingRecord& getRidingRecord(int riding) const;
 	void setRidingRecord(int riding, const RidingRecord& record);
+	// A change that the averages take in only with the region's next voter move (or explicit
+	// recompute), as the platform fallout leaves them: averages already due are brought up to date
+	// first, so that every read in between sees what recomputing at every move would show.
+	void setRidingRecordLeavingAverages(int riding, const RidingRecord& record);
 	// Every record at once, riding after riding, for bulk readers (polls, the count).
 	const RidingRecord* getRidingRecords() const { return records.data(); }
 

@@ -65,9 +65,9 @@ TEST_F(GameFixture, VoterMovesPassByPowerAndDifficulty) {
 		std::vector<int> passChances;
 	};
 	const std::vector<Case> cases{
-	    {0, 0, 7, {80}},         {2, 0, 7, {60}},  {2, 0, 1, {10}}, {1, 0, 7, {70}},
-	    {0, 1, 7, {70}},         {1, 0, 0, {0}},   {2, 0, 0, {-10}},
-	    {1, 0, 25, {250, 150, 50}}, {0, 0, 19, {200, 100}},
+	    {0, 0, 7, {80}},        {2, 0, 7, {60}}, {2, 0, 1, {10}},  {1, 0, 7, {70}},
+	    {0, 1, 7, {70}},        {1, 0, 0, {0}},  {2, 0, 0, {-10}}, {1, 0, 25, {250, 150, 50}},
+	    {0, 0, 19, {200, 100}},
 	};
 	for (const Case& c : cases) {
 		setup = makeSetup(scenario);
@@ -239,8 +239,8 @@ TEST_F(GameFixture, ALoweredProfileIsAnnouncedWithItsMomentumChange) {
 	const std::string announcement = game->getIssueName(lowered) + "'s profile has lowered to Medium.";
 	EXPECT_EQ(game->getPlayer(0)->turnSummary,
 	          (LineList{announcement,
-	                    "Change in issue profile caused a momentum change of " + formatSignedRealChange(roundToDecimals(-2.0, 1)) +
-	                        " for our campaign.",
+	                    "Change in issue profile caused a momentum change of " +
+	                        formatSignedRealChange(roundToDecimals(-2.0, 1)) + " for our campaign.",
 	                    ""}));
 	EXPECT_EQ(game->getPlayer(1)->turnSummary, (LineList{announcement, ""}));
 
@@ -293,8 +293,8 @@ TEST_F(GameFixture, ProfileColoursAndLevelNames) {
 		std::array<int, 3> colour;
 		std::string name;
 	};
-	const std::vector<Case> cases{{0, {255, 255, 255}, ""},   {1, {255, 255, 0}, "Low"},
-	                              {2, {255, 128, 0}, "Medium"}, {3, {255, 0, 0}, "High"},
+	const std::vector<Case> cases{{0, {255, 255, 255}, ""},        {1, {255, 255, 0}, "Low"},
+	                              {2, {255, 128, 0}, "Medium"},    {3, {255, 0, 0}, "High"},
 	                              {4, {255, 0, 255}, "Very High"}, {5, {255, 255, 255}, ""}};
 	auto game = build();
 	for (const Case& c : cases) {

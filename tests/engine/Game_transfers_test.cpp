@@ -58,14 +58,26 @@ TEST_F(GameFixture, TransfersDealTheWeakestShareByWeight) {
 		std::vector<int> expected;
 	};
 	const std::vector<Case> cases{
-	    {"no weights: the dropped share is lost", {"0", "0", "0", "0", "0", "0"}, 50, 50, {60, 30, 10}, 5, {60, 30, 0}},
+	    {"no weights: the dropped share is lost",
+	     {"0", "0", "0", "0", "0", "0"},
+	     50,
+	     50,
+	     {60, 30, 10},
+	     5,
+	     {60, 30, 0}},
 	    {"squared relations", {"0", "1", "0", "0", "0", "0"}, 30, 10, {20, 50, 30}, 1, {0, 68, 32}},
 	    {"halves round up", {"0", "1", "0", "0", "0", "0"}, 10, 10, {5, 50, 45}, 1, {0, 53, 48}},
 	    {"the first of equals drops", {"0", "1", "0", "0", "0", "0"}, 10, 10, {30, 30, 40}, 1, {0, 45, 55}},
 	    {"two parties stay as they are", {"0", "1", "0", "0", "0", "0"}, 10, 10, {0, 60, 40}, 5, {0, 60, 40}},
 	    {"no stages", {"0", "1", "0", "0", "0", "0"}, 10, 10, {20, 50, 30}, 0, {20, 50, 30}},
 	    {"squares past 2^31", {"0", "1000", "0", "0", "0", "0"}, 100, 50, {10, 50, 40}, 1, {0, 58, 42}},
-	    {"scores past 2^29 held", {"0", "2000000000", "0", "0", "0", "0"}, 100, 100, {10, 50, 40}, 1, {0, 55, 45}},
+	    {"scores past 2^29 held",
+	     {"0", "2000000000", "0", "0", "0", "0"},
+	     100,
+	     100,
+	     {10, 50, 40},
+	     1,
+	     {0, 55, 45}},
 	};
 	for (bool literal : {false, true}) {
 		LiteralFormsScope forms(literal);
@@ -96,8 +108,14 @@ TEST_F(GameFixture, TheTargetedShareWeighsTheNationsTransfer) {
 	};
 	completeTargeting(*game, 1, 1, kRidings);
 	completeTargeting(*game, 2, 0, 2);
-	for (const Case& c : std::vector<Case>{{0, 1, 0.0f}, {1, 1, 1.0f}, {2, 0, 0.5f}, {2, 1, 0.0f}, {1, 3, 1.0f / 3},
-	                                       {2, 3, 2.0f / 12}, {1, 4, 0.0f}, {3, 1, 0.0f}})
+	for (const Case& c : std::vector<Case>{{0, 1, 0.0f},
+	                                       {1, 1, 1.0f},
+	                                       {2, 0, 0.5f},
+	                                       {2, 1, 0.0f},
+	                                       {1, 3, 1.0f / 3},
+	                                       {2, 3, 2.0f / 12},
+	                                       {1, 4, 0.0f},
+	                                       {3, 1, 0.0f}})
 		EXPECT_FLOAT_EQ(game->getTargetedShare(c.party, c.region), c.share) << c.party << " " << c.region;
 
 	// In the nation, party 1 scores 100 / 3 and party 2 100 / 6: weights 1089 and 256 of party 0's 10.
@@ -125,8 +143,10 @@ TEST_F(GameFixture, ProjectedWinnersNeedTheirLead) {
 		LiteralFormsScope forms(literal);
 		for (const Case& c : cases) {
 			setRidingPoll(poll, 1, kRiding, c.poll);
-			EXPECT_EQ(game->getProjectedRidingWinner(1, kRiding, 2), c.likely) << c.poll[0] << " " << c.poll[1];
-			EXPECT_EQ(game->getProjectedRidingWinnerClear(1, kRiding, 2), c.clear) << c.poll[0] << " " << c.poll[1];
+			EXPECT_EQ(game->getProjectedRidingWinner(1, kRiding, 2), c.likely)
+			    << c.poll[0] << " " << c.poll[1];
+			EXPECT_EQ(game->getProjectedRidingWinnerClear(1, kRiding, 2), c.clear)
+			    << c.poll[0] << " " << c.poll[1];
 		}
 	}
 	EXPECT_EQ(game->getPreferentialRidingShare(0, 1, 1, kRiding, poll), 36 + 5);
@@ -236,9 +256,9 @@ TEST_F(GameFixture, AShakeUpKeepsItsSumAndNoCellBelowZero) {
 		game->shakeUpPercentageArray(record, 0, 32, 40, false, 0);
 		EXPECT_TRUE(std::all_of(record.begin(), record.end(), [](int32_t cell) { return cell >= 0; }));
 		EXPECT_EQ(record[kFixed], 77);
-		EXPECT_TRUE(std::all_of(record.begin() + decided(3), record.begin() + kUndecided,
-		                        [](int32_t cell) { return cell == 0; }))
-		    << "slots of parties that do not exist stay empty";
+		EXPECT_TRUE(std::all_of(record.begin() + decided(3), record.begin() + kUndecided, [](int32_t cell) {
+			return cell == 0;
+		})) << "slots of parties that do not exist stay empty";
 
 		for (bool literal : {false, true}) {
 			LiteralFormsScope forms(literal);

@@ -11,43 +11,13 @@
 #include "foundation/Poll_data.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
-#include "tests/support/Temp_dir.h"
-#include "tools/Scenario_check.h"
+#include "tests/engine/Fixture_scenario.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-namespace fs = std::filesystem;
-
 namespace {
-const std::string kFixture = std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark";
-
-// The test scenario under scenarios/ of a fresh folder, which is the current folder meanwhile.
-class ScenarioFolder {
-public:
-	ScenarioFolder() : previous(fs::current_path()) {
-		fs::create_directories(dir.path() + "/scenarios");
-		fs::copy(kFixture, dir.path() + "/scenarios/quellmark", fs::copy_options::recursive);
-		fs::current_path(dir.path());
-	}
-	~ScenarioFolder() { fs::current_path(previous); }
-
-private:
-	TempDir dir;
-	fs::path previous;
-};
-
 NewGameChoices campaignChoices() {
-	NewGameChoices choices;
-	choices.folder = "quellmark/";
-	choices.slotTypes = {"human", "computer", "computer", "computer"};
-	ScenarioSlots slots = readScenarioSlots(kFixture);
-	choices.partyFiles = slots.partyFiles;
-	choices.candidateFiles = slots.candidateFiles;
-	choices.runningMateChoices = {1, 0, 0, 0};
-	choices.difficulty = 1;
-	choices.dynamism = 1;
+	NewGameChoices choices = fixture_scenario::fixtureChoices();
 	choices.fogOfWar = 1;
 	return choices;
 }
@@ -96,8 +66,8 @@ void recordDay(Game& game, LineList& seen) {
 	country.save(seen);
 	for (int party = 0; party < game.getNumPlayers(); ++party) {
 		game.getPlayer(party)->save(seen);
-		seen.push_back(std::to_string(game.getPreferentialShare(party, game.getNumRegions(), 2,
-		                                                        game.getPlayer(party)->getOwnPoll())));
+		seen.push_back(std::to_string(
+		    game.getPreferentialShare(party, game.getNumRegions(), 2, game.getPlayer(party)->getOwnPoll())));
 	}
 	for (const auto& poll : game.getPollHistory())
 		poll->save(seen);
@@ -126,7 +96,7 @@ LineList playCampaign(bool literal, int days) {
 } // namespace
 
 TEST(LiteralForms, ASeededCampaignIsTheSameBothWays) {
-	ScenarioFolder folder;
+	fixture_scenario::ScenarioCopy folder;
 	ErrorBoxCapture boxes;
 	const LineList faster = playCampaign(false, 10);
 	const LineList literal = playCampaign(true, 10);
