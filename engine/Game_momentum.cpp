@@ -7,6 +7,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -135,8 +136,11 @@ void Game::lowerIssueProfile() {
 	addMessage(0, getIssueName(topic) + "'s profile has lowered to " + getProfileLevelName(topic) + ".",
 	           false);
 	for (int party = 0; party < numParties; ++party) {
+		// Rounded to a tenth alike on both sides of 0: adding a half before cutting toward zero would
+		// show a fall of exactly 2 as -1.9.
 		const double change =
-		    roundToDecimals(country->getNationalMomentumScore(party, profile.getCells()) - before[party], 1);
+		    std::round((country->getNationalMomentumScore(party, profile.getCells()) - before[party]) * 10) /
+		    10;
 		if (change != 0)
 			addMessage(party,
 			           "Change in issue profile caused a momentum change of " +

@@ -225,8 +225,10 @@ TEST_F(GameFixture, ALoweredProfileIsAnnouncedWithItsMomentumChange) {
 	for (int topic = 0; topic < Game::kNumTopics; ++topic)
 		profile.setValue(topic, 3);
 	for (int region = 0; region < 3; ++region)
-		for (int topic = 0; topic < Game::kNumTopics; ++topic)
+		for (int topic = 0; topic < Game::kNumTopics; ++topic) {
 			game->getCountry().getElectorate(region).changeIssueMomentum(0, topic, 2);
+			game->getCountry().getElectorate(region).changeIssueMomentum(2, topic, -1);
+		}
 	seedRandom(3);
 	int lowered = -1;
 	for (int day = 0; day < 200 && lowered == -1; ++day) {
@@ -240,9 +242,14 @@ TEST_F(GameFixture, ALoweredProfileIsAnnouncedWithItsMomentumChange) {
 	EXPECT_EQ(game->getPlayer(0)->turnSummary,
 	          (LineList{announcement,
 	                    "Change in issue profile caused a momentum change of " +
-	                        formatSignedRealChange(roundToDecimals(-2.0, 1)) + " for our campaign.",
+	                        formatSignedRealChange(-2.0) + " for our campaign.",
 	                    ""}));
 	EXPECT_EQ(game->getPlayer(1)->turnSummary, (LineList{announcement, ""}));
+	EXPECT_EQ(game->getPlayer(2)->turnSummary,
+	          (LineList{announcement,
+	                    "Change in issue profile caused a momentum change of " + formatSignedRealChange(1.0) +
+	                        " for our campaign.",
+	                    ""}));
 
 	// At level 1 nothing falls and nothing is said.
 	for (int topic = 0; topic < Game::kNumTopics; ++topic)
