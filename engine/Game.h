@@ -173,6 +173,10 @@ public:
 	int getPreferentialShare(int party, int region, int stages, const PollData& poll) const;
 	int getPreferentialRidingShare(int party, int region, int stages, int riding, const PollData& poll) const;
 	int transferRidingVotes(int region, int riding);
+	// The election table's share of a party in a riding, in tenths; a place outside it is reported
+	// and reads 0 (a write is dropped).
+	int getRidingResultShare(int region, int riding, int party) const;
+	void setRidingResultShare(int region, int riding, int party, int share);
 	float getTargetedShare(int party, int region) const;
 	void shakeUpPercentageArray(RidingRecord& record, int lowestCell, int highestCell, int amplitude,
 	                            bool keepSum, int region);
@@ -272,6 +276,11 @@ public:
 	void setInitialTargets(int party);
 
 private:
+	// The projected winner of a riding in the viewer's own poll when it leads by at least lead points,
+	// else -1; and the projected winner (lead 4) of every riding of a region.
+	int projectedRidingWinner(int region, int riding, int viewer, int lead) const;
+	std::vector<int> getProjectedRidingWinners(int region, int viewer) const;
+
 	// True while some party can still take a turn; the campaign is over from the day after election day.
 	bool hasPlayableHumanParty() const;
 	bool isCampaignOver() const;
@@ -379,4 +388,6 @@ private:
 	int coalitionOffersAllowed = 0;
 	int reservedZero = 0;
 	std::unique_ptr<LineList> previousElection;
+	// The day a shake-up last failed to keep its sum (not saved): a poll reports one failure a day.
+	double shakeUpFaultReportedOn = -1;
 };

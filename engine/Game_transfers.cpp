@@ -2,42 +2,406 @@
 
 #include "campaign/Player.h"
 #include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Poll_data.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr int kNumWeights = 6;
+constexpr int kLocalWeight = 5;
+constexpr int kMaxCloseness = 288;
+constexpr int kLikelyLead = 4;
+constexpr int kClearLead = 15;
+constexpr int kShakeUpMaxPasses = 1000000;
+// A score is held within 2^29 so that its square and the sum of 16 squares stay inside 64 bits; the
+// scores of any sensible weights lie far below it.
+constexpr int64_t kScoreLimit = int64_t{1} << 29;
+
+using PartyValues = std::array<int, Game::kMaxPlayers>;
+
+// The scores with which parties receive a dropped party's share. The weights are parsed once and the
+// five terms that do not depend on the region or riding are worked out once per pair of parties; the
+// literal forms work every term out afresh from the weights' text each time, as the scores are defined.
+class TransferScores {
+public:
+	explicit TransferScores(const Game& game) : game(game), numParties(game.getNumPlayers()) {
+		if (literalForms()) return;
+		weights = parseWeights(game);
+		for (int receiving = 0; receiving < numParties; ++receiving)
+			for (int dropped = 0; dropped < numParties; ++dropped)
+				pairTerms[receiving * Game::kMaxPlayers + dropped] =
+				    computePairTerms(receiving, dropped, weights);
+	}
+
+	int64_t getWeight(int index) const { return literalForms() ? parseWeights(game)[index] : weights[index]; }
+
+	// The receiving party's transfer weight: its truncated score, squared.
+	int64_t getTransferWeight(int receiving, int dropped, double localTerm) const {
+		const int64_t terms = literalForms() ? computePairTerms(receiving, dropped, parseWeights(game))
+		                                     : pairTerms[receiving * Game::kMaxPlayers + dropped];
+		const double score = std::trunc(static_cast<double>(terms) + localTerm);
+		const int64_t held = static_cast<int64_t>(
+		    std::clamp(score, -static_cast<double>(kScoreLimit), static_cast<double>(kScoreLimit)));
+		return held * held;
+	}
+
+private:
+	// A weight missing from the list or not a number counts as 0.
+	static std::array<int64_t, kNumWeights> parseWeights(const Game& game) {
+		std::array<int64_t, kNumWeights> parsed{};
+		const LineList& lines = game.getPreferenceWeights();
+		for (int i = 0; i < kNumWeights && i < static_cast<int>(lines.size()); ++i) {
+			try {
+				parsed[i] = strToInt(lines[i]);
+			} catch (const FileError&) {
+				parsed[i] = 0;
+			}
+		}
+		return parsed;
+	}
+
+	int64_t computePairTerms(int receiving, int dropped, const std::array<int64_t, kNumWeights>& w) const {
+		const Player& party = *game.getPlayer(receiving);
+		return w[0] * (party.isCoalitionPartner(dropped) ? 1 : 0) + w[1] * party.getRelations(dropped) +
+		       w[2] * party.getPresident().getAttributeSum() + w[3] * party.howEstablished +
+		       w[4] * (kMaxCloseness - game.getPlatformDistance(receiving, dropped));
+	}
+
+	const Game& game;
+	int numParties;
+	std::array<int64_t, kNumWeights> weights{};
+	std::array<int64_t, Game::kMaxPlayers * Game::kMaxPlayers> pairTerms{};
+};
+
+enum class StageResult { tooFewParties, noWeights, transferred };
+
+// One transfer stage: the weakest party with a share drops out and its share is dealt out to those
+// still standing by their transfer weights. localTerm(party) gives the region's or riding's term.
+template <class LocalTerm>
+StageResult transferStage(PartyValues& values, int numParties, const TransferScores& scores,
+                          LocalTerm localTerm) {
+	int dropped = -1;
+	int standing = 0;
+	for (int party = 0; party < numParties; ++party) {
+		if (values[party] <= 0) continue;
+		++standing;
+		if (dropped == -1 || values[party] < values[dropped]) dropped = party;
+	}
+	if (standing <= 2) return StageResult::tooFewParties;
+	const int share = values[dropped];
+	values[dropped] = 0;
+	std::array<int64_t, Game::kMaxPlayers> weights{};
+	int64_t total = 0;
+	for (int party = 0; party < numParties; ++party) {
+		if (values[party] <= 0) continue;
+		weights[party] = scores.getTransferWeight(party, dropped, localTerm(party));
+		total += weights[party];
+	}
+	if (total == 0) return StageResult::noWeights;
+	for (int party = 0; party < numParties; ++party)
+		values[party] += static_cast<int>(roundToDecimals(
+		    static_cast<double>(share) * static_cast<double>(weights[party]) / static_cast<double>(total),
+		    0));
+	return StageResult::transferred;
+}
+
+template <class LocalTerm>
+void transferStages(PartyValues& values, int numParties, int stages, const TransferScores& scores,
+                    LocalTerm localTerm) {
+	for (int stage = 0; stage < stages; ++stage)
+		if (transferStage(values, numParties, scores, localTerm) != StageResult::transferred) return;
+}
+
+// The winner of a set of projected values: the first party with the highest value, when it leads every
+// other party by at least lead points; else -1.
+int leaderByAtLeast(const PartyValues& values, int numParties, int lead) {
+	const LeaderAndRunnerUp rank =
+	    rankLeaderAndRunnerUp(numParties, [&values](int party) { return values[party]; });
+	return rank.leader != -1 && rank.leaderFigure - rank.runnerUpFigure >= lead ? rank.leader : -1;
+}
+
+size_t resultCell(int region, int riding, int party) {
+	return (static_cast<size_t>(region) * Game::kMaxRidingsPerRegion + riding) * Game::kMaxPlayers + party;
+}
+
+// Every party's whole-percent share of the riding in the poll after the transfers.
+PartyValues projectRiding(const Game& game, int region, int riding, int stages, const PollData& poll,
+                          const TransferScores& scores) {
+	const int numParties = game.getNumPlayers();
+	const Electorate& electorate = game.getCountry().getElectorate(region);
+	PartyValues values{};
+	PartyValues strengths{};
+	for (int party = 0; party < numParties; ++party) {
+		values[party] = poll.getRidingPercentage(party, region, riding);
+		strengths[party] =
+		    electorate.getCandidateStrength(game.getPlayer(party)->getPresident().getPartyName(), riding);
+	}
+	transferStages(values, numParties, stages, scores,
+	               [&strengths](int party) { return static_cast<double>(strengths[party]); });
+	return values;
+}
+
+bool isRidingOfRegion(const Game& game, int region, int riding) {
+	return game.isValidRegion(region) && riding >= 0 &&
+	       riding <
+	           std::min(game.getCountry().getElectorate(region).getNumRidings(), Game::kMaxRidingsPerRegion);
+}
+} // namespace
 
 int Game::getPreferentialShare(int party, int region, int stages, const PollData& poll) const {
-	return 0;
+	if (!isValidPlayer(party) || region < 0 || region > numRegions) {
+		showErrorBox("party " + std::to_string(party) + " or region " + std::to_string(region) +
+		                 " out of range",
+		             "error in Game::getPreferentialShare");
+		return 0;
+	}
+	const TransferScores scores(*this);
+	const double localWeight = static_cast<double>(scores.getWeight(kLocalWeight));
+	PartyValues values{};
+	for (int p = 0; p < getNumPlayers(); ++p)
+		values[p] = poll.getRegionPercentage(p, region);
+	transferStages(values, getNumPlayers(), stages, scores,
+	               [&](int p) { return localWeight * static_cast<double>(getTargetedShare(p, region)); });
+	return values[party];
 }
 
 int Game::getPreferentialRidingShare(int party, int region, int stages, int riding,
                                      const PollData& poll) const {
-	return 0;
+	if (!isValidPlayer(party) || !isRidingOfRegion(*this, region, riding)) {
+		showErrorBox("party " + std::to_string(party) + ", region " + std::to_string(region) + " or riding " +
+		                 std::to_string(riding) + " out of range",
+		             "error in Game::getPreferentialRidingShare");
+		return 0;
+	}
+	return projectRiding(*this, region, riding, stages, poll, TransferScores(*this))[party];
 }
 
 int Game::transferRidingVotes(int region, int riding) {
-	return 0;
+	if (!isRidingOfRegion(*this, region, riding) || ridingResultShares.empty()) {
+		showErrorBox("region " + std::to_string(region) + " or riding " + std::to_string(riding) +
+		                 " out of range",
+		             "error in Game::transferRidingVotes");
+		return 0;
+	}
+	const int numParties = getNumPlayers();
+	const TransferScores scores(*this);
+	const double localWeight = static_cast<double>(scores.getWeight(kLocalWeight));
+	const Electorate& electorate = country->getElectorate(region);
+	PartyValues shares{};
+	for (int party = 0; party < numParties; ++party)
+		shares[party] = ridingResultShares[resultCell(region, riding, party)];
+	const StageResult result = transferStage(shares, numParties, scores, [&](int party) {
+		return localWeight *
+		       electorate.getCandidateStrength(players[party]->getPresident().getPartyName(), riding);
+	});
+	int withShare = 0;
+	for (int party = 0; party < numParties; ++party) {
+		if (result != StageResult::tooFewParties)
+			ridingResultShares[resultCell(region, riding, party)] = shares[party];
+		withShare += shares[party] > 0 ? 1 : 0;
+	}
+	return result == StageResult::noWeights ? 0 : withShare;
+}
+
+int Game::getRidingResultShare(int region, int riding, int party) const {
+	if (!isRidingOfRegion(*this, region, riding) || !isValidPlayer(party) || ridingResultShares.empty()) {
+		showErrorBox("region " + std::to_string(region) + ", riding " + std::to_string(riding) +
+		                 " or party " + std::to_string(party) + " out of range",
+		             "error in Game::getRidingResultShare");
+		return 0;
+	}
+	return ridingResultShares[resultCell(region, riding, party)];
+}
+
+void Game::setRidingResultShare(int region, int riding, int party, int share) {
+	if (!isRidingOfRegion(*this, region, riding) || !isValidPlayer(party) || ridingResultShares.empty()) {
+		showErrorBox("region " + std::to_string(region) + ", riding " + std::to_string(riding) +
+		                 " or party " + std::to_string(party) + " out of range",
+		             "error in Game::setRidingResultShare");
+		return;
+	}
+	ridingResultShares[resultCell(region, riding, party)] = share;
 }
 
 float Game::getTargetedShare(int party, int region) const {
-	return 0;
+	if (!isValidPlayer(party) || region < 0 || region > numRegions) return 0;
+	const HQ& hq = players[party]->getHQ();
+	const int first = region == numRegions ? 0 : region;
+	const int last = region == numRegions ? numRegions : region + 1;
+	int64_t complete = 0, ridings = 0;
+	for (int r = first; r < last; ++r) {
+		const int count = std::min(country->getElectorate(r).getNumRidings(), kMaxRidingsPerRegion);
+		for (int riding = 0; riding < count; ++riding)
+			complete += hq.isTargetingComplete(r, riding) ? 1 : 0;
+		ridings += count;
+	}
+	// A region without ridings has nothing targeted rather than a share divided by zero.
+	if (ridings == 0) return 0;
+	return static_cast<float>(complete) / static_cast<float>(ridings);
 }
 
 void Game::shakeUpPercentageArray(RidingRecord& record, int lowestCell, int highestCell, int amplitude,
-                                  bool keepSum, int region) {}
+                                  bool keepSum, int region) {
+	const char* caller = "error in Game::shakeUpPercentageArray";
+	if (region < 0 || region > numRegions || lowestCell < 0 || highestCell >= riding_record::kCells ||
+	    lowestCell > highestCell) {
+		showErrorBox("region " + std::to_string(region) + " or cells " + std::to_string(lowestCell) + ".." +
+		                 std::to_string(highestCell) + " out of range",
+		             caller);
+		return;
+	}
+	// Which cells take part: the decided and leaning cells of the parties that run in the region, and
+	// the undecided cell.
+	std::array<bool, riding_record::kCells> inPlay{};
+	inPlay[riding_record::kUndecided] = true;
+	// The nation's row counts a party that runs in any region.
+	const int firstRegion = region == numRegions ? 0 : region;
+	const int endRegion = region == numRegions ? numRegions : region + 1;
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		const std::string& name = players[party]->getPresident().getPartyName();
+		bool runs = false;
+		for (int r = firstRegion; r < endRegion && !runs; ++r)
+			runs = country->getElectorate(r).getNumRidingsRunning(name) > 0;
+		inPlay[riding_record::decided(party)] = inPlay[riding_record::leaning(party)] = runs;
+	}
+	auto sumInPlay = [&]() {
+		int64_t sum = 0;
+		for (int cell = 0; cell < riding_record::kCells; ++cell)
+			sum += inPlay[cell] ? record[cell] : 0;
+		return sum;
+	};
+	const int64_t target = sumInPlay();
+	auto shake = [amplitude](int32_t& cell) {
+		cell = std::max(0, plusOrMinusRandom(cell, amplitude, true, true));
+	};
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		if (!inPlay[riding_record::decided(party)]) continue;
+		shake(record[riding_record::decided(party)]);
+		shake(record[riding_record::leaning(party)]);
+	}
+	shake(record[riding_record::kUndecided]);
+	if (!keepSum) return;
+
+	int64_t sum = sumInPlay();
+	// The cells the balancing may draw, and how many of them still hold something to give.
+	int eligible = 0, aboveZero = 0;
+	for (int cell = lowestCell; cell <= highestCell; ++cell) {
+		if (!inPlay[cell]) continue;
+		++eligible;
+		aboveZero += record[cell] > 0 ? 1 : 0;
+	}
+	const bool stopWhenStuck = !literalForms();
+	for (int pass = 0; pass < kShakeUpMaxPasses && sum != target; ++pass) {
+		// Stopping when no cell can move gives what the full run of empty passes would, without them.
+		if (stopWhenStuck && (sum < target ? eligible == 0 : aboveZero == 0)) break;
+		const int cell = lowestCell + random(highestCell - lowestCell + 1);
+		if (!inPlay[cell]) continue;
+		if (sum < target) {
+			aboveZero += record[cell] == 0 ? 1 : 0;
+			++record[cell];
+			++sum;
+		} else if (record[cell] > 0) {
+			--record[cell];
+			--sum;
+			aboveZero -= record[cell] == 0 ? 1 : 0;
+		}
+	}
+	if (sum != target && shakeUpFaultReportedOn != today) {
+		// One report a day: the poll shakes up every row, and one stuck row is enough to know of.
+		shakeUpFaultReportedOn = today;
+		showErrorBox("sum not kept constant in Game::shakeUpPercentageArray function", "error");
+	}
+}
 
 int Game::getProjectedRidingWinnerClear(int region, int riding, int viewer) const {
-	return -1;
+	return projectedRidingWinner(region, riding, viewer, kClearLead);
 }
 
 int Game::getProjectedRidingWinner(int region, int riding, int viewer) const {
-	return -1;
+	return projectedRidingWinner(region, riding, viewer, kLikelyLead);
+}
+
+int Game::projectedRidingWinner(int region, int riding, int viewer, int lead) const {
+	if (!isValidPlayer(viewer) || !isRidingOfRegion(*this, region, riding)) {
+		showErrorBox("viewer " + std::to_string(viewer) + ", region " + std::to_string(region) +
+		                 " or riding " + std::to_string(riding) + " out of range",
+		             "error in Game::getProjectedRidingWinner");
+		return -1;
+	}
+	const int numParties = getNumPlayers();
+	const PollData& poll = players[viewer]->getOwnPoll();
+	PartyValues values{};
+	if (literalForms()) {
+		for (int party = 0; party < numParties; ++party)
+			values[party] = getPreferentialRidingShare(party, region, numParties - 2, riding, poll);
+	} else {
+		values = projectRiding(*this, region, riding, numParties - 2, poll, TransferScores(*this));
+	}
+	return leaderByAtLeast(values, numParties, lead);
 }
 
 int Game::getNumProjectedRidingsWon(int region, int viewer, int party) const {
-	return 0;
+	if (!isValidRegion(region)) return 0;
+	const std::vector<int> winners = getProjectedRidingWinners(region, viewer);
+	return static_cast<int>(std::count(winners.begin(), winners.end(), party));
+}
+
+std::vector<int> Game::getProjectedRidingWinners(int region, int viewer) const {
+	const int ridings = std::min(country->getElectorate(region).getNumRidings(), kMaxRidingsPerRegion);
+	std::vector<int> winners(static_cast<size_t>(ridings), -1);
+	if (!isValidPlayer(viewer)) return winners;
+	const int numParties = getNumPlayers();
+	const PollData& poll = players[viewer]->getOwnPoll();
+	// One set of scores serves every riding of the region: nothing they hold changes between ridings.
+	const TransferScores scores(*this);
+	for (int riding = 0; riding < ridings; ++riding)
+		winners[riding] =
+		    literalForms()
+		        ? getProjectedRidingWinner(region, riding, viewer)
+		        : leaderByAtLeast(projectRiding(*this, region, riding, numParties - 2, poll, scores),
+		                          numParties, kLikelyLead);
+	return winners;
 }
 
 void Game::getRegionLeaders(int region, const std::vector<int>& values, int viewer, bool projection,
-                            std::vector<int>& flags) const {}
+                            std::vector<int>& flags) const {
+	const int numParties = getNumPlayers();
+	flags.assign(static_cast<size_t>(numParties), 0);
+	if (!isValidRegion(region)) {
+		showErrorBox("region " + std::to_string(region) + " out of range", "error in Game::getRegionLeaders");
+		return;
+	}
+	// The projection counts every party's ridings from one pass over the region's ridings.
+	std::vector<int> winners;
+	if (projection && !literalForms()) winners = getProjectedRidingWinners(region, viewer);
+	// A values list shorter than the parties reads 0 for the missing ones.
+	PartyValues percentages{};
+	std::copy_n(values.begin(), std::min<size_t>(values.size(), percentages.size()), percentages.begin());
+	const Electorate& electorate = country->getElectorate(region);
+	int best = -1;
+	for (int party = 0; party < numParties; ++party) {
+		int count;
+		if (!projection)
+			count = electorate.getNumRidingsLeading(percentages.data(), party, numParties);
+		else if (literalForms())
+			count = getNumProjectedRidingsWon(region, viewer, party);
+		else
+			count = static_cast<int>(std::count(winners.begin(), winners.end(), party));
+		if (count > best) {
+			std::fill(flags.begin(), flags.end(), 0);
+			best = count;
+		}
+		if (count == best) flags[party] = 1;
+	}
+}
 
 bool Game::hasDifferentEntries(const LineList& lines) {
 	for (const std::string& line : lines)

@@ -2,6 +2,7 @@
 
 #include "campaign/President.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
@@ -279,6 +280,13 @@ void Electorate::makePercentagesSumTo100() {
 	markChanged();
 }
 
+void Electorate::markChanged() {
+	if (literalForms())
+		computeRegionalAverages();
+	else
+		averagesStale = true;
+}
+
 void Electorate::computeRegionalAverages() const {
 	regionalShares.fill(0);
 	averagesStale = false;
@@ -497,6 +505,12 @@ void Electorate::setRidingRecord(int riding, const RidingRecord& record) {
 	if (!isRidingWithin(riding, "error in Electorate::setRidingRecord")) return;
 	records[riding] = record;
 	markChanged();
+}
+
+void Electorate::setRidingRecordLeavingAverages(int riding, const RidingRecord& record) {
+	if (!isRidingWithin(riding, "error in Electorate::setRidingRecordLeavingAverages")) return;
+	if (averagesStale) computeRegionalAverages();
+	records[riding] = record;
 }
 
 int Electorate::getRidingShare(int party, int riding) const {

@@ -84,7 +84,8 @@ public:
 	void setMomentumLeader(int party) { momentumLeader = party; }
 
 	// The regional averages are kept up to date lazily: a change marks them stale and the next
-	// read recomputes them, with exactly the result of recomputing at once.
+	// read recomputes them, with exactly the result of recomputing at once (which the literal
+	// forms of Literal_forms.h do, for the tests that compare the two).
 	void computeRegionalAverages() const;
 	const RidingRecord& getRegionalShares() const;
 	int getRegionalCell(int cell) const;
@@ -97,6 +98,10 @@ public:
 	void setRidingCell(int riding, int cell, int value);
 	const RidingRecord& getRidingRecord(int riding) const;
 	void setRidingRecord(int riding, const RidingRecord& record);
+	// A change that the averages take in only with the region's next voter move (or explicit
+	// recompute), as the platform fallout leaves them: averages already due are brought up to date
+	// first, so that every read in between sees what recomputing at every move would show.
+	void setRidingRecordLeavingAverages(int riding, const RidingRecord& record);
 	// Every record at once, riding after riding, for bulk readers (polls, the count).
 	const RidingRecord* getRidingRecords() const { return records.data(); }
 
@@ -152,7 +157,8 @@ private:
 	int numPartyColumns() const;
 	void projectionLeader(const int* values, int riding, int numParties, int& leader, int& leaderValue,
 	                      int& runnerUpValue) const;
-	void markChanged() { averagesStale = true; }
+	// Marks the averages stale; in the literal forms (Literal_forms.h) recomputes them at once.
+	void markChanged();
 
 	int weight = 0;
 	mutable RidingRecord regionalShares{};

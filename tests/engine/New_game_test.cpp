@@ -11,6 +11,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
+#include "tests/engine/Fixture_scenario.h"
 #include "tests/support/Temp_dir.h"
 #include "tools/Scenario_check.h"
 
@@ -23,62 +24,11 @@
 #include <sstream>
 
 namespace fs = std::filesystem;
+using fixture_scenario::fixtureChoices;
+using fixture_scenario::kFixture;
+using fixture_scenario::ScenarioCopy;
 
 namespace {
-
-const std::string kFixture = std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark";
-
-// A copy of the test scenario at scenarios/quellmark/ in a fresh folder, which is the current
-// folder while the copy lives, as the game's own folder is when it builds a game.
-class ScenarioCopy {
-public:
-	ScenarioCopy() : previous(fs::current_path()) {
-		fs::create_directories(dir.path() + "/scenarios");
-		fs::copy(kFixture, dir.path() + "/scenarios/quellmark", fs::copy_options::recursive);
-		fs::current_path(dir.path());
-	}
-	~ScenarioCopy() { fs::current_path(previous); }
-
-	static std::string path(const std::string& file) { return "scenarios/quellmark/" + file; }
-
-	std::string read(const std::string& file) const {
-		std::ifstream in(path(file), std::ios::binary);
-		std::stringstream text;
-		text << in.rdbuf();
-		return text.str();
-	}
-	void write(const std::string& file, const std::string& text) const {
-		std::ofstream(path(file), std::ios::binary) << text;
-	}
-	// Replaces the first occurrence of from; a fixture that no longer holds it fails the test.
-	void replace(const std::string& file, const std::string& from, const std::string& to) const {
-		std::string text = read(file);
-		size_t at = text.find(from);
-		ASSERT_NE(at, std::string::npos) << "'" << from << "' is not in " << file;
-		write(file, text.replace(at, from.size(), to));
-	}
-	void remove(const std::string& file) const { fs::remove(path(file)); }
-
-private:
-	TempDir dir;
-	fs::path previous;
-};
-
-NewGameChoices fixtureChoices() {
-	NewGameChoices choices;
-	choices.folder = "quellmark/";
-	choices.slotTypes = {"human", "computer", "computer", "computer"};
-	ScenarioSlots slots = readScenarioSlots(kFixture);
-	choices.partyFiles = slots.partyFiles;
-	choices.candidateFiles = slots.candidateFiles;
-	choices.runningMateChoices = {1, 0, 0, 0};
-	choices.difficulty = 1;
-	choices.regionalism = 1;
-	choices.economy = 1;
-	choices.spies = 1;
-	choices.dynamism = 1;
-	return choices;
-}
 
 std::string boxTexts(const ErrorBoxCapture& boxes) {
 	std::string all;

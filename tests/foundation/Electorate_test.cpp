@@ -1,6 +1,7 @@
 #include "foundation/Electorate.h"
 
 #include "campaign/President.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -298,6 +299,28 @@ TEST(Electorate, LazyAveragesMatchARecomputationAfterManyMoves) {
 		}
 	}
 	EXPECT_EQ(e.getRegionalShares(), referenceAverages(e));
+}
+
+// A record changed outside the moves shows in the averages only after the next move, whether the
+// averages follow each move at once or lazily.
+TEST(Electorate, ARecordChangedOutsideTheMovesWaitsForTheNextMove) {
+	CountryLines lines(1, 6, 3);
+	for (bool literal : {false, true}) {
+		LiteralFormsScope forms(literal);
+		Country country = lines.build();
+		Electorate& e = country.getElectorate(0);
+		e.moveUndecidedToParty(1, 2, 3);
+		const RidingRecord due = referenceAverages(e);
+		RidingRecord record = e.getRidingRecord(2);
+		record[kFixed] += 60;
+		record[decided(0)] -= 60;
+		e.setRidingRecordLeavingAverages(2, record);
+		EXPECT_EQ(e.getRegionalShares(), due) << literal;
+		EXPECT_NE(referenceAverages(e), due) << "the change must move the averages once taken in";
+		e.moveToUndecided(2, 1, 4);
+		EXPECT_EQ(e.getRegionalShares(), referenceAverages(e)) << literal;
+		EXPECT_EQ(e.getRidingRecord(2)[kFixed], record[kFixed]);
+	}
 }
 
 // Populations that sum to nothing cannot weigh the ridings; each then counts the same.

@@ -186,3 +186,14 @@ TEST(Ranking, NthHighestAndSortedLists) {
 	LineList shortValues{"x"};
 	EXPECT_THROW(sortListsByNumber(keys, shortValues), FileError);
 }
+
+// An empty or negative range gives 0 and leaves the generator where it was.
+TEST(Random, NoRangeGivesZeroWithoutADraw) {
+	for (int range : {0, -1, -1000}) {
+		seedRandom(5);
+		const int next = random(1000);
+		seedRandom(5);
+		EXPECT_EQ(random(range), 0);
+		EXPECT_EQ(random(1000), next) << range;
+	}
+}

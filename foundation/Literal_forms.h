@@ -1,0 +1,20 @@
+#pragma once
+// Several algorithms of the model run in a faster form than the one they are defined by (regional
+// averages recomputed when read instead of after every voter move, the shake-up stopping when no
+// cell can move, vote transfers computed once per riding). Each faster form gives exactly the
+// results of its literal form. Tests switch the literal forms on to compare the two; play never does.
+
+void setLiteralForms(bool on);
+bool literalForms();
+
+// Switches the literal forms on for its lifetime and back to what they were after.
+class LiteralFormsScope {
+public:
+	explicit LiteralFormsScope(bool on);
+	~LiteralFormsScope();
+	LiteralFormsScope(const LiteralFormsScope&) = delete;
+	LiteralFormsScope& operator=(const LiteralFormsScope&) = delete;
+
+private:
+	bool previous;
+};

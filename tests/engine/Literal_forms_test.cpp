@@ -1,0 +1,109 @@
+// The faster forms of the campaign's algorithms against their literal forms: a seeded campaign on
+// the test scenario, played both ways, must leave every riding record, regional average, poll,
+// message and story the same, day by day.
+
+#include "campaign/News_box.h"
+#include "campaign/Player.h"
+#include "engine/Game.h"
+#include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
+#include "foundation/New_game.h"
+#include "foundation/Poll_data.h"
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "tests/engine/Fixture_scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+NewGameChoices campaignChoices() {
+	NewGameChoices choices = fixture_scenario::fixtureChoices();
+	choices.fogOfWar = 1;
+	return choices;
+}
+
+void appendRecord(LineList& lines, const RidingRecord& record) {
+	std::string line;
+	for (int32_t cell : record)
+		line += std::to_string(cell) + " ";
+	lines.push_back(line);
+}
+
+// The day's campaigning, standing in for the activities, ads and news that move voters: every draw
+// comes from the one generator, so both runs make the same moves.
+void campaignFor(Game& game, LineList& seen) {
+	const Country& country = game.getCountry();
+	for (int move = 0; move < 8; ++move) {
+		const int region = random(game.getNumRegions());
+		const int riding = random(3) == 0 ? random(country.getElectorate(region).getNumRidings()) : -1;
+		const int actor = random(game.getNumPlayers() + 1) - 1;
+		const int target = actor != -1 && random(2) == 0 ? actor : random(game.getNumPlayers());
+		game.moveVoters(region, random(60) - 15, random(Game::kNumTopics + 1) - 1, actor, target, riding);
+		// Reads between moves see what the literal form holds after each move.
+		appendRecord(seen, country.getElectorate(random(game.getNumRegions())).getRegionalShares());
+	}
+}
+
+// What the day leaves: every riding record and average, every party's messages, polls and saved
+// state, the stories, and the answers of the transfers and projections.
+void recordDay(Game& game, LineList& seen) {
+	Country& country = game.getCountry();
+	for (int region = 0; region < game.getNumRegions(); ++region) {
+		const Electorate& electorate = country.getElectorate(region);
+		appendRecord(seen, electorate.getRegionalShares());
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			appendRecord(seen, electorate.getRidingRecord(riding));
+			seen.push_back(std::to_string(game.getProjectedRidingWinner(region, riding, 0)));
+		}
+		std::vector<int> flags;
+		game.getRegionLeaders(region, {20, 30, 25, 25}, 1, true, flags);
+		for (int flag : flags)
+			seen.push_back(std::to_string(flag));
+		RidingRecord shaken = electorate.getRegionalShares();
+		game.shakeUpPercentageArray(shaken, 0, 32, 15, true, region);
+		appendRecord(seen, shaken);
+	}
+	country.save(seen);
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		game.getPlayer(party)->save(seen);
+		seen.push_back(std::to_string(
+		    game.getPreferentialShare(party, game.getNumRegions(), 2, game.getPlayer(party)->getOwnPoll())));
+	}
+	for (const auto& poll : game.getPollHistory())
+		poll->save(seen);
+	game.getNewsBox().save(seen);
+}
+
+LineList playCampaign(bool literal, int days) {
+	LiteralFormsScope forms(literal);
+	seedRandom(20261212);
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(campaignChoices());
+	if (!game) return {"no game"};
+	game->startCampaign();
+	LineList seen;
+	LineList first;
+	game->getCountry().save(first);
+	for (int day = 0; day < days; ++day) {
+		campaignFor(*game, seen);
+		game->processDay();
+		recordDay(*game, seen);
+	}
+	LineList last;
+	game->getCountry().save(last);
+	seen.push_back(first != last ? "the voters moved" : "nothing moved");
+	return seen;
+}
+} // namespace
+
+TEST(LiteralForms, ASeededCampaignIsTheSameBothWays) {
+	fixture_scenario::ScenarioCopy folder;
+	ErrorBoxCapture boxes;
+	const LineList faster = playCampaign(false, 10);
+	const LineList literal = playCampaign(true, 10);
+	ASSERT_GT(faster.size(), 1000u);
+	EXPECT_EQ(faster.back(), "the voters moved");
+	ASSERT_EQ(faster.size(), literal.size());
+	for (size_t line = 0; line < faster.size(); ++line)
+		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	EXPECT_EQ(boxes.count(), 0u);
+}
