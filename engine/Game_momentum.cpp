@@ -119,10 +119,11 @@ void Game::decayAllMomentum() {
 }
 
 void Game::lowerIssueProfile() {
-	int topic = 0;
-	while (topic < kNumTopics && !percentChance(kLowerProfileChance))
-		++topic;
-	if (topic == kNumTopics) return;
+	// Every topic rolls each day, so the day's later draws do not depend on which topic won.
+	int topic = -1;
+	for (int candidate = 0; candidate < kNumTopics; ++candidate)
+		if (percentChance(kLowerProfileChance) && topic < 0) topic = candidate;
+	if (topic < 0) return;
 	RASKintArray& profile = country->getIssueProfile();
 	if (profile.getValue(topic) <= 1) return;
 

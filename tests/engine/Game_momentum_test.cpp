@@ -261,6 +261,23 @@ TEST_F(GameFixture, ALoweredProfileIsAnnouncedWithItsMomentumChange) {
 	EXPECT_EQ(std::count(profile.getCells(), profile.getCells() + Game::kNumTopics, 1), Game::kNumTopics);
 }
 
+TEST_F(GameFixture, EveryTopicRollsForALowerProfileEachDay) {
+	auto game = build();
+	RASKintArray& profile = game->getCountry().getIssueProfile();
+	for (int topic = 0; topic < Game::kNumTopics; ++topic)
+		profile.setValue(topic, 1);
+	// Whichever topic wins (or none), the day takes one roll per topic.
+	for (uint64_t seed = 1; seed <= 40; ++seed) {
+		seedRandom(seed);
+		for (int topic = 0; topic < Game::kNumTopics; ++topic)
+			random(100);
+		const int expected = random(1000000);
+		seedRandom(seed);
+		game->lowerIssueProfile();
+		EXPECT_EQ(random(1000000), expected) << "seed " << seed;
+	}
+}
+
 TEST_F(GameFixture, BigMoComesOncePerParty) {
 	auto game = build();
 	setFlatProfile(*game);
