@@ -97,6 +97,14 @@ bool hasRegionalCenters(const std::string& folder) {
 PartySheet readPartySheet(const std::string& folder, const std::string& partyFile) {
 	const ScenarioFile file(pathInsideFolder(scenarioFolder(folder), "parties/", partyFile));
 	PartySheet sheet;
+	// What the builder reads of every playing party's file before its candidate.
+	file.text(0, "the party name");
+	namedFile(folder, "parties/", file.text(1, "the party picture"), file, 1);
+	file.integer(2, "the party's money");
+	file.integer(3, "how established the party is");
+	const int incumbentAt = file.require("@incumbent", 3);
+	file.integer(incumbentAt + 1, "the incumbent flag");
+	file.text(incumbentAt + 3, "the party colour");
 	sheet.howEstablished = file.text(3, "how established the party is");
 	sheet.candidateFiles = file.linesUpTo(file.require("@candidates"), "@end", "@candidates");
 	if (sheet.candidateFiles.empty()) file.fail(file.find("@candidates"), "the party lists no candidate");
@@ -124,7 +132,8 @@ CandidateSheet readCandidateSheet(const std::string& folder, const std::string& 
 	sheet.lastName = next("the last name");
 	sheet.largePortrait = next("the portrait");
 	namedFile(folder, "parties/candidates/", sheet.largePortrait, file, at - 1);
-	next("the small portrait");
+	const std::string& smallPortrait = next("the small portrait");
+	namedFile(folder, "parties/candidates/", smallPortrait, file, at - 1);
 	next("the gender");
 	sheet.age = number("the age");
 	sheet.homeRegionName = next("the home region name");

@@ -135,6 +135,9 @@ TEST_F(CandidateWindow, AChoiceTheGameCouldNotLoadIsRefusedAndTheWindowStaysUsab
 	    {halloran, "@candidate blurb", "@blurb", "lantern_halloran.txt: the required line \"@candidate blurb\"", true},
 	    {halloran, "@crusaders\nOona Brack", "@crusaders\nOona Brack\n@end\nplenty", "the funds 'plenty'", true},
 	    {halloran, "\n54\n", "\nfifty\n", "lantern_halloran.txt, line 8: the age 'fifty'", true},
+	    {halloran, "lantern_halloran_small.bmp", "../../../elsewhere.bmp", "lantern_halloran.txt, line 5:", true},
+	    {parties + "lantern.txt", "@incumbent\n", "@incumbency\n", "lantern.txt: the required line \"@incumbent\"",
+	     false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.to);
