@@ -290,9 +290,26 @@ void ListBox::setBorder(bool on) {
 
 // --- Check box ---
 
+namespace {
+// A check box that says when a mouse button was released over it, after its own handling (so after
+// a click has changed its value).
+class ReleaseAwareCheckBox : public QCheckBox {
+public:
+	using QCheckBox::QCheckBox;
+	std::function<void()> afterRelease;
+
+protected:
+	void mouseReleaseEvent(QMouseEvent* event) override {
+		QCheckBox::mouseReleaseEvent(event);
+		if (afterRelease) afterRelease();
+	}
+};
+} // namespace
+
 CheckBox::CheckBox(ControlParent parent, int left, int top, int width, int height, const std::string& caption)
-    : Control(parent, implFor(new QCheckBox(toQString(caption)), true), left, top, width, height) {
+    : Control(parent, implFor(new ReleaseAwareCheckBox(toQString(caption)), true), left, top, width, height) {
 	QObject::connect(&widgetAs<QCheckBox>(*this), &QCheckBox::clicked, [this] { fire(onClick); });
+	static_cast<ReleaseAwareCheckBox&>(widgetAs<QCheckBox>(*this)).afterRelease = [this] { fire(onMouseUp); };
 }
 
 std::string CheckBox::caption() const {

@@ -151,6 +151,9 @@ public:
 	void setChecked(bool on);
 	// After the user has changed the value.
 	std::function<void()> onClick;
+	// After a mouse button was released over the box, whether or not the value changed; never for
+	// the keyboard.
+	std::function<void()> onMouseUp;
 };
 
 // A drop-down list: the user picks one of its lines and cannot type.

@@ -283,8 +283,11 @@ void sendKey(QWidget* widget, char key) {
 	int code = key == ' ' ? Qt::Key_Space : key == 27 ? Qt::Key_Escape : key == '\r' ? Qt::Key_Return : 0;
 	if (code == 0 && key >= 'a' && key <= 'z') code = Qt::Key_A + (key - 'a');
 	if (code == 0 && key >= '0' && key <= '9') code = Qt::Key_0 + (key - '0');
-	QKeyEvent event(QEvent::KeyPress, code ? code : Qt::Key_unknown, Qt::NoModifier, toQString(text));
-	QCoreApplication::sendEvent(widget, &event);
+	QKeyEvent press(QEvent::KeyPress, code ? code : Qt::Key_unknown, Qt::NoModifier, toQString(text));
+	QCoreApplication::sendEvent(widget, &press);
+	// A key is pressed and let go: buttons and check boxes act on the release of space.
+	QKeyEvent release(QEvent::KeyRelease, code ? code : Qt::Key_unknown, Qt::NoModifier, toQString(text));
+	QCoreApplication::sendEvent(widget, &release);
 }
 
 } // namespace detail

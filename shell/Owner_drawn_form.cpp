@@ -62,7 +62,8 @@ void OwnerDrawnForm::drawButtons() {
 	for (size_t i = 0; i < buttons.size(); ++i) {
 		const gui::Placeholder* button = buttons[i];
 		const gui::ImageList& pictures = buttonStates.getValue(int(i)) == 1 ? onButtonImages : offButtonImages;
-		if (button->isShown()) pictures.draw(backBufferCanvas(), button->left, button->top, int(i));
+		if (button->isShown())
+			pictures.drawPart(backBufferCanvas(), button->left, button->top, int(i), button->width, button->height);
 	}
 }
 

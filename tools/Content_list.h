@@ -76,6 +76,7 @@ inline constexpr ButtonPicture kButtonPictures[] = {
     {"options", "load-game", 137, 23, Face::Label, "Load Game"},
     {"options", "save-game", 137, 23, Face::Label, "Save Game"},
     {"options", "help", 137, 23, Face::Label, "Help"},
+    {"options", "done", 24, 24, Face::Close, ""},
     // Candidate selection window: list 137 x 23.
     {"select-player", "change", 110, 23, Face::Label, "Change"},
     {"select-player", "back", 110, 23, Face::Label, "Back"},
@@ -166,7 +167,7 @@ inline constexpr ButtonPicture kButtonPictures[] = {
 };
 
 // The other pictures drawn from graphics/general, each whole at its own size.
-enum class Drawing { Frame, Background, Masthead, HighScores };
+enum class Drawing { Frame, Background, Masthead, HighScores, CheckMark, AttributeIcons };
 
 struct Picture {
 	Drawing drawing;
@@ -183,6 +184,12 @@ inline constexpr Picture kPictures[] = {
     {Drawing::Masthead, "graphics/general/english/spin-meisters/daily-political-times.bmp", 673, 75},
     // Behind the high-score rows, at (22, 40) just inside the skin's frame of a 583 x 510 window.
     {Drawing::HighScores, "graphics/general/english/highscores/highscores.bmp", 539, 437},
+    // The tick the scenario window draws on each option that is on, keyed on its corner.
+    {Drawing::CheckMark, "graphics/general/english/select-scenario/check-mark.bmp", 20, 15},
+    // The candidate window's eleven 32 x 32 icons side by side: leadership, integrity, experience,
+    // issue familiarity, charisma, stamina, debating, funds, how established, funds in euros and a
+    // second stamina icon.
+    {Drawing::AttributeIcons, "graphics/general/english/select-player/attribute-icons.bmp", 352, 32},
 };
 
 // The mouse cursors: the normal arrow, the arrow over clickable places and the travel pick.

@@ -334,6 +334,38 @@ QImage drawHighScoresBackdrop(int width, int height) {
 	return image;
 }
 
+// The scenario window's tick: a bold green check on the key colour, which the window keys out so
+// the option button shows around it.
+QImage drawCheckMark(int width, int height) {
+	QImage image(width, height, QImage::Format_RGB32);
+	image.fill(QColor(kCornerKey));
+	QPainter painter(&image);
+	painter.setRenderHint(QPainter::Antialiasing, false);
+	painter.setPen(QPen(QColor(qRgb(70, 220, 90)), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+	painter.drawPolyline(QPolygonF({{3.0, height * 0.5}, {width * 0.4, height - 3.0}, {width - 3.0, 3.0}}));
+	return image;
+}
+
+// The candidate window's icons, one 32 x 32 cell each: a rounded tile in the skin's blue with the
+// attribute's initial or the money sign.
+QImage drawAttributeIcons(int width, int height) {
+	const char* const marks[] = {"L", "I", "E", "F", "C", "S", "D", "$", "P", "\u20AC", "S"};
+	QImage image(width, height, QImage::Format_RGB32);
+	image.fill(QColor(kCornerKey));
+	QPainter painter(&image);
+	const int cells = width / height;
+	for (int i = 0; i < cells && i < int(std::size(marks)); ++i) {
+		const QRect cell(i * height, 0, height, height);
+		painter.setRenderHint(QPainter::Antialiasing, true);
+		painter.setPen(QPen(QColor(kOff.border), 1));
+		painter.setBrush(QColor(kOff.top));
+		painter.drawRoundedRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+		painter.setRenderHint(QPainter::Antialiasing, false);
+		drawText(painter, kOff, cell, QString::fromUtf8(marks[i]), 20);
+	}
+	return image;
+}
+
 QImage drawPicture(const content::Picture& picture) {
 	switch (picture.drawing) {
 	case content::Drawing::Frame:
@@ -344,6 +376,10 @@ QImage drawPicture(const content::Picture& picture) {
 		return drawMasthead(picture.width, picture.height);
 	case content::Drawing::HighScores:
 		return drawHighScoresBackdrop(picture.width, picture.height);
+	case content::Drawing::CheckMark:
+		return drawCheckMark(picture.width, picture.height);
+	case content::Drawing::AttributeIcons:
+		return drawAttributeIcons(picture.width, picture.height);
 	}
 	throw std::logic_error("A picture without a drawing");
 }
