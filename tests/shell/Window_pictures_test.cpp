@@ -3,6 +3,8 @@
 
 #include "shell/Load_form.h"
 #include "shell/Message_form.h"
+#include "shell/Start_form.h"
+#include "tests/support/Temp_dir.h"
 #include "tests/shell/Shell_fixture.h"
 
 #include <filesystem>
@@ -149,5 +151,35 @@ TEST_F(WindowPictures, ListPicker) {
 	EXPECT_LT(chosen.middle, 110);
 	EXPECT_GT(inkIn(screen, {48, 93, 273, 106}, kLightBlue).pixels, 40);
 	EXPECT_EQ(inkIn(screen, {48, 106, 273, 249}, 0x5B0000).pixels, 225 * 143);
+	form.hide();
+}
+
+TEST_F(WindowPictures, StartWindow) {
+	TempDir dir;
+	TstartForm form({}, {});
+	form.quotationTextFile = dir.write("start_text.kvx", "\"The count is never over\nuntil the last riding reports.\"\n@\n");
+	form.quotationNumberFile = dir.file("quotation_number.kvx");
+	form.show();
+	for (int tick = 0; tick < 40; ++tick)
+		form.scrollingTextTimerTimer();
+	form.sendMouseMove(100, 459); // over New Game
+	const Bitmap screen = screenPicture(form, "start");
+
+	const std::string pictures = "graphics/general/english/start/";
+	EXPECT_TRUE(showsPicture(screen, 48, 448, pictures + "new-game-on.bmp", 137, 23));
+	EXPECT_TRUE(showsPicture(screen, 192, 448, pictures + "load-game-off.bmp", 137, 23));
+	EXPECT_TRUE(showsPicture(screen, 648, 448, pictures + "about-off.bmp", 137, 23));
+	EXPECT_TRUE(showsPicture(screen, 192, 472, pictures + "update-off.bmp", 137, 23));
+	// The partner button stays hidden: the title picture shows where it would be.
+	const Bitmap title = Bitmap::fromFile(pictures + "title.bmp");
+	EXPECT_EQ(screen.pixel(100, 507), title.pixel(100, 507));
+	// The quotation in white inside its box, the version line right-aligned 40 pixels from the edge,
+	// and the web-site and help lines at the bottom.
+	EXPECT_GT(inkIn(screen, {24, 121, 393, 157}, kWhite).pixels, 100);
+	const Ink version = inkIn(screen, {400, 128, 800, 142}, kWhite);
+	EXPECT_GT(version.pixels, 50);
+	EXPECT_EQ(inkIn(screen, {760, 128, 800, 142}, kWhite).pixels, 0);
+	EXPECT_GT(inkIn(screen, {48, 560, 600, 574}, kWhite).pixels, 100);
+	EXPECT_GT(inkIn(screen, {48, 576, 400, 590}, kWhite).pixels, 100);
 	form.hide();
 }
