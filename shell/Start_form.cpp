@@ -5,6 +5,7 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "shell/Drawing_functions.h"
+#include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
 
 namespace {
@@ -102,7 +103,9 @@ TstartForm::TstartForm(const StartWindowActions& startActions, const StartWindow
 	newGameButton.onClick = [this] { newGameButtonClick(); };
 	loadGameButton.onClick = [this] { loadGameButtonClick(); };
 	highscoresButton.onClick = [this] {
-		if (actions.showHighScores) actions.showHighScores();
+		ThighscoresForm highscoresForm(this);
+		highscoresForm.fileName = highScoreFile;
+		highscoresForm.showModal();
 	};
 	exitButton.onClick = [this] { setModalResult(2); };
 	aboutButton.onClick = [this] {

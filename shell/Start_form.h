@@ -1,11 +1,12 @@
 #pragma once
 // The game's title screen and the splash before it. The main window opens them; what the title
 // screen's game buttons lead to (choosing a new game, loading, help) the main window hands in as
-// actions.
+// actions, and the high scores the title screen opens itself.
 
 #include "foundation/Line_list.h"
 #include "platform/Timer.h"
 #include "shell/Owner_drawn_form.h"
+#include "shell/Highscore_file.h"
 #include "shell/Quotation_files.h"
 
 #include <functional>
@@ -17,7 +18,6 @@ struct StartWindowActions {
 	std::function<bool()> newGame;
 	// Loads a saved game; true when one was loaded (result 4), false to stay open.
 	std::function<bool()> loadGame;
-	std::function<void()> showHighScores;
 	std::function<void()> showAbout;
 	std::function<void()> showHelpContents;
 };
@@ -45,9 +45,10 @@ public:
 	TstartForm(const StartWindowActions& actions, const StartWindowSettings& settings, gui::Form* owner = nullptr);
 	~TstartForm() override;
 
-	// Where the quotations come from (tests point them elsewhere before showing).
+	// Where the quotations and the high scores come from (tests point them elsewhere).
 	std::string quotationNumberFile = kQuotationNumberFile;
 	std::string quotationTextFile = kQuotationTextFile;
+	std::string highScoreFile = kHighScoreFile;
 
 	// Moves the quotation up one row: it enters at the bottom of the box in dark grey and turns
 	// white 8 rows higher; the timer stops once it has left the top of the box.

@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
 #include "shell/Start_form.h"
 #include "tests/shell/Shell_fixture.h"
@@ -24,7 +25,6 @@ protected:
 			events.push_back("load game");
 			return gameLoaded;
 		};
-		actions.showHighScores = [this] { events.push_back("high scores"); };
 		actions.showAbout = [this] { events.push_back("about"); };
 		actions.showHelpContents = [this] { events.push_back("help"); };
 		StartWindowSettings settings;
@@ -33,6 +33,7 @@ protected:
 		auto form = std::make_unique<TstartForm>(actions, settings);
 		form->quotationTextFile = dir.write("start_text.kvx", quotations);
 		form->quotationNumberFile = dir.file("quotation_number.kvx");
+		form->highScoreFile = dir.file("highscore.kvx");
 		return form;
 	}
 
@@ -83,7 +84,12 @@ TEST_F(StartWindow, EachButtonLeadsWhereItSays) {
 		auto form = makeForm("A line\n@\n", false);
 		form->show();
 		events.clear();
+		testhook::answerNext([this](const testhook::ModalRequest& request) {
+			if (dynamic_cast<ThighscoresForm*>(request.form)) events.push_back("high scores");
+			return testhook::ModalAnswer{kResultOk, ""};
+		});
 		click(*form, c.x, c.y);
+		testhook::clearAnswers();
 		EXPECT_EQ(events, c.calls) << c.button;
 		EXPECT_EQ(form->modalResult(), c.result) << c.button;
 		EXPECT_TRUE(testhook::shownMessages().empty()) << c.button;

@@ -2,6 +2,7 @@
 // build folder (window_pictures/) for a look by eye, and checked pixel by pixel.
 
 #include "shell/Load_form.h"
+#include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
 #include "shell/Start_form.h"
 #include "tests/support/Temp_dir.h"
@@ -181,5 +182,43 @@ TEST_F(WindowPictures, StartWindow) {
 	EXPECT_EQ(inkIn(screen, {760, 128, 800, 142}, kWhite).pixels, 0);
 	EXPECT_GT(inkIn(screen, {48, 560, 600, 574}, kWhite).pixels, 100);
 	EXPECT_GT(inkIn(screen, {48, 576, 400, 590}, kWhite).pixels, 100);
+	form.hide();
+}
+
+TEST_F(WindowPictures, HighScoresWindow) {
+	TempDir dir;
+	const std::string file = dir.file("highscore.kvx");
+	insertHighScore({72, "Ada Brell", 188, 47, 300, "graphics/highscores/isolde_kestrin.bmp"}, file);
+	insertHighScore({35, "Otto Vane", 140, 36, 300, "graphics/highscores/gideon_marsh.bmp"}, file);
+	ThighscoresForm form;
+	form.fileName = file;
+	form.show();
+	form.sendMouseMove(500, 428); // over Clear
+	const Bitmap screen = screenPicture(form, "high_scores");
+	expectOctagon(screen);
+
+	// Two rows: their numbers in cyan, names in azure, results in green; nothing below them.
+	EXPECT_GT(inkIn(screen, {128, 59, 160, 73}, 0xFFFF00).pixels, 5);
+	EXPECT_GT(inkIn(screen, {168, 59, 380, 73}, 0xFF8000).pixels, 50);
+	EXPECT_GT(inkIn(screen, {168, 75, 400, 89}, 0x00FF00).pixels, 50);
+	EXPECT_GT(inkIn(screen, {168, 99, 380, 113}, 0xFF8000).pixels, 50);
+	EXPECT_EQ(inkIn(screen, {128, 138, 460, 460}, 0xFF8000).pixels, 0);
+	EXPECT_EQ(inkIn(screen, {30, 45, 200, 70}, kWhite).pixels, 0) << "no notice over a table with results";
+	// The first portrait at (80, 51), the Clear command hovered, the done picture in its corner.
+	const Bitmap portrait = Bitmap::fromFile("graphics/highscores/isolde_kestrin.bmp");
+	EXPECT_EQ(screen.pixel(80 + 17, 51 + 20), portrait.pixel(17, 20));
+	EXPECT_TRUE(showsPicture(screen, 464, 417, "graphics/general/english/highscores/clear-on.bmp", 85, 23));
+	EXPECT_TRUE(showsPicture(screen, 539, 10, "graphics/general/done.bmp", 24, 24));
+	// The title in light cyan in the top strip.
+	EXPECT_NEAR(inkIn(screen, {22, 2, 560, 36}, kLightCyan).middle, 291, 3);
+	form.hide();
+}
+
+TEST_F(WindowPictures, IntroWindow) {
+	TintroForm form(false);
+	form.show();
+	const Bitmap screen = screenPicture(form, "intro");
+	EXPECT_EQ(screen.width(), 150);
+	EXPECT_EQ(screen.height(), 225);
 	form.hide();
 }
