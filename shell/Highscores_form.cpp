@@ -114,6 +114,7 @@ ThighscoresForm::ThighscoresForm(gui::Form* owner)
 		                                controls.electoralText, controls.popularityText})
 			labels.push_back(label);
 	labels.push_back(&noHighscoresYetLabel);
+	imagesOnly = true;
 	makeHoverStates();
 	doneImage.onClick = [this] { doneImageClick(); };
 	clearImage.onClick = [this] { clearImageClick(); };
@@ -183,14 +184,4 @@ void ThighscoresForm::historicalImageClick() {
 		readTable();
 	}
 	redraw();
-}
-
-void ThighscoresForm::FormMouseMove(int x, int y) {
-	mainFormCore().moveWindowDrag(x, y, *this);
-	if (mainFormCore().trackHover(hoverImages, images, hoverImageStates, x, y)) redraw();
-}
-
-void ThighscoresForm::FormMouseUp(gui::MouseButton, int x, int y) {
-	mainFormCore().endWindowDrag(x, y, *this);
-	mainFormCore().clickOwnerDrawnControl(hoverImages, images, x, y);
 }

@@ -44,8 +44,6 @@ public:
 protected:
 	void drawForm() override;
 	void FormShow() override;
-	void FormMouseMove(int x, int y) override;
-	void FormMouseUp(gui::MouseButton button, int x, int y) override;
 
 private:
 	void readTable();

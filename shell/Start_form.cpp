@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
+#include "shell/About_form.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
@@ -109,7 +110,8 @@ TstartForm::TstartForm(const StartWindowActions& startActions, const StartWindow
 	};
 	exitButton.onClick = [this] { setModalResult(2); };
 	aboutButton.onClick = [this] {
-		if (actions.showAbout) actions.showAbout();
+		TaboutForm aboutForm(this);
+		aboutForm.showModal();
 	};
 	candidateEditorButton.onClick = [this] { candidateEditorButtonClick(); };
 	kelvInfoButton.onClick = [this] {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's title screen and the splash before it. The main window opens them; what the title
 // screen's game buttons lead to (choosing a new game, loading, help) the main window hands in as
-// actions, and the high scores the title screen opens itself.
+// actions; the high scores and the about box it opens itself.
 
 #include "foundation/Line_list.h"
 #include "platform/Timer.h"
@@ -18,7 +18,6 @@ struct StartWindowActions {
 	std::function<bool()> newGame;
 	// Loads a saved game; true when one was loaded (result 4), false to stay open.
 	std::function<bool()> loadGame;
-	std::function<void()> showAbout;
 	std::function<void()> showHelpContents;
 };
 

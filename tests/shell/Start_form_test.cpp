@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "shell/About_form.h"
 #include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
 #include "shell/Start_form.h"
@@ -25,7 +26,6 @@ protected:
 			events.push_back("load game");
 			return gameLoaded;
 		};
-		actions.showAbout = [this] { events.push_back("about"); };
 		actions.showHelpContents = [this] { events.push_back("help"); };
 		StartWindowSettings settings;
 		settings.soundOn = soundOn;
@@ -86,6 +86,10 @@ TEST_F(StartWindow, EachButtonLeadsWhereItSays) {
 		events.clear();
 		testhook::answerNext([this](const testhook::ModalRequest& request) {
 			if (dynamic_cast<ThighscoresForm*>(request.form)) events.push_back("high scores");
+			if (auto* about = dynamic_cast<TaboutForm*>(request.form)) {
+				events.push_back("about");
+				about->doneImage.onClick();
+			}
 			return testhook::ModalAnswer{kResultOk, ""};
 		});
 		click(*form, c.x, c.y);

@@ -2,6 +2,7 @@
 // build folder (window_pictures/) for a look by eye, and checked pixel by pixel.
 
 #include "shell/Load_form.h"
+#include "shell/About_form.h"
 #include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
 #include "shell/Start_form.h"
@@ -220,5 +221,30 @@ TEST_F(WindowPictures, IntroWindow) {
 	const Bitmap screen = screenPicture(form, "intro");
 	EXPECT_EQ(screen.width(), 150);
 	EXPECT_EQ(screen.height(), 225);
+	form.hide();
+}
+
+TEST_F(WindowPictures, AboutWindow) {
+	TaboutForm form;
+	form.show();
+	const Bitmap screen = screenPicture(form, "about");
+	expectOctagon(screen);
+	// The two pictures side by side, each in a one-pixel azure frame.
+	const Placeholder& maker = form.corporateImage;
+	const Bitmap makerPicture = Bitmap::fromFile("graphics/general/english/about/maker.bmp");
+	const Bitmap logoPicture = Bitmap::fromFile("graphics/general/english/about/logo.bmp");
+	EXPECT_EQ(screen.pixel(maker.left + 40, maker.top + 60), makerPicture.pixel(40, 60));
+	EXPECT_EQ(screen.pixel(maker.left + 81 + 40, maker.top + 60), logoPicture.pixel(40, 60));
+	EXPECT_EQ(screen.pixel(maker.left - 1, maker.top + 60), 0xFF8000u);
+	EXPECT_EQ(screen.pixel(maker.left + 40, maker.top - 1), 0xFF8000u);
+	// The credits in their colour under the title lines, the web address outlined in blue.
+	EXPECT_GT(inkIn(screen, {22, 127, 287, form.commentsLabel.top - 10}, 0xFF962D).pixels, 300);
+	EXPECT_GT(inkIn(screen, {22, 40, 287, 115}, kWhite).pixels, 100);
+	const Placeholder& url = form.urlLabel;
+	EXPECT_GT(inkIn(screen, {url.left - 1, url.top - 1, url.left + url.width + 1, url.top + url.height + 1}, kBlue)
+	              .pixels,
+	          50);
+	EXPECT_TRUE(showsPicture(screen, form.doneImage.left, 10, "graphics/general/done.bmp", 24, 24));
+	form.doneImage.onClick();
 	form.hide();
 }
