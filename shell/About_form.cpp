@@ -21,7 +21,8 @@ const gui::Font kTitleFont = {"Times New Roman", -16, gui::kWhite};
 gui::Font smallFont(gui::Colour colour) {
 	return {"MS Sans Serif", -11, colour};
 }
-const gui::ShapeSpec kPictureFrame = {gui::ShapeKind::Rectangle, {kFrameColour, gui::BrushStyle::Clear}, {kFrameColour}};
+const gui::ShapeSpec kPictureFrame = {
+    gui::ShapeKind::Rectangle, {kFrameColour, gui::BrushStyle::Clear}, {kFrameColour}};
 
 const gui::PlaceholderEntry kAboutPlaceholders[] = {
     // name              kind               left top  width height cursor hint
@@ -63,8 +64,8 @@ const LineList kAboutCredits = {
 };
 
 TaboutForm::TaboutForm(gui::Form* owner, const LineList& creditLines)
-    : OwnerDrawnForm(310, 421 + creditBlockShift(creditLines), owner), openWebPage(gui::openWebPage), placeholders(kAboutPlaceholders),
-      doneImage(placeholders["doneImage"]), logoImage(placeholders["logoImage"]),
+    : OwnerDrawnForm(310, 421 + creditBlockShift(creditLines), owner), openWebPage(gui::openWebPage),
+      placeholders(kAboutPlaceholders), doneImage(placeholders["doneImage"]), logoImage(placeholders["logoImage"]),
       webSiteLinkImage(placeholders["webSiteLinkImage"]), corporateImage(placeholders["corporateImage"]),
       urlImage(placeholders["urlImage"]), pictureShape(placeholders["pictureShape"]),
       corporateShape(placeholders["corporateShape"]), presentsLabel(placeholders["presentsLabel"]),
@@ -91,7 +92,7 @@ TaboutForm::TaboutForm(gui::Form* owner, const LineList& creditLines)
 
 	images = {&doneImage, &logoImage, &webSiteLinkImage, &corporateImage, &urlImage};
 	shapes = {&pictureShape, &corporateShape};
-	labels = {&presentsLabel, &caldrixLabel, &commentsLabel, &emailLabel, &visitLabel,
+	labels = {&presentsLabel, &caldrixLabel, &commentsLabel, &emailLabel,  &visitLabel,
 	          &urlLabel,      &makerLabel,   &quilmoLabel,   &creditsLabel};
 	imagesOnly = true;
 	makeHoverStates();
@@ -138,8 +139,8 @@ void TaboutForm::drawForm() {
 	const gui::Font& font = creditsLabel.font;
 	drawPagedText(credits, canvas, creditsLabel.left, creditsLabel.top, creditsLabel.width, creditsLabel.height,
 	              font.name, font.size, font.colour, true, 0);
-	MainGraphics::drawOutlinedText(canvas, kAqua, 0, gui::kBlue, urlLabel.font.name, urlLabel.font.size,
-	                               urlLabel.left, urlLabel.top, urlLabel.caption(), false);
+	MainGraphics::drawOutlinedText(canvas, kAqua, 0, gui::kBlue, urlLabel.font.name, urlLabel.font.size, urlLabel.left,
+	                               urlLabel.top, urlLabel.caption(), false);
 }
 
 void TaboutForm::FormCloseQuery(bool& canClose) {

@@ -36,9 +36,9 @@ struct Band {
 	const char* epithet;
 };
 const Band kEpithets[] = {
-    {100, " the Godly"},   {90, " the Supreme"},   {80, " the Phenomenal"}, {60, " the Masterful"},
-    {50, " the Great"},    {40, " the Tricky"},    {30, " the Slick"},      {20, " the Average"},
-    {15, " the Meagre"},   {10, " the Bumbling"},  {5, " the Incompetent"},
+    {100, " the Godly"}, {90, " the Supreme"},  {80, " the Phenomenal"}, {60, " the Masterful"},
+    {50, " the Great"},  {40, " the Tricky"},   {30, " the Slick"},      {20, " the Average"},
+    {15, " the Meagre"}, {10, " the Bumbling"}, {5, " the Incompetent"},
 };
 
 bool parseInt(const std::string& text, int& value) {
@@ -51,8 +51,8 @@ void reportWriteFailure() {
 }
 
 void reportUnreadableLine(int line) {
-	gui::messageBox("Unable to load line " + std::to_string(line) + " from specified high score file.",
-	                "File Error", gui::MessageButtons::OkCancel);
+	gui::messageBox("Unable to load line " + std::to_string(line) + " from specified high score file.", "File Error",
+	                gui::MessageButtons::OkCancel);
 }
 
 } // namespace
@@ -149,13 +149,13 @@ bool insertResult(HighScoreTable& table, const HighScoreResult& result) {
 	return false;
 }
 
-bool readHighScoreFile(HighScoreTable& table, const std::string& path) {
+int readHighScoreFile(HighScoreTable& table, const std::string& path) {
 	const std::string resolved = resolvePath(path);
 	if (!fileExists(resolved) && !folderExists(resolved)) {
 		if (!writeHighScoreFile(defaultHighScoreTable(false), path) || !fileExists(resolved)) {
 			gui::messageBox("Error creating high scores", "");
 			table = HighScoreTable{};
-			return false;
+			return 0;
 		}
 	}
 	LineList lines;
@@ -164,11 +164,12 @@ bool readHighScoreFile(HighScoreTable& table, const std::string& path) {
 	} catch (const FileError&) {
 		table = HighScoreTable{};
 		reportUnreadableLine(1);
-		return false;
+		return 0;
 	}
 	const int badLine = parseHighScoreLines(lines, table);
-	if (badLine != 0) reportUnreadableLine(badLine);
-	return badLine == 0;
+	if (badLine == 0) return kHighScoreRows;
+	reportUnreadableLine(badLine);
+	return (badLine - 1) / kHighScoreLinesPerRow;
 }
 
 bool writeHighScoreFile(const HighScoreTable& table, const std::string& path) {
@@ -179,7 +180,7 @@ bool writeHighScoreFile(const HighScoreTable& table, const std::string& path) {
 
 void insertHighScore(const HighScoreResult& result, const std::string& path) {
 	HighScoreTable table;
-	if (!readHighScoreFile(table, path)) return;
+	if (readHighScoreFile(table, path) < kHighScoreRows) return;
 	// A result below all ten rows leaves the table as it was, written back unchanged.
 	insertResult(table, result);
 	writeHighScoreFile(table, path);

@@ -63,8 +63,9 @@ bool insertResult(HighScoreTable& table, const HighScoreResult& result);
 
 // Reading and writing the file, reporting in message boxes as the player sees them. A missing file
 // is replaced by the default table; a file that exists but cannot be read, or holds a bad entry, is
-// reported with the line and left as it is. Returns true when the whole table was read.
-bool readHighScoreFile(HighScoreTable& table, const std::string& path = kHighScoreFile);
+// reported with the line and left as it is. Returns the number of entries read before the fault, or
+// all ten.
+int readHighScoreFile(HighScoreTable& table, const std::string& path = kHighScoreFile);
 // Replaces the file safely; a failure is reported and the old file stays. True when written.
 bool writeHighScoreFile(const HighScoreTable& table, const std::string& path = kHighScoreFile);
 

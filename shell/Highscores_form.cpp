@@ -36,16 +36,53 @@ const std::vector<gui::PlaceholderEntry>& highscoresPlaceholders() {
 	    {"doneImage", gui::Kind::Image, 0, 10, 24, 24, 2, "", "", {}, "graphics/general/done.bmp"},
 	    {"clearImage", gui::Kind::Image, 464, 417, 85, 23, 2, hover},
 	    {"historicalImage", gui::Kind::Image, 464, 445, 85, 23, 2, hover, "", {}, "", {}, true},
-	    {"clearOnImage", gui::Kind::Image, 0, 0, 85, 23, 1, "", "", {}, "graphics/general/english/highscores/clear-on.bmp"},
-	    {"historicalOnImage", gui::Kind::Image, 0, 0, 85, 23, 1, "", "", {},
+	    {"clearOnImage",
+	     gui::Kind::Image,
+	     0,
+	     0,
+	     85,
+	     23,
+	     1,
+	     "",
+	     "",
+	     {},
+	     "graphics/general/english/highscores/clear-on.bmp"},
+	    {"historicalOnImage",
+	     gui::Kind::Image,
+	     0,
+	     0,
+	     85,
+	     23,
+	     1,
+	     "",
+	     "",
+	     {},
 	     "graphics/general/english/highscores/historical-on.bmp"},
-	    {"clearOffImage", gui::Kind::Image, 0, 0, 85, 23, 1, "", "", {},
+	    {"clearOffImage",
+	     gui::Kind::Image,
+	     0,
+	     0,
+	     85,
+	     23,
+	     1,
+	     "",
+	     "",
+	     {},
 	     "graphics/general/english/highscores/clear-off.bmp"},
-	    {"historicalOffImage", gui::Kind::Image, 0, 0, 85, 23, 1, "", "", {},
+	    {"historicalOffImage",
+	     gui::Kind::Image,
+	     0,
+	     0,
+	     85,
+	     23,
+	     1,
+	     "",
+	     "",
+	     {},
 	     "graphics/general/english/highscores/historical-off.bmp"},
 	    {"noHighscoresYetLabel", gui::Kind::Label, 32, 51, 0, 0, 1, "", "", rowFont(gui::kWhite)},
 	};
-	const char* const controls[] = {"numberLabel",        "playerNameLabel",     "scoreLabel",    "scoreTextLabel",
+	const char* const controls[] = {"numberLabel",        "playerNameLabel",     "scoreLabel",   "scoreTextLabel",
 	                                "electoralTextLabel", "popularityTextLabel", "portraitImage"};
 	names.reserve(kHighScoreRows * std::size(controls));
 	for (int row = 0; row < kHighScoreRows; ++row)
@@ -132,10 +169,14 @@ void ThighscoresForm::FormShow() {
 }
 
 void ThighscoresForm::readTable() {
-	readHighScoreFile(rows, fileName);
+	const size_t rowsRead = size_t(readHighScoreFile(rows, fileName));
 	for (size_t row = 0; row < rows.size(); ++row) {
 		RowControls& controls = rowControls[row];
-		if (!rows[row].used) {
+		if (row >= rowsRead) {
+			// Past a fault in the file: nothing to show, as for a row scoring 0.
+			rows[row] = HighScoreRow{};
+			rows[row].score = "0";
+		} else if (!rows[row].used) {
 			rows[row] = HighScoreRow{};
 			rows[row].name = "empty";
 		}

@@ -9,8 +9,7 @@ namespace {
 
 const gui::PlaceholderEntry kIntroPlaceholders[] = {
     // name             kind              left top width height cursor hint
-    {"backgroundImage", gui::Kind::Image, 0, 0, 150, 225, 1, "", "", {}, "graphics/general/intro.bmp", {}, false,
-     true},
+    {"backgroundImage", gui::Kind::Image, 0, 0, 150, 225, 1, "", "", {}, "graphics/general/intro.bmp", {}, false, true},
 };
 
 } // namespace

@@ -82,10 +82,9 @@ void OwnerDrawnForm::FormMouseDown(gui::MouseButton, int x, int y) {
 void OwnerDrawnForm::FormMouseMove(int x, int y) {
 	MainFormCore& core = mainFormCore();
 	core.moveWindowDrag(x, y, *this);
-	const bool changed =
-	    imagesOnly ? core.trackHover(hoverImages, images, hoverImageStates, x, y)
-	               : handleButtonHover(hoverImages, images, hoverImageStates, x, y, helpLabel, buttons, iconButtons,
-	                                   buttonStates, core.hoverHelpOn);
+	const bool changed = imagesOnly ? core.trackHover(hoverImages, images, hoverImageStates, x, y)
+	                                : handleButtonHover(hoverImages, images, hoverImageStates, x, y, helpLabel, buttons,
+	                                                    iconButtons, buttonStates, core.hoverHelpOn);
 	if (changed) redraw();
 }
 

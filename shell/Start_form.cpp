@@ -57,10 +57,12 @@ void copyStripRows(const gui::Bitmap& strip, int from, int to, gui::Bitmap& fram
 
 std::string largeFontWarning(int pixelsPerInch) {
 	if (pixelsPerInch == 120)
-		return "Your system font setting is Large, and text might not display properly. See the Help file, under "
+		return "Your system font setting is Large, and text might not display properly. See the Help file, "
+		       "under "
 		       "Troubleshooting.";
 	if (pixelsPerInch > 96)
-		return "Your system font setting is not Small (normal), and text might not display properly. See the Help "
+		return "Your system font setting is not Small (normal), and text might not display properly. See the "
+		       "Help "
 		       "file, under Troubleshooting.";
 	return "";
 }
@@ -97,7 +99,8 @@ TstartForm::TstartForm(const StartWindowActions& startActions, const StartWindow
 	emptyBox = gui::Bitmap(scrollingTextImage.width, scrollingTextImage.height);
 	emptyBox.canvas().copyRect({0, 0, emptyBox.width(), emptyBox.height()}, backgroundImage.picture,
 	                           {scrollingTextImage.left, scrollingTextImage.top,
-	                            scrollingTextImage.left + emptyBox.width(), scrollingTextImage.top + emptyBox.height()});
+	                            scrollingTextImage.left + emptyBox.width(),
+	                            scrollingTextImage.top + emptyBox.height()});
 	frame = emptyBox;
 	scrollingTextImage.picture = frame;
 

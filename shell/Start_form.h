@@ -5,8 +5,8 @@
 
 #include "foundation/Line_list.h"
 #include "platform/Timer.h"
-#include "shell/Owner_drawn_form.h"
 #include "shell/Highscore_file.h"
+#include "shell/Owner_drawn_form.h"
 #include "shell/Quotation_files.h"
 
 #include <functional>

@@ -82,8 +82,7 @@ void drawBody(QImage& image, const Look& look) {
 		for (int x = 0; x < width; ++x) {
 			QRgb colour = kCornerKey;
 			if (inside(x, y)) {
-				const bool edge =
-				    !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+				const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
 				if (edge)
 					colour = look.border;
 				else if (y == 1 || (y == 2 && height > 16))
@@ -107,8 +106,7 @@ QFont labelFont(const QString& text, int preferredPixels, int width) {
 	return font;
 }
 
-void drawText(QPainter& painter, const Look& look, const QRect& box, const QString& text,
-              int preferredPixels) {
+void drawText(QPainter& painter, const Look& look, const QRect& box, const QString& text, int preferredPixels) {
 	const QFont font = labelFont(text, preferredPixels, box.width());
 	const QFontMetrics metrics(font);
 	painter.setFont(font);
@@ -141,12 +139,10 @@ void drawGlyph(QPainter& painter, const Look& look, Face face, int width, int he
 		    QPolygonF({{cx - a * 1.3, cy - a * 0.7}, {cx + a * 1.3, cy - a * 0.7}, {cx, cy + a * 0.8}}));
 		break;
 	case Face::Left:
-		painter.drawPolygon(
-		    QPolygonF({{cx + a * 0.8, cy - a * 1.2}, {cx + a * 0.8, cy + a * 1.2}, {cx - a, cy}}));
+		painter.drawPolygon(QPolygonF({{cx + a * 0.8, cy - a * 1.2}, {cx + a * 0.8, cy + a * 1.2}, {cx - a, cy}}));
 		break;
 	case Face::Right:
-		painter.drawPolygon(
-		    QPolygonF({{cx - a * 0.8, cy - a * 1.2}, {cx - a * 0.8, cy + a * 1.2}, {cx + a, cy}}));
+		painter.drawPolygon(QPolygonF({{cx - a * 0.8, cy - a * 1.2}, {cx - a * 0.8, cy + a * 1.2}, {cx + a, cy}}));
 		break;
 	case Face::Close: {
 		painter.setBrush(Qt::NoBrush);
@@ -275,8 +271,7 @@ QImage drawMasthead(int width, int height) {
 	title.setPixelSize(42);
 	painter.setFont(title);
 	painter.setRenderHint(QPainter::TextAntialiasing, true);
-	painter.drawText(QRect(0, 14, width, 46), Qt::AlignHCenter | Qt::AlignVCenter,
-	                 "The Daily Political Times");
+	painter.drawText(QRect(0, 14, width, 46), Qt::AlignHCenter | Qt::AlignVCenter, "The Daily Political Times");
 	painter.fillRect(QRect(8, 60, width - 16, 2), ink);
 	painter.fillRect(QRect(8, 64, width - 16, 1), ink);
 	return image;
@@ -335,7 +330,6 @@ QImage drawHighScoresBackdrop(int width, int height) {
 	return image;
 }
 
-
 // A classical assembly hall in silhouette: steps, a colonnade, a pediment and a dome with a flag.
 // Drawn in one colour into the painter's current transform, with its base centred on x = 0, y = 0
 // and the given width.
@@ -367,9 +361,19 @@ void drawAssemblyHall(QPainter& painter, double width, const QColor& colour) {
 	const double lanternTop = drumTop - w * 0.16 - h * 0.07;
 	painter.drawRect(QRectF(-w * 0.02, lanternTop, w * 0.04, h * 0.08));
 	painter.drawRect(QRectF(-w * 0.003, lanternTop - h * 0.12, w * 0.006, h * 0.12));
-	painter.drawPolygon(QPolygonF({{w * 0.003, lanternTop - h * 0.12},
-	                               {w * 0.07, lanternTop - h * 0.095},
-	                               {w * 0.003, lanternTop - h * 0.07}}));
+	painter.drawPolygon(QPolygonF(
+	    {{w * 0.003, lanternTop - h * 0.12}, {w * 0.07, lanternTop - h * 0.095}, {w * 0.003, lanternTop - h * 0.07}}));
+}
+
+enum class Style { Bold, Italic };
+
+// A Liberation face at a pixel size.
+QFont faceAt(const QString& family, int pixels, Style style) {
+	QFont font(family);
+	font.setPixelSize(pixels);
+	font.setBold(style == Style::Bold);
+	font.setItalic(style == Style::Italic);
+	return font;
 }
 
 // Text with a dark shadow below right, centred on x.
@@ -419,7 +423,8 @@ QImage drawTitle(int width, int height) {
 		const int y = int((pixelNoise(i, 2, 31) + 1) / 2 * 300);
 		if (x < 410 && y > 110 && y < 170) continue;
 		const int shade = 150 + int((pixelNoise(i, 3, 31) + 1) * 50);
-		painter.fillRect(QRect(x, y, 1 + (i % 7 == 0), 1 + (i % 7 == 0)), QColor(shade, shade, std::min(255, shade + 20)));
+		painter.fillRect(QRect(x, y, 1 + (i % 7 == 0), 1 + (i % 7 == 0)),
+		                 QColor(shade, shade, std::min(255, shade + 20)));
 	}
 	// The hall on the right, on a ground that the buttons' band then covers.
 	painter.save();
@@ -429,16 +434,11 @@ QImage drawTitle(int width, int height) {
 	painter.fillRect(QRect(0, 428, width, height - 428), QColor(12, 17, 40));
 	painter.fillRect(QRect(0, 428, width, 2), QColor(196, 160, 64));
 	// The name and the line under it.
-	QFont title(serifFamily);
-	title.setBold(true);
-	title.setPixelSize(64);
+	QFont title = faceAt(serifFamily, 64, Style::Bold);
 	title.setLetterSpacing(QFont::AbsoluteSpacing, 6);
 	drawCentredTitle(painter, title, "VOTARION", width / 2.0, 86, QColor(236, 200, 96), QColor(2, 4, 14));
-	QFont subtitle(serifFamily);
-	subtitle.setItalic(true);
-	subtitle.setPixelSize(18);
-	drawCentredTitle(painter, subtitle, "The Parliamentary Election Campaign", width / 2.0, 112,
-	                 QColor(200, 214, 240), QColor(2, 4, 14));
+	drawCentredTitle(painter, faceAt(serifFamily, 18, Style::Italic), "The Parliamentary Election Campaign",
+	                 width / 2.0, 112, QColor(200, 214, 240), QColor(2, 4, 14));
 	// The quotation box: darker than the sky, with a thin gold rule above and below it.
 	painter.setRenderHint(QPainter::Antialiasing, false);
 	painter.fillRect(QRect(24, 121, 369, 36), QColor(4, 6, 20));
@@ -477,16 +477,11 @@ QImage drawSplash(int width, int height) {
 	painter.drawLine(QPointF(76, 84), QPointF(87, 66));
 	painter.setPen(QPen(gold, 1));
 	painter.drawLine(QPointF(36, 145), QPointF(114, 145));
-	QFont title(serifFamily);
-	title.setBold(true);
-	title.setPixelSize(21);
 	painter.setRenderHint(QPainter::TextAntialiasing, true);
-	drawCentredTitle(painter, title, "VOTARION", width / 2.0, 36, gold, QColor(2, 4, 14));
-	QFont line(serifFamily);
-	line.setItalic(true);
-	line.setPixelSize(12);
-	drawCentredTitle(painter, line, "Every seat counts", width / 2.0, 205, QColor(200, 214, 240),
+	drawCentredTitle(painter, faceAt(serifFamily, 21, Style::Bold), "VOTARION", width / 2.0, 36, gold,
 	                 QColor(2, 4, 14));
+	drawCentredTitle(painter, faceAt(serifFamily, 12, Style::Italic), "Every seat counts", width / 2.0, 205,
+	                 QColor(200, 214, 240), QColor(2, 4, 14));
 	return image;
 }
 
@@ -500,14 +495,9 @@ QImage drawMaker(int width, int height) {
 	painter.setPen(QPen(silver, 3));
 	painter.setBrush(Qt::NoBrush);
 	painter.drawEllipse(QPointF(width / 2.0, 48), 28, 28);
-	QFont mark(serifFamily);
-	mark.setBold(true);
-	mark.setPixelSize(36);
-	drawCentredTitle(painter, mark, "M", width / 2.0, 61, silver, QColor(6, 4, 16));
-	QFont name(sansFamily);
-	name.setBold(true);
-	name.setPixelSize(13);
-	drawCentredTitle(painter, name, "Marvolt", width / 2.0, 100, silver, QColor(6, 4, 16));
+	drawCentredTitle(painter, faceAt(serifFamily, 36, Style::Bold), "M", width / 2.0, 61, silver, QColor(6, 4, 16));
+	drawCentredTitle(painter, faceAt(sansFamily, 13, Style::Bold), "Marvolt", width / 2.0, 100, silver,
+	                 QColor(6, 4, 16));
 	return image;
 }
 
@@ -546,8 +536,7 @@ QImage drawPortrait(int width, int height, int variant) {
 	QPainter painter(&image);
 	painter.setRenderHint(QPainter::Antialiasing, true);
 	painter.setPen(Qt::NoPen);
-	const QColor skins[] = {QColor(238, 200, 170), QColor(200, 150, 110), QColor(150, 100, 70),
-	                        QColor(226, 184, 150)};
+	const QColor skins[] = {QColor(238, 200, 170), QColor(200, 150, 110), QColor(150, 100, 70), QColor(226, 184, 150)};
 	const QColor hairs[] = {QColor(60, 40, 24), QColor(170, 170, 176), QColor(30, 24, 20), QColor(150, 90, 40),
 	                        QColor(220, 200, 140)};
 	const QColor coats[] = {QColor(30, 34, 60), QColor(70, 40, 40), QColor(40, 60, 44), QColor(60, 60, 64)};
@@ -558,7 +547,8 @@ QImage drawPortrait(int width, int height, int variant) {
 	painter.setBrush(coat);
 	painter.drawEllipse(QRectF(cx - 17, height - 13, 34, 28));
 	painter.setBrush(QColor(236, 236, 240));
-	painter.drawPolygon(QPolygonF({{cx - 4, double(height - 13)}, {cx + 4, double(height - 13)}, {cx, double(height - 5)}}));
+	painter.drawPolygon(
+	    QPolygonF({{cx - 4, double(height - 13)}, {cx + 4, double(height - 13)}, {cx, double(height - 5)}}));
 	// Hair behind a long-haired head, then the face and the hair on top.
 	painter.setBrush(hair);
 	if (woman) painter.drawRoundedRect(QRectF(cx - 11, 7, 22, 26), 8, 8);
@@ -617,8 +607,7 @@ int main(int argc, char** argv) {
 		for (const content::Picture& picture : content::kPictures)
 			writeBmp(folder + "/" + picture.path, drawPicture(picture));
 		for (const ButtonPicture& button : content::kButtonPictures) {
-			const std::string stem =
-			    folder + "/graphics/general/english/" + button.folder + "/" + button.name;
+			const std::string stem = folder + "/graphics/general/english/" + button.folder + "/" + button.name;
 			writeBmp(stem + "-off.bmp", drawButton(button, kOff));
 			writeBmp(stem + "-on.bmp", drawButton(button, kOn));
 		}

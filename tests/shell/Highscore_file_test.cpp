@@ -145,7 +145,7 @@ TEST(HighScoreRules, LinesRoundTripAndABadEntryStopsTheReadingAtItsLine) {
 
 TEST_F(HighScoreFile, AFreshInstallationGetsTheDefaultTableSilently) {
 	HighScoreTable table;
-	EXPECT_TRUE(readHighScoreFile(table, path));
+	EXPECT_EQ(readHighScoreFile(table, path), kHighScoreRows);
 	EXPECT_EQ(dir.read("highscore.kvx"), withCrLf(highScoreLines(defaultHighScoreTable(false))));
 	EXPECT_EQ(names(table), names(defaultHighScoreTable(false)));
 	EXPECT_TRUE(messages().empty());
@@ -157,23 +157,26 @@ TEST_F(HighScoreFile, ADamagedOrUnreadableFileIsReportedAndKept) {
 	const std::string damaged = withCrLf(lines);
 	dir.write("highscore.kvx", damaged);
 	HighScoreTable table;
-	EXPECT_FALSE(readHighScoreFile(table, path));
-	EXPECT_EQ(messages(), std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file."});
+	EXPECT_EQ(readHighScoreFile(table, path), 3);
+	EXPECT_EQ(messages(),
+	          std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file."});
 	EXPECT_EQ(table[2].name, defaultHighScoreTable(false)[2].name);
 	EXPECT_EQ(table[3].used, 0);
 
 	// Inserting into it reports the damage again and leaves the file as it was.
 	gui::testhook::clearShownMessages();
 	insertHighScore(result("Ada", 40), path);
-	EXPECT_EQ(messages(), std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file."});
+	EXPECT_EQ(messages(),
+	          std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file."});
 	EXPECT_EQ(dir.read("highscore.kvx"), damaged);
 
 	// A folder in the file's place cannot be read: reported, and nothing written over it.
 	gui::testhook::clearShownMessages();
 	const std::string folder = dir.file("folder.kvx");
 	std::filesystem::create_directory(folder);
-	EXPECT_FALSE(readHighScoreFile(table, folder));
-	EXPECT_EQ(messages(), std::vector<std::string>{"File Error: Unable to load line 1 from specified high score file."});
+	EXPECT_EQ(readHighScoreFile(table, folder), 0);
+	EXPECT_EQ(messages(),
+	          std::vector<std::string>{"File Error: Unable to load line 1 from specified high score file."});
 	EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
@@ -181,7 +184,7 @@ TEST_F(HighScoreFile, AResultIsWrittenAtItsPlace) {
 	insertHighScore(result("Ada", 40), path);
 	insertHighScore(result("Bo", 40), path);
 	HighScoreTable table;
-	ASSERT_TRUE(readHighScoreFile(table, path));
+	ASSERT_EQ(readHighScoreFile(table, path), kHighScoreRows);
 	EXPECT_EQ(table[0].name, "Ada the Tricky");
 	EXPECT_EQ(table[1].name, "Bo the Tricky");
 	EXPECT_EQ(table[2].name, defaultHighScoreTable(false)[0].name);
@@ -190,7 +193,7 @@ TEST_F(HighScoreFile, AResultIsWrittenAtItsPlace) {
 
 TEST_F(HighScoreFile, AFileThatCannotBeCreatedIsReported) {
 	HighScoreTable table;
-	EXPECT_FALSE(readHighScoreFile(table, dir.file("no-such-folder/highscore.kvx")));
+	EXPECT_EQ(readHighScoreFile(table, dir.file("no-such-folder/highscore.kvx")), 0);
 	EXPECT_EQ(messages(), (std::vector<std::string>{"File Error: Unable to write to specified save game file.",
 	                                                ": Error creating high scores"}));
 }

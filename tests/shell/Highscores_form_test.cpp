@@ -107,15 +107,22 @@ TEST_F(HighScoresWindow, TheResetAsksAndEmptiesTheTable) {
 	form->hide();
 }
 
+// Rows read before the fault show; an unused one as "empty", those after the fault not at all.
 TEST_F(HighScoresWindow, ADamagedFileIsReportedAndSurvives) {
-	dir.write("highscore.kvx", "1\r\nAda Brell the Great\r\n\r\n55\r\n200\r\n44\r\n300\r\n0\r\nmaybe\r\n");
+	dir.write("highscore.kvx", "1\r\nAda Brell the Great\r\n\r\n55\r\n200\r\n44\r\n300\r\n0\r\n0\r\n"
+	                           "0\r\nnobody\r\n\r\n0\r\n\r\n\r\n\r\n0\r\n0\r\n"
+	                           "1\r\nOtto Vane the Slick\r\n\r\n35\r\n140\r\n36\r\n300\r\n0\r\nmaybe\r\n");
 	const std::string before = dir.read("highscore.kvx");
 	auto form = showForm();
 	ASSERT_EQ(testhook::shownMessages().size(), 1u);
-	EXPECT_EQ(testhook::shownMessages()[0].text, "Unable to load line 9 from specified high score file.");
+	EXPECT_EQ(testhook::shownMessages()[0].text, "Unable to load line 27 from specified high score file.");
 	EXPECT_EQ(testhook::shownMessages()[0].title, "File Error");
-	// The rows not read show as empty.
-	EXPECT_EQ(form->rowControls[0].playerName->caption(), "empty");
+	EXPECT_EQ(form->rowControls[0].playerName->caption(), "Ada Brell the Great");
+	EXPECT_EQ(form->rowControls[1].playerName->caption(), "empty");
+	EXPECT_TRUE(rowShown(*form, 0));
+	EXPECT_TRUE(rowShown(*form, 1));
+	for (int row = 2; row < kHighScoreRows; ++row)
+		EXPECT_FALSE(rowShown(*form, row)) << row;
 	form->hide();
 	EXPECT_EQ(dir.read("highscore.kvx"), before);
 }

@@ -41,8 +41,9 @@ TEST(QuotationFiles, AnIndexThatNamesNoQuotationCountsAsZero) {
 		int shown;
 		const char* stored;
 	} const cases[] = {
-	    {nullptr, 0, "1\r\n"},          {"", 0, "1\r\n"},           {"two\r\n", 0, "1\r\n"},
-	    {"1.5\r\n", 0, "1\r\n"},        {"-1\r\n", 0, "1\r\n"},     {"3\r\n", 0, "1\r\n"},
+	    {nullptr, 0, "1\r\n"},           {"", 0, "1\r\n"},
+	    {"two\r\n", 0, "1\r\n"},         {"1.5\r\n", 0, "1\r\n"},
+	    {"-1\r\n", 0, "1\r\n"},          {"3\r\n", 0, "1\r\n"},
 	    {"99999999999\r\n", 0, "1\r\n"}, {"// next\r\n 2 \r\n", 2, "0\r\n"},
 	    {"1\r\n7\r\n", 1, "7\r\n2\r\n"},
 	};

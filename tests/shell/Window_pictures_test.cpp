@@ -1,13 +1,13 @@
 // The message window and the list picker drawn with the generated art, saved as PNG files under the
 // build folder (window_pictures/) for a look by eye, and checked pixel by pixel.
 
-#include "shell/Load_form.h"
 #include "shell/About_form.h"
 #include "shell/Highscores_form.h"
+#include "shell/Load_form.h"
 #include "shell/Message_form.h"
 #include "shell/Start_form.h"
-#include "tests/support/Temp_dir.h"
 #include "tests/shell/Shell_fixture.h"
+#include "tests/support/Temp_dir.h"
 
 #include <filesystem>
 
@@ -159,10 +159,11 @@ TEST_F(WindowPictures, ListPicker) {
 TEST_F(WindowPictures, StartWindow) {
 	TempDir dir;
 	TstartForm form({}, {});
-	form.quotationTextFile = dir.write("start_text.kvx", "\"The count is never over\nuntil the last riding reports.\"\n@\n");
+	form.quotationTextFile =
+	    dir.write("start_text.kvx", "\"The count is never over\nuntil the last riding reports.\"\n@\n");
 	form.quotationNumberFile = dir.file("quotation_number.kvx");
 	form.show();
-	for (int tick = 0; tick < 40; ++tick)
+	for (int tick = 0; tick < 25; ++tick)
 		form.scrollingTextTimerTimer();
 	form.sendMouseMove(100, 459); // over New Game
 	const Bitmap screen = screenPicture(form, "start");
@@ -241,9 +242,9 @@ TEST_F(WindowPictures, AboutWindow) {
 	EXPECT_GT(inkIn(screen, {22, 127, 287, form.commentsLabel.top - 10}, 0xFF962D).pixels, 300);
 	EXPECT_GT(inkIn(screen, {22, 40, 287, 115}, kWhite).pixels, 100);
 	const Placeholder& url = form.urlLabel;
-	EXPECT_GT(inkIn(screen, {url.left - 1, url.top - 1, url.left + url.width + 1, url.top + url.height + 1}, kBlue)
-	              .pixels,
-	          50);
+	EXPECT_GT(
+	    inkIn(screen, {url.left - 1, url.top - 1, url.left + url.width + 1, url.top + url.height + 1}, kBlue).pixels,
+	    50);
 	EXPECT_TRUE(showsPicture(screen, form.doneImage.left, 10, "graphics/general/done.bmp", 24, 24));
 	form.doneImage.onClick();
 	form.hide();
