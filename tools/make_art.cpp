@@ -444,11 +444,6 @@ QImage drawTitle(int width, int height) {
 	painter.fillRect(QRect(24, 121, 369, 36), QColor(4, 6, 20));
 	painter.fillRect(QRect(24, 119, 369, 1), QColor(150, 122, 52));
 	painter.fillRect(QRect(24, 158, 369, 1), QColor(150, 122, 52));
-	painter.end();
-	// Keep pure black out of the box: black counts as transparent in the quotation's strips only.
-	for (int y = 0; y < height; ++y)
-		for (int x = 0; x < width; ++x)
-			if (image.pixel(x, y) == qRgb(0, 0, 0)) image.setPixel(x, y, qRgb(1, 1, 1));
 	return image;
 }
 
