@@ -228,7 +228,7 @@ void TstartForm::UpdateButtonClick() {
 	                "program. Your current version is " +
 	                    kProductName + " " + kVersion + ".",
 	                this);
-	gui::openWebPage(kUpdatesAddress);
+	if (openWebPage) openWebPage(kUpdatesAddress);
 	showMessageForm("Once you have installed a new version of " + kProductName +
 	                    ", you need to restart the program for the changes to take effect.",
 	                this);

@@ -4,6 +4,7 @@
 // actions; the high scores and the about box it opens itself.
 
 #include "foundation/Line_list.h"
+#include "platform/Services.h"
 #include "platform/Timer.h"
 #include "shell/Highscore_file.h"
 #include "shell/Owner_drawn_form.h"
@@ -48,6 +49,8 @@ public:
 	std::string quotationNumberFile = kQuotationNumberFile;
 	std::string quotationTextFile = kQuotationTextFile;
 	std::string highScoreFile = kHighScoreFile;
+	// Opens the updates page; tests record the address instead.
+	std::function<void(const std::string& address)> openWebPage = gui::openWebPage;
 
 	// Moves the quotation up one row: it enters at the bottom of the box in dark grey and turns
 	// white 8 rows higher; the timer stops once it has left the top of the box.

@@ -131,6 +131,29 @@ TEST_F(StartWindow, TheEditorButtonTellsHowToStartTheEditor) {
 	form->hide();
 }
 
+// Updates: a notice, the updates page, and a notice to restart, in that order.
+TEST_F(StartWindow, TheUpdateButtonOpensTheUpdatesPageBetweenItsNotices) {
+	auto form = makeForm("A line\n@\n", false);
+	form->openWebPage = [this](const std::string& address) { events.push_back("open " + address); };
+	form->show();
+	events.clear();
+	for (int notice = 0; notice < 2; ++notice)
+		testhook::answerNext([this](const testhook::ModalRequest& request) {
+			events.push_back(dynamic_cast<TmessageForm&>(*request.form).messageLabel.caption());
+			return testhook::ModalAnswer{kResultOk, ""};
+		});
+	click(*form, 250, 483);
+	ASSERT_EQ(events.size(), 3u);
+	EXPECT_EQ(events[0], "You will now go to the latest Updates page through your default web-browser. It will display "
+	                     "the latest program version, and allow you to download the latest install file to update your "
+	                     "program. Your current version is Votarion Version 1.5.6.");
+	EXPECT_EQ(events[1], "open https://www.votarion.example/updates");
+	EXPECT_EQ(events[2], "Once you have installed a new version of Votarion, you need to restart the program for the "
+	                     "changes to take effect.");
+	EXPECT_EQ(form->modalResult(), 0);
+	form->hide();
+}
+
 TEST_F(StartWindow, TheDrumRollLoopsOnlyWithSound) {
 	for (bool soundOn : {true, false}) {
 		auto form = makeForm("A line\n@\n", soundOn);
