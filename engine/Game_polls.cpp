@@ -36,6 +36,26 @@ RidingRecord difference(const RidingRecord& now, const RidingRecord& before, boo
 			change[cell] = now[cell] - before[cell];
 	return change;
 }
+// The regional and national figures of a set, which are all that its changes are taken from,
+// without the riding tables.
+Percentages regionalFiguresOf(const Percentages& figures) {
+	const int numRegions = figures.getNumRegions();
+	const int numParties = figures.getNumPlayers();
+	Percentages copy(0, numRegions, numParties, nullptr, figures.getRidingsPerRegion().data());
+	for (int region = 0; region < numRegions; ++region) {
+		for (int party = 0; party < numParties; ++party) {
+			copy.setRegionDecided(region, party, figures.getRegionDecided(region, party));
+			copy.setRegionLeaning(region, party, figures.getRegionLeaning(region, party));
+		}
+		copy.setRegionUndecided(region, figures.getRegionUndecided(region));
+	}
+	for (int party = 0; party < numParties; ++party) {
+		copy.setNationalDecided(party, figures.getNationalDecided(party));
+		copy.setNationalLeaning(party, figures.getNationalLeaning(party));
+	}
+	copy.setNationalUndecided(figures.getNationalUndecided());
+	return copy;
+}
 } // namespace
 
 LineList Game::getPartyNames() const {
@@ -166,16 +186,13 @@ void Game::computeProjectedSeats(bool first, PollData& poll) {
 			poll.setProjectedSeats(region, slot, 0);
 		}
 
-	std::vector<int> regionFigures(static_cast<size_t>(numParties));
 	for (int region = 0; region < numRegions; ++region) {
 		const Electorate& electorate = country->getElectorate(region);
-		for (int party = 0; party < numParties; ++party)
-			regionFigures[static_cast<size_t>(party)] = poll.getRegionPercentage(party, region);
 		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-			const LeaderAndRunnerUp rank = rankLeaderAndRunnerUp(numParties, [&](int party) {
-				return electorate.getProjectedRidingPercentage(regionFigures[static_cast<size_t>(party)], party,
-				                                               riding);
-			});
+			// The fill has just stored each party's projection of the poll's regional figure down to
+			// the riding as the riding's decided share: the figures are read back, not projected again.
+			const LeaderAndRunnerUp rank = rankLeaderAndRunnerUp(
+			    numParties, [&](int party) { return poll.getRidingDecided(party, region, riding); });
 			if (rank.leader < 0) continue;
 			const int slot =
 			    rank.leaderFigure - rank.runnerUpFigure < kCallableLead ? PollData::kTooCloseToCall : rank.leader;
@@ -239,8 +256,8 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	}
 	Percentages& firstVote = *poll.getPercentages1stVote();
 	Percentages& secondVote = *poll.getPercentages2ndVote();
-	const Percentages firstVoteBefore = firstVote;
-	const Percentages secondVoteBefore = secondVote;
+	const Percentages firstVoteBefore = regionalFiguresOf(firstVote);
+	const Percentages secondVoteBefore = regionalFiguresOf(secondVote);
 
 	// The poll's own figures.
 	int nationwide = 0;
@@ -268,22 +285,32 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	// The first vote: the same figures, or the converter's reading of them.
 	secondVote.copyTo(firstVote);
 	if (converter) {
+		// Each party is looked up once per poll, not once per figure.
 		const LineList names = getPartyNames();
+		std::vector<int> tableIndex(static_cast<size_t>(numParties));
+		for (int party = 0; party < numParties; ++party)
+			tableIndex[static_cast<size_t>(party)] = converter->getPartyIndex(names[static_cast<size_t>(party)]);
 		std::vector<double> figures(static_cast<size_t>(numParties));
 		auto converted = [&](int party) {
-			return converter->convert(names[static_cast<size_t>(party)], figures.data(), numParties);
+			const int index = tableIndex[static_cast<size_t>(party)];
+			return index < 0 ? converter->convert(names[static_cast<size_t>(party)], figures.data(), numParties)
+			                 : converter->convertAt(index, figures.data(), numParties);
 		};
+		std::vector<std::vector<bool>> running(static_cast<size_t>(numParties));
 		nationwide = 0;
 		for (int region = 0; region < numRegions; ++region) {
 			const Electorate& electorate = country->getElectorate(region);
+			for (int party = 0; party < numParties; ++party)
+				running[static_cast<size_t>(party)] = electorate.getRidingsRunning(names[static_cast<size_t>(party)]);
 			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
 				auto convertRiding = [&](auto figureOf, auto store) {
 					for (int party = 0; party < numParties; ++party)
 						figures[static_cast<size_t>(party)] = figureOf(party);
-					for (int party = 0; party < numParties; ++party)
-						store(party, electorate.isPartyRunningInRiding(names[static_cast<size_t>(party)], riding)
-						                 ? std::trunc(converted(party))
-						                 : 0.0);
+					for (int party = 0; party < numParties; ++party) {
+						const std::vector<bool>& runs = running[static_cast<size_t>(party)];
+						const bool standing = riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
+						store(party, standing ? std::trunc(converted(party)) : 0.0);
+					}
 				};
 				convertRiding([&](int party) { return poll.getRidingDecided(party, region, riding); },
 				              [&](int party, double value) { firstVote.setRidingDecided(nationwide, party, value); });
