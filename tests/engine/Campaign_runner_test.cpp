@@ -63,8 +63,10 @@ TEST(CampaignRunner, TheSameSeedPlaysTheSameCampaignToTheDayAfterElectionDay) {
 		options.humanSlots = c.humanSlots;
 		options.fogOfWar = c.fogOfWar;
 		options.dynamism = true;
+		ErrorBoxCapture boxes;
 		const Played first = play(options);
 		const Played second = play(options);
+		EXPECT_EQ(boxes.count(), 0u) << c.name << ": " << boxes.boxes()[0].title << ": " << boxes.boxes()[0].text;
 		EXPECT_EQ(first.output, second.output) << c.name;
 		EXPECT_EQ(first.ridings, second.ridings) << c.name;
 		EXPECT_EQ(first.polls, second.polls) << c.name;

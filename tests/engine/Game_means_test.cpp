@@ -191,6 +191,7 @@ TEST_F(GameFixture, LeadersTravelToTheirNextRegionAndEveryPartyReadsWhereTheyAre
 TEST_F(GameFixture, TheNightlyRecountCountsTheStandingCommitmentsAndOvercommitmentCostsEnergy) {
 	struct Case {
 		int activityCP;
+		bool researching;
 		bool polling;
 		bool pollingPaid;
 		int targetingCP;
@@ -199,15 +200,17 @@ TEST_F(GameFixture, TheNightlyRecountCountsTheStandingCommitmentsAndOvercommitme
 		int energyLost;
 	};
 	const Case cases[] = {
-	    {3, true, true, 2, 4, 6, 20},
-	    {3, true, false, 2, 5, 5, 0},
-	    {0, false, true, 0, 1, 0, 0},
-	    {4, false, false, 0, 3, 4, 10},
+	    {3, false, true, true, 2, 4, 6, 20},
+	    {3, true, true, false, 2, 5, 6, 10},
+	    {0, false, false, true, 0, 1, 0, 0},
+	    {0, true, false, false, 0, 1, 1, 0},
+	    {4, false, false, false, 0, 3, 4, 10},
 	};
 	auto game = build();
 	Player& player = *game->getPlayer(2);
 	President& leader = player.getPresident();
 	HQ& hq = player.getHQ();
+	Research& research = player.getResearch();
 	for (const Case& c : cases) {
 		leader.clearActivity();
 		if (c.activityCP > 0) {
@@ -216,12 +219,19 @@ TEST_F(GameFixture, TheNightlyRecountCountsTheStandingCommitmentsAndOvercommitme
 			activity.cpCost = c.activityCP;
 			leader.setActivity(activity);
 		}
+		research.cancelResearch();
+		if (c.researching) {
+			research.startResearch(Research::kFirstIssueTopic + 1, 0);
+			ASSERT_TRUE(research.isResearching());
+			ASSERT_EQ(research.getCPPerTurn(), 1);
+		}
 		player.pollEveryDay = c.polling;
 		player.privatePollPaid = c.pollingPaid;
 		hq.changeTargetingCP(c.targetingCP - hq.getTargetingCP());
 		hq.cpUsed = 99;
 		game->recountCPUsed();
-		EXPECT_EQ(hq.cpUsed, c.used) << c.activityCP << " " << c.polling << c.pollingPaid << " " << c.targetingCP;
+		EXPECT_EQ(hq.cpUsed, c.used) << c.activityCP << " " << c.researching << " " << c.polling << c.pollingPaid
+		                             << " " << c.targetingCP;
 
 		hq.cpCapacity = c.capacity;
 		leader.setEnergy(100);

@@ -130,6 +130,7 @@ TEST_F(PollFixture, TheCampaignStartsWithOnePollThatEveryPartyReceivesWithNoChan
 	EXPECT_EQ(game->getRegionLeadMargin(1, 0), 20);
 	EXPECT_EQ(game->getRegionLeadMargin(2, 0), 300);
 	EXPECT_EQ(game->getNewsBox().getNumStories(), 0) << "the first poll makes no headline";
+	EXPECT_EQ(boxes.count(), 0u) << boxes.boxes()[0].title << ": " << boxes.boxes()[0].text;
 }
 
 TEST_F(PollFixture, TheWeeklyPollComesOnThePollWeekdayAndNamesTheRaceInItsHeadline) {
@@ -200,7 +201,33 @@ TEST_F(PollFixture, TheWeeklyPollComesOnThePollWeekdayAndNamesTheRaceInItsHeadli
 		game->doPrivatePolls();
 		EXPECT_EQ(game->getPollHistory().size(), 2u);
 		EXPECT_EQ(game->getPlayer(0)->getOwnPoll().getDaysSinceLastPoll(), 1);
+		EXPECT_EQ(boxes.count(), 0u) << boxes.boxes()[0].title << ": " << boxes.boxes()[0].text;
 	}
+}
+
+TEST_F(PollFixture, TheNationWeighsEveryRegionAndCutsItsChangeFromTheExactFigure) {
+	setup.pollWeekday = kStartWeekday + 1;
+	auto game = build();
+	// The fixture's regions weigh 4000, 4500 and 5000.
+	ASSERT_EQ(game->getCountry().getTotalWeight(), 13500);
+	const int regionShares[] = {300, 500, 700};
+	for (int region = 0; region < kRegions; ++region)
+		setRegionSupport(*game, region, {{regionShares[region], 100, 100}, {0, 0, 0}});
+	game->startCampaign();
+	// (4000 x 300 + 4500 x 500 + 5000 x 700) / 13500 = 514.8, where a plain mean would give 500.
+	EXPECT_EQ(game->getLatestPublicPoll()->getRegionRow(kRegions)[riding_record::decided(0)], 514);
+	EXPECT_EQ(game->getLatestPublicPoll()->getRegionRow(kRegions)[riding_record::decided(1)], 100);
+
+	setRegionSupport(*game, 0, {{290, 100, 100}, {0, 0, 0}});
+	game->setToday(game->getToday() + 1);
+	game->doWeeklyPoll();
+	const PollData& latest = *game->getLatestPublicPoll();
+	// 6910000 / 13500 = 511.85: the cell is cut to 511, its change from 514 to -2 (not 511 - 514).
+	EXPECT_EQ(latest.getRegionRow(kRegions)[riding_record::decided(0)], 511);
+	EXPECT_EQ(latest.getRegionRowChange(kRegions)[riding_record::decided(0)], -2);
+	EXPECT_EQ(latest.getRegionRowChange(0)[riding_record::decided(0)], -10);
+	EXPECT_EQ(latest.getRegionRowChange(0)[riding_record::kUndecided], 10);
+	EXPECT_EQ(latest.getRegionRowChange(1)[riding_record::decided(0)], 0);
 }
 
 TEST_F(PollFixture, PrivatePollingIsPaidFromTheSecondPollWeekdayOn) {
