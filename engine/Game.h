@@ -25,6 +25,7 @@ class NewsBox;
 class Player;
 class PollData;
 class PrimarySecondaryConverter;
+struct LeaderAndRunnerUp;
 
 class Game {
 public:
@@ -142,6 +143,8 @@ public:
 
 	// Turn rotation: one pass over the human parties, then the day runs.
 	// Makes the next human party current and returns it; selectedRegion becomes the whole country.
+	// When no human party is left in the race, the remaining days run up to the day after election
+	// day and it returns none.
 	Player* nextPlayer(int& selectedRegion);
 	bool isAnotherTurnPending(int party) const;
 	bool hasSeveralHumanTurns() const;
@@ -149,6 +152,8 @@ public:
 	bool isLastHumanPlayer(int party) const;
 	int getNextHumanPlayer(int party) const;
 	int getNumHumanPlayers() const;
+	// The campaign is over, and the count due, from the day after election day on.
+	bool isCampaignOver() const;
 	// Resolves the day for every party and moves the date on by one day.
 	void processDay();
 	// A line of the turn summaries: of party alone when onlyThatParty, else of every party. An
@@ -190,6 +195,7 @@ public:
 	// Polling.
 	void takePoll(bool first, int player);
 	void fillPollData(bool first, PollData& poll, bool ownPoll);
+	// From the riding figures that fillPollData has just stored in the poll.
 	void computeProjectedSeats(bool first, PollData& poll);
 	void setPollPartyOrder(PollData& poll);
 	void setPollCommentary(PollData& poll, int player, bool twoParty);
@@ -200,7 +206,12 @@ public:
 	int getRegionLeadMargin(int region, int player) const;
 	int getRegionLeaderTwoParty(int region, int player) const;
 	int getPollShare(int player, int party, int region, bool twoParty, bool secondVote) const;
+	// The latest public poll; reported and none before the campaign's first poll.
 	PollData* getLatestPublicPoll() const;
+	// True when today is the scenario's poll weekday.
+	bool isPollDay() const;
+	// The parties' names in party order.
+	LineList getPartyNames() const;
 
 	// Platform comparison by the national issue profile: 0 to 288, and the party whose platform lies
 	// farthest from the party's (0 when there is no other party).
@@ -281,9 +292,13 @@ private:
 	int projectedRidingWinner(int region, int riding, int viewer, int lead) const;
 	std::vector<int> getProjectedRidingWinners(int region, int viewer) const;
 
-	// True while some party can still take a turn; the campaign is over from the day after election day.
+	// True while some party can still take a turn.
 	bool hasPlayableHumanParty() const;
-	bool isCampaignOver() const;
+
+	// A party's own poll (none for an invalid party) and the leader and runner-up of one of its rows
+	// by decided + leaning in tenths.
+	const PollData* ownPollOf(int player) const;
+	LeaderAndRunnerUp rankOwnPollRegion(int region, int player) const;
 
 	// Construction steps, in the order the constructor runs them.
 	void setEvents(int enabled, std::unique_ptr<LineList> eventLines);
