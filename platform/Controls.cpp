@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -700,6 +701,16 @@ void Label::setTransparent(bool on) {
 
 void Label::fitToCaption() {
 	impl().widget->resize(textWidth(font(), ownCaption), textHeight(font(), ownCaption));
+}
+
+PictureBox::PictureBox(ControlParent parent, int left, int top, int width, int height)
+    : Control(parent, implFor(new QLabel, false), left, top, width, height) {
+	widgetAs<QLabel>(*this).setScaledContents(true);
+}
+
+void PictureBox::setPicture(const Bitmap& picture) {
+	ownPicture = picture;
+	widgetAs<QLabel>(*this).setPixmap(QPixmap::fromImage(detail::imageOf(ownPicture)));
 }
 
 Panel::Panel(ControlParent parent, int left, int top, int width, int height)

@@ -298,6 +298,18 @@ private:
 	bool sizesItself;
 };
 
+// A picture shown stretched to the control's size; the control keeps its own copy.
+class PictureBox : public Control {
+public:
+	PictureBox(ControlParent parent, int left, int top, int width, int height);
+
+	const Bitmap& picture() const { return ownPicture; }
+	void setPicture(const Bitmap& picture);
+
+private:
+	Bitmap ownPicture;
+};
+
 // A plain rectangle of the background colour that holds other controls.
 class Panel : public Control {
 public:

@@ -435,6 +435,13 @@ void Form::setStayOnTop(bool onTop) {
 	if (wasVisible) d->widget->show();
 }
 
+void Form::setTitleBar(bool closeButton) {
+	bool wasVisible = d->widget->isVisible();
+	d->widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+	                          (closeButton ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
+	if (wasVisible) d->widget->show();
+}
+
 void Form::setTakesFocus(bool takes) {
 	bool wasVisible = d->widget->isVisible();
 	d->widget->setAttribute(Qt::WA_ShowWithoutActivating, !takes);

@@ -202,6 +202,9 @@ public:
 	void clearRegion();
 	bool regionContains(int x, int y) const;
 	void setStayOnTop(bool onTop);
+	// An ordinary dialog's frame and title bar showing the caption, with or without the close
+	// button, in place of the borderless outline; the client size stays.
+	void setTitleBar(bool closeButton);
 	// A window that shows without taking the keyboard from the others and without a place in the
 	// task bar (the drag outline).
 	void setTakesFocus(bool takes);
