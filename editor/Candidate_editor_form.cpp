@@ -21,6 +21,9 @@ const char* const kAttributeCaptions[kCandidateAttributes] = {"Leadership:", "In
                                                               "Issue Familiarity:", "Charisma:", "Stamina:",
                                                               "Debating:"};
 
+const char* const kCouldNotSaveName = "Could not save that file name - you might have used some illegal characters. "
+                                     "Try again with another file name.";
+
 bool onlyDigits(const std::string& text) {
 	return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -48,16 +51,7 @@ gui::Bitmap scaledPicture(const gui::Bitmap& source, int width, int height) {
 
 } // namespace
 
-struct TcandidateEditorForm::Selection {
-	LineList scenarioList;
-	ScenarioParties parties;
-	LineList candidateFiles;
-	LineList candidateFileLines;
-	LineList regionNames;
-	int scenarioIndex = -1;
-	int partyIndex = -1;
-	int candidateIndex = -1;
-	Candidate candidate;
+struct TcandidateEditorForm::Selection : CandidateSelection {
 	gui::Bitmap largePortrait;
 	gui::Bitmap smallPortrait;
 };
@@ -163,13 +157,15 @@ void TcandidateEditorForm::loadSelection(Selection& s, bool editing) {
 	s.scenarioIndex = loadForm.choose("Select a Scenario", s.scenarioList);
 	if (s.scenarioIndex < 0) return;
 	const std::string& scenario = s.scenarioList[s.scenarioIndex];
-	s.parties = loadPartyNames(scenario);
-	s.partyIndex = loadForm.choose("Select a Party:", s.parties.names);
+	ScenarioParties parties = loadPartyNames(scenario);
+	s.partyNames = std::move(parties.names);
+	s.partyFiles = std::move(parties.files);
+	s.partyIndex = loadForm.choose("Select a Party:", s.partyNames);
 	if (s.partyIndex < 0) return;
-	s.candidateFiles = loadPartyCandidates(scenario, s.parties.files[s.partyIndex]);
+	s.candidateFiles = loadPartyCandidates(scenario, s.partyFiles[s.partyIndex]);
 	if (s.candidateFiles.empty())
 		throw FileError("the party lists no candidate file in its \"@candidates\" list",
-		                partiesFolder(scenario) + s.parties.files[s.partyIndex]);
+		                partiesFolder(scenario) + s.partyFiles[s.partyIndex]);
 	int chosen = 0;
 	if (editing) {
 		chosen = loadForm.choose("Select a Candidate File Name:", s.candidateFiles);
@@ -192,18 +188,9 @@ void TcandidateEditorForm::loadSelection(Selection& s, bool editing) {
 }
 
 void TcandidateEditorForm::adopt(Selection&& s) {
-	scenarioList = std::move(s.scenarioList);
-	partyNames = std::move(s.parties.names);
-	partyFiles = std::move(s.parties.files);
-	candidateFiles = std::move(s.candidateFiles);
-	candidateFileLines = std::move(s.candidateFileLines);
-	regionNames = std::move(s.regionNames);
-	scenarioIndex = s.scenarioIndex;
-	partyIndex = s.partyIndex;
-	candidateIndex = s.candidateIndex;
-	candidate = std::move(s.candidate);
 	portraitLargeImage.setPicture(s.largePortrait);
 	portraitSmallImage.setPicture(s.smallPortrait);
+	static_cast<CandidateSelection&>(*this) = std::move(s);
 }
 
 void TcandidateEditorForm::showCandidate() {
@@ -303,6 +290,11 @@ std::string TcandidateEditorForm::typeFileName() {
 		if (nameBoxForm.showModal() != 1) return "";
 		const std::string base = fileBaseName(nameBoxForm.nameEdit.text());
 		if (base.empty()) continue;
+		// A name that leads into another folder would write where the game never looks.
+		if (base.find_first_of("/\\") != std::string::npos) {
+			gui::messageBox(kCouldNotSaveName, "Could not save");
+			continue;
+		}
 		const std::string name = base + ".txt";
 		if (fileExists(folder + name)) {
 			if (gui::messageBox("A file by this name already exists. Overwrite?", "File name already exists",
@@ -349,9 +341,7 @@ bool TcandidateEditorForm::writeCandidate(const std::string& fileName, Candidate
 			return false;
 		}
 	if (!saveTextFileSafely(folder + fileName, ::candidateFileLines(c))) {
-		gui::messageBox("Could not save that file name - you might have used some illegal characters. Try again "
-		                "with another file name.",
-		                "Could not save");
+		gui::messageBox(kCouldNotSaveName, "Could not save");
 		return false;
 	}
 	candidate = std::move(c);

@@ -13,7 +13,24 @@
 #include <memory>
 #include <string>
 
-class TcandidateEditorForm : public EditorDialog {
+// What the start flow chose and loaded: the lists it offered, the positions chosen in them, the
+// chosen file's lines and the candidate read from them. The candidate's values that no control
+// holds (portrait names, sex, platform, running mates, regional bonuses) stay here; the controls
+// hold the rest until a save gathers them.
+struct CandidateSelection {
+	LineList scenarioList;
+	LineList partyNames;
+	LineList partyFiles;
+	LineList candidateFiles;
+	LineList candidateFileLines;
+	LineList regionNames;
+	int scenarioIndex = -1;
+	int partyIndex = -1;
+	int candidateIndex = -1;
+	Candidate candidate;
+};
+
+class TcandidateEditorForm : public EditorDialog, public CandidateSelection {
 public:
 	static constexpr int kLargeWidth = 75;
 	static constexpr int kLargeHeight = 87;
@@ -48,20 +65,9 @@ public:
 	std::function<void()> onClosed;
 	bool hasEnded() const { return ended; }
 
-	// What the start flow chose and loaded.
-	LineList scenarioList;
-	LineList partyNames;
-	LineList partyFiles;
-	LineList candidateFiles;
-	LineList candidateFileLines;
-	LineList regionNames;
-	int scenarioIndex = -1;
-	int partyIndex = -1;
-	int candidateIndex = -1;
+	// Set by the start flow: 1 when the candidate started from the party's default candidate and
+	// is saved under a typed name, 0 when an existing file is edited.
 	int newCandidate = 0;
-	// The loaded candidate's values that no control holds (portrait names, sex, platform, running
-	// mates, regional bonuses); the controls hold the rest until a save gathers them.
-	Candidate candidate;
 
 	// The dialogs the window opens.
 	TstartupForm startupForm;

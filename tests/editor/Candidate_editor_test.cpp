@@ -373,12 +373,18 @@ TEST_F(EditorFlow, AFailedWriteStopsTheSave) {
 	temp.write("scenarios/calvennia/parties/candidates/takensmall_user.bmp", "another candidate's");
 	answerFileName(editor.nameBoxForm, "taken");
 	testhook::answerNext(kResultNo);
+	answerFileName(editor.nameBoxForm, ".quill");
+	answerFileName(editor.nameBoxForm, "../quill");
+	answerFileName(editor.nameBoxForm, "running_mates/quill");
+	testhook::answerNext(kResultOk);
 	answerFileName(editor.nameBoxForm, "quill");
 	testhook::clearShownMessages();
 	EXPECT_FALSE(editor.saveCandidate());
-	ASSERT_EQ(shown().size(), 2u);
+	ASSERT_EQ(shown().size(), 3u);
 	EXPECT_EQ(shown()[0].title, "Portraits already exist");
-	EXPECT_EQ(shown()[1].title, "Could not add to party");
+	EXPECT_EQ(shown()[1].title, "Could not save");
+	EXPECT_EQ(shown()[2].title, "Could not add to party");
+	EXPECT_FALSE(fileExists(kCandidates + "running_mates/quill.txt"));
 	EXPECT_EQ(readBytes(kCandidates + "takensmall_user.bmp"), "another candidate's");
 	EXPECT_TRUE(fileExists(kCandidates + "quill.txt"));
 	EXPECT_EQ(readBytes(kCommonweal), unclosed);
@@ -418,6 +424,43 @@ TEST_F(EditorFlow, RemovingACandidate) {
 	only.removeCandidateButton.click();
 	EXPECT_EQ(shown().back().title, "Cannot remove candidate");
 	EXPECT_EQ(readBytes("scenarios/calvennia/parties/skerrin_isles.txt"), skerrin);
+}
+
+// A chosen picture, BMP or JPEG, is scaled into the portrait and written into the portrait files of
+// the candidate saved, not of the one it was loaded from; an unreadable one changes nothing.
+TEST_F(EditorFlow, ChosenPortraitsAreSavedWithTheCandidate) {
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal Party");
+	const std::string template_ = kCandidates + editor.candidate.largePortrait;
+	const std::string templateBytes = readBytes(template_);
+	Bitmap picture(150, 174, 0x0000FF);
+	picture.canvas().brush = Brush{0xFF0000};
+	picture.canvas().fillRect({0, 0, 150, 87});
+	ASSERT_TRUE(picture.saveToFile(temp.file("chosen.bmp")));
+	temp.write("broken.bmp", "BM not a picture");
+
+	testhook::answerNextFile(temp.file("broken.bmp"));
+	testhook::answerNext(kResultOk);
+	editor.loadPortraitButton.click();
+	EXPECT_EQ(shown().back().title, "File Error");
+	testhook::answerNextFile(temp.file("chosen.bmp"));
+	editor.loadPortraitButton.click();
+	testhook::answerNextFile(temp.file("chosen.bmp"));
+	editor.loadSmallPortraitButton.click();
+	EXPECT_EQ(fs::current_path(), fs::path(temp.path()));
+
+	answerFileName(editor.nameBoxForm, "quill");
+	ASSERT_TRUE(editor.saveCandidate());
+	const Bitmap large = Bitmap::fromFile(kCandidates + "quilllarge_user.bmp");
+	const Bitmap small = Bitmap::fromFile(kCandidates + "quillsmall_user.bmp");
+	ASSERT_EQ(large.width(), 75);
+	ASSERT_EQ(small.height(), 32);
+	EXPECT_EQ(large.pixel(10, 10), 0xFF0000u);
+	EXPECT_EQ(large.pixel(10, 80), 0x0000FFu);
+	EXPECT_EQ(small.pixel(5, 5), 0xFF0000u);
+	EXPECT_EQ(small.pixel(5, 28), 0x0000FFu);
+	EXPECT_EQ(readBytes(template_), templateBytes);
+	EXPECT_EQ(editor.candidate.largePortrait, "quilllarge_user.bmp");
 }
 
 // The arrows hold the position within Left and Right, a damaged position comes back into range,
@@ -468,6 +511,8 @@ TEST(EditorHelp, RequestsBecomeViewerCommands) {
 	const fs::path previous = fs::current_path();
 	fs::current_path(temp.path());
 	std::vector<HtmlHelpRequest> requests;
+	std::vector<int> before;
+	const auto previousHandler = setHelpHandler([&before](int context) { before.push_back(context); });
 	{
 		TpelvoAppHelpSocket help;
 		help.viewer = [&requests](const HtmlHelpRequest& request) { requests.push_back(request); };
@@ -497,6 +542,10 @@ TEST(EditorHelp, RequestsBecomeViewerCommands) {
 	}
 	ASSERT_EQ(requests.size(), 2u);
 	EXPECT_EQ(requests[0].command, HtmlHelpCommand::CloseAll);
+	// The program's help handler is back once the adapters have gone.
+	requestHelp(10500);
+	EXPECT_EQ(before, std::vector<int>{10500});
+	setHelpHandler(previousHandler);
 	EXPECT_EQ(TpelvoAppHelpSocket::parseAliasLines({"10100=a.htm", "bad", "7 = b c.htm"}),
 	          (std::map<int, std::string>{{10100, "a.htm"}, {7, "b c.htm"}}));
 	fs::current_path(previous);
