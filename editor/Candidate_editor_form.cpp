@@ -21,6 +21,9 @@ const char* const kAttributeCaptions[kCandidateAttributes] = {"Leadership:", "In
                                                               "Issue Familiarity:", "Charisma:", "Stamina:",
                                                               "Debating:"};
 
+// The most characters a name field takes when typed.
+constexpr int kNameLimit = 10;
+
 const char* const kCouldNotSaveName = "Could not save that file name - you might have used some illegal characters. "
                                      "Try again with another file name.";
 
@@ -79,12 +82,13 @@ TcandidateEditorForm::TcandidateEditorForm()
 		attributeComboBoxes[i]->setItems({"1", "2", "3", "4", "5"});
 	}
 	frenchBonusComboBox.setItems({"-2", "-1", "0", "1", "2"});
-	titleEdit.setMaxLength(10);
-	firstNameEdit.setMaxLength(10);
-	lastNameEdit.setMaxLength(10);
+	titleEdit.setMaxLength(kNameLimit);
+	firstNameEdit.setMaxLength(kNameLimit);
+	lastNameEdit.setMaxLength(kNameLimit);
 	blurbMemo.setMaxLength(kBlurbLimit);
 	crusaderNameEdit.setMaxLength(20);
 	crusaderNameEdit.setText("New Crusader Name Here");
+	crusadersGroupBox.setHelpContext(10000);
 	removeCandidateButton.setVisible(false);
 	runningMatesGroupBox.setVisible(false);
 
@@ -196,9 +200,15 @@ void TcandidateEditorForm::adopt(Selection&& s) {
 void TcandidateEditorForm::showCandidate() {
 	scenarioLabel.setCaption(scenarioList[scenarioIndex]);
 	partyLabel.setCaption(partyNames[partyIndex]);
-	titleEdit.setText(candidate.title);
-	firstNameEdit.setText(candidate.firstName);
-	lastNameEdit.setText(candidate.lastName);
+	// The limits hold what is typed; a longer value from the file stays whole rather than being cut
+	// short by the next save.
+	for (const auto& [edit, value] : {std::pair{&titleEdit, &candidate.title},
+	                                  std::pair{&firstNameEdit, &candidate.firstName},
+	                                  std::pair{&lastNameEdit, &candidate.lastName}}) {
+		edit->setMaxLength(std::max(kNameLimit, static_cast<int>(value->size())));
+		edit->setText(*value);
+	}
+	blurbMemo.setMaxLength(std::max(kBlurbLimit, static_cast<int>(candidate.blurb.size())));
 	sexLabel.setCaption(candidate.sex);
 	ageMaskEdit.setText(std::to_string(candidate.age));
 	homestateComboBox.setItems(regionNames);

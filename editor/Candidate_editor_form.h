@@ -117,10 +117,10 @@ public:
 	gui::ComboBox frenchBonusComboBox{candidateStatsGroupBox, 520, 247, 145};
 
 	gui::GroupBox crusadersGroupBox{*this, 8, 348, 369, 111, "Crusaders"};
-	gui::ListBox crusadersListBox{*this, 16, 366, 161, 81};
-	gui::PushButton addCrusaderButton{*this, 192, 360, 169, 25, "Add Crusader"};
-	gui::Edit crusaderNameEdit{*this, 192, 392, 145, 21};
-	gui::PushButton removeCrusaderButton{*this, 192, 424, 169, 25, "Remove Selected Crusader"};
+	gui::ListBox crusadersListBox{crusadersGroupBox, 8, 18, 161, 81};
+	gui::PushButton addCrusaderButton{crusadersGroupBox, 184, 12, 169, 25, "Add Crusader"};
+	gui::Edit crusaderNameEdit{crusadersGroupBox, 184, 44, 145, 21};
+	gui::PushButton removeCrusaderButton{crusadersGroupBox, 184, 76, 169, 25, "Remove Selected Crusader"};
 
 	gui::GroupBox graphicsGroupBox{*this, 384, 348, 305, 111, "Graphics"};
 	gui::PictureBox portraitLargeImage{graphicsGroupBox, 6, 16, kLargeWidth, kLargeHeight};

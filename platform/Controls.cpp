@@ -57,6 +57,14 @@ void fire(const Handler& handler, Args... args) {
 
 // --- Parents and the common part of every control ---
 
+int Control::helpContext() const {
+	return d->widget ? d->widget->property(kHelpContextProperty).toInt() : 0;
+}
+
+void Control::setHelpContext(int context) {
+	if (d->widget) d->widget->setProperty(kHelpContextProperty, context);
+}
+
 ControlParent::ControlParent(Form& form) : ownForm(&form) {}
 ControlParent::ControlParent(Panel& panel) : ownForm(&panel.form()), ownContainer(&panel) {}
 ControlParent::ControlParent(GroupBox& groupBox) : ownForm(&groupBox.form()), ownContainer(&groupBox) {}

@@ -75,6 +75,11 @@ public:
 
 	int tag = 0;
 
+	// The help topic of F1 while the focus is on this control or inside it (0: its parent's, and
+	// at last the form's).
+	int helpContext() const;
+	void setHelpContext(int context);
+
 	// Input as the user gives it, through the same path as real events (tests, and answers to
 	// modal windows): a left click at a point of the control, and a typed character.
 	void sendClick(int x, int y);

@@ -180,6 +180,9 @@ public:
 
 	Colour color = kNavy;
 	int helpContext = 0;
+	// What F1 asks for now: the help context of the focused control or the nearest control around
+	// it that has one, else the form's.
+	int currentHelpContext() const;
 	void setCaption(const std::string& text);
 	const std::string& caption() const { return title; }
 

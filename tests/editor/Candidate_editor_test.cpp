@@ -309,6 +309,24 @@ TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	EXPECT_EQ(editor.firstNameEdit.text(), "Zed");
 }
 
+// A loaded value longer than a field takes when typed is saved whole.
+TEST_F(EditorFlow, LongLoadedValuesAreNotCut) {
+	LineList lines = loadTextFile(kCandidates + "cwp_penrose.txt");
+	*std::find(lines.begin(), lines.end(), "Penrose") = "Penrose-Harcourt";
+	const std::string blurb(450, 'b');
+	*(std::find(lines.begin(), lines.end(), "@candidate blurb") + 1) = blurb;
+	ASSERT_TRUE(saveTextFileSafely(kCandidates + "cwp_penrose.txt", lines));
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal Party");
+	EXPECT_EQ(editor.lastNameEdit.text(), "Penrose-Harcourt");
+	EXPECT_EQ(editor.blurbMemo.text(), blurb);
+	answerFileName(editor.nameBoxForm, "long");
+	ASSERT_TRUE(editor.saveCandidate());
+	LineList saved = loadTextFile(kCandidates + "long.txt");
+	EXPECT_EQ(saved[2], "Penrose-Harcourt");
+	EXPECT_NE(std::find(saved.begin(), saved.end(), blurb), saved.end());
+}
+
 // Every refusal names its field and writes nothing.
 TEST_F(EditorFlow, SaveRefusalsWriteNothing) {
 	struct Case {
@@ -517,7 +535,7 @@ TEST(EditorHelp, RequestsBecomeViewerCommands) {
 		TpelvoAppHelpSocket help;
 		help.viewer = [&requests](const HtmlHelpRequest& request) { requests.push_back(request); };
 		TstartupForm start;
-		requestHelp(start.helpContext);
+		requestHelp(start.currentHelpContext());
 		ASSERT_EQ(requests.size(), 1u);
 		EXPECT_EQ(requests[0].command, HtmlHelpCommand::HelpContext);
 		EXPECT_EQ(requests[0].context, 10500);
@@ -538,6 +556,14 @@ TEST(EditorHelp, RequestsBecomeViewerCommands) {
 		EXPECT_EQ(requests[1].command, HtmlHelpCommand::DisplayTopic);
 		EXPECT_EQ(requests[1].topic, "editor_file_name.htm");
 		EXPECT_EQ(requests[2].command, HtmlHelpCommand::HelpContext);
+		requests.clear();
+
+		// In the editor window the crusaders have a topic of their own.
+		TcandidateEditorForm editor;
+		editor.titleEdit.setFocus();
+		EXPECT_EQ(editor.currentHelpContext(), 0);
+		editor.crusaderNameEdit.setFocus();
+		EXPECT_EQ(editor.currentHelpContext(), 10000);
 		requests.clear();
 	}
 	ASSERT_EQ(requests.size(), 2u);
