@@ -89,19 +89,18 @@ Candidate parseCandidateFile(const LineList& lines) {
 		candidate.platform[i] = readInt(lines, 16 + i);
 	const int platformEnd = 16 + kCandidateIssues;
 
-	// The running mates stand right after the platform, as the game's builder takes them.
-	if (lineAt(lines, platformEnd) != "@running mates")
-		throw FileError("the line \"@running mates\" is missing after the platform", "", platformEnd);
-	int at = platformEnd;
+	// The sections are found as the game's builder finds them, each after the one before.
+	int at = requireLine(lines, "@running mates", platformEnd);
 	candidate.runningMates = listUpToEnd(lines, at, "@running mates", at);
-
+	const int crusadersAt = requireLine(lines, "@crusaders", at + 1);
 	// The blurb is optional for the game, so a hand-written file may lack it.
-	if (at + 1 < static_cast<int>(lines.size()) && lines[at + 1] == "@candidate blurb") {
-		for (const std::string& line : listUpToEnd(lines, at + 1, "@candidate blurb", at))
+	const auto blurbAt = std::find(lines.begin() + at + 1, lines.begin() + crusadersAt, "@candidate blurb");
+	if (blurbAt != lines.begin() + crusadersAt) {
+		int blurbEnd = 0;
+		for (const std::string& line :
+		     listUpToEnd(lines, static_cast<int>(blurbAt - lines.begin()), "@candidate blurb", blurbEnd))
 			candidate.blurb += line;
 	}
-
-	const int crusadersAt = requireLine(lines, "@crusaders", at + 1);
 	candidate.crusaders = listUpToEnd(lines, crusadersAt, "@crusaders", at);
 	const int fundsAt = at + 1;
 	candidate.funds = readInt(lines, fundsAt);

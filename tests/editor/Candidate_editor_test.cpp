@@ -484,8 +484,33 @@ TEST_F(EditorFlow, ChosenPortraitsAreSavedWithTheCandidate) {
 // The arrows hold the position within Left and Right, a damaged position comes back into range,
 // and Cancel hands nothing back.
 TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
+	const std::string longText =
+	    "Raise taxes on high earners and on every fortune made in the mill towns, the ports and the mines, "
+	    "and spend all of it on schools, hospitals, railways and the pensions of those who built the country";
+	LineList scenario = loadTextFile("scenarios/calvennia/scenario.kvx");
+	*std::find(scenario.begin(), scenario.end(), "Raise taxes on high earners") = longText;
+	ASSERT_TRUE(saveTextFileSafely("scenarios/calvennia/scenario.kvx", scenario));
 	TcandidateEditorForm editor;
 	startNewCandidate(editor, "Commonweal Party");
+	testhook::answerNext([&editor, &longText](const testhook::ModalRequest&) {
+		// A description of three lines shows its first line, then its second cut with " ... ".
+		const TplatformCEForm::Row& row = editor.platformForm.rows[0];
+		const std::string first = row.description->caption();
+		const std::string second = row.description2->caption();
+		EXPECT_FALSE(first.empty());
+		EXPECT_EQ(longText.compare(0, first.size(), first), 0);
+		EXPECT_LE(textWidth(row.description->font(), first), 334);
+		EXPECT_LE(textWidth(row.description2->font(), second), 334);
+		const std::string rest = longText.substr(std::min(longText.size(), first.size() + 1));
+		const size_t dots = second.find(" ...");
+		EXPECT_GT(dots, 0u) << second;
+		EXPECT_NE(dots, std::string::npos) << second;
+		if (dots != std::string::npos) EXPECT_EQ(rest.compare(0, dots, second.substr(0, dots)), 0) << second;
+		editor.platformForm.cancelButton.click();
+		return testhook::ModalAnswer{};
+	});
+	editor.platformButton.click();
+
 	editor.candidate.platform[0] = 5;
 	editor.candidate.platform[1] = 1;
 	editor.candidate.platform[2] = 9;

@@ -73,19 +73,29 @@ TEST(CandidateFile, WrittenFileReadsBackTheSameCandidate) {
 	                    "// @end regional_bonuses"}));
 }
 
-// A hand-written file may leave out the blurb and the French bonus, which the game does not need.
-TEST(CandidateFile, OptionalSectionsMayBeMissing) {
+// A hand-written file may leave out the blurb and the French bonus, which the game does not need,
+// and place the bonus anywhere after the platform, as the game reads it.
+TEST(CandidateFile, OptionalSectionsMayBeMissingOrMoved) {
+	LineList moved = cleaned(candidateFileLines(sampleCandidate()));
+	const auto bonus = std::find(moved.begin(), moved.end(), "@french debate bonus");
+	moved.erase(bonus, bonus + 2);
+	moved.insert(moved.begin() + 16 + kCandidateIssues, {"@french debate bonus", "1"});
+	const Candidate read = parseCandidateFile(moved);
+	EXPECT_EQ(read.frenchDebateBonus, 1);
+	EXPECT_EQ(read.runningMates, sampleCandidate().runningMates);
+	EXPECT_EQ(read.blurb, sampleCandidate().blurb);
+
 	LineList lines = cleaned(candidateFileLines(sampleCandidate()));
 	auto drop = [&lines](const std::string& keyword, int count) {
 		lines.erase(std::find(lines.begin(), lines.end(), keyword), std::find(lines.begin(), lines.end(), keyword) + count);
 	};
 	drop("@candidate blurb", 3);
 	drop("@french debate bonus", 2);
-	const Candidate read = parseCandidateFile(lines);
-	EXPECT_EQ(read.blurb, "");
-	EXPECT_EQ(read.frenchDebateBonus, 0);
-	EXPECT_EQ(read.crusaders, sampleCandidate().crusaders);
-	EXPECT_EQ(read.funds, 120000);
+	const Candidate bare = parseCandidateFile(lines);
+	EXPECT_EQ(bare.blurb, "");
+	EXPECT_EQ(bare.frenchDebateBonus, 0);
+	EXPECT_EQ(bare.crusaders, sampleCandidate().crusaders);
+	EXPECT_EQ(bare.funds, 120000);
 }
 
 // A layout the readers cannot follow is a FileError naming the line, never a guess.
@@ -104,7 +114,7 @@ TEST(CandidateFile, DamagedLayoutIsRefused) {
 	const std::pair<const char*, LineList> cases[] = {
 	    {"age not a number", replaced(6, "forty")},
 	    {"short file", LineList(good.begin(), good.begin() + 20)},
-	    {"no running mates keyword", replaced(34, "rm_a.txt")},
+	    {"no running mates keyword", without("@running mates")},
 	    {"no crusaders keyword", without("@crusaders")},
 	    {"funds not a number", replaced(static_cast<int>(std::find(good.begin(), good.end(), "120000") - good.begin()), "lots")},
 	    {"bonuses without end", [&] {
