@@ -533,6 +533,10 @@ void TcandidateEditorForm::createRMButtonClick() {
 	                    "Running Mate file already exists", MessageButtons::YesNo) != gui::kResultYes)
 		return;
 	const RunningMate mate = newRMForm.runningMate();
+	if (const std::string fault = findUnwritableRunningMate(mate, name); !fault.empty()) {
+		gui::messageBox(fault, "Cannot save running mate");
+		return;
+	}
 	if (path.empty() || mate.homeRegion < 0 || !saveTextFileSafely(path, runningMateFileLines(mate))) {
 		gui::messageBox("Could not save running mate file. You might have used some illegal characters. Please try "
 		                "again with another file name.",

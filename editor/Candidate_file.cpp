@@ -207,6 +207,13 @@ LineList runningMateFileLines(const RunningMate& mate) {
 	return lines;
 }
 
+std::string findUnwritableRunningMate(const RunningMate& mate, const std::string& fileName) {
+	if (readersMisreadLine(mate.firstName)) return misreadMessage("The first name", mate.firstName);
+	if (readersMisreadLine(mate.lastName)) return misreadMessage("The last name", mate.lastName);
+	if (readersMisreadLine(fileName)) return misreadMessage("The file name", fileName);
+	return "";
+}
+
 PartyListEdit addCandidateToPartyLines(LineList& partyLines, const std::string& name) {
 	const ListBounds bounds = findCandidateList(partyLines);
 	if (bounds.fault != PartyListEdit::Changed) return bounds.fault;

@@ -79,6 +79,9 @@ struct RunningMate {
 	int bonusAttribute = Leadership;
 };
 LineList runningMateFileLines(const RunningMate& mate);
+// What the running-mate file would hold that the game misreads (a name starting with "//" or
+// "@"), or a file name the candidate's list cannot carry, as a message; "" when it can be written.
+std::string findUnwritableRunningMate(const RunningMate& mate, const std::string& fileName);
 
 // Edits of a party file's "@candidates" list, on its raw lines (comments and blank lines kept).
 // Lines are compared trimmed, as the readers see them.

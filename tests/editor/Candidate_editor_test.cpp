@@ -545,6 +545,19 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 	EXPECT_EQ(loadTextFile(kCandidates + "running_mates/rm_new"),
 	          (LineList{"_", "Lastname", "Westerhaven", "0", "0", "0", "0", "0", "1", "0", "0"}));
 	EXPECT_EQ(editor.runningMatesListBox.items().back(), "rm_new");
+
+	// A name the game would drop is refused, and nothing is written or listed.
+	testhook::answerNext([&editor](const testhook::ModalRequest&) {
+		editor.newRMForm.lastNameEdit.setText("// Marsh");
+		editor.newRMForm.fileNameEdit.setText("rm_marsh.txt");
+		editor.newRMForm.Button1.click();
+		return testhook::ModalAnswer{};
+	});
+	testhook::answerNext(kResultOk);
+	editor.createRMButton.click();
+	EXPECT_EQ(shown().back().title, "Cannot save running mate");
+	EXPECT_FALSE(fileExists(kCandidates + "running_mates/rm_marsh.txt"));
+	EXPECT_EQ(editor.runningMatesListBox.items().back(), "rm_new");
 }
 
 // F1 in an editor window asks the viewer for the window's context in the application's help file,

@@ -190,6 +190,13 @@ TEST(CandidateFile, FileNamesAndRunningMates) {
 	RunningMate mate{"Lena", "_", "Tollmarsh", 1, IssueFamiliarity};
 	EXPECT_EQ(runningMateFileLines(mate),
 	          (LineList{"Lena", "_", "Tollmarsh", "1", "0", "0", "0", "1", "0", "0", "0"}));
+	EXPECT_EQ(findUnwritableRunningMate(mate, "rm_lena"), "");
+	const std::pair<RunningMate, const char*> refused[] = {{{"//Lena", "Marsh"}, "rm.txt"},
+	                                                       {{"Lena", "@end"}, "rm.txt"},
+	                                                       {{"Lena", "Marsh"}, "@rm.txt"},
+	                                                       {{"Lena", "Marsh"}, " "}};
+	for (const auto& [refusedMate, file] : refused)
+		EXPECT_NE(findUnwritableRunningMate(refusedMate, file), "") << refusedMate.firstName << " " << file;
 }
 
 // The party list is edited on the raw lines: lines compare trimmed, comments and blank lines stay,
