@@ -15,12 +15,6 @@ using gui::MessageButtons;
 
 namespace {
 
-const int kAttributeLeft[kCandidateAttributes] = {8, 176, 352, 520, 8, 176, 352};
-const int kAttributeTop[kCandidateAttributes] = {199, 199, 199, 199, 247, 247, 247};
-const char* const kAttributeCaptions[kCandidateAttributes] = {"Leadership:", "Integrity:", "Experience:",
-                                                              "Issue Familiarity:", "Charisma:", "Stamina:",
-                                                              "Debating:"};
-
 // The most characters a name field takes when typed.
 constexpr int kNameLimit = 10;
 
@@ -60,27 +54,9 @@ struct TcandidateEditorForm::Selection : CandidateSelection {
 };
 
 TcandidateEditorForm::TcandidateEditorForm()
-    : EditorDialog(696, 474, kEditorTitle, 0, true),
-      leadershipComboBox(*(attributeComboBoxes[Leadership] =
-                               std::make_unique<gui::ComboBox>(candidateStatsGroupBox, kAttributeLeft[0],
-                                                               kAttributeTop[0], 145))),
-      integrityComboBox(*(attributeComboBoxes[Integrity] = std::make_unique<gui::ComboBox>(
-                              candidateStatsGroupBox, kAttributeLeft[1], kAttributeTop[1], 145))),
-      experienceComboBox(*(attributeComboBoxes[Experience] = std::make_unique<gui::ComboBox>(
-                               candidateStatsGroupBox, kAttributeLeft[2], kAttributeTop[2], 145))),
-      issueFamiliarityComboBox(*(attributeComboBoxes[IssueFamiliarity] = std::make_unique<gui::ComboBox>(
-                                     candidateStatsGroupBox, kAttributeLeft[3], kAttributeTop[3], 145))),
-      charismaComboBox(*(attributeComboBoxes[Charisma] = std::make_unique<gui::ComboBox>(
-                             candidateStatsGroupBox, kAttributeLeft[4], kAttributeTop[4], 145))),
-      staminaComboBox(*(attributeComboBoxes[Stamina] = std::make_unique<gui::ComboBox>(
-                            candidateStatsGroupBox, kAttributeLeft[5], kAttributeTop[5], 145))),
-      debatingComboBox(*(attributeComboBoxes[Debating] = std::make_unique<gui::ComboBox>(
-                             candidateStatsGroupBox, kAttributeLeft[6], kAttributeTop[6], 145))) {
-	for (int i = 0; i < kCandidateAttributes; ++i) {
-		attributeLabels[i] = std::make_unique<gui::Label>(candidateStatsGroupBox, kAttributeLeft[i],
-		                                                  kAttributeTop[i] - 16, kAttributeCaptions[i]);
-		attributeComboBoxes[i]->setItems({"1", "2", "3", "4", "5"});
-	}
+    : EditorDialog(696, 474, kEditorTitle, 0, true) {
+	for (gui::ComboBox* list : attributeComboBoxes)
+		list->setItems({"1", "2", "3", "4", "5"});
 	frenchBonusComboBox.setItems({"-2", "-1", "0", "1", "2"});
 	titleEdit.setMaxLength(kNameLimit);
 	firstNameEdit.setMaxLength(kNameLimit);
@@ -246,7 +222,7 @@ bool TcandidateEditorForm::gatherCandidate(Candidate& c) {
 	}
 	std::vector<std::pair<const gui::ComboBox*, std::string>> lists = {{&homestateComboBox, "home region"}};
 	for (int i = 0; i < kCandidateAttributes; ++i)
-		lists.push_back({attributeComboBoxes[i].get(), attributeName(i)});
+		lists.push_back({attributeComboBoxes[i], attributeName(i)});
 	lists.push_back({&frenchBonusComboBox, "French debating bonus"});
 	for (const auto& [list, field] : lists)
 		if (list->itemIndex() < 0) {

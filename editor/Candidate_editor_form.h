@@ -103,16 +103,24 @@ public:
 	gui::ComboBox homestateComboBox{candidateStatsGroupBox, 352, 100, 145};
 	gui::Label ageLabel{candidateStatsGroupBox, 520, 84, "Age"};
 	gui::Edit ageMaskEdit{candidateStatsGroupBox, 520, 100, 57, 21};
-	std::array<std::unique_ptr<gui::Label>, kCandidateAttributes> attributeLabels;
-	// Leadership, integrity, experience, issue familiarity, charisma, stamina, debating.
-	std::array<std::unique_ptr<gui::ComboBox>, kCandidateAttributes> attributeComboBoxes;
-	gui::ComboBox& leadershipComboBox;
-	gui::ComboBox& integrityComboBox;
-	gui::ComboBox& experienceComboBox;
-	gui::ComboBox& issueFamiliarityComboBox;
-	gui::ComboBox& charismaComboBox;
-	gui::ComboBox& staminaComboBox;
-	gui::ComboBox& debatingComboBox;
+	gui::Label leadershipLabel{candidateStatsGroupBox, 8, 183, "Leadership:"};
+	gui::ComboBox leadershipComboBox{candidateStatsGroupBox, 8, 199, 145};
+	gui::Label integrityLabel{candidateStatsGroupBox, 176, 183, "Integrity:"};
+	gui::ComboBox integrityComboBox{candidateStatsGroupBox, 176, 199, 145};
+	gui::Label experienceLabel{candidateStatsGroupBox, 352, 183, "Experience:"};
+	gui::ComboBox experienceComboBox{candidateStatsGroupBox, 352, 199, 145};
+	gui::Label issueFamiliarityLabel{candidateStatsGroupBox, 520, 183, "Issue Familiarity:"};
+	gui::ComboBox issueFamiliarityComboBox{candidateStatsGroupBox, 520, 199, 145};
+	gui::Label charismaLabel{candidateStatsGroupBox, 8, 231, "Charisma:"};
+	gui::ComboBox charismaComboBox{candidateStatsGroupBox, 8, 247, 145};
+	gui::Label staminaLabel{candidateStatsGroupBox, 176, 231, "Stamina:"};
+	gui::ComboBox staminaComboBox{candidateStatsGroupBox, 176, 247, 145};
+	gui::Label debatingLabel{candidateStatsGroupBox, 352, 231, "Debating:"};
+	gui::ComboBox debatingComboBox{candidateStatsGroupBox, 352, 247, 145};
+	// The seven lists in the file's order of the attributes.
+	const std::array<gui::ComboBox*, kCandidateAttributes> attributeComboBoxes{
+	    &leadershipComboBox, &integrityComboBox, &experienceComboBox, &issueFamiliarityComboBox,
+	    &charismaComboBox,   &staminaComboBox,   &debatingComboBox};
 	gui::Label frenchBonusLabel{candidateStatsGroupBox, 520, 231, "French Debating Bonus:"};
 	gui::ComboBox frenchBonusComboBox{candidateStatsGroupBox, 520, 247, 145};
 
