@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +56,14 @@ void fire(const Handler& handler, Args... args) {
 } // namespace
 
 // --- Parents and the common part of every control ---
+
+int Control::helpContext() const {
+	return d->widget ? d->widget->property(kHelpContextProperty).toInt() : 0;
+}
+
+void Control::setHelpContext(int context) {
+	if (d->widget) d->widget->setProperty(kHelpContextProperty, context);
+}
 
 ControlParent::ControlParent(Form& form) : ownForm(&form) {}
 ControlParent::ControlParent(Panel& panel) : ownForm(&panel.form()), ownContainer(&panel) {}
@@ -717,6 +726,16 @@ void Label::setTransparent(bool on) {
 
 void Label::fitToCaption() {
 	impl().widget->resize(textWidth(font(), ownCaption), textHeight(font(), ownCaption));
+}
+
+PictureBox::PictureBox(ControlParent parent, int left, int top, int width, int height)
+    : Control(parent, implFor(new QLabel, false), left, top, width, height) {
+	widgetAs<QLabel>(*this).setScaledContents(true);
+}
+
+void PictureBox::setPicture(const Bitmap& picture) {
+	ownPicture = picture;
+	widgetAs<QLabel>(*this).setPixmap(QPixmap::fromImage(detail::imageOf(ownPicture)));
 }
 
 Panel::Panel(ControlParent parent, int left, int top, int width, int height)
