@@ -90,6 +90,18 @@ TEST_F(ElectionFixture, EveryRidingIsDecidedByFirstPastThePostAndTheSeatsAddUp) 
 	EXPECT_EQ(game->getRidingsWon(2, 2), 3);
 	EXPECT_EQ(game->getRidingWinner(2, 3), 0);
 
+	// Only candidates have shares and votes.
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			for (int party = 0; party < 3; ++party) {
+				const bool candidate = game->getCountry().getElectorate(region).isPartyRunningInRiding(
+				    game->getPlayer(party)->getPresident().getPartyName(), riding);
+				EXPECT_EQ(candidate, party < 2 || thirdPartyRuns(region, riding));
+				if (!candidate) {
+					EXPECT_EQ(game->getRidingResultShare(region, riding, party), 0);
+					EXPECT_EQ(game->getRidingResultVotes(region, riding, party), 0);
+				}
+			}
 	for (int region = 0; region < kRegions; ++region)
 		for (int riding = 0; riding < kRidings; ++riding)
 			for (int party = 0; party < 3; ++party)
