@@ -3,6 +3,7 @@
 #include "campaign/News_box.h"
 #include "campaign/Player.h"
 #include "foundation/Country.h"
+#include "foundation/Poll_data.h"
 #include "foundation/Random.h"
 #include "tests/engine/Test_game.h"
 #include "tests/support/Money_scale_guard.h"
@@ -75,6 +76,7 @@ TEST_F(GameFixture, DailyRelationsMoveBothWaysTogether) {
 	// Party 0 attacks party 2 in all three slots; party 1 promotes itself.
 	for (int slot = 0; slot < Theme::kNumSlots; ++slot)
 		game->getPlayer(0)->getTheme().setWhoForSlot(2, slot);
+	seedRandom(4);
 	int warmer = 0;
 	for (int day = 0; day < 30; ++day) {
 		const int before01 = game->getPlayer(0)->getRelations(1);
@@ -349,8 +351,9 @@ TEST_F(GameFixture, ATiredLeaderWhoseTourFailsMayMakeAGaffe) {
 	EXPECT_GT(gaffes, 5);
 	EXPECT_LT(gaffes, 20);
 	for (const std::string& headline : headlines(*game)) {
-		if (headline.find("Gaffe") != std::string::npos)
+		if (headline.find("Gaffe") != std::string::npos) {
 			EXPECT_EQ(headline.rfind("Avery Makes Gaffe On ", 0), 0u) << headline;
+		}
 	}
 }
 
@@ -363,4 +366,91 @@ TEST(GameBarnstormingElements, EachElementHasItsName) {
 	EXPECT_EQ(Game::getBarnstormingElementString(3), "");
 	ASSERT_EQ(boxes.count(), 1u);
 	EXPECT_EQ(boxes.boxes()[0].title, "Game::getBarnstormingElementString");
+}
+
+TEST_F(GameFixture, ASuccessfulThemeSlotReachesEveryRegionOfTheMediaGroup) {
+	setup.mediaLinkedRegions = {"@group", "North", "Region 0", "Region 1", "@end group"};
+	setup.players[0]->howEstablished = 5;
+	auto game = build();
+	nameLeaders(*game);
+	Player& player = *game->getPlayer(0);
+	// Every slot promotes the party at a power of 10 or more: certain success.
+	for (int topic = 0; topic < Game::kNumTopics; ++topic)
+		player.getPresident().getTopicBonuses().setValue(topic, 20);
+	player.turnSummary = {"earlier line"};
+	game->barnStorm(0, 2, 1, -1);
+	LineList expected{"earlier line", ""};
+	for (int slot = 0; slot < Theme::kNumSlots; ++slot) {
+		const int topic = player.getTheme().getIssueForSlot(slot);
+		expected.push_back("Successful barnstorming for Crusader on " + game->getIssueName(topic) +
+		                   " in North! (+1 to momentum, +0.5% from undecideds)");
+		for (int region = 0; region < kRegions; ++region)
+			EXPECT_EQ(game->getCountry().getElectorate(region).getTopicMomentum(0, topic), region < 2 ? 1 : 0)
+			    << region << " " << topic;
+	}
+	EXPECT_EQ(player.turnSummary, expected);
+}
+
+TEST_F(GameFixture, PlannedRalliesAreHeldOrMissedAndTheirPlansCleared) {
+	auto game = build();
+	nameLeaders(*game);
+	Player& player = *game->getPlayer(0);
+	President& leader = player.getPresident();
+	// No theme slot can succeed, so only the rallies speak.
+	for (int topic = 0; topic < Game::kNumTopics; ++topic)
+		leader.getTopicBonuses().setValue(topic, -20);
+	leader.setEnergy(100);
+	game->getPlayer(1)->getHQ().toggleTargeting(1, 0);
+	const std::string first = "Successful extra barnstorming in constituency of Region 1 riding 0, Region 1!";
+	const std::string second = "Successful extra barnstorming in constituency of Region 1 riding 2, Region 1!";
+	int secondHeld = 0;
+	for (int seed = 0; seed < 20; ++seed) {
+		seedRandom(seed);
+		player.turnSummary = {"earlier line"};
+		game->getPlayer(1)->turnSummary.clear();
+		// Fewer than two visits before: a certain rally. Two or more: an even chance.
+		leader.changeRidingVisits(1, 0, -leader.getRidingVisits(1, 0));
+		leader.changeRidingVisits(1, 2, 2 - leader.getRidingVisits(1, 2));
+		leader.toggleRidingVisit(1, 0);
+		leader.toggleRidingVisit(1, 2);
+		game->barnStorm(0, 0, 1, -1);
+		EXPECT_EQ(leader.isRidingVisitPlanned(1, 0), 0);
+		EXPECT_EQ(leader.isRidingVisitPlanned(1, 2), 0);
+		EXPECT_EQ(leader.getRidingVisits(1, 0), 1);
+		const bool held = leader.getRidingVisits(1, 2) == 3;
+		secondHeld += held ? 1 : 0;
+		LineList rallies{"earlier line", "", first};
+		if (held) rallies.push_back(second);
+		rallies.push_back("");
+		// Lines of the road may follow the rallies.
+		LineList summary = player.turnSummary;
+		summary.resize(std::min(summary.size(), rallies.size()));
+		EXPECT_EQ(summary, rallies);
+		EXPECT_EQ(game->getPlayer(1)->turnSummary,
+		          LineList{"Avery successfully barnstormed in our targeted constituency of Region 1 riding 0, Region 1!"});
+	}
+	EXPECT_GT(secondHeld, 2);
+	EXPECT_LT(secondHeld, 18);
+}
+
+TEST_F(GameFixture, RidingsAreListedByTheClosestContestFirst) {
+	auto game = build();
+	PollData& poll = game->getPlayer(2)->getOwnPoll();
+	// Party 2 trails by 10 in riding 0, leads by 3 in riding 2, trails by 7 in riding 3 and has no
+	// candidate in riding 1.
+	poll.setRidingCell(0, 0, 0, 0, 40);
+	poll.setRidingCell(0, 0, 2, 0, 30);
+	poll.setRidingCell(0, 1, 0, 0, 50);
+	poll.setRidingCell(0, 2, 0, 0, 40);
+	poll.setRidingCell(0, 2, 2, 0, 43);
+	poll.setRidingCell(0, 3, 1, 0, 27);
+	poll.setRidingCell(0, 3, 2, 0, 20);
+	LineList ridings{"left over"};
+	game->getRidingsByMargin(2, ridings, 0, false);
+	EXPECT_EQ(ridings, (LineList{"Region 0 riding 2", "Region 0 riding 3", "Region 0 riding 0", "Region 0 riding 1"}));
+	game->getRidingsByMargin(2, ridings, -1, false);
+	ASSERT_EQ(ridings.size(), static_cast<size_t>(kRegions * kRidings));
+	// Every other riding is level at 0 and comes first, in riding order.
+	EXPECT_EQ(ridings.front(), "Region 1 riding 1");
+	EXPECT_EQ(ridings.back(), "Region 2 riding 3");
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <numeric>
 
 using namespace test_game;
@@ -249,4 +250,24 @@ TEST(GameBareRating, ACountryWithoutRidingsGivesNoSeatPointsInsteadOfDividingByN
 	EXPECT_EQ(game.getRatingPoints(0, 0, 5, 30, 30, false), 20);
 	EXPECT_EQ(game.getRidingWinner(0, 0), 0);
 	EXPECT_EQ(game.getRidingsWon(0, 0), 0);
+}
+
+TEST_F(ElectionFixture, FootSoldiersBringVotersOutAndWinSupport) {
+	// Region 2 riding 3: party 0 alone holds the riding, with 4 foot soldiers: turnout 55% + 4 x 0.25%.
+	FootSoldiersBox& box = *game->getPlayer(0)->getRegionInfo(2)->getFootSoldiersBox(3);
+	for (int soldier = 0; soldier < 4; ++soldier)
+		box.addFootSoldier();
+	// Region 1 riding 2: 200, 600, 200, and party 0 has 5 foot soldiers there.
+	FootSoldiersBox& helpers = *game->getPlayer(0)->getRegionInfo(1)->getFootSoldiersBox(2);
+	for (int soldier = 0; soldier < 5; ++soldier)
+		helpers.addFootSoldier();
+	game->calculateElectionResults();
+	// 0.56 x 0.7 x 10000 = 3920 votes, less or more by under two.
+	EXPECT_EQ(game->getRidingResultShare(2, 3, 0), 1000);
+	EXPECT_GE(game->getRidingResultVotes(2, 3, 0), 3918);
+	EXPECT_LE(game->getRidingResultVotes(2, 3, 0), 3922);
+	// Each foot soldier adds 10 with an even chance before the shares are scaled back to 1000.
+	// With k successes party 0 holds (200 + 10k) of (1000 + 10k).
+	const std::set<int> possible{200, 207, 215, 223, 230, 238};
+	EXPECT_TRUE(possible.count(game->getRidingResultShare(1, 2, 0))) << game->getRidingResultShare(1, 2, 0);
 }
