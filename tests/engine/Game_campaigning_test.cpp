@@ -454,3 +454,46 @@ TEST_F(GameFixture, RidingsAreListedByTheClosestContestFirst) {
 	EXPECT_EQ(ridings.front(), "Region 1 riding 1");
 	EXPECT_EQ(ridings.back(), "Region 2 riding 3");
 }
+
+TEST_F(GameFixture, OnlyALeaderOnTheRoadMeetsPiesProtestersAndInsights) {
+	auto game = build();
+	nameLeaders(*game);
+	Player& player = *game->getPlayer(0);
+	President& leader = player.getPresident();
+	leader.setCurrentRegion(1);
+	for (int element : {2, 0}) {
+		player.getHQ().crusaders.addCrusader();
+		int pies = 0, protests = 0, insights = 0;
+		for (int seed = 0; seed < 300; ++seed) {
+			seedRandom(seed);
+			player.turnSummary.clear();
+			leader.setEnergy(100);
+			const int stories = game->getNewsBox().getNumStories();
+			const int breakthroughs = player.getResearch().getNumBreakthroughs();
+			game->barnStorm(0, element, 1, element == 2 ? 0 : -1);
+			for (int story = stories; story < game->getNewsBox().getNumStories(); ++story) {
+				const std::string headline = game->getNewsBox().getHeadline(story);
+				pies += headline == "Avery Hit With Pie!" ? 1 : 0;
+				if (headline == "Noisy Protesters at Avery Event") {
+					++protests;
+					EXPECT_GE(game->getNewsBox().getIssueFocus(story), 4);
+					EXPECT_EQ(game->getNewsBox().getSpin(story), -1);
+				}
+			}
+			for (const std::string& line : player.turnSummary)
+				if (line.rfind("You gained an Insight into the Issue ", 0) == 0) {
+					++insights;
+					EXPECT_EQ(player.getResearch().getNumBreakthroughs(), breakthroughs + 1);
+				}
+		}
+		if (element == 2) {
+			EXPECT_EQ(pies + protests + insights, 0);
+		} else {
+			// 1%, 5% and 5% of 300 tours.
+			EXPECT_GT(pies, 0);
+			EXPECT_GT(protests, 5);
+			EXPECT_GT(insights, 5);
+			EXPECT_LT(protests, 30);
+		}
+	}
+}

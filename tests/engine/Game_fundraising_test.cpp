@@ -189,3 +189,29 @@ TEST_F(GameFixture, TargetingScoresGrowWithTheCandidateAndTheHelp) {
 	EXPECT_EQ(game->getTargetingScore(0, 1, 2), 0);
 	EXPECT_EQ(game->getTargetingCostPerPoint(), 10 * getMoneyScale());
 }
+
+TEST_F(GameFixture, TheDayOpensWithTheMoneyRaisedThenTheLeadersActivity) {
+	MoneyScale scale(1);
+	raiseMoney(setup, 2);
+	auto game = build();
+	game->startCampaign();
+	Player& player = *game->getPlayer(0);
+	President& leader = player.getPresident();
+	leader.setLastName("Avery");
+	leader.setFunds(1000);
+	player.getHQ().cpCapacity = 4;
+	player.getHQ().cpUsed = 3;
+	leader.setActivity(game->createActivity("Party Fundraiser"));
+	game->processDay();
+	const LineList& summary = player.turnSummary;
+	ASSERT_GE(summary.size(), 4u);
+	EXPECT_EQ(summary[0].rfind("$ ", 0), 0u);
+	EXPECT_NE(summary[0].find(" in background fundraising."), std::string::npos);
+	EXPECT_EQ(summary[1].rfind("$ ", 0), 0u);
+	EXPECT_NE(summary[1].find(" in fundraising from unused CPs."), std::string::npos);
+	EXPECT_EQ(summary[2], "");
+	EXPECT_EQ(summary[3].rfind("Avery fundraiser brought in $ ", 0), 0u);
+	EXPECT_EQ(leader.getActivity(), nullptr);
+	EXPECT_GT(leader.getFunds(), 1000);
+	EXPECT_GE(leader.getFundsRaised(), leader.getFunds() - 1000);
+}
