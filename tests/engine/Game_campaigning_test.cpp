@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace test_game;
 
 namespace {
@@ -496,4 +498,87 @@ TEST_F(GameFixture, OnlyALeaderOnTheRoadMeetsPiesProtestersAndInsights) {
 			EXPECT_LT(protests, 30);
 		}
 	}
+}
+
+TEST_F(GameFixture, BarnstormingHeadlinesPromoteThePartyOrSlamItsTarget) {
+	setup.players[0]->howEstablished = 4;
+	auto game = build();
+	nameLeaders(*game);
+	Player& player = *game->getPlayer(0);
+	President& leader = player.getPresident();
+	leader.setCurrentRegion(1);
+	const std::set<std::string> promotions{
+	    "Avery Campaigns In Region 1", "Avery Meets Voters In Region 1",
+	    "Avery's Campaign Swings Through Region 1 Hills", "Avery Rollin' On In Region 1",
+	    "Avery Mixes With Crowds In Region 1 Hills"};
+	const std::set<std::string> attacks{
+	    "Avery Blasts Brook At Rally In Region 1", "Avery Hits Brook On Campaign Trail", "Avery: Brook An Extremist",
+	    "Avery's Message: Brook Bad For Country", "Avery Mixes With Crowds In Region 1, Slams Brook"};
+	for (int target : {0, 1}) {
+		for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+			player.getTheme().setWhoForSlot(target, slot);
+		std::set<std::string> seen;
+		for (int seed = 0; seed < 200; ++seed) {
+			seedRandom(seed);
+			leader.setPlaceIndex(1);
+			const int stories = game->getNewsBox().getNumStories();
+			game->barnStorm(0, 2, 1, 0);
+			for (int story = stories; story < game->getNewsBox().getNumStories(); ++story) {
+				const std::string headline = game->getNewsBox().getHeadline(story);
+				EXPECT_TRUE((target == 0 ? promotions : attacks).count(headline)) << headline;
+				EXPECT_EQ(game->getNewsBox().getWhoAbout(story), target);
+				EXPECT_EQ(game->getNewsBox().getSpin(story), target == 0 ? 1 : -1);
+				EXPECT_EQ(game->getNewsBox().getProfile(story), 2);
+				seen.insert(headline);
+			}
+		}
+		// A news chance of 21% over 200 tours shows every one of the five headlines.
+		EXPECT_EQ(seen, target == 0 ? promotions : attacks);
+	}
+}
+
+TEST_F(GameFixture, IntuitionOnTheRoadRaisesOnlyIssueBonuses) {
+	auto game = build();
+	Player& player = *game->getPlayer(0);
+	President& leader = player.getPresident();
+	leader.setCurrentRegion(1);
+	auto tour = [&](int seeds) -> int {
+		int intuitions = 0;
+		for (int seed = 0; seed < seeds; ++seed) {
+			seedRandom(seed);
+			player.turnSummary.clear();
+			const RASKintArray bonuses = leader.getTopicBonuses();
+			leader.setEnergy(100);
+			leader.setActivity(game->createActivity("Barnstorming"));
+			game->doActivities();
+			const LineList& summary = player.turnSummary;
+			for (size_t line = 0; line < summary.size(); ++line) {
+				if (summary[line].rfind("You received an intuition bonus for ", 0) != 0) continue;
+				++intuitions;
+				EXPECT_LT(line + 1, summary.size());
+				if (line + 1 < summary.size()) {
+					EXPECT_EQ(summary[line + 1], "(+1 to issue.)");
+				}
+				int raised = 0;
+				for (int topic = 0; topic < Game::kNumTopics; ++topic)
+					if (leader.getTopicBonus(topic) != bonuses.getValue(topic)) {
+						EXPECT_EQ(leader.getTopicBonus(topic), bonuses.getValue(topic) + 1);
+						EXPECT_EQ(summary[line], "You received an intuition bonus for " + game->getIssueName(topic) +
+						                             " from barnstorming!");
+						++raised;
+					}
+				EXPECT_EQ(raised, 1);
+			}
+		}
+		return intuitions;
+	};
+	// The theme holds the three leader attributes: an intuition about them gives nothing.
+	for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+		ASSERT_LT(player.getTheme().getIssueForSlot(slot), 4);
+	EXPECT_EQ(tour(200), 0);
+	for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+		player.getTheme().setIssueForSlot(5 + slot, slot);
+	const int intuitions = tour(200);
+	EXPECT_GT(intuitions, 2);
+	EXPECT_LT(intuitions, 25);
 }
