@@ -2,6 +2,7 @@
 
 #include "campaign/Player.h"
 #include "foundation/Country.h"
+#include "foundation/Poll_data.h"
 #include "foundation/Random.h"
 #include "tests/engine/Test_game.h"
 #include "tests/support/Money_scale_guard.h"
@@ -214,4 +215,36 @@ TEST_F(GameFixture, TheDayOpensWithTheMoneyRaisedThenTheLeadersActivity) {
 	EXPECT_EQ(leader.getActivity(), nullptr);
 	EXPECT_GT(leader.getFunds(), 1000);
 	EXPECT_GE(leader.getFundsRaised(), leader.getFunds() - 1000);
+}
+
+TEST_F(GameFixture, TargetedRidingsNotLikelyWonAreCounted) {
+	auto game = build();
+	// Every riding of region 0 stands as the region does, so the own poll's regional figures hold in
+	// each of them.
+	for (int riding = 0; riding < kRidings; ++riding) {
+		RidingRecord record{};
+		record[riding_record::decided(0)] = 400;
+		record[riding_record::decided(1)] = 300;
+		record[riding_record::decided(2)] = 300;
+		game->getCountry().getElectorate(0).setRidingRecord(riding, record);
+		game->getCountry().getElectorate(0).setRidingPopulation(riding, 1000);
+	}
+	HQ& hq = game->getPlayer(1)->getHQ();
+	for (int riding : {0, 2})
+		hq.targeting[0][riding] = 1;
+	hq.targeting[0][3] = -2;
+	game->getPlayer(0)->getHQ().targeting[0][1] = 1;
+	struct Case {
+		int first, second, party, notWon;
+	};
+	// A lead of 4 points or more makes a likely winner; with a lead of 3 nobody is likely to win.
+	for (const Case& c : {Case{500, 400, 1, 2}, Case{500, 400, 0, 0}, Case{450, 420, 0, 1}, Case{420, 450, 1, 2}, Case{400, 450, 1, 0}}) {
+		RidingRecord row{};
+		row[riding_record::decided(0)] = c.first;
+		row[riding_record::decided(1)] = c.second;
+		row[riding_record::decided(2)] = 1000 - c.first - c.second;
+		game->getPlayer(c.party)->getOwnPoll().setRegionRow(0, row);
+		EXPECT_EQ(game->getNumTargetedRidingsNotWon(c.party, 0, true), c.notWon)
+		    << c.first << " " << c.second << " " << c.party;
+	}
 }
