@@ -340,11 +340,11 @@ private:
 	void setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::vector<int>& fileLines = {});
 	void clearRegionResults();
 
-	// The election count's steps, in the order calculateElectionResults runs them.
 	// Whether each party has a candidate in each riding, and its foot soldiers there, gathered once
 	// for the count.
 	struct CountTables;
 	void gatherCountTables(CountTables& tables) const;
+	// The election count's steps, in the order calculateElectionResults runs them.
 	void createRegionResultLists();
 	void clearRidingResults();
 	void setRidingSharesFromElectorate(const CountTables& tables);
