@@ -223,6 +223,60 @@ public:
 	// Means of a party: the strength of its fundraising (mode 0 for every caller).
 	int getFundraisingPower(int party, int mode) const;
 
+	// Fundraising: the points the leader's platform earns with the scenario's donors (900 without
+	// their table).
+	int getFundraisingTablePoints(int party) const;
+
+	// Relations and coalitions.
+	void changeMutualRelations(int delta, int party, int other);
+	void addCoalitionStory(int party, int other);
+	// How attractive each party is as a coalition partner for the party (0 for itself); one entry
+	// per party.
+	void getCoalitionScores(int party, std::vector<double>& scores) const;
+	// The leader's platform positions averaged with the national profile levels as weights.
+	double getWeightedPlatformAverage(int party) const;
+
+	// Targeting of ridings.
+	int getRidingStrength(int region, int riding, const std::string& partyName, int party) const;
+	// The daily percent chance of a new foot soldier in the riding; may be negative.
+	int getTargetingScore(int region, int riding, int party) const;
+	void getRegionalPollShares(int party, std::vector<int>& shares, int region) const;
+	// The riding names of the region (all regions for -1), closest contests first by the party's poll.
+	void getRidingsByMargin(int party, LineList& ridings, int region, bool twoParty) const;
+	int getNumTargetedRidingsNotWon(int party, int region, bool likely) const;
+	static int getTargetingCostPerPoint();
+
+	// Activity templates, looked up by name.
+	const Activity& findActivityTemplate(const std::string& name) const;
+	Activity createActivity(const std::string& name) const;
+	int getActivityCP(const std::string& name) const;
+	int getActivityEP(const std::string& name) const;
+	int getActivityCost(const std::string& name) const;
+	int getActivityNewsPercentage(const std::string& name) const;
+	int getActivityBasePower(const std::string& name) const;
+
+	// Barnstorming: element 0 the leader, 2 a crusader (named by crusader, -1 for the leader).
+	void barnStorm(int party, int element, int region, int crusader);
+	int whatIsPowerBarnstorming(int party, int topic, int target, int element, int region, int crusader) const;
+	int getTopicAdvantage(int party, int target, int region, int topic) const;
+	int addTopicAdvantage(int topic, int party, int target, int region, int base) const;
+	std::string barnstormRegionEffect(int party, int target, int topic, int region);
+	static std::string getBarnstormingElementString(int element);
+
+	// The election count, once, on the day after election day, and what the election night reads
+	// of it. Every getter answers 0 for a region, riding or party outside the tables.
+	void calculateElectionResults();
+	int getRegionPercentage(int region, int party, int voteKind) const;
+	int getRegionVotes(int region, int party, int voteKind) const;
+	int getRegionSeats(int region, int party, int voteKind) const;
+	int getRidingsWon(int region, int party) const;
+	int getRidingWinner(int region, int riding) const;
+	int getRidingResultShare(int region, int riding, int party) const;
+	int getRidingResultVotes(int region, int riding, int party) const;
+	// A human party's campaign rating for the high-score table; never below 0.
+	int getRatingPoints(int party, int outcome, int seats, int startingShare, int finalShare, bool goal) const;
+	bool hasComputerPlayer() const;
+
 	// The steps of the day, in the order processDay runs them.
 	void runComputerPlayers();
 	void clearTurnSummaries();
@@ -309,6 +363,43 @@ private:
 	// fileLines: the file's line number of each line, for the reports; empty when not known.
 	void setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::vector<int>& fileLines = {});
 	void clearRegionResults();
+
+	// Whether each party has a candidate in each riding, and its foot soldiers there, gathered once
+	// for the count.
+	struct CountTables;
+	void gatherCountTables(CountTables& tables) const;
+	// The election count's steps, in the order calculateElectionResults runs them.
+	void createRegionResultLists();
+	void clearRidingResults();
+	void setRidingSharesFromElectorate(const CountTables& tables);
+	void addFootSoldierVotes(const CountTables& tables);
+	void allocateUndecidedVoters(const CountTables& tables);
+	void addNationalMomentumBonus(const CountTables& tables);
+	void normaliseRidingShares(const CountTables& tables);
+	void runPreferentialTransfers();
+	void computeRidingVotes(const CountTables& tables);
+	void storeFinalShares();
+	void sumRegionVotes();
+	void countRidingsWon();
+	size_t ridingCell(int region, int riding, int party) const {
+		return (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kMaxPlayers + party;
+	}
+	bool isRidingInTables(int region, int riding) const;
+
+	// A policy speech of the party's leader: success, headline, insight and relations.
+	void givePolicySpeech(int party, const Activity& speech);
+
+	// Barnstorming's closing parts: the day's headline, and a leader's gaffe, pie, protest or insight.
+	// leaderRegion: the leader's region, checked already, or -1 to look it up.
+	void addBarnstormingHeadline(int party, int leaderRegion);
+	void addRoadHappenings(int party, bool successful);
+
+	// Targeting's daily charge and announcements of one party.
+	void chargeTargeting(int party);
+	void announceNewTargets(int party);
+
+	// A region valid for the tables: itself, or region 0 after one report naming the caller.
+	int regionOrFirst(int region, const char* caller) const;
 
 	// The endorsers of the scenario's file, or the built-in ones without a file. A file's endorser
 	// that starts leaning or decided toward a party gives that party points with it.

@@ -17,14 +17,6 @@ void Game::runComputerPlayers() {}
 // A computer party's first targets at the start of the campaign.
 void Game::setInitialTargets(int party) {}
 
-// --- fundraising
-
-// Each party's daily income.
-void Game::backgroundFundraising() {}
-
-// Money for the command points not spent.
-void Game::fundraiseUnusedCP() {}
-
 // --- the news
 
 // The parties' spin on the news stories.
@@ -73,14 +65,6 @@ void Game::toggleCrusaderRest() {}
 // Crusaders move to their next regions.
 void Game::moveCrusaders() {}
 
-// --- the leaders' activities
-
-// The leaders' scheduled activities are carried out.
-void Game::doActivities() {}
-
-// Policy-speech day counters advance.
-void Game::advancePolicySpeechCounters() {}
-
 // --- ads
 
 // Running ads move voters and cost money.
@@ -105,17 +89,6 @@ void Game::advanceResearch() {}
 
 // New spies try to infiltrate.
 void Game::reportSpyInfiltrations() {}
-
-// --- relations and coalitions
-
-// Attacking themes may cost relations.
-void Game::applyThemeAttackRelations() {}
-
-// Relations between parties may improve.
-void Game::improveRelations() {}
-
-// Coalition news changes relations and makes stories.
-void Game::processCoalitionNews() {}
 
 // --- endorsements
 
@@ -146,11 +119,6 @@ void Game::randomExternalEvent() {}
 
 // The economy level may move.
 void Game::changeEconomy() {}
-
-// --- targeting
-
-// Targeting is paid for and advances.
-void Game::updateTargeting() {}
 
 // --- scripted events
 

@@ -139,3 +139,9 @@ void Game::addStatusLines() {
 void Game::advanceDate() {
 	today += 1;
 }
+
+bool Game::hasComputerPlayer() const {
+	for (const auto& player : players)
+		if (player->computer) return true;
+	return false;
+}
