@@ -1,0 +1,347 @@
+// The main window on the shipped main scenario, run headless: the road from the start to a
+// campaign of two human parties, their turns and days, the map coloured from the current party's
+// poll, the panels, and the commands that need no later window.
+
+#include "campaign/Player.h"
+#include "engine/Game.h"
+#include "foundation/Country.h"
+#include "foundation/Percentages.h"
+#include "foundation/Poll_data.h"
+#include "foundation/State.h"
+#include "mainwindow/Main_form.h"
+#include "platform/Application.h"
+#include "platform/Test_hook.h"
+#include "platform/core/Error_box.h"
+#include "shell/Message_form.h"
+#include "shell/New_game_defaults.h"
+#include "tests/support/Temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace gui;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+	void SetUp() override {
+		previousFolder = std::filesystem::current_path();
+		std::filesystem::current_path(ZELK_PROGRAM_DIR);
+		setSoundOutput([](const std::string&, int) {});
+		form = std::make_unique<TmainForm>();
+		form->soundOn = false;
+	}
+
+	void TearDown() override {
+		form.reset();
+		setSoundOutput({});
+		std::filesystem::current_path(previousFolder);
+		EXPECT_EQ(testhook::pendingAnswers(), 0u);
+		testhook::clearAnswers();
+		testhook::clearShownMessages();
+	}
+
+	// The shipped main scenario with its default parties, the first two played by humans.
+	static NewGameChoices twoHumans() {
+		NewGameChoices choices = defaultNewGameChoices("calvennia/");
+		int humans = 0;
+		for (std::string& type : choices.slotTypes)
+			if (type != "off" && humans < 2) {
+				type = "human";
+				++humans;
+			}
+		return choices;
+	}
+
+	// Starts the flow as the first showing does, with the given game chosen in the start window.
+	void startGame(const NewGameChoices& choices) {
+		form->chooseNewGame = [choices] { return std::optional<NewGameChoices>(choices); };
+		form->runStartScreen();
+		ASSERT_NE(form->getGame(), nullptr);
+	}
+
+	// Answers the next message window, keeping its text.
+	void answerMessage(int result) {
+		testhook::answerNext([this, result](const testhook::ModalRequest& request) {
+			if (auto* message = dynamic_cast<TmessageForm*>(request.form)) messages.push_back(message->messageLabel.caption());
+			return testhook::ModalAnswer{result};
+		});
+	}
+
+	std::unique_ptr<TmainForm> form;
+	std::vector<std::string> messages;
+
+private:
+	std::filesystem::path previousFolder;
+};
+
+constexpr Colour kGrey = 0x808080;
+
+Colour darkened(Colour colour) {
+	Colour result = 0;
+	for (int shift : {0, 8, 16}) {
+		const double channel = double((colour >> shift) & 0xFF);
+		result |= Colour(channel - channel * 30 / 255) << shift;
+	}
+	return result;
+}
+
+// Gives the current party a poll in which region r is led by leaders[r] with rating ratings[r].
+void setPoll(Game& game, const std::vector<int>& leaders, const std::vector<int>& ratings) {
+	const Country& country = game.getCountry();
+	std::vector<int32_t> ridingsPerRegion, voters;
+	for (int region = 0; region < country.getNumRegions(); ++region) {
+		ridingsPerRegion.push_back(country.getNumRidings(region));
+		voters.insert(voters.end(), size_t(country.getNumRidings(region)), 1000);
+	}
+	auto percentages = std::make_unique<Percentages>(int(voters.size()), country.getNumRegions(), game.getNumPlayers(),
+	                                                 voters.data(), ridingsPerRegion.data());
+	for (int region = 0; region < country.getNumRegions(); ++region) {
+		for (int party = 0; party < game.getNumPlayers(); ++party)
+			percentages->setRegionDecided(region, party, party == leaders[size_t(region)] ? 40 : 10);
+		percentages->setRegionRating(region, ratings[size_t(region)]);
+	}
+	game.getCurrentPlayer()->getOwnPoll().setPercentages1stVote(std::move(percentages));
+}
+
+// The share of a region's area on the back buffer that shows the colour: the area is the one the
+// region's first anchor lies in on the uncoloured map, wherever no overlay covers it.
+double shareOfRegionIn(const TmainForm& form, const State& region, Colour colour) {
+	Bitmap area = form.pristineMapPicture();
+	constexpr Colour kMark = 0x010203;
+	area.canvas().brush = Brush{kMark};
+	area.canvas().floodFill(region.getMapX(0), region.getMapY(0), kBlack);
+	int inside = 0, matching = 0;
+	for (int y = 0; y < area.height(); ++y)
+		for (int x = 0; x < area.width(); ++x)
+			if (area.pixel(x, y) == kMark) {
+				++inside;
+				matching += form.backBuffer().pixel(form.mapImage.left + x, form.mapImage.top + y) == colour;
+			}
+	return inside ? double(matching) / inside : 0;
+}
+
+} // namespace
+
+// Start, a new game with two human parties, three days of turns handed over with their prompts;
+// every turn the panels show the party whose turn it is and the map the leaders of its own poll.
+TEST_F(MainWindow, TwoHumanPartiesPlayThreeDaysOnTheShippedScenario) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const Country& country = game.getCountry();
+	const int regions = country.getNumRegions();
+	ASSERT_GE(regions, 3);
+	ASSERT_EQ(game.getNumHumanPlayers(), 2);
+	EXPECT_EQ(form->selectedRegion, regions);
+	const int first = game.getCurrentPlayerIndex();
+	const int second = game.getNextHumanPlayer(first);
+	const std::string firstName = game.getPlayer(first)->getPresident().getLastName();
+	const std::string secondName = game.getPlayer(second)->getPresident().getLastName();
+	EXPECT_EQ(game.getPlayer(first)->turnSummary.front(), "Welcome to the election.");
+
+	const double startDate = game.getToday();
+	std::string previousDate;
+	for (int day = 0; day < 3; ++day) {
+		for (int turn = 0; turn < 2; ++turn) {
+			const int party = game.getCurrentPlayerIndex();
+			const Player& player = *game.getPlayer(party);
+			EXPECT_EQ(form->at("candidateNameLabel").caption(),
+			          player.getPresident().getFirstName() + " " + player.getPresident().getLastName());
+			// Each region led by one of the two human parties or by nobody, at every rating.
+			std::vector<int> leaders, ratings;
+			const int ratingCycle[] = {0, 2, 3, 4, 1, 7};
+			for (int region = 0; region < regions; ++region) {
+				leaders.push_back(region % 3 == 0 ? first : second);
+				ratings.push_back(ratingCycle[(region + day + turn) % 6]);
+			}
+			setPoll(game, leaders, ratings);
+			form->redrawMap();
+			for (int region = 0; region < regions; ++region) {
+				const Colour main = game.getPlayer(leaders[size_t(region)])->mainColour;
+				const int rating = ratings[size_t(region)];
+				const Colour expected = rating <= 2 ? main : rating <= 4 ? darkened(main) : kGrey;
+				EXPECT_GT(shareOfRegionIn(*form, country.getRegion(region), expected), 0.5)
+				    << "day " << day << ", turn " << turn << ", region " << region << ", rating " << rating;
+			}
+			if (day == 0 && turn == 0) {
+				const std::filesystem::path folder =
+				    std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
+				std::filesystem::create_directories(folder);
+				EXPECT_TRUE(form->backBuffer().saveToFile((folder / "main_window.png").string()));
+			}
+			if (turn == 0) {
+				EXPECT_NE(form->at("dateLabel").caption(), previousDate);
+				previousDate = form->at("dateLabel").caption();
+			}
+			// The hand-over: the second party is called after the first; after the second the day
+			// runs and the first is called again.
+			answerMessage(kResultOk);
+			form->doneButtonClick();
+			EXPECT_TRUE(form->nextPlayerShape.showHint);
+			EXPECT_EQ(game.getCurrentPlayerIndex(), turn == 0 ? second : first);
+		}
+	}
+	EXPECT_EQ(game.getToday(), startDate + 3);
+	std::vector<std::string> expected;
+	for (int day = 0; day < 3; ++day) {
+		expected.push_back("Click 'OK' for " + secondName + "'s turn");
+		expected.push_back("Click 'OK' for " + firstName + "'s turn");
+	}
+	EXPECT_EQ(messages, expected);
+}
+
+// The cover hides the map from the next human until the prompt is answered.
+TEST_F(MainWindow, TheCoverIsOnScreenWhileTheNextHumanIsCalled) {
+	startGame(twoHumans());
+	bool coveredAtPrompt = false;
+	testhook::answerNext([this, &coveredAtPrompt](const testhook::ModalRequest&) {
+		coveredAtPrompt = !form->nextPlayerShape.showHint && form->backBuffer().pixel(400, 300) == kNavy;
+		return testhook::ModalAnswer{kResultOk};
+	});
+	form->doneButtonClick();
+	EXPECT_TRUE(coveredAtPrompt);
+}
+
+// A building that fails names the fault, leaves no game and returns to the start window, from
+// which the player may leave.
+TEST_F(MainWindow, AGameThatCannotBeBuiltLeavesNoGameAndReturnsToTheStart) {
+	NewGameChoices broken = twoHumans();
+	broken.partyFiles[0] = "no_such_party.txt";
+	ErrorBoxCapture boxes;
+	int offered = 0;
+	form->chooseNewGame = [&]() -> std::optional<NewGameChoices> {
+		if (offered++ == 0) return broken;
+		return std::nullopt;
+	};
+	form->runStartScreen();
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_EQ(offered, 2);
+	EXPECT_TRUE(form->hasEnded());
+	ASSERT_EQ(boxes.count(), 1u);
+	EXPECT_NE(boxes.boxes()[0].text.find("no_such_party.txt"), std::string::npos);
+}
+
+// A scenario whose map picture is missing gives a game that cannot be shown: the message names the
+// picture, the game is given up and the start window comes back.
+TEST_F(MainWindow, AMissingMapPictureNamesItAndReturnsToTheStart) {
+	TempDir copy;
+	std::filesystem::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios", copy.path() + "/scenarios",
+	                      std::filesystem::copy_options::recursive);
+	std::filesystem::remove(copy.path() + "/scenarios/calvennia/map.bmp");
+	std::filesystem::create_directory_symlink(std::string(ZELK_PROGRAM_DIR) + "/graphics", copy.path() + "/graphics");
+	std::filesystem::current_path(copy.path());
+	const NewGameChoices choices = twoHumans();
+	int offered = 0;
+	form->chooseNewGame = [&]() -> std::optional<NewGameChoices> {
+		if (offered++ == 0) return choices;
+		return std::nullopt;
+	};
+	answerMessage(kResultOk);
+	form->runStartScreen();
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_EQ(offered, 2);
+	ASSERT_EQ(messages.size(), 1u);
+	EXPECT_NE(messages[0].find("scenarios/calvennia/map.bmp"), std::string::npos) << messages[0];
+}
+
+// "q" ends a running campaign only once the player has said yes.
+TEST_F(MainWindow, TheQKeyAsksBeforeEndingACampaign) {
+	startGame(twoHumans());
+	answerMessage(kResultNo);
+	form->sendKey('q');
+	EXPECT_NE(form->getGame(), nullptr);
+	answerMessage(kResultYes);
+	form->sendKey('q');
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_TRUE(form->hasEnded());
+	EXPECT_EQ(messages, (std::vector<std::string>{"Are you sure you want to exit?", "Are you sure you want to exit?"}));
+}
+
+// A click on the map selects the region it lands in, a click on a border or the sea the whole
+// country, and clicks outside the picture select nothing and harm nothing.
+TEST_F(MainWindow, AMapClickSelectsTheRegionUnderIt) {
+	startGame(twoHumans());
+	const Game& game = *form->getGame();
+	const State& region = game.getCountry().getRegion(1);
+	const int regions = game.getCountry().getNumRegions();
+	struct Case {
+		int x, y, selected;
+	};
+	int borderX = region.getMapX(0);
+	while (form->pristineMapPicture().pixel(borderX, region.getMapY(0)) != kBlack)
+		++borderX;
+	const Case cases[] = {{region.getMapX(0), region.getMapY(0), 1},
+	                      {borderX, region.getMapY(0), regions},
+	                      {0, 0, regions},
+	                      {-5, 10, regions},
+	                      {900, 900, regions}};
+	for (const Case& c : cases) {
+		form->selectedRegion = 0;
+		form->mapImageMouseUp(MouseButton::Left, c.x, c.y);
+		EXPECT_EQ(form->selectedRegion, c.selected) << c.x << "," << c.y;
+	}
+}
+
+// The travel pick sets the leader's destination with a click on a region.
+TEST_F(MainWindow, TheMoveButtonThenARegionSetsTheLeadersDestination) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const State& target = game.getCountry().getRegion(2);
+	const Placeholder& move = form->at("pMoveButton");
+	form->sendMouseUp(MouseButton::Left, move.left + 5, move.top + 5);
+	EXPECT_EQ(form->mapMode, 2);
+	form->sendMouseUp(MouseButton::Left, form->mapImage.left + target.getMapX(0), form->mapImage.top + target.getMapY(0));
+	EXPECT_EQ(form->mapMode, 1);
+	EXPECT_EQ(game.getCurrentPlayer()->getPresident().getNextRegion(), 2);
+	EXPECT_NE(form->at("wherePresidentLabel").caption().find("next turn in"), std::string::npos);
+}
+
+TEST(MainWindowTexts, DaysLeft) {
+	const std::map<int, std::string> cases = {{13, "1 week, 6 days left."}, {7, "1 week left."},
+	                                          {1, "0 weeks, 1 day left."}, {14, "2 weeks left."},
+	                                          {5, "0 weeks, 5 days left."}, {8, "1 week, 1 day left."}};
+	for (const auto& [days, text] : cases)
+		EXPECT_EQ(TmainForm::daysLeftText(days), text) << days;
+}
+
+TEST(MainWindowTexts, PartyGoal) {
+	auto goals = [](int majority, int minority, int opposition, int percentage, int seats) {
+		return LineList{"@majority_government", std::to_string(majority), "@minority_government",
+		                std::to_string(minority), "@official_opposition", std::to_string(opposition),
+		                "@percentage", std::to_string(percentage), "@seats", std::to_string(seats)};
+	};
+	struct Case {
+		LineList goals;
+		std::string text;
+	};
+	const Case cases[] = {
+	    {goals(1, 0, 0, 40, -1), "Win a Majority Government, with at least 40% Nationally"},
+	    {goals(0, 0, 0, -1, 300), "Win at least 300 Seats"},
+	    {goals(1, 0, 0, 35, 320), "Win a Majority Government, with at least 35% Nationally and 320 Seats"},
+	    {goals(0, 0, 1, -1, 1), "Become the Official Opposition, with at least 1 Seat"},
+	    {goals(0, 1, 1, -1, -1), "Win a Minority GovernmentBecome the Official Opposition"},
+	    {goals(0, 0, 0, 20, -1), "Win at least 20% Nationally"},
+	    // A goal list that lacks its keywords asks for nothing rather than failing.
+	    {LineList{"@seats"}, ""},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(TmainForm::getPartyGoalText(&c.goals), c.text);
+	EXPECT_EQ(TmainForm::getPartyGoalText(nullptr), "");
+}
+
+TEST(MainWindowTexts, PositionNamesAndWeekdays) {
+	const std::vector<std::string> names = {"", "Left", "Center-Left", "Centrist", "Center-Right", "Right", ""};
+	for (int position = 0; position <= 6; ++position)
+		EXPECT_EQ(TmainForm::getPositionName(position), names[size_t(position)]);
+	// 30 December 1899 was a Saturday, 1 January 2000 (day 36526) too, 4 March 2008 a Tuesday.
+	EXPECT_EQ(weekdayOf(0), 7);
+	EXPECT_EQ(weekdayOf(1), 1);
+	EXPECT_EQ(weekdayOf(36526), 7);
+	EXPECT_EQ(weekdayOf(39511), 3);
+}
