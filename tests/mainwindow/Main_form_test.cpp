@@ -7,6 +7,7 @@
 #include "foundation/Country.h"
 #include "foundation/Percentages.h"
 #include "foundation/Poll_data.h"
+#include "foundation/Seats.h"
 #include "foundation/State.h"
 #include "mainwindow/Main_form.h"
 #include "platform/Application.h"
@@ -344,4 +345,257 @@ TEST(MainWindowTexts, PositionNamesAndWeekdays) {
 	EXPECT_EQ(weekdayOf(1), 1);
 	EXPECT_EQ(weekdayOf(36526), 7);
 	EXPECT_EQ(weekdayOf(39511), 3);
+}
+
+namespace {
+
+// Region r of the current party's poll: each party's total now and its change since the poll before,
+// and the rating now.
+struct RegionPoll {
+	std::map<int, int> totals;
+	std::map<int, int> changes;
+	int rating = 0;
+};
+
+void setPollWithChanges(Game& game, const std::map<int, RegionPoll>& regions) {
+	const Country& country = game.getCountry();
+	std::vector<int32_t> ridingsPerRegion, voters;
+	for (int region = 0; region < country.getNumRegions(); ++region) {
+		ridingsPerRegion.push_back(country.getNumRidings(region));
+		voters.insert(voters.end(), size_t(country.getNumRidings(region)), 1000);
+	}
+	auto percentages = std::make_unique<Percentages>(int(voters.size()), country.getNumRegions(), game.getNumPlayers(),
+	                                                 voters.data(), ridingsPerRegion.data());
+	for (const auto& [region, poll] : regions) {
+		for (const auto& [party, total] : poll.totals)
+			percentages->setRegionDecided(region, party, total);
+		for (const auto& [party, change] : poll.changes)
+			percentages->setRegionTotalChange(region, party, change);
+		percentages->setRegionRating(region, poll.rating);
+	}
+	game.getCurrentPlayer()->getOwnPoll().setPercentages1stVote(std::move(percentages));
+}
+
+} // namespace
+
+// The day after the weekly poll each human hears where the lead changed in its own poll: ahead,
+// behind, a new tie; an old tie and an unchanged lead say nothing, nor does any other day.
+TEST_F(MainWindow, LeadChangesAreAnnouncedTheDayAfterThePoll) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	ASSERT_EQ(game.isPreferentialVoting(), 0);
+	const Country& country = game.getCountry();
+	const int us = game.getCurrentPlayerIndex();
+	const int them = game.getNextHumanPlayer(us);
+	setPollWithChanges(game, {{0, {{{us, 40}, {them, 30}}, {{us, 35}}, 2}},
+	                          {1, {{{us, 30}, {them, 40}}, {{them, 20}}, 2}},
+	                          {2, {{{us, 30}, {them, 30}}, {{us, 10}}, 0}},
+	                          {3, {{{us, 30}, {them, 30}}, {}, 0}},
+	                          {4, {{{us, 40}, {them, 10}}, {}, 4}}});
+	double afterPoll = game.getStartDate() + 1;
+	while (weekdayOf(afterPoll) != game.getPollWeekday() % 7 + 1)
+		afterPoll += 1;
+	struct Case {
+		double day;
+		std::vector<std::string> messages;
+	};
+	const Case cases[] = {
+	    {afterPoll,
+	     {"We are now ahead in " + country.getRegionName(0) + "!",
+	      game.getPlayer(them)->getPresident().getLastName() + " has taken the lead in " + country.getRegionName(1) + ".",
+	      "It is now a tie in " + country.getRegionName(2) + "!"}},
+	    {afterPoll + 1, {}},
+	    {game.getStartDate(), {}},
+	};
+	for (const Case& c : cases) {
+		game.setToday(c.day);
+		messages.clear();
+		for (size_t i = 0; i < c.messages.size(); ++i)
+			answerMessage(kResultOk);
+		form->announceLeadChanges();
+		EXPECT_EQ(messages, c.messages) << c.day;
+		EXPECT_EQ(form->selectedRegion, country.getNumRegions());
+	}
+}
+
+// Coalition offers and withdrawals meet the party at the start of its turn, one after the other.
+TEST_F(MainWindow, CoalitionOffersAreAskedInPartyOrder) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	ASSERT_GE(game.getNumPlayers(), 4);
+	const int us = 0;
+	Player& player = *game.getPlayer(us);
+	auto party = [&](int index) -> Player& { return *game.getPlayer(index); };
+	auto name = [&](int index) { return party(index).getPresident().getPartyName(); };
+
+	// Two offers: the first accepted, the second then refused for us.
+	party(1).setChangeInCoalition(us, 1);
+	party(2).setChangeInCoalition(us, 1);
+	answerMessage(kResultYes);
+	answerMessage(kResultOk);
+	form->askCoalitionOffers(us);
+	EXPECT_EQ(messages,
+	          (std::vector<std::string>{
+	              "The " + name(1) + " party has offered to enter into a formal coalition with us. Should we accept? "
+	              "(Note another party is also making a coalition offer to us this turn: " + name(2) + ")",
+	              "We must refuse the " + name(2) +
+	                  " party coalition offer because we are already in a coalition with another party."}));
+	EXPECT_TRUE(player.isCoalitionPartner(1));
+	EXPECT_TRUE(party(1).isCoalitionPartner(us));
+	EXPECT_EQ(party(1).getCoalitionNews(us), 1);
+	EXPECT_EQ(party(2).getCoalitionNews(us), 0);
+	EXPECT_EQ(party(1).getChangeInCoalition(us), 0);
+	EXPECT_EQ(party(2).getChangeInCoalition(us), 0);
+
+	// The partner withdraws; a later offer refused is news of a refusal.
+	messages.clear();
+	party(1).setChangeInCoalition(us, -1);
+	party(3).setChangeInCoalition(us, 1);
+	answerMessage(kResultOk);
+	answerMessage(kResultNo);
+	form->askCoalitionOffers(us);
+	ASSERT_EQ(messages.size(), 2u);
+	EXPECT_EQ(messages[0], "The " + name(1) + " party has withdrawn from our formal coalition!");
+	EXPECT_FALSE(player.isCoalitionPartner(1));
+	EXPECT_FALSE(party(1).isCoalitionPartner(us));
+	EXPECT_EQ(party(1).getCoalitionNews(us), 3);
+	EXPECT_FALSE(player.isCoalitionPartner(3));
+	EXPECT_EQ(party(3).getCoalitionNews(us), 2);
+}
+
+// An interview offer is put as a question naming its criticality and profile; the answer is kept.
+TEST_F(MainWindow, AnInterviewOfferIsAskedAtTheStartOfTheTurn) {
+	startGame(twoHumans());
+	Player& player = *form->getGame()->getCurrentPlayer();
+	struct Case {
+		int criticality, profile, answer;
+		std::string words;
+		int accepted;
+	};
+	const Case cases[] = {{1, 3, kResultYes, " Criticality: Easy. Profile: High.", 1},
+	                      {2, 2, kResultNo, " Criticality: Medium. Profile: Medium.", 0},
+	                      {3, 1, kResultYes, " Criticality: Hard. Profile: Low.", 1},
+	                      {0, 4, kResultNo, " Criticality: . Profile: .", 0}};
+	for (const Case& c : cases) {
+		player.interviewPending = 1;
+		player.interviewerName = "Ida Quarles";
+		player.interviewDifficulty = c.criticality;
+		player.interviewProfile = c.profile;
+		player.interviewAccepted = 1 - c.accepted;
+		messages.clear();
+		answerMessage(c.answer);
+		form->runAfterTurnSequence();
+		EXPECT_EQ(messages, std::vector<std::string>{"You have been offered an interview with Ida Quarles." + c.words +
+		                                             " Accept?"});
+		EXPECT_EQ(player.interviewAccepted, c.accepted);
+	}
+}
+
+// One human player: no cover and no prompts, the day simply runs; when election day has been
+// played the campaign ends and the start window comes back.
+TEST_F(MainWindow, ASingleHumanEndsDaysWithoutPromptsUntilTheElection) {
+	startGame(defaultNewGameChoices("calvennia/"));
+	Game& game = *form->getGame();
+	ASSERT_EQ(game.getNumHumanPlayers(), 1);
+	const double today = game.getToday();
+	answerMessage(kResultOk);
+	form->doneButtonClick();
+	EXPECT_EQ(testhook::pendingAnswers(), 1u);
+	testhook::clearAnswers();
+	EXPECT_TRUE(messages.empty());
+	EXPECT_EQ(game.getToday(), today + 1);
+
+	game.setToday(game.getElectionDate());
+	int offeredAgain = 0;
+	form->chooseNewGame = [&] {
+		++offeredAgain;
+		return std::optional<NewGameChoices>();
+	};
+	answerMessage(kResultOk);
+	form->doneButtonClick();
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_EQ(offeredAgain, 1);
+	EXPECT_TRUE(form->hasEnded());
+}
+
+// Targeting points are bought with a CP and given back only while ten points are free.
+TEST_F(MainWindow, TargetingPointsCostACommandPointEach) {
+	startGame(twoHumans());
+	HQ& hq = form->getGame()->getCurrentPlayer()->getHQ();
+	const int used = hq.cpUsed;
+	Placeholder& less = form->at("lessTargetingPointsButton");
+	Placeholder& more = form->at("moreTargetingPointsButton");
+	auto click = [&](Placeholder& button) { form->sendMouseUp(MouseButton::Left, button.left + 5, button.top + 5); };
+	answerMessage(kResultOk);
+	click(less);
+	EXPECT_EQ(messages, std::vector<std::string>{"Already using 0 CPs for targeting!"});
+	EXPECT_EQ(hq.getTargetingCP(), 0);
+	click(more);
+	EXPECT_EQ(hq.getTargetingCP(), 1);
+	EXPECT_EQ(hq.cpUsed, used + 1);
+	EXPECT_NE(form->at("targetingPointsLabel").caption().find("/" + std::to_string(hq.getTotalTargetingPoints())),
+	          std::string::npos);
+	click(less);
+	EXPECT_EQ(hq.getTargetingCP(), 0);
+	EXPECT_EQ(hq.cpUsed, used);
+}
+
+// The party rows scroll by four; rows without a party stay empty and the arrows hide at the ends.
+TEST_F(MainWindow, ThePartyRowsScrollByFour) {
+	startGame(twoHumans());
+	const Game& game = *form->getGame();
+	ASSERT_GT(game.getNumPlayers(), 4);
+	ASSERT_LE(game.getNumPlayers(), 8);
+	EXPECT_TRUE(form->at("percentagesUpButton").showHint);
+	Placeholder& down = form->at("percentagesDownButton");
+	ASSERT_FALSE(down.showHint);
+	form->sendMouseUp(MouseButton::Left, down.left + 5, down.top + 5);
+	EXPECT_EQ(form->partyListScrollOffset, 4);
+	EXPECT_TRUE(down.showHint);
+	EXPECT_FALSE(form->at("percentagesUpButton").showHint);
+	for (int row = 0; row < 4; ++row) {
+		const int party = 4 + row;
+		const std::string shown = form->at("regionalPercentage" + std::to_string(row + 1) + "Label").caption();
+		if (party < game.getNumPlayers())
+			EXPECT_EQ(shown.substr(0, 3), game.getPlayer(party)->getPresident().getPartyName().substr(0, 3));
+		else
+			EXPECT_EQ(shown, "");
+		EXPECT_EQ(form->at("regionalPercentageShape" + std::to_string(row)).showHint, party >= game.getNumPlayers());
+	}
+}
+
+// The seat bar beside the seat box shares its 154 pixels among the parties' seats in their colours;
+// a count without a single seat leaves it black instead of dividing by nothing.
+TEST_F(MainWindow, TheSeatBarSharesItsHeightAmongTheSeats) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const Country& country = game.getCountry();
+	const int us = game.getCurrentPlayerIndex();
+	const Colour ours = game.getCurrentPlayer()->mainColour;
+	const Placeholder& box = form->at("evButton");
+	const int x = box.left - 5 + 1, top = box.top + box.height / 2 - 77;
+	struct Case {
+		bool withRidings;
+		Colour colour;
+	};
+	for (const Case& c : {Case{true, ours}, Case{false, kBlack}}) {
+		std::vector<int32_t> ridingsPerRegion, voters;
+		for (int region = 0; region < country.getNumRegions(); ++region) {
+			const int ridings = c.withRidings ? country.getNumRidings(region) : 0;
+			ridingsPerRegion.push_back(ridings);
+			voters.insert(voters.end(), size_t(ridings), 1000);
+		}
+		Percentages firstVote(int(voters.size()), country.getNumRegions(), game.getNumPlayers(), voters.data(),
+		                      ridingsPerRegion.data());
+		for (size_t riding = 0; riding < voters.size(); ++riding)
+			firstVote.setRidingDecided(int(riding), us, 50);
+		auto seats = std::make_unique<Seats>(game.getNumPlayers(), int(voters.size()), country.getNumRegions(),
+		                                     ridingsPerRegion.data());
+		seats->setRidingWinners(firstVote);
+		seats->setMode(Seats::kFirstPastThePost, firstVote);
+		game.getCurrentPlayer()->getOwnPoll().setSeats(std::move(seats));
+		form->drawScreen();
+		for (int y = top + 2; y < top + 152; y += 10)
+			EXPECT_EQ(form->backBuffer().pixel(x, y), c.colour) << "with ridings " << c.withRidings << ", y " << y;
+	}
 }
