@@ -162,7 +162,7 @@ void TmainForm::updateEnergyAndEconomy() {
 		at(name).showHint = !economy;
 	if (economy) {
 		gui::Placeholder& label = at("economyLabel");
-		label.setCaption("Economic Indicators: ");
+		label.setCaption("Economic Indicators: " + game->getEconomyString(game->getCurrentPlayerIndex()));
 		const gui::Placeholder& frame = at("economy_TSh");
 		label.left = frame.left + frame.width / 2 - label.width / 2;
 	}

@@ -2,6 +2,7 @@
 // campaign of two human parties, their turns and days, the map coloured from the current party's
 // poll, the panels, and the commands that need no later window.
 
+#include "campaign/Ad_types.h"
 #include "campaign/Player.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
@@ -144,7 +145,19 @@ TEST_F(MainWindow, TwoHumanPartiesPlayThreeDaysOnTheShippedScenario) {
 	const int second = game.getNextHumanPlayer(first);
 	const std::string firstName = game.getPlayer(first)->getPresident().getLastName();
 	const std::string secondName = game.getPlayer(second)->getPresident().getLastName();
-	EXPECT_EQ(game.getPlayer(first)->turnSummary.front(), "Welcome to the election.");
+	const Player& firstParty = *game.getPlayer(first);
+	std::vector<std::string> welcome = {
+	    "Welcome to the election.", "",
+	    "Your party goal is: " +
+	        TmainForm::getPartyGoalText(firstParty.partyGoals ? &*firstParty.partyGoals : nullptr) + ".",
+	    "", "This screen is where you will receive daily updates on what is happening in the campaign."};
+	if (game.getAdTypes().isAnyAvailableFirstTurn())
+		welcome.insert(welcome.end(), {"", "", "Note: you can click the 'Ads' button on the main screen to immediately "
+		                                       "create certain ads the first turn."});
+	welcome.insert(welcome.end(), {"", "", "Take it to 'em, " + game.getLeaderTitle() + "-To-Be!", "",
+	                               "For help at any time, press the F1 key."});
+	EXPECT_EQ(firstParty.turnSummary, welcome);
+	EXPECT_NE(welcome[2], "Your party goal is: .");
 
 	const double startDate = game.getToday();
 	std::string previousDate;
@@ -597,5 +610,46 @@ TEST_F(MainWindow, TheSeatBarSharesItsHeightAmongTheSeats) {
 		form->drawScreen();
 		for (int y = top + 2; y < top + 152; y += 10)
 			EXPECT_EQ(form->backBuffer().pixel(x, y), c.colour) << "with ridings " << c.withRidings << ", y " << y;
+	}
+}
+
+// On the five-colour map a tie is white and an edge hatched in the leader's second colour over its
+// main one; safer leads are as on the two-colour map.
+TEST_F(MainWindow, TheFiveColourMapShowsTiesAndEdges) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const Country& country = game.getCountry();
+	const int us = game.getCurrentPlayerIndex();
+	const Player& player = *game.getCurrentPlayer();
+	ASSERT_NE(player.mainColour, player.secondColour);
+	std::vector<int> ratings(size_t(country.getNumRegions()), 2);
+	for (int region = 0; region < 4; ++region)
+		ratings[size_t(region)] = region;
+	setPoll(game, std::vector<int>(size_t(country.getNumRegions()), us), ratings);
+	form->fiveColourMap = 1;
+	form->redrawMap();
+	EXPECT_GT(shareOfRegionIn(*form, country.getRegion(0), kWhite), 0.5);
+	EXPECT_GT(shareOfRegionIn(*form, country.getRegion(1), player.mainColour), 0.5);
+	EXPECT_GT(shareOfRegionIn(*form, country.getRegion(1), player.secondColour), 0.05);
+	EXPECT_GT(shareOfRegionIn(*form, country.getRegion(2), player.mainColour), 0.5);
+	EXPECT_LT(shareOfRegionIn(*form, country.getRegion(2), player.secondColour), 0.01);
+	EXPECT_GT(shareOfRegionIn(*form, country.getRegion(3), darkened(player.mainColour)), 0.5);
+}
+
+// The ad and targeting views are held by their buttons: a second click lets go, and the other
+// button takes the held view over.
+TEST_F(MainWindow, TheViewingModeButtonsHoldTheirViews) {
+	startGame(twoHumans());
+	struct Step {
+		const char* button;
+		int stickyView;
+	};
+	const Step steps[] = {{"adViewingModeButton", 2},       {"adViewingModeButton", 0},
+	                      {"targetedViewingModeButton", 3}, {"adViewingModeButton", 2},
+	                      {"targetedViewingModeButton", 3}, {"targetedViewingModeButton", 0}};
+	for (const Step& step : steps) {
+		const Placeholder& button = form->at(step.button);
+		form->sendMouseUp(MouseButton::Left, button.left + 5, button.top + 5);
+		EXPECT_EQ(form->stickyView, step.stickyView) << step.button;
 	}
 }
