@@ -653,3 +653,40 @@ TEST_F(MainWindow, TheViewingModeButtonsHoldTheirViews) {
 		EXPECT_EQ(form->stickyView, step.stickyView) << step.button;
 	}
 }
+
+// A command that cannot be carried out says why and changes nothing.
+TEST_F(MainWindow, RefusedCommandsSayWhyAndChangeNothing) {
+	startGame(twoHumans());
+	HQ& hq = form->getGame()->getCurrentPlayer()->getHQ();
+	auto click = [&](const char* name) {
+		const Placeholder& button = form->at(name);
+		form->sendMouseUp(MouseButton::Left, button.left + 5, button.top + 5);
+	};
+	hq.cpUsed = hq.cpCapacity;
+	answerMessage(kResultOk);
+	click("moreTargetingPointsButton");
+	EXPECT_EQ(hq.getTargetingCP(), 0);
+	EXPECT_EQ(hq.cpUsed, hq.cpCapacity);
+	ASSERT_EQ(form->selectedRegion, form->getGame()->getNumRegions());
+	answerMessage(kResultOk);
+	click("strategyButton");
+	EXPECT_EQ(messages, (std::vector<std::string>{"No more CPs available!",
+	                                              "Select a region on the main map, then click the 'Seats' button."}));
+}
+
+// The close button asks before it ends a campaign, and does nothing between games.
+TEST_F(MainWindow, TheCloseButtonAsksFirst) {
+	const Placeholder& close = form->at("closeButton");
+	form->sendMouseUp(MouseButton::Left, close.left + 5, close.top + 5);
+	EXPECT_FALSE(form->hasEnded());
+	startGame(twoHumans());
+	answerMessage(kResultNo);
+	form->sendMouseUp(MouseButton::Left, close.left + 5, close.top + 5);
+	EXPECT_NE(form->getGame(), nullptr);
+	EXPECT_FALSE(form->hasEnded());
+	answerMessage(kResultYes);
+	form->sendMouseUp(MouseButton::Left, close.left + 5, close.top + 5);
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_TRUE(form->hasEnded());
+	EXPECT_EQ(messages, (std::vector<std::string>{"Are you sure you want to exit?", "Are you sure you want to exit?"}));
+}
