@@ -580,6 +580,11 @@ void TmainForm::drawScreen() {
 		canvas.textOut(researchIcon.left + researchIcon.width - 10, researchIcon.top + researchIcon.height - 12,
 		               std::to_string(player.getResearch().getChanceBeingResearched()) + "%");
 	}
+	const gui::Placeholder& barnstorming = at("barnstormingButton");
+	if (barnstorming.isShown()) {
+		const gui::Placeholder& place = at("pIconImage");
+		canvas.drawKeyed(place.left, place.top, mapIconOf(player), gui::kWhite);
+	}
 	for (const gui::Placeholder* label : seatNumberLabels)
 		MainGraphics::drawOutlinedText(canvas, label->font.colour, 0, gui::kBlack, label->font.name, label->font.size,
 		                               label->left, label->top, label->caption(), false);

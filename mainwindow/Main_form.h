@@ -124,6 +124,8 @@ private:
 	void drawRegionLabels(gui::Bitmap& map) const;
 	bool isNormalMapView() const;
 	void drawSeatBar(gui::Canvas& canvas) const;
+	// The leader's flag on the map, by the party's colour.
+	const gui::Bitmap& mapIconOf(const Player& party) const;
 	void drawProgressBar(gui::Canvas& canvas, const gui::Placeholder& icon, int progress, int target) const;
 
 	// Commands.

@@ -690,3 +690,44 @@ TEST_F(MainWindow, TheCloseButtonAsksFirst) {
 	EXPECT_TRUE(form->hasEnded());
 	EXPECT_EQ(messages, (std::vector<std::string>{"Are you sure you want to exit?", "Are you sure you want to exit?"}));
 }
+
+// With hover help on, the hint of the control under the mouse shows in the help line, elsewhere the
+// window's general hint; with it off the line stays empty and the map keeps its normal view.
+TEST_F(MainWindow, HoverHelpFollowsTheMouse) {
+	startGame(twoHumans());
+	form->hoverHelpOn = true;
+	struct Case {
+		const char* control;
+		std::string hint;
+	};
+	const Case cases[] = {{"adViewingModeButton", "Click to remain / not remain in Ad viewing mode once mouse moves off button."},
+	                      {"doneButton", ""},
+	                      {"cpIconButton",
+	                       "How many Command Points you have used / have available this turn. Unused CPs make money."},
+	                      {"applicationFooterShape", "Press the F1 key at any time for help."}};
+	auto sameMaps = [](const Bitmap& a, const Bitmap& b) {
+		bool same = a.width() == b.width() && a.height() == b.height();
+		for (int y = 0; same && y < a.height(); ++y)
+			for (int x = 0; same && x < a.width(); ++x)
+				same = a.pixel(x, y) == b.pixel(x, y);
+		return same;
+	};
+	form->sendMouseMove(300, 590);
+	const Bitmap normalMapWithHelp = form->mapPicture();
+	for (const Case& c : cases) {
+		const Placeholder& control = form->at(c.control);
+		form->sendMouseMove(control.left + 5, control.top + 5);
+		EXPECT_EQ(form->helpLabel.caption(), c.hint.empty() ? control.hint : c.hint) << c.control;
+		// Over the ad view's button the map shows the ads instead of the leaders.
+		EXPECT_EQ(sameMaps(form->mapPicture(), normalMapWithHelp), std::string(c.control) != "adViewingModeButton")
+		    << c.control;
+	}
+	form->hoverHelpOn = false;
+	form->sendMouseMove(300, 590);
+	const Bitmap normalMap = form->mapPicture();
+	const Placeholder& ads = form->at("adViewingModeButton");
+	form->sendMouseMove(ads.left + 5, ads.top + 5);
+	EXPECT_EQ(form->helpLabel.caption(), "");
+	EXPECT_EQ(form->stickyView, 0);
+	EXPECT_TRUE(sameMaps(form->mapPicture(), normalMap));
+}
