@@ -123,6 +123,9 @@ public:
 	int isFogOfWar() const { return fogOfWar; }
 	int isDynamism() const { return dynamism; }
 	int getEconomyLevel() const { return economyLevel; }
+	// The economy level's word, 1 "Very Weak" .. 5 "Very Strong", the same for every party; empty
+	// for a level outside 1..5.
+	std::string getEconomyString(int party) const;
 	int getFundraisingCoefficient() const { return fundraisingCoefficient; }
 	int getVoterTurnout() const { return voterTurnout; }
 	int isPreferentialVoting() const { return preferentialVoting; }
