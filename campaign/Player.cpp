@@ -140,6 +140,8 @@ int Player::getSpinCP() const {
 // Relations and coalitions.
 
 bool Player::isPartyWithinTables(int other, const char* operation) {
+	// The report's title is built only for a fault: the transfers ask millions of times a poll.
+	if (other >= 0 && other < kMaxParties) return true;
 	return isIndexWithin(other, kMaxParties, "party", (std::string("error in Player::") + operation).c_str());
 }
 

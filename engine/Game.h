@@ -180,10 +180,12 @@ public:
 	// Preferential transfers and riding projections.
 	int getPreferentialShare(int party, int region, int stages, const PollData& poll) const;
 	int getPreferentialRidingShare(int party, int region, int stages, int riding, const PollData& poll) const;
+	// Every party's getPreferentialRidingShare for each riding of the region, the scores worked out once.
+	std::vector<std::array<int, kMaxPlayers>> getPreferentialRidingShares(int region, int stages,
+	                                                                     const PollData& poll) const;
 	int transferRidingVotes(int region, int riding);
-	// The election table's share of a party in a riding, in tenths; a place outside it is reported
-	// and reads 0 (a write is dropped).
-	int getRidingResultShare(int region, int riding, int party) const;
+	// Sets the election table's share of a party in a riding, in tenths; a place outside the table
+	// is reported and the write dropped.
 	void setRidingResultShare(int region, int riding, int party, int share);
 	float getTargetedShare(int party, int region) const;
 	void shakeUpPercentageArray(RidingRecord& record, int lowestCell, int highestCell, int amplitude,

@@ -125,10 +125,10 @@ void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
 			poll.setRidingCell(region, riding, PollData::kRidingUndecided, 0,
 			                   electorate.getProjectedRidingUndecided(regionUndecided, riding));
 		}
+		const auto projected = getPreferentialRidingShares(region, transferRounds, poll);
 		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
 			for (int party = 0; party < numParties; ++party)
-				poll.setTwoPartyRidingCell(region, riding, party, 0,
-				                           getPreferentialRidingShare(party, region, transferRounds, riding, poll));
+				poll.setTwoPartyRidingCell(region, riding, party, 0, projected[static_cast<size_t>(riding)][party]);
 			poll.setTwoPartyRidingCell(region, riding, PollData::kRidingUndecided, 0,
 			                           poll.getRidingUndecided(region, riding));
 		}

@@ -128,10 +128,6 @@ int leaderByAtLeast(const PartyValues& values, int numParties, int lead) {
 	return rank.leader != -1 && rank.leaderFigure - rank.runnerUpFigure >= lead ? rank.leader : -1;
 }
 
-size_t resultCell(int region, int riding, int party) {
-	return (static_cast<size_t>(region) * Game::kMaxRidingsPerRegion + riding) * Game::kMaxPlayers + party;
-}
-
 // Every party's whole-percent share of the riding in the poll after the transfers.
 PartyValues projectRiding(const Game& game, int region, int riding, int stages, const PollData& poll,
                           const TransferScores& scores) {
@@ -184,6 +180,18 @@ int Game::getPreferentialRidingShare(int party, int region, int stages, int ridi
 	return projectRiding(*this, region, riding, stages, poll, TransferScores(*this))[party];
 }
 
+std::vector<std::array<int, Game::kMaxPlayers>> Game::getPreferentialRidingShares(int region, int stages,
+                                                                                  const PollData& poll) const {
+	std::vector<std::array<int, kMaxPlayers>> shares;
+	if (!isValidRegion(region)) return shares;
+	const TransferScores scores(*this);
+	const int ridings = country->getElectorate(region).getNumRidings();
+	shares.reserve(static_cast<size_t>(ridings));
+	for (int riding = 0; riding < ridings; ++riding)
+		shares.push_back(projectRiding(*this, region, riding, stages, poll, scores));
+	return shares;
+}
+
 int Game::transferRidingVotes(int region, int riding) {
 	if (!isRidingOfRegion(*this, region, riding) || ridingResultShares.empty()) {
 		showErrorBox("region " + std::to_string(region) + " or riding " + std::to_string(riding) +
@@ -197,7 +205,7 @@ int Game::transferRidingVotes(int region, int riding) {
 	const Electorate& electorate = country->getElectorate(region);
 	PartyValues shares{};
 	for (int party = 0; party < numParties; ++party)
-		shares[party] = ridingResultShares[resultCell(region, riding, party)];
+		shares[party] = ridingResultShares[ridingCell(region, riding, party)];
 	const StageResult result = transferStage(shares, numParties, scores, [&](int party) {
 		return localWeight *
 		       electorate.getCandidateStrength(players[party]->getPresident().getPartyName(), riding);
@@ -205,20 +213,10 @@ int Game::transferRidingVotes(int region, int riding) {
 	int withShare = 0;
 	for (int party = 0; party < numParties; ++party) {
 		if (result != StageResult::tooFewParties)
-			ridingResultShares[resultCell(region, riding, party)] = shares[party];
+			ridingResultShares[ridingCell(region, riding, party)] = shares[party];
 		withShare += shares[party] > 0 ? 1 : 0;
 	}
 	return result == StageResult::noWeights ? 0 : withShare;
-}
-
-int Game::getRidingResultShare(int region, int riding, int party) const {
-	if (!isRidingOfRegion(*this, region, riding) || !isValidPlayer(party) || ridingResultShares.empty()) {
-		showErrorBox("region " + std::to_string(region) + ", riding " + std::to_string(riding) +
-		                 " or party " + std::to_string(party) + " out of range",
-		             "error in Game::getRidingResultShare");
-		return 0;
-	}
-	return ridingResultShares[resultCell(region, riding, party)];
 }
 
 void Game::setRidingResultShare(int region, int riding, int party, int share) {
@@ -228,7 +226,7 @@ void Game::setRidingResultShare(int region, int riding, int party, int share) {
 		             "error in Game::setRidingResultShare");
 		return;
 	}
-	ridingResultShares[resultCell(region, riding, party)] = share;
+	ridingResultShares[ridingCell(region, riding, party)] = share;
 }
 
 float Game::getTargetedShare(int party, int region) const {

@@ -37,8 +37,7 @@ RASKintArray::RASKintArray(int count, bool withMin, bool withMax, int lower, int
 			cell = min;
 }
 
-bool RASKintArray::isNumCellWithinBounds(int i, const std::string& callerName) const {
-	if (i >= 0 && i < numCells) return true;
+bool RASKintArray::reportCellOutOfBounds(const char* callerName) {
 	showErrorBox(callerName, "error in RASKintArray::isNumCellWithinBounds");
 	return false;
 }

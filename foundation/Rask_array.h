@@ -18,7 +18,10 @@ public:
 	RASKintArray(int numCells, bool hasMin, bool hasMax, int min, int max);
 
 	// Cell access. An index out of range reports the caller name and falls back.
-	bool isNumCellWithinBounds(int i, const std::string& callerName) const;
+	// Checked inline: the daily steps read cells millions of times, and only a fault builds a report.
+	bool isNumCellWithinBounds(int i, const char* callerName) const {
+		return (i >= 0 && i < numCells) || reportCellOutOfBounds(callerName);
+	}
 	int getValue(int i) const;
 	bool setValue(int i, int value);
 	bool incrementValue(int i, int delta);
@@ -42,6 +45,8 @@ public:
 	bool operator==(const RASKintArray& other) const = default;
 
 private:
+	// Reports the caller and gives false.
+	static bool reportCellOutOfBounds(const char* callerName);
 	void allocate(int count);
 	void clamp(int i);
 

@@ -5,12 +5,13 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "shell/Message_form.h"
+#include "shell/Options_form.h"
 
 void TmainForm::wireCommands() {
 	// The campaign dialogs come with their own windows; until then their buttons refresh the panels.
 	for (const char* name : {"adsButton", "pollingButton", "spinButton", "researchButton", "themeButton",
 	                         "platformButton", "endorsersButton", "crusadersButton", "playersButton", "graphsButton",
-	                         "recapButton", "regionalMomentumButton", "barnstormingButton", "optionsButton"})
+	                         "recapButton", "regionalMomentumButton", "barnstormingButton"})
 		at(name).onClick = [this] { afterCommand(); };
 	at("pSelectImage").onClick = [this] { afterCommand(); };
 	doneButton.onClick = [this] { doneButtonClick(); };
@@ -34,6 +35,7 @@ void TmainForm::wireCommands() {
 	at("moreTargetingPointsButton").onClick = [this] { moreTargetingPointsButtonClick(); };
 	at("strategyButton").onClick = [this] { strategyButtonClick(); };
 	at("closeButton").onClick = [this] { closeButtonClick(); };
+	at("optionsButton").onClick = [this] { optionsButtonClick(); };
 	at("helpButton").onClick = [this] { helpButtonClick(); };
 }
 
@@ -103,4 +105,38 @@ void TmainForm::closeButtonClick() {
 
 void TmainForm::helpButtonClick() {
 	gui::requestHelp(helpContext);
+}
+
+void TmainForm::optionsButtonClick() {
+	GameOptions options{soundOn ? 1 : 0, hoverHelpOn ? 1 : 0, fiveColourMap, showChanges};
+	int result = 0;
+	{
+		ToptionsForm form(options, this);
+		result = form.showModal();
+	}
+	soundOn = options.sound != 0;
+	hoverHelpOn = options.hoverHelp != 0;
+	fiveColourMap = options.fiveColourMap;
+	showChanges = options.showChanges;
+	redrawMap();
+	switch (result) {
+	case ToptionsForm::kResultQuit:
+		quitGame();
+		break;
+	case ToptionsForm::kResultNewGame:
+		game.reset();
+		runStartScreen();
+		break;
+	case ToptionsForm::kResultLoadGame:
+		showMessageForm("Saved games cannot be loaded yet.", this);
+		break;
+	case ToptionsForm::kResultSaveGame:
+		showMessageForm("Games cannot be saved yet.", this);
+		break;
+	case ToptionsForm::kResultHelp:
+		gui::requestHelp(helpContext);
+		break;
+	default:
+		break;
+	}
 }

@@ -74,13 +74,11 @@ bool TmainForm::createNewGame(const NewGameChoices& choices) {
 	// The builder names the file of any fault that ends the building, and returns no game.
 	std::unique_ptr<Game> built = NewGameInitializer::buildGame(choices);
 	notice.reset();
-	lastBuildFailed = built == nullptr;
 	if (!built) return false;
 	adoptNewGame(std::move(built), choices.folder);
 	if (!loadScenarioPictures()) {
 		// A game without its map or icons cannot be shown: it is given up whole.
 		game.reset();
-		lastBuildFailed = true;
 		return false;
 	}
 	graphics().mainMapTwoPartyView = 0;

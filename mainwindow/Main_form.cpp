@@ -1,4 +1,6 @@
 #include "mainwindow/Main_form.h"
+#include "shell/Select_player_form.h"
+#include "shell/Select_scenario_form.h"
 
 #include "campaign/Player.h"
 #include "engine/Game.h"
@@ -401,18 +403,10 @@ TmainForm::TmainForm()
 	graphics().issueIcons = &issueIconList;
 	makeIconImages();
 	chooseNewGame = [this]() -> std::optional<NewGameChoices> {
-		// Until the scenario and party windows are here, a failed game is not offered again.
-		if (lastBuildFailed) return std::nullopt;
-		try {
-			LineList scenarios;
-			loadScenarioList(scenarios, "scenarios/scenarios.txt");
-			if (scenarios.empty()) throw FileError("no scenario is listed", "scenarios/scenarios.txt");
-			return defaultNewGameChoices(scenarios.front());
-		} catch (const FileError& error) {
-			showMessageForm(error.what(), this);
-			lastBuildFailed = true;
-			return std::nullopt;
-		}
+		TselectPlayerForm playerForm(backgroundGraphicsFolder);
+		TselectScenarioForm scenarioForm(playerForm, backgroundGraphicsFolder, this);
+		if (scenarioForm.showModal() == gui::kResultCancel) return std::nullopt;
+		return scenarioForm.getNewGameChoices();
 	};
 	wireCommands();
 }

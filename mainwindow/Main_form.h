@@ -134,6 +134,7 @@ private:
 	void lessTargetingPointsButtonClick();
 	void moreTargetingPointsButtonClick();
 	void closeButtonClick();
+	void optionsButtonClick();
 	void helpButtonClick();
 	void scrollPartyRows(int by);
 	void afterCommand();
@@ -146,7 +147,6 @@ private:
 	ControlList seatNumberLabels;
 	// The leaders' map icons by colour name, loaded when first drawn.
 	mutable std::map<std::string, gui::Bitmap> mapIcons;
-	bool lastBuildFailed = false;
 	bool ended = false;
 	int savedWidth = kWidth;
 };

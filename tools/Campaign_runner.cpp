@@ -176,12 +176,42 @@ void CampaignRunner::run(std::ostream& out, int maxDays) {
 	out << startLine() << '\n';
 	for (int played = 0; !isOver() && (maxDays < 0 || played < maxDays); ++played)
 		out << playDay() << '\n';
-	if (isOver()) out << describeElectionResult(*campaign);
+	if (!isOver()) return;
+	campaign->calculateElectionResults();
+	out << describeElectionResult(*campaign);
 }
 
 std::string describeElectionResult(const Game& game) {
-	// The election count is not part of the campaign engine yet; its lines go here.
-	return {};
+	const int parties = game.getNumPlayers();
+	const LineList names = game.getPartyNames();
+	std::vector<int64_t> votes(static_cast<size_t>(parties), 0);
+	std::vector<int> seats(static_cast<size_t>(parties), 0);
+	int64_t total = 0;
+	for (int region = 0; region < game.getNumRegions(); ++region)
+		for (int party = 0; party < parties; ++party) {
+			votes[party] += game.getRegionVotes(region, party, 0);
+			seats[party] += game.getRegionSeats(region, party, 0);
+			total += game.getRegionVotes(region, party, 0);
+		}
+	// Shares in tenths of a percent of every vote cast; none without votes.
+	auto tenths = [&](int party) { return total > 0 ? static_cast<int>(votes[party] * 1000 / total) : 0; };
+	std::string text;
+	int largest = 0;
+	for (int party = 0; party < parties; ++party) {
+		text += names[party] + ": " + std::to_string(seats[party]) + " seats, " + std::to_string(tenths(party) / 10) +
+		        "." + std::to_string(tenths(party) % 10) + "%\n";
+		if (seats[party] > seats[largest]) largest = party;
+	}
+	if (parties > 0) text += "Largest party: " + names[largest] + "\n";
+	// The government's roles come with the election night; the rating here is the campaign's own,
+	// without a role's bonus and without a party goal.
+	for (int party = 0; party < parties; ++party)
+		if (!game.getPlayer(party)->computer)
+			text += names[party] + " campaign rating: " +
+			        std::to_string(game.getRatingPoints(party, 3, seats[party], game.getStartingNationalShare(party),
+			                                            tenths(party) / 10, false)) +
+			        "\n";
+	return text;
 }
 
 std::string describeRidings(const Game& game) {

@@ -58,8 +58,8 @@ private:
 	bool hasHumanTurns = false;
 };
 
-// The place of the election result (one line per party, "Party Name: 87 seats, 34.1%"): empty until
-// the campaign engine counts the election.
+// The counted election: one line per party ("Party Name: 87 seats, 34.1%" of every vote cast), the
+// party with the most seats, and each human party's campaign rating before government formation.
 std::string describeElectionResult(const Game& game);
 
 // Every riding's record, region by region, one line per riding: for comparing two runs.

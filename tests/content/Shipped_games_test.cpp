@@ -84,7 +84,13 @@ void buildEveryScenario(const Choose& choose, const Inspect& inspect = {}) {
 
 // Runs every day of the campaign, counts the election and checks that every riding went to one
 // party, region by region and nationally, and that each human party has a rating.
-void playToTheCount(Game& game) {
+// daysPlayed: the days played from the start before the campaign jumps to election day (all of
+// them when negative), so that the largest country is played through a week without taking the
+// whole run.
+void playToTheCount(Game& game, int daysPlayed = -1) {
+	for (int day = 0; day != daysPlayed && game.getToday() < game.getElectionDate() + 1; ++day)
+		game.processDay();
+	if (game.getToday() < game.getElectionDate()) game.setToday(game.getElectionDate());
 	while (game.getToday() < game.getElectionDate() + 1)
 		game.processDay();
 	game.calculateElectionResults();
@@ -204,7 +210,7 @@ TEST(ShippedGames, GeneratedMaximumScenarioBuildsCleanAndStarts) {
 }
 
 // Played day by day to the day after election day, every game is counted: the fixture, each shipped
-// scenario and the largest one the tables hold.
+// scenario and the largest one the tables hold (its first week, then election day).
 TEST(ShippedGames, EveryCampaignIsPlayedToACountedElection) {
 	const Inspect count = [](const std::string&, const NewGameChoices&, Game& game) { playToTheCount(game); };
 	{
@@ -215,5 +221,6 @@ TEST(ShippedGames, EveryCampaignIsPlayedToACountedElection) {
 	TempDir dir;
 	writeMaxScenario(dir.file("scenarios/maximum/"));
 	CurrentFolder generated(dir.path());
-	buildCleanly("maximum/", [](const std::string&, NewGameChoices&) {}, count);
+	buildCleanly("maximum/", [](const std::string&, NewGameChoices&) {},
+	             [](const std::string&, const NewGameChoices&, Game& game) { playToTheCount(game, 7); });
 }

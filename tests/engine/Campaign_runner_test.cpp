@@ -2,6 +2,7 @@
 
 #include "campaign/News_box.h"
 #include "campaign/Player.h"
+#include "foundation/Country.h"
 #include "foundation/Poll_data.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -74,8 +76,12 @@ TEST(CampaignRunner, TheSameSeedPlaysTheSameCampaignToTheDayAfterElectionDay) {
 
 		CampaignRunner runner(options);
 		const int campaignDays = runner.game().getCampaignLength() + 1;
-		// The start line, then one line per day from the first day to election day.
-		EXPECT_EQ(countLines(first.output), 1 + campaignDays) << c.name << "\n" << first.output;
+		// The start line, one line per day from the first day to election day, then the count: a line
+		// per party, the largest party and a rating per human party.
+		const int parties = runner.game().getNumPlayers();
+		EXPECT_EQ(countLines(first.output), 1 + campaignDays + parties + 1 + int(c.humanSlots.size()))
+		    << c.name << "\n"
+		    << first.output;
 		EXPECT_NE(first.output.find(" poll: "), std::string::npos) << c.name;
 		EXPECT_LT(first.output.find(", first poll: "), first.output.find('\n')) << "the start line shows the first poll";
 	}
@@ -94,6 +100,46 @@ TEST(CampaignRunner, PlaysDayByDayAndStopsAtTheCount) {
 	runner.run(out);
 	EXPECT_TRUE(runner.isOver());
 	EXPECT_EQ(runner.game().getToday(), runner.game().getElectionDate() + 1);
+}
+
+TEST(CampaignRunner, TheCountGivesEachPartyItsSeatsAndShareAndRatesTheHumans) {
+	CampaignOptions options;
+	options.scenarioFolder = kFixture;
+	options.seed = 7;
+	options.humanSlots = {1};
+	CampaignRunner runner(options);
+	std::ostringstream out;
+	runner.run(out);
+	const Game& game = runner.game();
+	std::istringstream lines(out.str());
+	std::vector<std::string> all;
+	for (std::string line; std::getline(lines, line);)
+		all.push_back(line);
+	const int parties = game.getNumPlayers();
+	ASSERT_GE(int(all.size()), parties + 2);
+	const size_t first = all.size() - size_t(parties) - 2;
+	const std::regex partyLine(R"((.+): (\d+) seats, (\d+)\.(\d)%)");
+	int seats = 0, tenths = 0, mostSeats = -1;
+	std::string largest;
+	for (int party = 0; party < parties; ++party) {
+		std::smatch match;
+		ASSERT_TRUE(std::regex_match(all[first + party], match, partyLine)) << all[first + party];
+		EXPECT_EQ(match[1].str(), game.getPlayer(party)->getPresident().getPartyName());
+		const int won = std::stoi(match[2].str());
+		seats += won;
+		tenths += std::stoi(match[3].str()) * 10 + std::stoi(match[4].str());
+		if (won > mostSeats) {
+			mostSeats = won;
+			largest = match[1].str();
+		}
+	}
+	EXPECT_EQ(seats, game.getCountry().getTotalRidings());
+	// Each share is cut to a tenth, so together they fall short of 100% by less than a tenth each.
+	EXPECT_LE(tenths, 1000);
+	EXPECT_GT(tenths, 1000 - parties);
+	EXPECT_EQ(all[first + parties], "Largest party: " + largest);
+	EXPECT_EQ(all.back().rfind(game.getPlayer(1)->getPresident().getPartyName() + " campaign rating: ", 0), 0u)
+	    << all.back();
 }
 
 TEST(CampaignRunner, AScenarioOutsideAScenariosFolderIsPlayedWhereItLies) {

@@ -182,9 +182,18 @@ TEST_F(GameFixture, APartyFundraiserBringsInItsFiguresAndTheActivityIsPaidAndDon
 	auto game = build();
 	nameLeaders(*game);
 	President& leader = game->getPlayer(0)->getPresident();
-	// Charisma 1 with no fundraising power gives (500 x (1 + 0..2) - 1500) <= 0, hence 100; with the
-	// default coefficient 142, then 100% to 119% of it.
+	// Charisma 1 gives 500 x (power + 1 + 0..2) - 1500 (100 when that is not above 0); a fundraiser
+	// brings in 100% to 119% of that times the coefficient times 0.0001 x 3 / 2.1.
 	leader.setCharisma(1);
+	const int64_t power = game->getFundraisingPower(0, 0);
+	const int coefficient = game->getFundraisingCoefficient();
+	auto expectedFor = [power, coefficient](int draw) {
+		const int64_t raised = std::max<int64_t>(500 * (power + 1 + draw) - 1500, 0);
+		return std::trunc(static_cast<double>(raised > 0 ? raised : 100) * coefficient * 0.0001 * 3 *
+		                  0.4761904978157451);
+	};
+	const int lowest = static_cast<int>(expectedFor(0));
+	const int highest = static_cast<int>(1.19 * expectedFor(2));
 	for (int seed = 0; seed < 10; ++seed) {
 		seedRandom(seed);
 		game->getPlayer(0)->turnSummary.clear();
@@ -192,12 +201,12 @@ TEST_F(GameFixture, APartyFundraiserBringsInItsFiguresAndTheActivityIsPaidAndDon
 		leader.setEnergy(50);
 		leader.setActivity(game->createActivity("Party Fundraiser"));
 		game->doActivities();
-		EXPECT_GE(leader.getFunds(), 142);
-		EXPECT_LE(leader.getFunds(), 168);
+		EXPECT_GE(leader.getFunds(), lowest);
+		EXPECT_LE(leader.getFunds(), highest);
 		EXPECT_EQ(leader.getEnergy(), 46);
 		EXPECT_EQ(leader.getActivity(), nullptr);
 		EXPECT_EQ(game->getPlayer(0)->turnSummary,
-		          LineList{"Avery fundraiser brought in $ " + std::to_string(leader.getFunds()) + "."});
+		          LineList{"Avery fundraiser brought in $ " + formatThousands(leader.getFunds()) + "."});
 	}
 }
 

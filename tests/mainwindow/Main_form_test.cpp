@@ -11,6 +11,7 @@
 #include "foundation/Seats.h"
 #include "foundation/State.h"
 #include "mainwindow/Main_form.h"
+#include "shell/Start_form.h"
 #include "platform/Application.h"
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
@@ -61,9 +62,21 @@ protected:
 		return choices;
 	}
 
+	// Answers the next start window as a player who asks for a new game and leaves when none was
+	// set up.
+	static void answerStartWindow() {
+		testhook::answerNext([](const testhook::ModalRequest& request) {
+			auto* start = dynamic_cast<TstartForm*>(request.form);
+			if (!start) return testhook::ModalAnswer{kResultCancel};
+			start->newGameButton.onClick();
+			return testhook::ModalAnswer{start->modalResult() != 0 ? start->modalResult() : kResultCancel};
+		});
+	}
+
 	// Starts the flow as the first showing does, with the given game chosen in the start window.
 	void startGame(const NewGameChoices& choices) {
 		form->chooseNewGame = [choices] { return std::optional<NewGameChoices>(choices); };
+		answerStartWindow();
 		form->runStartScreen();
 		ASSERT_NE(form->getGame(), nullptr);
 	}
@@ -233,6 +246,8 @@ TEST_F(MainWindow, AGameThatCannotBeBuiltLeavesNoGameAndReturnsToTheStart) {
 		if (offered++ == 0) return broken;
 		return std::nullopt;
 	};
+	answerStartWindow();
+	answerStartWindow();
 	form->runStartScreen();
 	EXPECT_EQ(form->getGame(), nullptr);
 	EXPECT_EQ(offered, 2);
@@ -256,7 +271,9 @@ TEST_F(MainWindow, AMissingMapPictureNamesItAndReturnsToTheStart) {
 		if (offered++ == 0) return choices;
 		return std::nullopt;
 	};
+	answerStartWindow();
 	answerMessage(kResultOk);
+	answerStartWindow();
 	form->runStartScreen();
 	EXPECT_EQ(form->getGame(), nullptr);
 	EXPECT_EQ(offered, 2);
@@ -525,6 +542,7 @@ TEST_F(MainWindow, ASingleHumanEndsDaysWithoutPromptsUntilTheElection) {
 		return std::optional<NewGameChoices>();
 	};
 	answerMessage(kResultOk);
+	answerStartWindow();
 	form->doneButtonClick();
 	EXPECT_EQ(form->getGame(), nullptr);
 	EXPECT_EQ(offeredAgain, 1);

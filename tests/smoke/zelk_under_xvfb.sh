@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game on a virtual X display with the X11 platform plugin, waits for its window,
-# checks its size and a few of its pixels on a screenshot, and ends it through its close button and
-# the confirmation, as a player would. Catches what the screenless platform hides: a missing
+# checks its size and a few of its pixels on a screenshot, and ends it through the start window's
+# Exit button, as a player would. Catches what the screenless platform hides: a missing
 # plugin, font or library. Usage: zelk_under_xvfb.sh <program folder> <grab_screen> <picture out>
 set -euo pipefail
 folder=$1
@@ -31,15 +31,13 @@ export ASAN_OPTIONS=detect_leaks=0
 "$folder/zelk" &
 zelk=$!
 
-# The 800 by 600 window centred on the 1024 by 768 screen: its left edge at 112, its top at 84. The
-# navy title strip and footer, the window's own dark blue beside the map, black around the window.
-"$grab" "$picture" 60 1024x768 712,96,000080 712,674,000080 634,284,000040 50,50,000000 1000,700,000000
+# After the splash, the 800 by 600 start window centred on the 1024 by 768 screen: its left edge at
+# 112, its top at 84. Its blue octagon border, the Exit button's face at 480, 448 of the window, the
+# dark quotation box, and black around the window.
+"$grab" "$picture" 60 1024x768 113,300,0000ff 600,537,28498a 600,548,1b3570 140,208,040614 20,20,000000
 
-# The close button asks first; the message window is centred on the screen, its Yes button at
-# 71..156, 104..127 of its 330 by 162.
-xdotool mousemove 883 96 click 1
-"$grab" "${picture%.png}-question.png" 30 1024x768 357,315,000080
-xdotool mousemove 457 418 click 1
+# Exit ends the program, as a player would leave it.
+xdotool mousemove 660 543 click 1
 
 for _ in $(seq 300); do
 	kill -0 "$zelk" 2>/dev/null || break
