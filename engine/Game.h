@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class NewsBox;
 class Player;
 class PollData;
 class PrimarySecondaryConverter;
+class SaveLineReader;
 
 class Game {
 public:
@@ -45,6 +47,18 @@ public:
 	~Game();
 	Game(const Game&) = delete;
 	Game& operator=(const Game&) = delete;
+
+	// The campaign's section of a save-game file. Saving appends it to lines; with flush, flush is
+	// handed the lines gathered so far (and empties them) after every large part, so that a caller
+	// can write a game of tens of millions of lines without holding them all.
+	void save(LineList& lines) const;
+	void save(LineList& lines, const std::function<void(LineList&)>& flush) const;
+	// Reads the section from line index into this bare game. False, with the reason naming the line
+	// when asked, when the lines are not a whole, consistent game; the game is then fit only to be
+	// destroyed.
+	bool load(const LineList& lines, int index, std::string* whyNot = nullptr);
+	// The same from a reader; FileError naming the line on failure.
+	void load(SaveLineReader& reader);
 
 	// Called once right after a new game is built (never after loading).
 	void startCampaign();
