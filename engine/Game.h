@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +51,7 @@ public:
 	// handed the lines gathered so far (and empties them) after every large part, so that a caller
 	// can write a game of tens of millions of lines without holding them all.
 	void save(LineList& lines) const;
-	void save(LineList& lines, const std::function<void(LineList&)>& flush) const;
+	void save(LineList& lines, const LineFlush& flush) const;
 	// Reads the section from line index into this bare game. False, with the reason naming the line
 	// when asked, when the lines are not a whole, consistent game; the game is then fit only to be
 	// destroyed.

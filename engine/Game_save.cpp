@@ -94,15 +94,18 @@ void Game::save(LineList& lines) const {
 	save(lines, {});
 }
 
-void Game::save(LineList& lines, const std::function<void(LineList&)>& flush) const {
+void Game::save(LineList& lines, const LineFlush& flush) const {
 	const auto flushed = [&]() {
 		if (flush) flush(lines);
 	};
-	saveOwned(lines, country.get());
+	if (country)
+		country->save(lines, flush);
+	else
+		Country().save(lines);
 	flushed();
 	lines.push_back(std::to_string(players.size()));
 	for (const auto& player : players) {
-		player->save(lines);
+		player->save(lines, flush);
 		flushed();
 	}
 	saveInts(lines, {reservedYear, numRegions, reservedFlag1, debatesEnabled, currentPlayerIndex, reservedFlag2,

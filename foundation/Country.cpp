@@ -343,6 +343,10 @@ void Country::setRegionalIssueCenter(int region, int issue, int value) {
 }
 
 void Country::save(LineList& lines) const {
+	save(lines, {});
+}
+
+void Country::save(LineList& lines, const LineFlush& flush) const {
 	auto put = [&lines](int value) { lines.push_back(std::to_string(value)); };
 	put(nationalSeatFigure);
 	put(totalRidings);
@@ -355,8 +359,10 @@ void Country::save(LineList& lines) const {
 	}
 	put(numRegions);
 	put(numRegions);
-	for (const State& state : regions)
+	for (const State& state : regions) {
 		state.save(lines);
+		if (flush) flush(lines);
+	}
 	regionWeights.save(lines);
 	lines.push_back(countryName);
 	put(totalWeight);

@@ -35,6 +35,8 @@ public:
 
 	// Save to and load from save lines; a load that fails leaves the country as it was.
 	void save(LineList& lines) const;
+	// The same, flushed after each region.
+	void save(LineList& lines, const LineFlush& flush) const;
 	int load(const LineList& lines, int index);
 
 	// Regions and ridings.
