@@ -285,6 +285,26 @@ public:
 	void addStatusLines();
 	void advanceDate();
 
+	// Scripted events of the scenario's events file. An event is addressed by the index of its
+	// "@event" line in the events text, an outcome by the index of its name line.
+	int areRandomExternalEventsOn() const;
+	bool hasEventOccurred(const std::string& name) const;
+	void markEventOccurred(const std::string& name);
+	bool isCandidateInGame(const std::string& firstName, const std::string& lastName) const;
+	// True when the event happens today; its count is then lowered and its name recorded.
+	bool checkEventTiming(int event);
+	// The chosen outcome's name line; -1 for an event without outcomes.
+	int determineOutcomeForEvent(int event);
+	void applyEventOutcome(int event, int outcome);
+	std::string getEventHeadline(int event, int outcome) const;
+	void addEventHeadline(const std::string& headline, int topic);
+	void applyEventProfileChange(int topic, int change);
+	void applyEventIssueCenterMove(int event, int outcome, int topic, const std::string& topicName);
+	void applyEventPositionRewards(int event, int outcome, int topic);
+	void changeRegionalMomentumByChance(int party, int topic, int change, int chance);
+	// "Left" .. "Right" for positions 1..5, else "".
+	static std::string getPositionName(int position);
+
 	// The computer parties' first targets, chosen at the start of the campaign.
 	void setInitialTargets(int party);
 
@@ -297,6 +317,15 @@ private:
 	// True while some party can still take a turn; the campaign is over from the day after election day.
 	bool hasPlayableHumanParty() const;
 	bool isCampaignOver() const;
+
+	// Reading the events text: an event's dependencies, its end line, a line ("" past the end), a
+	// number (a line that is not one is reported and reads 0), and the line after the first keyword
+	// line after from within the event (-1 when there is none).
+	bool isEventEligible(int event) const;
+	int getEventEnd(int event) const;
+	std::string getEventLine(int index) const;
+	int getEventNumber(int index) const;
+	int findEventValue(const std::string& keyword, int from, int event) const;
 
 	// Construction steps, in the order the constructor runs them.
 	void setEvents(int enabled, std::unique_ptr<LineList> eventLines);

@@ -154,9 +154,6 @@ void Game::updateTargeting() {}
 
 // --- scripted events
 
-// The scenario's scripted events.
-void Game::checkIfScriptedEvent() {}
-
 // --- helpers that the daily steps need before their features land; they move with them
 
 int Game::getPlatformDistance(int party, int other) const {
