@@ -17,6 +17,9 @@ struct Outcome {
 	std::string name;
 	int weight = 1;
 	int profileChange = 0;
+	int centreChance = 0;
+	int centreDistance = 1;
+	int centreTarget = 3;
 	int rewardChance = 0;
 	std::array<int, 5> rewards{};
 };
@@ -47,8 +50,9 @@ void appendEvent(LineList& lines, const Event& event) {
 	for (const Outcome& outcome : event.outcomes) {
 		append({"@outcome", outcome.name, "@chance_outcome", std::to_string(outcome.weight), "@headline",
 		        "Headline of " + outcome.name, "@headline_issue_name", "Issue 0", "@issue_affected_name", "Issue 1",
-		        "@profile_changes_by", std::to_string(outcome.profileChange), "@chance_issue_center_moves", "0",
-		        "@distance_issue_center_moves", "1", "@target_issue_center", "3",
+		        "@profile_changes_by", std::to_string(outcome.profileChange), "@chance_issue_center_moves",
+		        std::to_string(outcome.centreChance), "@distance_issue_center_moves",
+		        std::to_string(outcome.centreDistance), "@target_issue_center", std::to_string(outcome.centreTarget),
 		        "@chance_any_given_region_gets_momentum_change", std::to_string(outcome.rewardChance),
 		        "@issue_position_rewards"});
 		for (int reward : outcome.rewards)
@@ -181,4 +185,55 @@ TEST_F(ScriptedEvents, PartiesGainMomentumByTheirPositionOnTheIssue) {
 	const int reward = rewards[static_cast<size_t>(party.getPresident().getPlatformPosition(kTopic - 4) - 1)];
 	for (int region = 0; region < test_game::kRegions; ++region)
 		EXPECT_EQ(game->getCountry().getElectorate(region).getTopicMomentum(2, kTopic), reward) << region;
+}
+
+TEST_F(ScriptedEvents, RegionalCentresMoveTowardTheTargetWithoutPassingIt) {
+	setup.regionalism = 1;
+	setup.regionalCenters = std::make_unique<LineList>(scenario.regionalCenters);
+	build({{.name = "Turn", .outcomes = {{.name = "Turned", .centreChance = 100, .centreDistance = 2, .centreTarget = 1}}}});
+	Country& country = game->getCountry();
+	ASSERT_TRUE(country.hasRegionalCenters());
+	constexpr int kIssue = 1;
+	const std::array<int, test_game::kRegions> before{5, 2, 1};
+	for (int region = 0; region < test_game::kRegions; ++region)
+		country.setRegionalIssueCenter(region, kIssue, before[static_cast<size_t>(region)]);
+	runOn(1);
+	EXPECT_EQ((std::array{country.getRegionalIssueCenter(0, kIssue), country.getRegionalIssueCenter(1, kIssue),
+	                      country.getRegionalIssueCenter(2, kIssue)}),
+	          (std::array{3, 1, 1}));
+	const std::string said = "Event moves all regional issue centers for Issue 1 2 positions towards Left.";
+	EXPECT_NE(std::find(summary(1).begin(), summary(1).end(), said), summary(1).end());
+}
+
+// A faulty events file is reported and the event does not happen; the day goes on.
+TEST_F(ScriptedEvents, AFaultyEventIsReportedAndSkipped) {
+	struct Case {
+		const char* name;
+		std::string from;
+		std::string to;
+		const char* report;
+	};
+	const Case cases[] = {
+	    {"a count that is no number", "@times_can_occur", "x", "events.kvx: 'x' is not a number"},
+	    {"a month 13", "9", "13", "events.kvx: the event Broken has no valid @first_date_can_occur"},
+	    {"no outcome", "@outcome", "@not an outcome", "No outcome possible for Broken event!"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		setup = test_game::makeSetup(scenario);
+		build({{.name = "Broken"}, {.name = "Sound"}});
+		LineList& lines = *game->getEvents();
+		auto at = std::find(lines.begin(), lines.end(), c.from);
+		ASSERT_NE(at, lines.end());
+		// The value after a keyword, or the line itself.
+		if (c.from == "@times_can_occur") ++at;
+		*at = c.to;
+		boxes.clear();
+		runOn(1);
+		ASSERT_GE(boxes.count(), 1u);
+		EXPECT_EQ(boxes.boxes()[0].text, c.report);
+		const LineList seen = occurred();
+		EXPECT_NE(std::find(seen.begin(), seen.end(), "Outcome of Sound"), seen.end());
+		EXPECT_EQ(std::find(seen.begin(), seen.end(), "Outcome of Broken"), seen.end());
+	}
 }
