@@ -1,6 +1,8 @@
 // Save-game files: a campaign saved, loaded into a bare game and saved again gives the same bytes and
 // plays on the same; a damaged file is refused with a message naming its line and changes nothing.
 
+#include "campaign/Ad_box.h"
+#include "campaign/Endorsers_box.h"
 #include "campaign/Player.h"
 #include "engine/Save_game.h"
 #include "foundation/Country.h"
@@ -140,6 +142,39 @@ TEST_F(SaveGameTest, TheSecondBlockOfAttributeNamesIsKept) {
 	ASSERT_TRUE(bare.load(lines, 0));
 	EXPECT_EQ(bare.getIssueName(0), "Charm");
 	EXPECT_EQ(bare.getIssueName(1), game->getIssueName(1));
+}
+
+// What a party's own loader cannot know, the game's loader checks: an ad aimed at a party the game does
+// not have and endorsement offers for another number of endorsers.
+TEST_F(SaveGameTest, APartyMustFitTheGamesPartiesAndEndorsers) {
+	struct Case {
+		const char* name;
+		std::function<void(Player&)> damage;
+		const char* reason;
+	};
+	const int numParties = game->getNumPlayers();
+	const int numEndorsers = game->getEndorsersBox().getNumEndorsers();
+	const Case cases[] = {
+	    {"an ad aimed past the last party",
+	     [&](Player& party) {
+		     party.getAdBox().addAd(numParties, nullptr, 0, "Spot", 100, 2, 10, 1, 0, 1.0, 10, 1, 1, 5, 1, 0, 0);
+	     },
+	     "targets party"},
+	    {"offers for an endorser too many",
+	     [&](Player& party) { party.getEndorserOffers().resize(numEndorsers + 1); }, "endorsement offers"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		LineList lines = saved(*game);
+		Game sound;
+		ASSERT_TRUE(sound.load(lines, 0));
+		c.damage(*sound.getPlayer(1));
+		lines = saved(sound);
+		Game damaged;
+		std::string whyNot;
+		EXPECT_FALSE(damaged.load(lines, 0, &whyNot));
+		EXPECT_NE(whyNot.find(c.reason), std::string::npos) << whyNot;
+	}
 }
 
 namespace {
