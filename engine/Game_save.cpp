@@ -200,7 +200,8 @@ bool Game::load(const LineList& lines, int index, std::string* whyNot) {
 
 void Game::load(SaveLineReader& reader) {
 	int at = reader.lineNumber();
-	country = loadOwned<Country>(reader);
+	country = std::make_unique<Country>();
+	country->load(reader);
 	if (country->getNumRegions() < 1 || country->getNumRegions() > kMaxRegions)
 		throw lineError("the country has " + std::to_string(country->getNumRegions()) + " regions, not 1.." +
 		                    std::to_string(kMaxRegions),

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class SaveLineReader;
+
 class Country {
 public:
 	static constexpr int kMaxRegions = 70;
@@ -38,6 +40,8 @@ public:
 	// The same, flushed after each region.
 	void save(LineList& lines, const LineFlush& flush) const;
 	int load(const LineList& lines, int index);
+	// The same from a reader, which may stream the file: each region is read on its own.
+	void load(SaveLineReader& reader);
 
 	// Regions and ridings.
 	int getNumRegions() const { return numRegions; }
@@ -100,7 +104,7 @@ public:
 private:
 	bool isRegionWithin(int region, const char* caller) const;
 	// Reads every field in save order into this country, whatever a failure leaves half read.
-	int readSaved(const LineList& lines, int index);
+	void readSaved(SaveLineReader& reader);
 
 	// Handed in at construction; saved and loaded only.
 	int nationalSeatFigure = 0;
