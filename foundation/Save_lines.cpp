@@ -8,17 +8,20 @@ constexpr size_t kMinimumWindow = size_t{1} << 14;
 } // namespace
 
 SaveLineReader::SaveLineReader(const LineList& whole, int index)
-    : lines(&whole), position(static_cast<size_t>(std::max(index, 0))), base(0), exhausted(true) {}
+    : lines(&whole), position(static_cast<size_t>(std::max(index, 0))), base(0), maxWindow(whole.size()),
+      exhausted(true) {}
 
-SaveLineReader::SaveLineReader(NextLine next, int firstLine)
-    : nextLine(std::move(next)), lines(&window), position(0), base(firstLine), exhausted(false) {}
+SaveLineReader::SaveLineReader(NextLine next, int firstLine, size_t maxWindow)
+    : nextLine(std::move(next)), lines(&window), position(0), base(firstLine), maxWindow(maxWindow),
+      exhausted(false) {}
 
 bool SaveLineReader::grow() {
 	if (exhausted) return false;
 	window.erase(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(position));
 	base += static_cast<int>(position);
 	position = 0;
-	const size_t wanted = std::max(window.size() * 2, kMinimumWindow);
+	if (window.size() >= maxWindow) return false;
+	const size_t wanted = std::min(std::max(window.size() * 2, kMinimumWindow), maxWindow);
 	std::string line;
 	const size_t before = window.size();
 	while (window.size() < wanted) {

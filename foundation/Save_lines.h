@@ -18,8 +18,13 @@ public:
 
 	// Reads a list held whole, from index on.
 	SaveLineReader(const LineList& lines, int index);
-	// Reads the lines that nextLine hands over; the first of them is line firstLine of the file.
-	SaveLineReader(NextLine nextLine, int firstLine);
+	// The most lines a streamed window holds: ten times the longest section a game on the largest
+	// scenario writes, so that a damaged count never makes the reader take in the rest of a huge file.
+	static constexpr size_t kMaximumWindow = size_t{8} << 20;
+
+	// Reads the lines that nextLine hands over; the first of them is line firstLine of the file. A
+	// section that does not load within maxWindow lines fails with its loader's error.
+	SaveLineReader(NextLine nextLine, int firstLine, size_t maxWindow = kMaximumWindow);
 
 	// The number of the next line in the file (or the list held whole).
 	int lineNumber() const { return base + static_cast<int>(position); }
@@ -58,7 +63,7 @@ public:
 
 private:
 	// Moves the consumed lines out of the window and reads about as many lines again as it holds;
-	// false when the whole rest of the file is already at hand.
+	// false when the whole rest of the file is already at hand or the window is full.
 	bool grow();
 	FileError relocated(const FileError& e) const;
 	// A number read by read(lines, index) from the next line.
@@ -71,5 +76,6 @@ private:
 	size_t position;
 	// The file's number of the window's first line.
 	int base;
+	size_t maxWindow;
 	bool exhausted;
 };

@@ -99,6 +99,27 @@ TEST(SaveLines, WholeAndStreamedReadTheSameAndNameTheSameLine) {
 	}
 }
 
+// A section longer than the window may grow to is refused with its loader's error, without the rest
+// of the file being taken in.
+TEST(SaveLines, AStreamedSectionLongerThanTheWindowIsRefused) {
+	const LineList lines = fileLines(100000);
+	size_t handedOver = 1;
+	SaveLineReader reader(
+	    [&](std::string& line) {
+		    if (handedOver >= lines.size()) return false;
+		    line = lines[handedOver++];
+		    return true;
+	    },
+	    1, 50000);
+	try {
+		readArray(reader);
+		ADD_FAILURE() << "the array loaded";
+	} catch (const FileError& e) {
+		EXPECT_EQ(std::string(e.what()), "line 2: array cell count 100000 does not fit the lines left");
+	}
+	EXPECT_EQ(handedOver, 50001u);
+}
+
 TEST(SaveLines, CountsAndListsAreChecked) {
 	const LineList lines{"skip", "2", "a", "b", "3", "x", "-1"};
 	SaveLineReader reader(lines, 1);
