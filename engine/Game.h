@@ -209,6 +209,39 @@ public:
 	// An interview offer for the party, unless one is pending.
 	void offerInterview(int party);
 
+	// The press: the percent chance that the party's spin CP on the story get through.
+	int getSpinChance(int party, int story) const;
+
+	// The party a theme topic is about for the party: the target of the slot holding it, the party
+	// itself for a topic in no slot.
+	int getThemeTarget(int party, int topic) const;
+
+	// Where a party campaigns: a region's weight for it (0 where the party is not listed; mode 3, the
+	// leader's travel, less for earlier visits), a region drawn by those weights, and the party it
+	// competes against most in a region (numRegions: the whole country), -1 when there is none.
+	int getRegionWeight(int region, int party, int mode) const;
+	int pickWeightedRegion(int party, int mode);
+	int getCompetitorOf(int region, int party, bool weighted) const;
+	int getMainRival(int region, int party) const;
+
+	// Relations between two parties change alike both ways.
+	void changeMutualRelations(int delta, int party, int other);
+	// Targeting of ridings.
+	int getRidingStrength(int region, int riding, const std::string& partyName, int party) const;
+	// The daily percent chance of a new foot soldier in the riding; may be negative.
+	int getTargetingScore(int region, int riding, int party) const;
+	// Barnstorming: element 0 the leader, 2 a crusader (named by crusader, -1 for the leader).
+	void barnStorm(int party, int element, int region, int crusader);
+	int getTopicAdvantage(int party, int target, int region, int topic) const;
+
+	// Advertising: an ad's power in a region (never below 0), switching an ad on or off in every
+	// region of a region's media group, how many more ads of a type the party may finish at once,
+	// and finishing an ad at once (paid for when pay is set).
+	int getAdTopicPower(int topic, int player, int target, int region, int base, int bonus) const;
+	void setAdRunningInMediaGroup(int player, int ad, int region, int on, int free);
+	int getNumAdsAllowed(int player, const std::string& typeName) const;
+	void finishAd(int player, int ad, int pay);
+
 	// Means of a party: the strength of its fundraising (mode 0 for every caller).
 	int getFundraisingPower(int party, int mode) const;
 
@@ -276,6 +309,13 @@ public:
 	void setInitialTargets(int party);
 
 private:
+	// One spin of the party on a story; spinsAgainst counts the spins against its subject today.
+	void applySpin(int party, int story, int limit, int& spinsAgainst);
+	// One day of one made ad; false when the ad has left the box.
+	bool runAd(int player, int ad);
+	// The topic's national importance rises by one level, up to the top, and every party is told.
+	void raiseIssueProfile(int topic);
+
 	// The projected winner of a riding in the viewer's own poll when it leads by at least lead points,
 	// else -1; and the projected winner (lead 4) of every riding of a region.
 	int projectedRidingWinner(int region, int riding, int viewer, int lead) const;

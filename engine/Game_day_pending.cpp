@@ -25,53 +25,23 @@ void Game::backgroundFundraising() {}
 // Money for the command points not spent.
 void Game::fundraiseUnusedCP() {}
 
-// --- the news
 
-// The parties' spin on the news stories.
-void Game::spinNewsStories() {}
 
-// An attacking campaign may draw a negative story.
-void Game::reportNegativeThemes() {}
 
-// A rare pop-concert story for a party.
-void Game::holdPopConcerts() {}
 
-// The news stories are ranked and cut to three.
-void Game::rankNewsStories() {}
-
-// The stories move voters.
-void Game::applyNewsStories() {}
 
 // --- platform changes
 
 // Consequences of changed platform positions.
 void Game::processPlatformChanges() {}
 
-// --- foot soldiers, crusaders and themes
 
-// Foot soldiers move voters in their ridings.
-void Game::runFootSoldiers() {}
 
-// Crusaders barnstorm their regions.
-void Game::runCrusaders() {}
 
-// Theme slots gain points, all topics decay.
-void Game::advanceThemes() {}
 
-// Targeted ridings may gain foot soldiers.
-void Game::recruitFootSoldiers() {}
 
-// Crusader creation advances.
-void Game::completeCrusaders() {}
 
-// Resting crusaders recover energy.
-void Game::restCrusaders() {}
 
-// Crusaders start or end a rest day.
-void Game::toggleCrusaderRest() {}
-
-// Crusaders move to their next regions.
-void Game::moveCrusaders() {}
 
 // --- the leaders' activities
 
@@ -81,16 +51,8 @@ void Game::doActivities() {}
 // Policy-speech day counters advance.
 void Game::advancePolicySpeechCounters() {}
 
-// --- ads
 
-// Running ads move voters and cost money.
-void Game::runAds() {}
 
-// Ad production advances and is paid.
-void Game::produceAds() {}
-
-// PAC ads for established parties.
-void Game::runPacAds() {}
 
 // --- scandals, spies and research
 
@@ -195,3 +157,32 @@ void Game::offerInterview(int party) {
 	player.interviewProfile = interviewer.getProfile();
 	player.interviewAccepted = 0;
 }
+
+void Game::changeMutualRelations(int delta, int party, int other) {
+	if (!isValidPlayer(party) || !isValidPlayer(other)) return;
+	players[party]->changeRelations(other, delta);
+	players[other]->changeRelations(party, delta);
+}
+
+int Game::getRidingStrength(int region, int riding, const std::string& partyName, int party) const {
+	if (!isValidRegion(region) || !isValidPlayer(party)) return 0;
+	return country->getElectorate(region).getCandidateStrength(partyName, riding) +
+	       (players[party]->getHQ().isTargetingComplete(region, riding) ? 1 : 0);
+}
+
+int Game::getTargetingScore(int region, int riding, int party) const {
+	if (!isValidRegion(region) || !isValidPlayer(party)) return 0;
+	const Player& player = *players[party];
+	const Electorate& electorate = country->getElectorate(region);
+	const std::string& name = player.getPresident().getPartyName();
+	const RegionInfo* info = player.getRegionInfo(region);
+	const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
+	if (!box || box->getNumFootSoldiers() >= 10 || !electorate.isPartyRunningInRiding(name, riding)) return 0;
+	const int score = 3 * getRidingStrength(region, riding, name, party) + electorate.getMomentumScore(party) +
+	                  player.getHowEstablishedModifier();
+	return player.getHQ().isHelpingFootSoldiers(region, riding) ? 2 * score : score;
+}
+
+void Game::barnStorm(int party, int element, int region, int crusader) {}
+
+int Game::getTopicAdvantage(int party, int target, int region, int topic) const { return 0; }
