@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class AdBox;
 class AdTypes;
 class Country;
 class EndorsersBox;
@@ -242,6 +243,21 @@ public:
 	int getNumAdsAllowed(int player, const std::string& typeName) const;
 	void finishAd(int player, int ad, int pay);
 
+	// Events and the economy: the economy level's word, speeches on a topic made available again to
+	// every party, and whether an ad has yet to run anywhere.
+	std::string getEconomyString(int party) const;
+	void replenishPolicySpeeches(int topic);
+	bool isAdNewEverywhere(const AdBox& box, int ad) const;
+	// Computer parties may take a topic in the news into their themes.
+	void aiAdoptNewsTopic(int topic);
+
+	// Endorsements: whether the party may court the endorser for the daily closeness points, and its
+	// closeness to the endorser's position.
+	bool canCourtEndorser(int e, int player) const;
+	int getEndorserPositionBonus(int player, const EndorsersBox& box, int e) const;
+	// The leader's platform positions averaged with the national profile levels as weights.
+	double getWeightedPlatformAverage(int party) const;
+
 	// Means of a party: the strength of its fundraising (mode 0 for every caller).
 	int getFundraisingPower(int party, int mode) const;
 
@@ -313,6 +329,22 @@ private:
 	void applySpin(int party, int story, int limit, int& spinsAgainst);
 	// One day of one made ad; false when the ad has left the box.
 	bool runAd(int player, int ad);
+	// Each party's national momentum score under today's profile, and the message to each party
+	// whose score has moved since before (lead + signed change to a tenth + tail).
+	std::vector<double> getNationalMomentumScores() const;
+	void reportMomentumChanges(const std::vector<double>& before, const std::string& lead, const std::string& tail);
+	// The endorsement contest's parts: the day's points, one endorsement, an endorser's new leaning.
+	void gainEndorsementPoints();
+	void endorse(int e, int winner);
+	void updateEndorserState(int e);
+	// The media appearances: an accepted interview, a party's share in the latest national poll
+	// (0 before the first), whether it qualifies for the debates, and one debater's score.
+	void holdInterview(int party);
+	int getNationalPollPercentage(int party) const;
+	bool qualifiesForDebate(int party) const;
+	int scoreDebater(int party, bool french);
+	// Supporters leave the party in every riding over a platform switch.
+	void alienateSupporters(int party);
 	// The topic's national importance rises by one level, up to the top, and every party is told.
 	void raiseIssueProfile(int topic);
 

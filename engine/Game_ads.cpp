@@ -12,12 +12,6 @@ namespace {
 constexpr int kPacHighSuccessChance = 20;
 constexpr int kMaxTopicImportance = 4;
 
-bool hasRunAnywhere(const AdBox& box, int ad, int regions) {
-	for (int region = 0; region < regions; ++region)
-		if (box.getAdTurnsRunIn(ad, region) > 0) return true;
-	return false;
-}
-
 // The PAC's share moved, as its summary line shows it: in whole points under dynamism, else in
 // halves of the steps it took.
 std::string pacEffectText(int effect, bool dynamism) {
@@ -92,7 +86,7 @@ bool Game::runAd(int player, int ad) {
 	int covered = 0;
 	for (int region = 0; region < numRegions; ++region) {
 		if (!box.isAdRunningIn(ad, region)) continue;
-		if (attack && !hasRunAnywhere(box, ad, numRegions)) {
+		if (attack && isAdNewEverywhere(box, ad)) {
 			const int backfire = box.getAdBackfireChance(ad);
 			if (percentChance(backfire)) {
 				newsBox->addStory(player, topic, 3, -1, owner + " Attack Ad Backfires!", NewsStory::Ordinary);

@@ -25,24 +25,6 @@ void Game::backgroundFundraising() {}
 // Money for the command points not spent.
 void Game::fundraiseUnusedCP() {}
 
-
-
-
-
-
-// --- platform changes
-
-// Consequences of changed platform positions.
-void Game::processPlatformChanges() {}
-
-
-
-
-
-
-
-
-
 // --- the leaders' activities
 
 // The leaders' scheduled activities are carried out.
@@ -50,23 +32,6 @@ void Game::doActivities() {}
 
 // Policy-speech day counters advance.
 void Game::advancePolicySpeechCounters() {}
-
-
-
-
-// --- scandals, spies and research
-
-// Leaked scandals become news.
-void Game::releaseScandals() {}
-
-// Spies cost money, may be caught or help research.
-void Game::runSpies() {}
-
-// Research projects advance.
-void Game::advanceResearch() {}
-
-// New spies try to infiltrate.
-void Game::reportSpyInfiltrations() {}
 
 // --- relations and coalitions
 
@@ -79,36 +44,6 @@ void Game::improveRelations() {}
 // Coalition news changes relations and makes stories.
 void Game::processCoalitionNews() {}
 
-// --- endorsements
-
-// Endorsers decide.
-void Game::doEndorsements() {}
-
-// --- skills, interviews and debates
-
-// Leaders' issue familiarity progresses or fades.
-void Game::updateIssueFamiliarity() {}
-
-// Leaders' debating skill progresses or fades.
-void Game::updateDebatingSkill() {}
-
-// Pending interviews are held, new ones offered.
-void Game::runInterviews() {}
-
-// The debate on the day after a debate date.
-void Game::holdDebate() {}
-
-// Countdown messages for coming debates.
-void Game::announceDebates() {}
-
-// --- external events and the economy
-
-// A random issue may rise in national profile.
-void Game::randomExternalEvent() {}
-
-// The economy level may move.
-void Game::changeEconomy() {}
-
 // --- targeting
 
 // Targeting is paid for and advances.
@@ -120,43 +55,6 @@ void Game::updateTargeting() {}
 void Game::checkIfScriptedEvent() {}
 
 // --- helpers that the daily steps need before their features land; they move with them
-
-int Game::getPlatformDistance(int party, int other) const {
-	const Player& a = *players[party];
-	const Player& b = *players[other];
-	const RASKintArray& profile = country->getIssueProfile();
-	int distance = 0;
-	for (int issue = 0; issue < kNumIssues; ++issue)
-		distance += std::abs(a.getPresident().getPlatformPosition(issue) -
-		                     b.getPresident().getPlatformPosition(issue)) *
-		            profile.getValue(kNumAttributes + issue);
-	return distance;
-}
-
-int Game::getMostOpposedParty(int party) const {
-	int most = 0;
-	int largest = -1;
-	for (int other = 0; other < getNumPlayers(); ++other) {
-		if (other == party) continue;
-		const int distance = getPlatformDistance(party, other);
-		if (distance > largest) {
-			largest = distance;
-			most = other;
-		}
-	}
-	return most;
-}
-
-void Game::offerInterview(int party) {
-	Player& player = *players[party];
-	if (player.interviewPending || interviewers.empty()) return;
-	const Interviewer& interviewer = interviewers[random(static_cast<int>(interviewers.size()))];
-	player.interviewPending = 1;
-	player.interviewerName = interviewer.getName();
-	player.interviewDifficulty = interviewer.getDifficulty();
-	player.interviewProfile = interviewer.getProfile();
-	player.interviewAccepted = 0;
-}
 
 void Game::changeMutualRelations(int delta, int party, int other) {
 	if (!isValidPlayer(party) || !isValidPlayer(other)) return;
@@ -186,3 +84,17 @@ int Game::getTargetingScore(int region, int riding, int party) const {
 void Game::barnStorm(int party, int element, int region, int crusader) {}
 
 int Game::getTopicAdvantage(int party, int target, int region, int topic) const { return 0; }
+
+double Game::getWeightedPlatformAverage(int party) const {
+	const President& leader = players[party]->getPresident();
+	const RASKintArray& profile = country->getIssueProfile();
+	float weighted = 0;
+	float weights = 0;
+	for (int issue = 0; issue < kNumIssues; ++issue) {
+		const int level = profile.getValue(kNumAttributes + issue);
+		weighted += static_cast<float>(level * leader.getPlatformPosition(issue));
+		weights += static_cast<float>(level);
+	}
+	// A profile without any weight has no average.
+	return weights == 0 ? 0.0 : static_cast<double>(weighted / weights);
+}

@@ -150,6 +150,7 @@ TEST_F(GameFixture, RecruitsInTargetedRidingsAreAnnounced) {
 TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 	auto play = [this](bool literal) {
 		LiteralFormsScope forms(literal);
+		seedRandom(42);
 		setup = makeSetup(scenario);
 		auto game = build();
 		for (int region = 0; region < game->getNumRegions(); ++region)
@@ -158,7 +159,6 @@ TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 		game->getPlayer(0)->getHQ().toggleTargeting(1, 3);
 		for (int day = 0; day < 3; ++day)
 			game->getPlayer(0)->getHQ().advanceTargeting();
-		seedRandom(42);
 		for (int day = 0; day < 5; ++day)
 			game->runFootSoldiers();
 		LineList seen;
@@ -167,7 +167,10 @@ TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 		return seen;
 	};
 	const LineList faster = play(false);
-	EXPECT_EQ(faster, play(true));
+	const LineList literal = play(true);
+	ASSERT_EQ(faster.size(), literal.size());
+	for (size_t line = 0; line < faster.size(); ++line)
+		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
 	LineList untouched;
 	setup = makeSetup(scenario);
 	build()->getCountry().save(untouched);
