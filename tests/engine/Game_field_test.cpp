@@ -96,6 +96,23 @@ TEST_F(GameFixture, AThemeTopicGivesItsBonusLineOnTheSixthAndTwelfthDay) {
 		EXPECT_EQ(player.turnSummary, (LineList{line, ""})) << "day " << day;
 	}
 	EXPECT_EQ(days, (std::vector<int>{6, 12}));
+	EXPECT_EQ(boxes.count(), 0u) << "the empty slots are left alone";
+}
+
+// A topic drawn for an empty theme slot stands in no slot: the party campaigns for itself on it,
+// without a report.
+TEST_F(GameFixture, AnEmptyThemeSlotLetsThePartySpeakForItself) {
+	auto game = build();
+	Theme fresh;
+	game->getPlayer(1)->getTheme() = fresh;
+	game->getPlayer(1)->getTheme().setIssueForSlot(9, 0);
+	game->getPlayer(1)->getTheme().setWhoForSlot(2, 0);
+	EXPECT_EQ(game->getThemeTarget(1, 9), 2);
+	EXPECT_EQ(game->getThemeTarget(1, 10), 1);
+	seedRandom(3);
+	for (int day = 0; day < 3; ++day)
+		game->runFootSoldiers();
+	EXPECT_EQ(boxes.count(), 0u);
 }
 
 // Recruits come by the targeting score alone; only targeted ridings announce them, told apart by

@@ -141,12 +141,20 @@ TEST_F(GameFixture, FailedSpinIsToldToTheSpinnerAloneAndStoriesStillAge) {
 	EXPECT_EQ(box.isSpinnable(0), 0);
 	EXPECT_EQ(box.isSpinnable(1), 0);
 
+	// A story past the three that take spin CP is never read from the spin table.
+	box.addStory(2, 8, 4, 1, "Fourth", NewsStory::Ordinary);
+	box.addStory(2, 8, 4, 1, "Fifth", NewsStory::Ordinary);
+	box.addStory(2, 8, 4, 1, "Sixth", NewsStory::Ordinary);
+	EXPECT_EQ(game->getSpinChance(0, 3), 0);
+
 	// Without any spin CP the step only ages: the quiet story is now spent.
 	clearSummaries(*game);
 	game->spinNewsStories();
-	EXPECT_EQ(box.getNumStories(), 1);
+	EXPECT_EQ(box.getNumStories(), 4);
+	EXPECT_EQ(box.getHeadline(0), "Untouchable");
 	for (int party = 0; party < game->getNumPlayers(); ++party)
 		EXPECT_TRUE(game->getPlayer(party)->turnSummary.empty());
+	EXPECT_EQ(boxes.count(), 0u);
 }
 
 TEST_F(GameFixture, StoriesMoveVotersAndMayRaiseTheirTopic) {
