@@ -1,5 +1,5 @@
 // Building a new game: the test scenario and the largest scenario the game accepts (70 regions of
-// 110 ridings, 16 parties), every party played by the computer.
+// 110 ridings, 16 parties), every party played by the computer; and counting the largest election.
 #include "bench/Bench_scenario.h"
 #include "engine/Game.h"
 #include "foundation/New_game.h"
@@ -40,3 +40,26 @@ static void BM_BuildMaximumGame(benchmark::State& state) {
 	buildGames(state, computerChoices("max/"));
 }
 BENCHMARK(BM_BuildMaximumGame)->Unit(benchmark::kMillisecond);
+
+// The count of the largest election on a freshly built game each time (the count rewrites the
+// ridings, so a second count on the same game would measure less work).
+static void BM_CountMaximumElection(benchmark::State& state) {
+	ScenarioFolder folder("count");
+	writeMaxScenario("scenarios/count/");
+	const NewGameChoices choices = computerChoices("count/");
+	ErrorBoxCapture boxes;
+	seedRandom(1);
+	for (auto _ : state) {
+		state.PauseTiming();
+		std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);
+		if (!game) {
+			state.SkipWithError("the scenario did not build");
+			break;
+		}
+		game->startCampaign();
+		state.ResumeTiming();
+		game->calculateElectionResults();
+		benchmark::DoNotOptimize(game->getRidingWinner(0, 0));
+	}
+}
+BENCHMARK(BM_CountMaximumElection)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -571,6 +571,15 @@ bool Electorate::isPartyRunningInRiding(const std::string& partyName, int riding
 	return column >= 0 && ridingValues[riding * numPartyColumns() + column] != "-1";
 }
 
+std::vector<bool> Electorate::getRidingsRunning(const std::string& partyName) const {
+	std::vector<bool> running(static_cast<size_t>(numRidings), false);
+	const int column = getPartyColumn(partyName);
+	if (column < 0) return running;
+	for (int riding = 0; riding < numRidings; ++riding)
+		running[static_cast<size_t>(riding)] = ridingValues[riding * numPartyColumns() + column] != "-1";
+	return running;
+}
+
 int Electorate::getNumRidingsRunning(const std::string& partyName) const {
 	const int column = getPartyColumn(partyName);
 	if (column < 0) return 0;

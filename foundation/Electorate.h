@@ -118,6 +118,8 @@ public:
 
 	// Candidates, looked up by party name (letter case ignored).
 	bool isPartyRunningInRiding(const std::string& partyName, int riding) const;
+	// The same for every riding at once, riding by riding: the party is looked up once.
+	std::vector<bool> getRidingsRunning(const std::string& partyName) const;
 	int getNumRidingsRunning(const std::string& partyName) const;
 	std::string getCandidateName(const std::string& partyName, int riding) const;
 	int getCandidateStrength(const std::string& partyName, int riding) const;
