@@ -35,6 +35,8 @@ public:
 	void setFunds(int value) { funds = value; }
 	void changeFunds(int delta);
 	int getFundsRaised() const { return fundsRaised; }
+	// Background fundraising starts each day's count again.
+	void resetFundsRaised() { fundsRaised = 0; }
 	int getFundsChangeToday() const { return fundsChangeToday; }
 	void setFundsChangeToday(int value) { fundsChangeToday = value; }
 	int getStartFunds() const { return startFunds; }

@@ -21,7 +21,11 @@ set(ZELK_TOOL_ENVIRONMENT ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN
 set(ZELK_ART_OUTPUTS
 	${ZELK_PROGRAM_DIR}/graphics/general/frame.bmp
 	${ZELK_PROGRAM_DIR}/graphics/general/background.bmp
-	${ZELK_PROGRAM_DIR}/graphics/general/english/spin-meisters/daily-political-times.bmp)
+	${ZELK_PROGRAM_DIR}/graphics/general/english/spin-meisters/daily-political-times.bmp
+	${ZELK_PROGRAM_DIR}/graphics/general/english/select-scenario/check-mark.bmp
+	${ZELK_PROGRAM_DIR}/graphics/general/english/select-player/attribute-icons.bmp
+	${ZELK_PROGRAM_DIR}/graphics/general/english/start/title.bmp
+	${ZELK_PROGRAM_DIR}/graphics/highscores/jorund_ashby.bmp)
 add_custom_command(OUTPUT ${ZELK_ART_OUTPUTS}
 	COMMAND ${ZELK_TOOL_ENVIRONMENT} $<TARGET_FILE:make_art> ${ZELK_PROGRAM_DIR}
 	DEPENDS make_art

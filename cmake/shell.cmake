@@ -2,6 +2,8 @@
 # the windows every part of the game opens (message, list picker, ...). Built on the model and the
 # platform layer.
 file(GLOB ZELK_SHELL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/*.cpp)
+# The scenario list is built into the text library the editor shares (root CMakeLists.txt).
+list(REMOVE_ITEM ZELK_SHELL_SOURCES ${CMAKE_SOURCE_DIR}/shell/Scenario_list.cpp)
 add_library(zelk_shell STATIC ${ZELK_SHELL_SOURCES})
 target_link_libraries(zelk_shell PUBLIC zelk_platform zelk_model)
 

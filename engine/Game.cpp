@@ -179,6 +179,15 @@ void Game::startCampaign() {
 			country->getElectorate(leader.getHomeRegion()).moveUndecidedToParty(party, 5, -1);
 	}
 	copyRestStamina();
+	takePoll(true, -1);
+	const PollData& firstPoll = *pollHistory.back();
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		PollData& own = players[party]->getOwnPoll();
+		firstPoll.copyTo(own);
+		setPollCommentary(own, party, false);
+		setPollCommentary(own, party, true);
+		setInitialTargets(party);
+	}
 	computeCPCapacities();
 	currentPlayerIndex = -1;
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class AdBox;
 class AdTypes;
 class Country;
 class EndorsersBox;
@@ -26,6 +27,7 @@ class Player;
 class PollData;
 class PrimarySecondaryConverter;
 class SaveLineReader;
+struct LeaderAndRunnerUp;
 
 class Game {
 public:
@@ -135,6 +137,9 @@ public:
 	int isFogOfWar() const { return fogOfWar; }
 	int isDynamism() const { return dynamism; }
 	int getEconomyLevel() const { return economyLevel; }
+	// The economy level's word, 1 "Very Weak" .. 5 "Very Strong", the same for every party; empty
+	// for a level outside 1..5.
+	std::string getEconomyString(int party) const;
 	int getFundraisingCoefficient() const { return fundraisingCoefficient; }
 	int getVoterTurnout() const { return voterTurnout; }
 	int isPreferentialVoting() const { return preferentialVoting; }
@@ -155,6 +160,8 @@ public:
 
 	// Turn rotation: one pass over the human parties, then the day runs.
 	// Makes the next human party current and returns it; selectedRegion becomes the whole country.
+	// When no human party is left in the race, the remaining days run up to the day after election
+	// day and it returns none.
 	Player* nextPlayer(int& selectedRegion);
 	bool isAnotherTurnPending(int party) const;
 	bool hasSeveralHumanTurns() const;
@@ -162,6 +169,8 @@ public:
 	bool isLastHumanPlayer(int party) const;
 	int getNextHumanPlayer(int party) const;
 	int getNumHumanPlayers() const;
+	// The campaign is over, and the count due, from the day after election day on.
+	bool isCampaignOver() const;
 	// Resolves the day for every party and moves the date on by one day.
 	void processDay();
 	// A line of the turn summaries: of party alone when onlyThatParty, else of every party. An
@@ -186,9 +195,8 @@ public:
 	int getPreferentialShare(int party, int region, int stages, const PollData& poll) const;
 	int getPreferentialRidingShare(int party, int region, int stages, int riding, const PollData& poll) const;
 	int transferRidingVotes(int region, int riding);
-	// The election table's share of a party in a riding, in tenths; a place outside it is reported
-	// and reads 0 (a write is dropped).
-	int getRidingResultShare(int region, int riding, int party) const;
+	// Sets the election table's share of a party in a riding, in tenths; a place outside the table
+	// is reported and the write dropped.
 	void setRidingResultShare(int region, int riding, int party, int share);
 	float getTargetedShare(int party, int region) const;
 	void shakeUpPercentageArray(RidingRecord& record, int lowestCell, int highestCell, int amplitude,
@@ -203,6 +211,7 @@ public:
 	// Polling.
 	void takePoll(bool first, int player);
 	void fillPollData(bool first, PollData& poll, bool ownPoll);
+	// From the riding figures that fillPollData has just stored in the poll.
 	void computeProjectedSeats(bool first, PollData& poll);
 	void setPollPartyOrder(PollData& poll);
 	void setPollCommentary(PollData& poll, int player, bool twoParty);
@@ -213,7 +222,12 @@ public:
 	int getRegionLeadMargin(int region, int player) const;
 	int getRegionLeaderTwoParty(int region, int player) const;
 	int getPollShare(int player, int party, int region, bool twoParty, bool secondVote) const;
+	// The latest public poll; reported and none before the campaign's first poll.
 	PollData* getLatestPublicPoll() const;
+	// True when today is the scenario's poll weekday.
+	bool isPollDay() const;
+	// The parties' names in party order.
+	LineList getPartyNames() const;
 
 	// Platform comparison by the national issue profile: 0 to 288, and the party whose platform lies
 	// farthest from the party's (0 when there is no other party).
@@ -222,8 +236,97 @@ public:
 	// An interview offer for the party, unless one is pending.
 	void offerInterview(int party);
 
+	// The press: the percent chance that the party's spin CP on the story get through.
+	int getSpinChance(int party, int story) const;
+
+	// The party a theme topic is about for the party: the target of the slot holding it, the party
+	// itself for a topic in no slot.
+	int getThemeTarget(int party, int topic) const;
+
+	// Where a party campaigns: a region's weight for it (0 where the party is not listed; mode 3, the
+	// leader's travel, less for earlier visits), a region drawn by those weights, and the party it
+	// competes against most in a region (numRegions: the whole country), -1 when there is none.
+	int getRegionWeight(int region, int party, int mode) const;
+	int pickWeightedRegion(int party, int mode);
+	int getCompetitorOf(int region, int party, bool weighted) const;
+	int getMainRival(int region, int party) const;
+
+	// Advertising: an ad's power in a region (never below 0), switching an ad on or off in every
+	// region of a region's media group, how many more ads of a type the party may finish at once,
+	// and finishing an ad at once (paid for when pay is set).
+	int getAdTopicPower(int topic, int player, int target, int region, int base, int bonus) const;
+	void setAdRunningInMediaGroup(int player, int ad, int region, int on, int free);
+	int getNumAdsAllowed(int player, const std::string& typeName) const;
+	void finishAd(int player, int ad, int pay);
+
+	// Events: speeches on a topic made available again to every party, and whether an ad has yet to
+	// run anywhere.
+	void replenishPolicySpeeches(int topic);
+	bool isAdNewEverywhere(const AdBox& box, int ad) const;
+	// Computer parties may take a topic in the news into their themes.
+	void aiAdoptNewsTopic(int topic);
+
+	// Endorsements: whether the party may court the endorser for the daily closeness points, and its
+	// closeness to the endorser's position.
+	bool canCourtEndorser(int e, int player) const;
+	int getEndorserPositionBonus(int player, const EndorsersBox& box, int e) const;
+
 	// Means of a party: the strength of its fundraising (mode 0 for every caller).
 	int getFundraisingPower(int party, int mode) const;
+
+	// Fundraising: the points the leader's platform earns with the scenario's donors (900 without
+	// their table).
+	int getFundraisingTablePoints(int party) const;
+
+	// Relations and coalitions.
+	void changeMutualRelations(int delta, int party, int other);
+	void addCoalitionStory(int party, int other);
+	// How attractive each party is as a coalition partner for the party (0 for itself); one entry
+	// per party.
+	void getCoalitionScores(int party, std::vector<double>& scores) const;
+	// The leader's platform positions averaged with the national profile levels as weights.
+	double getWeightedPlatformAverage(int party) const;
+
+	// Targeting of ridings.
+	int getRidingStrength(int region, int riding, const std::string& partyName, int party) const;
+	// The daily percent chance of a new foot soldier in the riding; may be negative.
+	int getTargetingScore(int region, int riding, int party) const;
+	void getRegionalPollShares(int party, std::vector<int>& shares, int region) const;
+	// The riding names of the region (all regions for -1), closest contests first by the party's poll.
+	void getRidingsByMargin(int party, LineList& ridings, int region, bool twoParty) const;
+	int getNumTargetedRidingsNotWon(int party, int region, bool likely) const;
+	static int getTargetingCostPerPoint();
+
+	// Activity templates, looked up by name.
+	const Activity& findActivityTemplate(const std::string& name) const;
+	Activity createActivity(const std::string& name) const;
+	int getActivityCP(const std::string& name) const;
+	int getActivityEP(const std::string& name) const;
+	int getActivityCost(const std::string& name) const;
+	int getActivityNewsPercentage(const std::string& name) const;
+	int getActivityBasePower(const std::string& name) const;
+
+	// Barnstorming: element 0 the leader, 2 a crusader (named by crusader, -1 for the leader).
+	void barnStorm(int party, int element, int region, int crusader);
+	int whatIsPowerBarnstorming(int party, int topic, int target, int element, int region, int crusader) const;
+	int getTopicAdvantage(int party, int target, int region, int topic) const;
+	int addTopicAdvantage(int topic, int party, int target, int region, int base) const;
+	std::string barnstormRegionEffect(int party, int target, int topic, int region);
+	static std::string getBarnstormingElementString(int element);
+
+	// The election count, once, on the day after election day, and what the election night reads
+	// of it. Every getter answers 0 for a region, riding or party outside the tables.
+	void calculateElectionResults();
+	int getRegionPercentage(int region, int party, int voteKind) const;
+	int getRegionVotes(int region, int party, int voteKind) const;
+	int getRegionSeats(int region, int party, int voteKind) const;
+	int getRidingsWon(int region, int party) const;
+	int getRidingWinner(int region, int riding) const;
+	int getRidingResultShare(int region, int riding, int party) const;
+	int getRidingResultVotes(int region, int riding, int party) const;
+	// A human party's campaign rating for the high-score table; never below 0.
+	int getRatingPoints(int party, int outcome, int seats, int startingShare, int finalShare, bool goal) const;
+	bool hasComputerPlayer() const;
 
 	// The steps of the day, in the order processDay runs them.
 	void runComputerPlayers();
@@ -309,14 +412,41 @@ public:
 	void setInitialTargets(int party);
 
 private:
+	// One spin of the party on a story; spinsAgainst counts the spins against its subject today.
+	void applySpin(int party, int story, int limit, int& spinsAgainst);
+	// One day of one made ad; false when the ad has left the box.
+	bool runAd(int player, int ad);
+	// Each party's national momentum score under today's profile, and the message to each party
+	// whose score has moved since before (lead + signed change to a tenth + tail).
+	std::vector<double> getNationalMomentumScores() const;
+	void reportMomentumChanges(const std::vector<double>& before, const std::string& lead, const std::string& tail);
+	// The endorsement contest's parts: the day's points, one endorsement, an endorser's new leaning.
+	void gainEndorsementPoints();
+	void endorse(int e, int winner);
+	void updateEndorserState(int e);
+	// The media appearances: an accepted interview, a party's share in the latest national poll
+	// (0 before the first), whether it qualifies for the debates, and one debater's score.
+	void holdInterview(int party);
+	int getNationalPollPercentage(int party) const;
+	bool qualifiesForDebate(int party) const;
+	int scoreDebater(int party, bool french);
+	// Supporters leave the party in every riding over a platform switch.
+	void alienateSupporters(int party);
+	// The topic's national importance rises by one level, up to the top, and every party is told.
+	void raiseIssueProfile(int topic);
+
 	// The projected winner of a riding in the viewer's own poll when it leads by at least lead points,
 	// else -1; and the projected winner (lead 4) of every riding of a region.
 	int projectedRidingWinner(int region, int riding, int viewer, int lead) const;
 	std::vector<int> getProjectedRidingWinners(int region, int viewer) const;
 
-	// True while some party can still take a turn; the campaign is over from the day after election day.
+	// True while some party can still take a turn.
 	bool hasPlayableHumanParty() const;
-	bool isCampaignOver() const;
+
+	// A party's own poll (none for an invalid party) and the leader and runner-up of one of its rows
+	// by decided + leaning in tenths.
+	const PollData* ownPollOf(int player) const;
+	LeaderAndRunnerUp rankOwnPollRegion(int region, int player) const;
 
 	// Reading the events text: an event's dependencies, its end line, a line ("" past the end), a
 	// number (a line that is not one is reported and reads 0), and the line after the first keyword
@@ -336,6 +466,43 @@ private:
 	// fileLines: the file's line number of each line, for the reports; empty when not known.
 	void setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::vector<int>& fileLines = {});
 	void clearRegionResults();
+
+	// Whether each party has a candidate in each riding, and its foot soldiers there, gathered once
+	// for the count.
+	struct CountTables;
+	void gatherCountTables(CountTables& tables) const;
+	// The election count's steps, in the order calculateElectionResults runs them.
+	void createRegionResultLists();
+	void clearRidingResults();
+	void setRidingSharesFromElectorate(const CountTables& tables);
+	void addFootSoldierVotes(const CountTables& tables);
+	void allocateUndecidedVoters(const CountTables& tables);
+	void addNationalMomentumBonus(const CountTables& tables);
+	void normaliseRidingShares(const CountTables& tables);
+	void runPreferentialTransfers();
+	void computeRidingVotes(const CountTables& tables);
+	void storeFinalShares();
+	void sumRegionVotes();
+	void countRidingsWon();
+	size_t ridingCell(int region, int riding, int party) const {
+		return (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kMaxPlayers + party;
+	}
+	bool isRidingInTables(int region, int riding) const;
+
+	// A policy speech of the party's leader: success, headline, insight and relations.
+	void givePolicySpeech(int party, const Activity& speech);
+
+	// Barnstorming's closing parts: the day's headline, and a leader's gaffe, pie, protest or insight.
+	// leaderRegion: the leader's region, checked already, or -1 to look it up.
+	void addBarnstormingHeadline(int party, int leaderRegion);
+	void addRoadHappenings(int party, bool successful);
+
+	// Targeting's daily charge and announcements of one party.
+	void chargeTargeting(int party);
+	void announceNewTargets(int party);
+
+	// A region valid for the tables: itself, or region 0 after one report naming the caller.
+	int regionOrFirst(int region, const char* caller) const;
 
 	// The endorsers of the scenario's file, or the built-in ones without a file. A file's endorser
 	// that starts leaning or decided toward a party gives that party points with it.

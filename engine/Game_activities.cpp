@@ -1,6 +1,16 @@
 #include "engine/Game.h"
 
+#include "campaign/News_box.h"
+#include "campaign/Player.h"
+#include "foundation/Country.h"
 #include "foundation/Money_scale.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 void Game::createActivityTemplates() {
 	struct Row {
@@ -35,4 +45,167 @@ void Game::createActivityTemplates() {
 		activity.templateValue3 = row.value3;
 		activityTemplates.push_back(activity);
 	}
+}
+
+const Activity& Game::findActivityTemplate(const std::string& name) const {
+	for (const Activity& activity : activityTemplates)
+		if (activity.name == name) return activity;
+	showErrorBox("no activity of that name!", "error");
+	static const Activity none;
+	return activityTemplates.empty() ? none : activityTemplates.back();
+}
+
+Activity Game::createActivity(const std::string& name) const {
+	const Activity& source = findActivityTemplate(name);
+	Activity activity;
+	activity.name = source.name;
+	activity.basePower = source.basePower;
+	activity.moneyCost = source.moneyCost;
+	activity.energyCost = source.energyCost;
+	activity.cpCost = source.cpCost;
+	activity.templateValue1 = source.templateValue1;
+	activity.templateValue2 = source.templateValue2;
+	activity.focus = source.focus;
+	activity.templateValue3 = source.templateValue3;
+	activity.target = source.target;
+	return activity;
+}
+
+namespace {
+// One field of the first template of that name; none reports under the getter's name and gives 0.
+int templateField(const std::vector<Activity>& templates, const std::string& name, int Activity::*field,
+                  const char* getter) {
+	for (const Activity& activity : templates)
+		if (activity.name == name) return activity.*field;
+	showErrorBox(std::string("Error in ") + getter, "Error");
+	return 0;
+}
+} // namespace
+
+int Game::getActivityCP(const std::string& name) const {
+	return templateField(activityTemplates, name, &Activity::cpCost, "getActivityCP");
+}
+
+int Game::getActivityEP(const std::string& name) const {
+	return templateField(activityTemplates, name, &Activity::energyCost, "getActivityEP");
+}
+
+int Game::getActivityCost(const std::string& name) const {
+	return templateField(activityTemplates, name, &Activity::moneyCost, "getActivityCost");
+}
+
+int Game::getActivityNewsPercentage(const std::string& name) const {
+	return templateField(activityTemplates, name, &Activity::newsChance, "getActivityNewsPercentage");
+}
+
+int Game::getActivityBasePower(const std::string& name) const {
+	return templateField(activityTemplates, name, &Activity::basePower, "getActivityBasePower");
+}
+
+int Game::regionOrFirst(int region, const char* caller) const {
+	if (isValidRegion(region)) return region;
+	showErrorBox("region " + std::to_string(region) + " out of range", caller);
+	return 0;
+}
+
+void Game::advancePolicySpeechCounters() {
+	for (const auto& player : players)
+		player->getPolicySpeeches().incrementDayCounters();
+}
+
+// Each leader carries out the day's scheduled activity and pays for it; a leader without one rests.
+void Game::doActivities() {
+	const int scale = getMoneyScale();
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		Player& player = *players[party];
+		President& leader = player.getPresident();
+		if (!leader.getActivity()) {
+			leader.setEnergy(std::min(100, leader.getEnergy() + random(6) + leader.getRestStamina()));
+			continue;
+		}
+		const Activity activity = *leader.getActivity();
+		if (activity.name == "Party Fundraiser") {
+			leader.setPlaceIndex(random(3));
+			const int64_t power = getFundraisingPower(party, 0);
+			int64_t raised = (500 * (power + leader.getCharisma() + random(3)) - 1500) * static_cast<int64_t>(scale);
+			if (raised <= 0) raised = 100 * static_cast<int64_t>(scale);
+			const double expected =
+			    std::trunc(static_cast<double>(raised) * fundraisingCoefficient * 0.0001 * 3 * 0.4761904978157451);
+			const int money = truncateToInt((random(20) + 100) * 0.01 * expected);
+			leader.changeFunds(money);
+			addMessage(party,
+			           leader.getLastName() + " fundraiser brought in " + currencySymbol + " " + formatThousands(money) +
+			               ".",
+			           true);
+		} else if (activity.name == "Issue Knowledge") {
+			addMessage(party, leader.doIssueKnowledge(activity.focus), true);
+		} else if (activity.name == "Debate Prep") {
+			addMessage(party, leader.doDebatePrep(), true);
+		} else if (activity.name == "Policy Speech") {
+			givePolicySpeech(party, activity);
+		} else if (activity.name == "Barnstorming") {
+			leader.setPlaceIndex(random(3));
+			const int region = regionOrFirst(leader.getCurrentRegion(), "Game::doActivities");
+			leader.changeTimesBarnstormedIn(region, 1);
+			if (percentChance(5)) {
+				const int topic = player.getTheme().getRandomIssue();
+				if (topic >= kNumAttributes) {
+					leader.getTopicBonuses().incrementValue(topic, 1);
+					addMessage(party, "You received an intuition bonus for " + getIssueName(topic) + " from barnstorming!",
+					           true);
+					addMessage(party, "(+1 to issue.)", true);
+				}
+			}
+			barnStorm(party, 0, region, -1);
+		}
+		leader.changeFunds(-activity.moneyCost);
+		leader.changeEnergy(-activity.energyCost);
+		leader.clearActivity();
+	}
+}
+
+void Game::givePolicySpeech(int party, const Activity& speech) {
+	Player& player = *players[party];
+	President& leader = player.getPresident();
+	const int topic = speech.focus;
+	// A target outside the party list (a damaged save) makes the speech the party's own.
+	const int target = isValidPlayer(speech.target) ? speech.target : party;
+	const bool attack = target != party;
+	leader.setPlaceIndex(random(3));
+	PolicySpeechesBox& speeches = player.getPolicySpeeches();
+	if (speeches.isUsingInsight()) player.getResearch().removeBreakthrough(topic, target);
+	speeches.setUsingInsight(0);
+	speeches.setSpeechAvailable(topic, 0);
+	const std::string& name = leader.getLastName();
+	if (percentChance(speech.successPower * 10)) {
+		const std::string issue = getIssueName(topic);
+		if (percentChance(10)) {
+			leader.getTopicBonuses().incrementValue(topic, 1);
+			addMessage(party, name + " receives permanent issue bonus from policy speech on the " + issue + " issue.",
+			           false);
+		}
+		std::string headline;
+		if (!attack) {
+			switch (random(4)) {
+			case 0: headline = name + " Gives Stirring Speech!"; break;
+			case 1: headline = name + " Talks To Packed Audience About " + issue; break;
+			case 2: headline = name + " Puts Forward Vision For " + issue; break;
+			default:
+				headline = name + " Says " + (leader.isFemale() ? "Her " : "His ") + issue + " Position Best For " +
+				           country->getName();
+			}
+		} else {
+			const std::string& rival = players[target]->getPresident().getLastName();
+			switch (random(3)) {
+			case 0: headline = name + " Blasts " + rival + " In Campaign Speech!"; break;
+			case 1: headline = name + " Rips " + rival + "'s Position on " + issue + "!"; break;
+			default: headline = name + " Says " + rival + "'s " + issue + " Position Dangerous for " + country->getName();
+			}
+		}
+		newsBox->addStory(target, topic, 3, attack ? -1 : 1, headline, 0);
+	} else if (attack && percentChance(10)) {
+		leader.getTopicBonuses().incrementValue(topic, -1);
+		newsBox->addStory(party, topic, 3, -1, name + " speech backfires!", 0);
+	}
+	if (attack) changeMutualRelations(-1, party, target);
 }

@@ -217,9 +217,7 @@ void Game::applyEventProfileChange(int topic, int change) {
 		           false);
 		addMessage(0, "", false);
 	} else if (change > 0) {
-		// Policy speeches on the topic may be given again.
-		for (const auto& player : players)
-			player->getPolicySpeeches().setSpeechAvailable(topic, 1);
+		replenishPolicySpeeches(topic);
 		addMessage(0,
 		           "Event increases " + getIssueName(topic) + " profile to " + getProfileLevelName(topic) +
 		               ", speeches replenished.",

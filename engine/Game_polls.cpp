@@ -1,47 +1,483 @@
 #include "engine/Game.h"
 
+#include "campaign/News_box.h"
 #include "campaign/Player.h"
+#include "foundation/Calendar.h"
 #include "foundation/Country.h"
+#include "foundation/Money_scale.h"
 #include "foundation/Poll_data.h"
+#include "foundation/Primary_secondary_converter.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "platform/core/Error_box.h"
 
-void Game::takePoll(bool first, int player) {}
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
-void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {}
+namespace {
+// How far fog of war may move each cell of a poll's region row, in tenths of a percent.
+constexpr int kPublicPollBlur = 30;
+constexpr int kPrivatePollBlur = 10;
+constexpr int kPrivatePollCost = 600;
+// A projected riding lead below this many points is too close to call.
+constexpr int kCallableLead = 3;
+// The cells of a region row that the blur moves: every party's pair and the undecided.
+constexpr int kLastBlurredCell = riding_record::kUndecided;
 
-void Game::computeProjectedSeats(bool first, PollData& poll) {}
+// Tenths of a percent to whole percent, rounded half up.
+int roundedPercent(double tenths) {
+	return static_cast<int>(roundToDecimals(tenths * 0.1, 0));
+}
 
-void Game::setPollPartyOrder(PollData& poll) {}
+RidingRecord difference(const RidingRecord& now, const RidingRecord& before, bool first) {
+	RidingRecord change{};
+	if (!first)
+		for (int cell = 0; cell < riding_record::kCells; ++cell)
+			change[cell] = now[cell] - before[cell];
+	return change;
+}
+// The regional and national figures of a set, which are all that its changes are taken from,
+// without the riding tables.
+Percentages regionalFiguresOf(const Percentages& figures) {
+	const int numRegions = figures.getNumRegions();
+	const int numParties = figures.getNumPlayers();
+	Percentages copy(0, numRegions, numParties, nullptr, figures.getRidingsPerRegion().data());
+	for (int region = 0; region < numRegions; ++region) {
+		for (int party = 0; party < numParties; ++party) {
+			copy.setRegionDecided(region, party, figures.getRegionDecided(region, party));
+			copy.setRegionLeaning(region, party, figures.getRegionLeaning(region, party));
+		}
+		copy.setRegionUndecided(region, figures.getRegionUndecided(region));
+	}
+	for (int party = 0; party < numParties; ++party) {
+		copy.setNationalDecided(party, figures.getNationalDecided(party));
+		copy.setNationalLeaning(party, figures.getNationalLeaning(party));
+	}
+	copy.setNationalUndecided(figures.getNationalUndecided());
+	return copy;
+}
+} // namespace
 
-void Game::setPollCommentary(PollData& poll, int player, bool twoParty) {}
+LineList Game::getPartyNames() const {
+	LineList names;
+	for (const auto& player : players)
+		names.push_back(player->getPresident().getPartyName());
+	return names;
+}
 
-void Game::updatePollPercentages(PollData& poll, bool first) {}
+void Game::takePoll(bool first, int player) {
+	PollData* snapshot = nullptr;
+	if (player == -1) {
+		auto poll = std::make_unique<PollData>(getNumPlayers(), numRegions, country->getTotalRidings());
+		if (!first && !pollHistory.empty()) pollHistory.back()->copyTo(*poll);
+		pollHistory.push_back(std::move(poll));
+		snapshot = pollHistory.back().get();
+	} else {
+		Player* owner = getPlayer(player);
+		if (!owner) return;
+		snapshot = &owner->getOwnPoll();
+	}
+	snapshot->setDaysSinceLastPoll(1);
+	fillPollData(first, *snapshot, player != -1);
+	computeProjectedSeats(first, *snapshot);
+	setPollPartyOrder(*snapshot);
+	if (player != -1) {
+		setPollCommentary(*snapshot, player, false);
+		setPollCommentary(*snapshot, player, true);
+	}
+	// The baseline takes the seats of the figures the snapshot held before this poll.
+	if (!first && snapshot->getSeats() && snapshot->getPercentages1stVote())
+		snapshot->getSeats()->setBaselineFirstPastPost(*snapshot->getPercentages1stVote());
+	updatePollPercentages(*snapshot, first);
+	Seats& seats = *snapshot->getSeats();
+	seats.setRidingWinners(*snapshot->getPercentages1stVote());
+	if (first) seats.setBaselineFirstPastPost(*snapshot->getPercentages1stVote());
+}
 
-void Game::addPollHeadline() {}
+void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
+	const int numParties = getNumPlayers();
+	const int transferRounds = numParties - 2;
+	for (int region = 0; region < numRegions; ++region) {
+		const RidingRecord oldRow = poll.getRegionRow(region);
+		// A snapshot never filled has no leader; it keeps the leader it was made with.
+		const int oldLeader = poll.getRegionLeader(region);
+		if (oldLeader >= 0) poll.setPreviousRegionLeader(region, oldLeader);
 
-void Game::doWeeklyPoll() {}
+		const Electorate& electorate = country->getElectorate(region);
+		RidingRecord row = electorate.getRegionalShares();
+		if (fogOfWar)
+			shakeUpPercentageArray(row, 0, kLastBlurredCell, ownPoll ? kPrivatePollBlur : kPublicPollBlur, true,
+			                       region);
+		poll.setRegionRow(region, row);
+		poll.setRegionRowChange(region, difference(row, oldRow, first));
 
-void Game::doPrivatePolls() {}
+		std::vector<int> regionFigures(static_cast<size_t>(numParties));
+		for (int party = 0; party < numParties; ++party)
+			regionFigures[static_cast<size_t>(party)] = poll.getRegionPercentage(party, region);
+		const int regionUndecided = poll.getRegionUndecided(region);
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			for (int party = 0; party < numParties; ++party) {
+				poll.setRidingCell(region, riding, party, 0,
+				                   electorate.getProjectedRidingPercentage(
+				                       regionFigures[static_cast<size_t>(party)], party, riding));
+				poll.setRidingCell(region, riding, party, 1, 0);
+			}
+			poll.setRidingCell(region, riding, PollData::kRidingUndecided, 0,
+			                   electorate.getProjectedRidingUndecided(regionUndecided, riding));
+		}
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			for (int party = 0; party < numParties; ++party)
+				poll.setTwoPartyRidingCell(region, riding, party, 0,
+				                           getPreferentialRidingShare(party, region, transferRounds, riding, poll));
+			poll.setTwoPartyRidingCell(region, riding, PollData::kRidingUndecided, 0,
+			                           poll.getRidingUndecided(region, riding));
+		}
+	}
+
+	for (int region = 0; region < numRegions; ++region) {
+		const RidingRecord oldRow = poll.getTwoPartyRow(region);
+		const RidingRecord& regionRow = poll.getRegionRow(region);
+		RidingRecord row{};
+		for (int party = 0; party < numParties; ++party)
+			row[riding_record::decided(party)] = getPreferentialShare(party, region, transferRounds, poll);
+		row[riding_record::kUndecided] = roundedPercent(regionRow[riding_record::kUndecided]);
+		row[riding_record::kFixed] = roundedPercent(regionRow[riding_record::kFixed]);
+		poll.setTwoPartyRow(region, row);
+		poll.setTwoPartyRowChange(region, difference(row, oldRow, first));
+	}
+
+	// The nation: the regions weighted, summed exactly in 64 bits and divided once.
+	const RidingRecord oldNation = poll.getRegionRow(numRegions);
+	const int totalWeight = country->getTotalWeight();
+	const RASKintArray& weights = country->getRegionWeights();
+	RidingRecord nation{};
+	RidingRecord nationChange{};
+	for (int cell = 0; cell < riding_record::kCells; ++cell) {
+		int64_t weighted = 0;
+		for (int region = 0; region < numRegions; ++region)
+			weighted += static_cast<int64_t>(weights.getValue(region)) * poll.getRegionRow(region)[cell];
+		// Weights that add up to nothing give no average.
+		const double value = totalWeight == 0 ? 0.0 : static_cast<double>(weighted) / totalWeight;
+		nation[cell] = static_cast<int32_t>(std::trunc(value));
+		nationChange[cell] = first ? 0 : static_cast<int32_t>(std::trunc(value - oldNation[cell]));
+	}
+	poll.setRegionRow(numRegions, nation);
+	poll.setRegionRowChange(numRegions, nationChange);
+
+	const RidingRecord oldNationTwoParty = poll.getTwoPartyRow(numRegions);
+	RidingRecord nationTwoParty{};
+	for (int cell = 0; cell < riding_record::kCells; ++cell)
+		nationTwoParty[cell] = roundedPercent(nation[cell]);
+	for (int party = 0; party < numParties; ++party) {
+		nationTwoParty[riding_record::decided(party)] =
+		    getPreferentialShare(party, numRegions, transferRounds, poll);
+		nationTwoParty[riding_record::leaning(party)] = 0;
+	}
+	poll.setTwoPartyRow(numRegions, nationTwoParty);
+	poll.setTwoPartyRowChange(numRegions, difference(nationTwoParty, oldNationTwoParty, first));
+}
+
+void Game::computeProjectedSeats(bool first, PollData& poll) {
+	const int numParties = getNumPlayers();
+	std::vector<int> before(static_cast<size_t>(PollData::kMaxRegions) * PollData::kSeatSlots);
+	for (int region = 0; region < PollData::kMaxRegions; ++region)
+		for (int slot = 0; slot < PollData::kSeatSlots; ++slot) {
+			before[static_cast<size_t>(region) * PollData::kSeatSlots + slot] = poll.getProjectedSeats(region, slot);
+			poll.setProjectedSeats(region, slot, 0);
+		}
+
+	for (int region = 0; region < numRegions; ++region) {
+		const Electorate& electorate = country->getElectorate(region);
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			// The fill has just stored each party's projection of the poll's regional figure down to
+			// the riding as the riding's decided share: the figures are read back, not projected again.
+			const LeaderAndRunnerUp rank = rankLeaderAndRunnerUp(
+			    numParties, [&](int party) { return poll.getRidingDecided(party, region, riding); });
+			if (rank.leader < 0) continue;
+			const int slot =
+			    rank.leaderFigure - rank.runnerUpFigure < kCallableLead ? PollData::kTooCloseToCall : rank.leader;
+			poll.setProjectedSeats(region, slot, poll.getProjectedSeats(region, slot) + 1);
+		}
+	}
+
+	for (int region = 0; region < PollData::kMaxRegions; ++region)
+		for (int slot = 0; slot < PollData::kSeatSlots; ++slot)
+			poll.setProjectedSeatsChange(
+			    region, slot,
+			    first ? 0
+			          : poll.getProjectedSeats(region, slot) -
+			                before[static_cast<size_t>(region) * PollData::kSeatSlots + slot]);
+}
+
+void Game::setPollPartyOrder(PollData& poll) {
+	for (int party = 0; party < getNumPlayers(); ++party)
+		poll.setPartyOrder(party, party);
+}
+
+void Game::setPollCommentary(PollData& poll, int player, bool twoParty) {
+	if (!isValidPlayer(player)) return;
+	const LineList names = getPartyNames();
+	auto nameOf = [&names](int party) {
+		return party >= 0 && party < static_cast<int>(names.size()) ? names[static_cast<size_t>(party)]
+		                                                             : std::string();
+	};
+	for (int region = 0; region <= numRegions; ++region) {
+		if (twoParty) {
+			const int leader = poll.getTwoPartyLeader(region);
+			const Percentages::RaceRating rating = Percentages::rateRace(
+			    poll.getTwoPartyMargin(leader, region), nameOf(leader), nameOf(poll.getTwoPartyRunnerUp(region)));
+			poll.setTwoPartyCommentary(region, rating.commentary, rating.status);
+		} else {
+			const Percentages::RaceRating rating =
+			    Percentages::rateRace(truncateToInt(getRegionLeadMargin(region, player) * 0.1),
+			                          nameOf(getRegionLeader(region, player)),
+			                          nameOf(getRegionRunnerUp(region, player)));
+			poll.setRegionCommentary(region, rating.commentary, rating.status);
+		}
+	}
+}
+
+void Game::updatePollPercentages(PollData& poll, bool first) {
+	const int numParties = getNumPlayers();
+	const int totalRidings = country->getTotalRidings();
+	std::vector<int32_t> ridingsPerRegion(static_cast<size_t>(numRegions));
+	for (int region = 0; region < numRegions; ++region)
+		ridingsPerRegion[static_cast<size_t>(region)] = country->getNumRidings(region);
+
+	if (!poll.getPercentages1stVote() || !poll.getPercentages2ndVote()) {
+		std::vector<int32_t> ridingVoters(static_cast<size_t>(totalRidings));
+		country->getRidingVoters(ridingVoters.data(), voterTurnout);
+		auto make = [&] {
+			return std::make_unique<Percentages>(totalRidings, numRegions, numParties, ridingVoters.data(),
+			                                     ridingsPerRegion.data());
+		};
+		if (!poll.getPercentages1stVote()) poll.setPercentages1stVote(make());
+		if (!poll.getPercentages2ndVote()) poll.setPercentages2ndVote(make());
+	}
+	Percentages& firstVote = *poll.getPercentages1stVote();
+	Percentages& secondVote = *poll.getPercentages2ndVote();
+	const Percentages firstVoteBefore = regionalFiguresOf(firstVote);
+	const Percentages secondVoteBefore = regionalFiguresOf(secondVote);
+
+	// The poll's own figures.
+	int nationwide = 0;
+	for (int region = 0; region < numRegions; ++region)
+		for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
+			for (int party = 0; party < numParties; ++party) {
+				secondVote.setRidingDecided(nationwide, party, poll.getRidingDecided(party, region, riding));
+				secondVote.setRidingLeaning(nationwide, party, poll.getRidingLeaning(party, region, riding));
+			}
+			secondVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
+		}
+	for (int region = 0; region < numRegions; ++region) {
+		for (int party = 0; party < numParties; ++party) {
+			secondVote.setRegionDecided(region, party, poll.getRegionDecided(party, region));
+			secondVote.setRegionLeaning(region, party, poll.getRegionLeaning(party, region));
+		}
+		secondVote.setRegionUndecided(region, poll.getRegionUndecided(region));
+	}
+	for (int party = 0; party < numParties; ++party) {
+		secondVote.setNationalDecided(party, poll.getRegionDecided(party, numRegions));
+		secondVote.setNationalLeaning(party, poll.getRegionLeaning(party, numRegions));
+	}
+	secondVote.setNationalUndecided(poll.getRegionUndecided(numRegions));
+
+	// The first vote: the same figures, or the converter's reading of them.
+	secondVote.copyTo(firstVote);
+	if (converter) {
+		// Each party is looked up once per poll, not once per figure.
+		const LineList names = getPartyNames();
+		std::vector<int> tableIndex(static_cast<size_t>(numParties));
+		for (int party = 0; party < numParties; ++party)
+			tableIndex[static_cast<size_t>(party)] = converter->getPartyIndex(names[static_cast<size_t>(party)]);
+		std::vector<double> figures(static_cast<size_t>(numParties));
+		auto converted = [&](int party) {
+			const int index = tableIndex[static_cast<size_t>(party)];
+			return index < 0 ? converter->convert(names[static_cast<size_t>(party)], figures.data(), numParties)
+			                 : converter->convertAt(index, figures.data(), numParties);
+		};
+		std::vector<std::vector<bool>> running(static_cast<size_t>(numParties));
+		nationwide = 0;
+		for (int region = 0; region < numRegions; ++region) {
+			const Electorate& electorate = country->getElectorate(region);
+			for (int party = 0; party < numParties; ++party)
+				running[static_cast<size_t>(party)] = electorate.getRidingsRunning(names[static_cast<size_t>(party)]);
+			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
+				auto convertRiding = [&](auto figureOf, auto store) {
+					for (int party = 0; party < numParties; ++party)
+						figures[static_cast<size_t>(party)] = figureOf(party);
+					for (int party = 0; party < numParties; ++party) {
+						const std::vector<bool>& runs = running[static_cast<size_t>(party)];
+						const bool standing = riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
+						store(party, standing ? std::trunc(converted(party)) : 0.0);
+					}
+				};
+				convertRiding([&](int party) { return poll.getRidingDecided(party, region, riding); },
+				              [&](int party, double value) { firstVote.setRidingDecided(nationwide, party, value); });
+				convertRiding([&](int party) { return poll.getRidingLeaning(party, region, riding); },
+				              [&](int party, double value) { firstVote.setRidingLeaning(nationwide, party, value); });
+				firstVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
+			}
+		}
+		for (int region = 0; region <= numRegions; ++region) {
+			const bool nation = region == numRegions;
+			for (int party = 0; party < numParties; ++party)
+				figures[static_cast<size_t>(party)] = poll.getRegionDecided(party, region);
+			for (int party = 0; party < numParties; ++party) {
+				const double value = std::trunc(converted(party));
+				nation ? firstVote.setNationalDecided(party, value) : firstVote.setRegionDecided(region, party, value);
+			}
+			for (int party = 0; party < numParties; ++party)
+				figures[static_cast<size_t>(party)] = poll.getRegionLeaning(party, region);
+			for (int party = 0; party < numParties; ++party) {
+				const double value = std::trunc(converted(party));
+				nation ? firstVote.setNationalLeaning(party, value) : firstVote.setRegionLeaning(region, party, value);
+			}
+			const int undecided = poll.getRegionUndecided(region);
+			nation ? firstVote.setNationalUndecided(undecided) : firstVote.setRegionUndecided(region, undecided);
+		}
+	}
+
+	if (!first) {
+		firstVote.setChanges(firstVoteBefore);
+		secondVote.setChanges(secondVoteBefore);
+	}
+	if (!poll.getSeats())
+		poll.setSeats(std::make_unique<Seats>(numParties, totalRidings, numRegions, ridingsPerRegion.data()));
+	const LineList names = getPartyNames();
+	poll.setRegionStatuses(names);
+	poll.setNationalStatus(names);
+}
+
+void Game::addPollHeadline() {
+	if (pollHistory.size() < 2) return;
+	const PollData& latest = *pollHistory.back();
+	const PollData& before = *pollHistory[pollHistory.size() - 2];
+	int previousLeader, leader, leaderFigure, runnerUp, runnerUpFigure;
+	if (preferentialVoting) {
+		previousLeader = before.getTwoPartyLeader(numRegions);
+		leader = latest.getTwoPartyLeader(numRegions);
+		leaderFigure = latest.getTwoPartyLeaderPercentage(numRegions);
+		runnerUp = latest.getTwoPartyRunnerUp(numRegions);
+		runnerUpFigure = latest.getTwoPartyRunnerUpPercentage(numRegions);
+	} else {
+		previousLeader = before.getPercentagesLeader(0, false, false, 0);
+		leader = latest.getPercentagesLeader(0, false, false, 0);
+		leaderFigure = latest.getPercentagesLeaderTotal(0, false, false, 0);
+		runnerUp = latest.getPercentagesRunnerUp(0, false, false, 0);
+		runnerUpFigure = latest.getPercentagesRunnerUpTotal(0, false, false, 0);
+	}
+	// A race without two parties in it has nobody to write about.
+	if (!isValidPlayer(leader) || !isValidPlayer(runnerUp)) return;
+	const std::string& leaderName = players[leader]->getPresident().getLastName();
+	const std::string& runnerUpName = players[runnerUp]->getPresident().getLastName();
+	const int lead = leaderFigure - runnerUpFigure;
+	std::string headline;
+	int spin = 0;
+	if (leader != previousLeader) {
+		headline = leaderName + " Takes Lead in Polls!";
+		spin = 1;
+	} else if (lead <= 2) {
+		headline = leaderName + " And " + runnerUpName + " Even In Polls";
+	} else if (lead <= 8) {
+		headline = leaderName + " Ahead Of " + runnerUpName + " In Polls";
+	} else if (lead <= 16) {
+		headline = leaderName + " Comfortably Ahead Of " + runnerUpName + " In Polls";
+	} else {
+		headline = leaderName + " Has Commanding Leads In Polls";
+	}
+	newsBox->addStory(leader, 0, 3, spin, headline, 0);
+}
+
+bool Game::isPollDay() const {
+	return dayOfWeek(today) == pollWeekday;
+}
+
+void Game::doWeeklyPoll() {
+	if (!isPollDay()) return;
+	takePoll(false, -1);
+	const PollData& latest = *pollHistory.back();
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		Player& player = *players[party];
+		if (player.pollEveryDay && player.privatePollPaid) continue;
+		latest.copyTo(player.getOwnPoll());
+		setPollCommentary(player.getOwnPoll(), party, false);
+		setPollCommentary(player.getOwnPoll(), party, true);
+	}
+	addPollHeadline();
+}
+
+void Game::doPrivatePolls() {
+	const bool pollDay = isPollDay();
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		Player& player = *players[party];
+		PollData& own = player.getOwnPoll();
+		if (!pollDay) {
+			own.setDaysSinceLastPoll(own.getDaysSinceLastPoll() + 1);
+			continue;
+		}
+		own.setDaysSinceLastPoll(0);
+		if (!player.pollEveryDay) {
+			player.hasPrivatePoll = 0;
+		} else if (player.privatePollPaid) {
+			// Paid whatever the funds: running dry is tomorrow's out-of-money step's concern.
+			player.getPresident().changeFunds(-kPrivatePollCost * getMoneyScale());
+			takePoll(false, party);
+			player.hasPrivatePoll = 1;
+		} else {
+			player.privatePollPaid = 1;
+			player.hasPrivatePoll = 0;
+			recountCPUsed();
+		}
+	}
+}
+
+const PollData* Game::ownPollOf(int player) const {
+	return isValidPlayer(player) ? &players[player]->getOwnPoll() : nullptr;
+}
+
+LeaderAndRunnerUp Game::rankOwnPollRegion(int region, int player) const {
+	const PollData* poll = ownPollOf(player);
+	if (!poll) return {};
+	const RidingRecord& row = poll->getRegionRow(region);
+	return rankLeaderAndRunnerUp(getNumPlayers(), [&row](int party) {
+		return row[riding_record::decided(party)] + row[riding_record::leaning(party)];
+	});
+}
 
 int Game::getRegionLeader(int region, int player) const {
-	return 0;
+	return rankOwnPollRegion(region, player).leader;
 }
 
 int Game::getRegionRunnerUp(int region, int player) const {
-	return 0;
+	return rankOwnPollRegion(region, player).runnerUp;
 }
 
 int Game::getRegionLeadMargin(int region, int player) const {
-	return 0;
+	const LeaderAndRunnerUp rank = rankOwnPollRegion(region, player);
+	if (rank.leader < 0) return 0;
+	return rank.leaderFigure - (rank.runnerUp < 0 ? 0 : rank.runnerUpFigure);
 }
 
 int Game::getRegionLeaderTwoParty(int region, int player) const {
-	return 0;
+	const PollData* poll = ownPollOf(player);
+	return poll ? poll->getTwoPartyLeader(region) : -1;
 }
 
 int Game::getPollShare(int player, int party, int region, bool twoParty, bool secondVote) const {
-	return 0;
+	const PollData* poll = ownPollOf(player);
+	if (!poll) return 0;
+	if (twoParty) return poll->getTwoPartyPercentage(party, region);
+	const Percentages* percentages = secondVote ? poll->getPercentages2ndVote() : poll->getPercentages1stVote();
+	if (!percentages) return 0;
+	return region < numRegions ? percentages->getRegionPercentage(region, party)
+	                           : percentages->getNationalPercentage(party);
 }
 
 PollData* Game::getLatestPublicPoll() const {
-	return pollHistory.empty() ? nullptr : pollHistory.back().get();
+	if (pollHistory.empty()) {
+		showErrorBox("No poll data", "Game::getLatestPublicPoll");
+		return nullptr;
+	}
+	return pollHistory.back().get();
 }

@@ -128,10 +128,6 @@ int leaderByAtLeast(const PartyValues& values, int numParties, int lead) {
 	return rank.leader != -1 && rank.leaderFigure - rank.runnerUpFigure >= lead ? rank.leader : -1;
 }
 
-size_t resultCell(int region, int riding, int party) {
-	return (static_cast<size_t>(region) * Game::kMaxRidingsPerRegion + riding) * Game::kMaxPlayers + party;
-}
-
 // Every party's whole-percent share of the riding in the poll after the transfers.
 PartyValues projectRiding(const Game& game, int region, int riding, int stages, const PollData& poll,
                           const TransferScores& scores) {
@@ -197,7 +193,7 @@ int Game::transferRidingVotes(int region, int riding) {
 	const Electorate& electorate = country->getElectorate(region);
 	PartyValues shares{};
 	for (int party = 0; party < numParties; ++party)
-		shares[party] = ridingResultShares[resultCell(region, riding, party)];
+		shares[party] = ridingResultShares[ridingCell(region, riding, party)];
 	const StageResult result = transferStage(shares, numParties, scores, [&](int party) {
 		return localWeight *
 		       electorate.getCandidateStrength(players[party]->getPresident().getPartyName(), riding);
@@ -205,20 +201,10 @@ int Game::transferRidingVotes(int region, int riding) {
 	int withShare = 0;
 	for (int party = 0; party < numParties; ++party) {
 		if (result != StageResult::tooFewParties)
-			ridingResultShares[resultCell(region, riding, party)] = shares[party];
+			ridingResultShares[ridingCell(region, riding, party)] = shares[party];
 		withShare += shares[party] > 0 ? 1 : 0;
 	}
 	return result == StageResult::noWeights ? 0 : withShare;
-}
-
-int Game::getRidingResultShare(int region, int riding, int party) const {
-	if (!isRidingOfRegion(*this, region, riding) || !isValidPlayer(party) || ridingResultShares.empty()) {
-		showErrorBox("region " + std::to_string(region) + ", riding " + std::to_string(riding) +
-		                 " or party " + std::to_string(party) + " out of range",
-		             "error in Game::getRidingResultShare");
-		return 0;
-	}
-	return ridingResultShares[resultCell(region, riding, party)];
 }
 
 void Game::setRidingResultShare(int region, int riding, int party, int share) {
@@ -228,7 +214,7 @@ void Game::setRidingResultShare(int region, int riding, int party, int share) {
 		             "error in Game::setRidingResultShare");
 		return;
 	}
-	ridingResultShares[resultCell(region, riding, party)] = share;
+	ridingResultShares[ridingCell(region, riding, party)] = share;
 }
 
 float Game::getTargetedShare(int party, int region) const {

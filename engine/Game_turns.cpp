@@ -18,19 +18,20 @@ Player* Game::nextPlayer(int& selectedRegion) {
 			return currentPlayer;
 		}
 		currentPlayerIndex = -1;
+		if (!hasPlayableHumanParty()) {
+			// Nobody is left to take a turn: the campaign plays itself out up to the count instead
+			// of running days for ever.
+			omniscientPassDone = 0;
+			while (!isCampaignOver())
+				processDay();
+			selectedRegion = numRegions;
+			return nullptr;
+		}
 		if (omniscient && !omniscientPassDone) {
 			omniscientPassDone = 1;
 		} else {
 			omniscientPassDone = 0;
 			processDay();
-		}
-		if (!hasPlayableHumanParty()) {
-			// Nobody is left to take a turn: the campaign plays itself out to the count instead of
-			// running days for ever.
-			while (!isCampaignOver())
-				processDay();
-			selectedRegion = numRegions;
-			return nullptr;
 		}
 	}
 }
@@ -137,4 +138,10 @@ void Game::addStatusLines() {
 
 void Game::advanceDate() {
 	today += 1;
+}
+
+bool Game::hasComputerPlayer() const {
+	for (const auto& player : players)
+		if (player->computer) return true;
+	return false;
 }

@@ -53,3 +53,9 @@ double encodeDate(int year, int month, int day) {
 void decodeDate(double date, int& year, int& month, int& day) {
 	civilFromDays(kDayZero + static_cast<int64_t>(std::floor(date)), year, month, day);
 }
+
+int dayOfWeek(double date) {
+	const int64_t day = static_cast<int64_t>(std::floor(date));
+	// Day 0 is a Saturday (7); the remainder is kept non-negative for days before it.
+	return static_cast<int>(((day + 6) % 7 + 7) % 7) + 1;
+}

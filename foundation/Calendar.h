@@ -8,3 +8,5 @@ bool isValidDate(int year, int month, int day);
 double encodeDate(int year, int month, int day);
 // The calendar date of a day count's whole day.
 void decodeDate(double date, int& year, int& month, int& day);
+// The day of the week of a day count's whole day: 1 Sunday .. 7 Saturday (day 0 was a Saturday).
+int dayOfWeek(double date);

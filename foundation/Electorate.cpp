@@ -571,6 +571,15 @@ bool Electorate::isPartyRunningInRiding(const std::string& partyName, int riding
 	return column >= 0 && ridingValues[riding * numPartyColumns() + column] != "-1";
 }
 
+std::vector<bool> Electorate::getRidingsRunning(const std::string& partyName) const {
+	std::vector<bool> running(static_cast<size_t>(numRidings), false);
+	const int column = getPartyColumn(partyName);
+	if (column < 0) return running;
+	for (int riding = 0; riding < numRidings; ++riding)
+		running[static_cast<size_t>(riding)] = ridingValues[riding * numPartyColumns() + column] != "-1";
+	return running;
+}
+
 int Electorate::getNumRidingsRunning(const std::string& partyName) const {
 	const int column = getPartyColumn(partyName);
 	if (column < 0) return 0;
@@ -588,6 +597,17 @@ std::string Electorate::getCandidateName(const std::string& partyName, int ridin
 int Electorate::getCandidateStrength(const std::string& partyName, int riding) const {
 	if (!isPartyRunningInRiding(partyName, riding)) return 0;
 	return candidateStrengths[riding * numPartyColumns() + getPartyColumn(partyName)];
+}
+
+std::vector<int> Electorate::getCandidateStrengths(const std::string& partyName) const {
+	std::vector<int> strengths(numRidings, 0);
+	const int column = getPartyColumn(partyName);
+	if (column < 0) return strengths;
+	for (int riding = 0; riding < numRidings; ++riding) {
+		const size_t cell = static_cast<size_t>(riding) * numPartyColumns() + column;
+		if (ridingValues[cell] != "-1") strengths[riding] = candidateStrengths[cell];
+	}
+	return strengths;
 }
 
 bool Electorate::isPartyListedInRegion(const std::string& partyName) const {

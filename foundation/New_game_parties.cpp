@@ -278,9 +278,11 @@ void NewGameInitializer::readPartyGoals() {
 		const ScenarioFile& file = loadedPartyFiles[k];
 		const int at = file.find("@party_goal");
 		if (at < 0) continue;
+		// A block its author forgot to close holds the rest of the file, as the candidate window
+		// shows it; only its goal keywords are ever read.
 		const int end = file.find("@end_party_goal", at);
-		if (end < 0) file.fail(at, "\"@party_goal\" has no closing \"@end_party_goal\"");
-		setup.players[k]->partyGoals = LineList(file.lines().begin() + at + 1, file.lines().begin() + end + 1);
+		const auto last = end < 0 ? file.lines().end() : file.lines().begin() + end + 1;
+		setup.players[k]->partyGoals = LineList(file.lines().begin() + at + 1, last);
 	}
 }
 

@@ -147,7 +147,7 @@ struct PollData::Tables {
 	std::array<int32_t, kRows> twoPartyStatus;
 
 	explicit Tables(int numRegions) {
-		previousRegionLeader.fill(kNeverFilled);
+		previousRegionLeader.fill(0);
 		partyOrder.fill(kNeverFilled);
 		projectedSeats.fill(kNeverFilled);
 		reservedSeatsA.fill(0);

@@ -36,12 +36,22 @@ int PrimarySecondaryConverter::findParty(const std::string& partyName) const {
 
 double PrimarySecondaryConverter::convert(const std::string& partyName, const double* values,
                                           int count) const {
+	const int target = findParty(partyName);
+	if (target < 0) {
+		showErrorBox("party " + partyName + " is not in the conversion table",
+		             "error in PrimarySecondaryConverter::convert");
+		return 0;
+	}
+	return convertAt(target, values, count);
+}
+
+double PrimarySecondaryConverter::convertAt(int target, const double* values, int count) const {
 	const int numParties = static_cast<int>(parties.size());
-	int target = findParty(partyName);
-	if (target < 0 || count != numParties || values == nullptr) {
-		showErrorBox(target < 0 ? "party " + partyName + " is not in the conversion table"
-		                        : "the conversion table lists " + std::to_string(numParties) +
-		                              " parties, not " + std::to_string(count),
+	if (target < 0 || target >= numParties || count != numParties || values == nullptr) {
+		showErrorBox(target < 0 || target >= numParties
+		                 ? "party " + std::to_string(target) + " is not in the conversion table"
+		                 : "the conversion table lists " + std::to_string(numParties) + " parties, not " +
+		                       std::to_string(count),
 		             "error in PrimarySecondaryConverter::convert");
 		return 0;
 	}

@@ -21,6 +21,11 @@ public:
 	// table's order. A party not in the table, or a count that is not the table's, is reported
 	// and gives 0.
 	double convert(const std::string& partyName, const double* values, int count) const;
+	// The same for the party at the table's index, for callers converting many figures of one
+	// party: they look the party up once.
+	double convertAt(int partyIndex, const double* values, int count) const;
+	// The table's index of the named party (case does not matter); -1 when it is not listed.
+	int getPartyIndex(const std::string& partyName) const { return findParty(partyName); }
 
 	// Whether the table lists exactly these parties, in this order (case does not matter).
 	bool listsParties(const LineList& partyNames) const;

@@ -201,13 +201,7 @@ double roundToDecimals(double value, int decimals) {
 	return static_cast<double>(static_cast<int32_t>(shifted)) / scale;
 }
 
-int truncateToInt(double value) {
-	if (std::isnan(value)) return 0;
-	return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
-}
-
-bool isIndexWithin(int index, int count, const char* what, const char* caller) {
-	if (index >= 0 && index < count) return true;
+bool reportIndexOutside(int index, const char* what, const char* caller) {
 	showErrorBox(std::string(what) + " " + std::to_string(index) + " out of range", caller);
 	return false;
 }

@@ -4,6 +4,8 @@
 
 #include "foundation/Line_list.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,12 +57,21 @@ void sortListsByNumber(LineList& keys, LineList& values);
 
 // Index checks of the model's tables: true when index lies in 0..count-1, else the error box
 // "<what> <index> out of range" titled caller, and false so the caller takes its fallback.
-bool isIndexWithin(int index, int count, const char* what, const char* caller);
+// The check is made inline, since every cell access of the poll tables makes it; only the report
+// is a call.
+bool reportIndexOutside(int index, const char* what, const char* caller);
+inline bool isIndexWithin(int index, int count, const char* what, const char* caller) {
+	return (index >= 0 && index < count) || reportIndexOutside(index, what, caller);
+}
 // A table size handed in: itself when within 0..capacity, else reported under caller and held there.
 int sizeWithinCapacity(int size, int capacity, const char* what, const char* caller);
 
 // A real stored into an integer: cut toward zero, held within 32 bits (not a number gives 0).
-int truncateToInt(double value);
+// Inline: every figure the polls store passes through it.
+inline int truncateToInt(double value) {
+	if (std::isnan(value)) return 0;
+	return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
+}
 
 // The leader is the first party whose figure is strictly above every earlier one (ties keep the lower
 // index); a party that does not beat the leader but beats the runner-up takes second place, so a

@@ -157,8 +157,9 @@ void runGuarded(const std::function<void()>& handler) {
 	}
 }
 
-void setHelpHandler(std::function<void(int context)> handler) {
-	helpHandler() = std::move(handler);
+std::function<void(int context)> setHelpHandler(std::function<void(int context)> handler) {
+	std::swap(helpHandler(), handler);
+	return handler;
 }
 
 void requestHelp(int context) {

@@ -26,8 +26,8 @@ public:
 // message box and the program goes on, as the old class library did for every event.
 void runGuarded(const std::function<void()>& handler);
 
-// Where F1 in any window goes, with that window's help context.
-void setHelpHandler(std::function<void(int context)> handler);
+// Where F1 in any window goes, with that window's help context. Returns the handler it replaces.
+std::function<void(int context)> setHelpHandler(std::function<void(int context)> handler);
 void requestHelp(int context);
 
 enum class MessageButtons { Ok, OkCancel, YesNo };

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +56,14 @@ void fire(const Handler& handler, Args... args) {
 } // namespace
 
 // --- Parents and the common part of every control ---
+
+int Control::helpContext() const {
+	return d->widget ? d->widget->property(kHelpContextProperty).toInt() : 0;
+}
+
+void Control::setHelpContext(int context) {
+	if (d->widget) d->widget->setProperty(kHelpContextProperty, context);
+}
 
 ControlParent::ControlParent(Form& form) : ownForm(&form) {}
 ControlParent::ControlParent(Panel& panel) : ownForm(&panel.form()), ownContainer(&panel) {}
@@ -290,9 +299,26 @@ void ListBox::setBorder(bool on) {
 
 // --- Check box ---
 
+namespace {
+// A check box that says when a mouse button was released over it, after its own handling (so after
+// a click has changed its value).
+class ReleaseAwareCheckBox : public QCheckBox {
+public:
+	using QCheckBox::QCheckBox;
+	std::function<void()> afterRelease;
+
+protected:
+	void mouseReleaseEvent(QMouseEvent* event) override {
+		QCheckBox::mouseReleaseEvent(event);
+		if (afterRelease) afterRelease();
+	}
+};
+} // namespace
+
 CheckBox::CheckBox(ControlParent parent, int left, int top, int width, int height, const std::string& caption)
-    : Control(parent, implFor(new QCheckBox(toQString(caption)), true), left, top, width, height) {
+    : Control(parent, implFor(new ReleaseAwareCheckBox(toQString(caption)), true), left, top, width, height) {
 	QObject::connect(&widgetAs<QCheckBox>(*this), &QCheckBox::clicked, [this] { fire(onClick); });
+	static_cast<ReleaseAwareCheckBox&>(widgetAs<QCheckBox>(*this)).afterRelease = [this] { fire(onMouseUp); };
 }
 
 std::string CheckBox::caption() const {
@@ -700,6 +726,16 @@ void Label::setTransparent(bool on) {
 
 void Label::fitToCaption() {
 	impl().widget->resize(textWidth(font(), ownCaption), textHeight(font(), ownCaption));
+}
+
+PictureBox::PictureBox(ControlParent parent, int left, int top, int width, int height)
+    : Control(parent, implFor(new QLabel, false), left, top, width, height) {
+	widgetAs<QLabel>(*this).setScaledContents(true);
+}
+
+void PictureBox::setPicture(const Bitmap& picture) {
+	ownPicture = picture;
+	widgetAs<QLabel>(*this).setPixmap(QPixmap::fromImage(detail::imageOf(ownPicture)));
 }
 
 Panel::Panel(ControlParent parent, int left, int top, int width, int height)

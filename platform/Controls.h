@@ -75,6 +75,11 @@ public:
 
 	int tag = 0;
 
+	// The help topic of F1 while the focus is on this control or inside it (0: its parent's, and
+	// at last the form's).
+	int helpContext() const;
+	void setHelpContext(int context);
+
 	// Input as the user gives it, through the same path as real events (tests, and answers to
 	// modal windows): a left click at a point of the control, and a typed character.
 	void sendClick(int x, int y);
@@ -151,6 +156,9 @@ public:
 	void setChecked(bool on);
 	// After the user has changed the value.
 	std::function<void()> onClick;
+	// After a mouse button was released over the box, whether or not the value changed; never for
+	// the keyboard.
+	std::function<void()> onMouseUp;
 };
 
 // A drop-down list: the user picks one of its lines and cannot type.
@@ -296,6 +304,18 @@ private:
 	void fitToCaption();
 	std::string ownCaption;
 	bool sizesItself;
+};
+
+// A picture shown stretched to the control's size; the control keeps its own copy.
+class PictureBox : public Control {
+public:
+	PictureBox(ControlParent parent, int left, int top, int width, int height);
+
+	const Bitmap& picture() const { return ownPicture; }
+	void setPicture(const Bitmap& picture);
+
+private:
+	Bitmap ownPicture;
 };
 
 // A plain rectangle of the background colour that holds other controls.

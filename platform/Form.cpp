@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "platform/detail/Control_impl.h"
 #include "platform/detail/Form_widget.h"
 #include "platform/detail/Modal_answers.h"
 #include "platform/detail/Qt_bridge.h"
@@ -246,7 +247,7 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
 	if (event->key() == Qt::Key_F1) {
-		requestHelp(form.helpContext);
+		requestHelp(form.currentHelpContext());
 		return;
 	}
 	std::string typed = fromQString(event->text());
@@ -283,8 +284,11 @@ void sendKey(QWidget* widget, char key) {
 	int code = key == ' ' ? Qt::Key_Space : key == 27 ? Qt::Key_Escape : key == '\r' ? Qt::Key_Return : 0;
 	if (code == 0 && key >= 'a' && key <= 'z') code = Qt::Key_A + (key - 'a');
 	if (code == 0 && key >= '0' && key <= '9') code = Qt::Key_0 + (key - '0');
-	QKeyEvent event(QEvent::KeyPress, code ? code : Qt::Key_unknown, Qt::NoModifier, toQString(text));
-	QCoreApplication::sendEvent(widget, &event);
+	QKeyEvent press(QEvent::KeyPress, code ? code : Qt::Key_unknown, Qt::NoModifier, toQString(text));
+	QCoreApplication::sendEvent(widget, &press);
+	// A key is pressed and let go: buttons and check boxes act on the release of space.
+	QKeyEvent release(QEvent::KeyRelease, code ? code : Qt::Key_unknown, Qt::NoModifier, toQString(text));
+	QCoreApplication::sendEvent(widget, &release);
 }
 
 } // namespace detail
@@ -432,6 +436,20 @@ bool Form::regionContains(int x, int y) const {
 void Form::setStayOnTop(bool onTop) {
 	bool wasVisible = d->widget->isVisible();
 	d->widget->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+	if (wasVisible) d->widget->show();
+}
+
+int Form::currentHelpContext() const {
+	for (QWidget* widget = d->widget->focusWidget(); widget && widget != d->widget.get();
+	     widget = widget->parentWidget())
+		if (int context = widget->property(kHelpContextProperty).toInt()) return context;
+	return helpContext;
+}
+
+void Form::setTitleBar(bool closeButton) {
+	bool wasVisible = d->widget->isVisible();
+	d->widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+	                          (closeButton ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
 	if (wasVisible) d->widget->show();
 }
 

@@ -180,6 +180,9 @@ public:
 
 	Colour color = kNavy;
 	int helpContext = 0;
+	// What F1 asks for now: the help context of the focused control or the nearest control around
+	// it that has one, else the form's.
+	int currentHelpContext() const;
 	void setCaption(const std::string& text);
 	const std::string& caption() const { return title; }
 
@@ -202,6 +205,9 @@ public:
 	void clearRegion();
 	bool regionContains(int x, int y) const;
 	void setStayOnTop(bool onTop);
+	// An ordinary dialog's frame and title bar showing the caption, with or without the close
+	// button, in place of the borderless outline; the client size stays.
+	void setTitleBar(bool closeButton);
 	// A window that shows without taking the keyboard from the others and without a place in the
 	// task bar (the drag outline).
 	void setTakesFocus(bool takes);

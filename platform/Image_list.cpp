@@ -1,5 +1,7 @@
 #include "platform/Image_list.h"
 
+#include <algorithm>
+
 namespace gui {
 
 ImageList::ImageList(int width, int height) : cellWidth(width), cellHeight(height) {}
@@ -25,6 +27,18 @@ void ImageList::draw(Canvas& canvas, int x, int y, int index) const {
 		canvas.drawKeyed(x, y, entry.bitmap, entry.key);
 	else
 		canvas.draw(x, y, entry.bitmap);
+}
+
+void ImageList::drawPart(Canvas& canvas, int x, int y, int index, int width, int height) const {
+	if (index < 0 || index >= count()) return;
+	if (width >= cellWidth && height >= cellHeight) return draw(canvas, x, y, index);
+	const Entry& entry = pictures[size_t(index)];
+	Bitmap part = entry.bitmap;
+	part.setSize(std::min(width, cellWidth), std::min(height, cellHeight));
+	if (entry.masked)
+		canvas.drawKeyed(x, y, part, entry.key);
+	else
+		canvas.draw(x, y, part);
 }
 
 } // namespace gui

@@ -27,6 +27,9 @@ public:
 
 	// Draws picture index at (x, y); an index out of range draws nothing.
 	void draw(Canvas& canvas, int x, int y, int index) const;
+	// The same, within width by height from the picture's top-left corner: a button narrower than
+	// its list shows only its own part of the cell, not the white the list extended it with.
+	void drawPart(Canvas& canvas, int x, int y, int index, int width, int height) const;
 	// The picture as stored (size of the list).
 	const Bitmap& picture(int index) const { return pictures.at(size_t(index)).bitmap; }
 	bool isMasked(int index) const { return pictures.at(size_t(index)).masked; }

@@ -137,7 +137,10 @@ void setHelpFolder(const std::string& folder) {
 	helpFolder() = folder;
 }
 
-void showHelp(int context) {
+namespace {
+
+// Starts the viewer on the help file at a context number or a topic, in place of the last one.
+void startHelpViewer(const QString& where) {
 	detail::ensureApplication();
 	const std::string folder = helpFolder().empty() ? Application::programFolder() : helpFolder();
 	const std::string title = detail::fromQString(QCoreApplication::applicationName());
@@ -153,10 +156,24 @@ void showHelp(int context) {
 	}
 	endLastViewer();
 	qint64 pid = 0;
-	const QStringList arguments{QString::fromLocal8Bit(helpFile), QString::number(context)};
+	const QStringList arguments{QString::fromLocal8Bit(helpFile), where};
 	// A viewer that cannot be started is not remembered and not reported, as before.
 	if (QProcess::startDetached(viewer, arguments, QString::fromLocal8Bit(folder), &pid) && pid > 0)
 		lastViewer() = Viewer{pid, startTimeOf(pid)};
+}
+
+} // namespace
+
+void showHelp(int context) {
+	startHelpViewer(QString::number(context));
+}
+
+void showHelpTopic(const std::string& topic) {
+	startHelpViewer(detail::toQString(topic));
+}
+
+void closeHelp() {
+	endLastViewer();
 }
 
 } // namespace gui

@@ -46,6 +46,10 @@ void openWebPage(const std::string& address);
 // missing viewer or help file is reported in a message box. It is the programs' help handler
 // (Application.h) unless they set another.
 void showHelp(int context);
+// The same at a topic file of the help file ("editor_start.htm").
+void showHelpTopic(const std::string& topic);
+// Ends the viewer the last showHelp started, if it still runs.
+void closeHelp();
 // The folder in which showHelp looks for the viewer and help/kvx.chm: the program's folder unless
 // set otherwise (tests).
 void setHelpFolder(const std::string& folder);

@@ -2,6 +2,8 @@
 
 #include "foundation/Calendar.h"
 #include "platform/Timer.h"
+#include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 
 namespace {
 
@@ -144,6 +146,14 @@ int countTextPages(const LineList& lines, gui::Canvas& canvas, int height, const
 	const size_t perPage = linesPerPage(lines, height, fontOf(fontName, fontSize));
 	if (lines.empty()) return 0;
 	return int(lines.size() / perPage + (lines.size() % perPage ? 1 : 0));
+}
+
+gui::Bitmap loadPictureOrBlank(const std::string& path) {
+	try {
+		return gui::Bitmap::fromFile(resolvePath(path));
+	} catch (const FileError&) {
+		return {};
+	}
 }
 
 void stretchBitmap(gui::Bitmap& bitmap, int width, int height) {

@@ -37,6 +37,10 @@ void drawPagedText(const LineList& lines, gui::Canvas& canvas, int left, int top
 int countTextPages(const LineList& lines, gui::Canvas& canvas, int height, const std::string& fontName,
                    int fontSize);
 
+// The picture in the file, or an empty one when it cannot be read: for the pictures a window only
+// shows (portraits, party pictures, backgrounds), whose absence spoils a look but not a choice.
+gui::Bitmap loadPictureOrBlank(const std::string& path);
+
 // Scales the picture into width by height and gives it that size.
 void stretchBitmap(gui::Bitmap& bitmap, int width, int height);
 

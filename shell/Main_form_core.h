@@ -27,6 +27,7 @@ public:
 	bool hoverHelpOn = true;
 
 	MainGraphics& graphics() { return *mainGraphics; }
+	const MainGraphics& graphics() const { return *mainGraphics; }
 
 	// Dragging by the title strip. A press below the strip, or in the corner of the done picture,
 	// starts nothing; a release without a drag moves nothing.

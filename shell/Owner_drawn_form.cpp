@@ -62,7 +62,8 @@ void OwnerDrawnForm::drawButtons() {
 	for (size_t i = 0; i < buttons.size(); ++i) {
 		const gui::Placeholder* button = buttons[i];
 		const gui::ImageList& pictures = buttonStates.getValue(int(i)) == 1 ? onButtonImages : offButtonImages;
-		if (button->isShown()) pictures.draw(backBufferCanvas(), button->left, button->top, int(i));
+		if (button->isShown())
+			pictures.drawPart(backBufferCanvas(), button->left, button->top, int(i), button->width, button->height);
 	}
 }
 
@@ -80,13 +81,19 @@ void OwnerDrawnForm::FormMouseDown(gui::MouseButton, int x, int y) {
 }
 
 void OwnerDrawnForm::FormMouseMove(int x, int y) {
-	mainFormCore().moveWindowDrag(x, y, *this);
-	if (handleButtonHover(hoverImages, images, hoverImageStates, x, y, helpLabel, buttons, iconButtons,
-	                      buttonStates, mainFormCore().hoverHelpOn))
-		redraw();
+	MainFormCore& core = mainFormCore();
+	core.moveWindowDrag(x, y, *this);
+	const bool changed = imagesOnly ? core.trackHover(hoverImages, images, hoverImageStates, x, y)
+	                                : handleButtonHover(hoverImages, images, hoverImageStates, x, y, helpLabel, buttons,
+	                                                    iconButtons, buttonStates, core.hoverHelpOn);
+	if (changed) redraw();
 }
 
 void OwnerDrawnForm::FormMouseUp(gui::MouseButton, int x, int y) {
-	mainFormCore().endWindowDrag(x, y, *this);
-	handleButtonClick(hoverImages, images, x, y, mainFormCore().soundOn, buttons, iconButtons);
+	MainFormCore& core = mainFormCore();
+	core.endWindowDrag(x, y, *this);
+	if (imagesOnly)
+		core.clickOwnerDrawnControl(hoverImages, images, x, y);
+	else
+		handleButtonClick(hoverImages, images, x, y, core.soundOn, buttons, iconButtons);
 }

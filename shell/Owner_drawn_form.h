@@ -57,6 +57,9 @@ protected:
 	RASKintArray hoverImageStates;
 	RASKintArray buttonStates;
 	gui::Placeholder* helpLabel = nullptr;
+	// Windows without buttons track hover and dispatch clicks over their images and hover images
+	// alone, with the main window's variants (no hover help).
+	bool imagesOnly = false;
 
 private:
 	gui::Bitmap buffer;

@@ -76,6 +76,7 @@ inline constexpr ButtonPicture kButtonPictures[] = {
     {"options", "load-game", 137, 23, Face::Label, "Load Game"},
     {"options", "save-game", 137, 23, Face::Label, "Save Game"},
     {"options", "help", 137, 23, Face::Label, "Help"},
+    {"options", "done", 24, 24, Face::Close, ""},
     // Candidate selection window: list 137 x 23.
     {"select-player", "change", 110, 23, Face::Label, "Change"},
     {"select-player", "back", 110, 23, Face::Label, "Back"},
@@ -166,13 +167,28 @@ inline constexpr ButtonPicture kButtonPictures[] = {
 };
 
 // The other pictures drawn from graphics/general, each whole at its own size.
-enum class Drawing { Frame, Background, Masthead, HighScores };
+enum class Drawing {
+	Frame,
+	Background,
+	Masthead,
+	HighScores,
+	CheckMark,
+	AttributeIcons,
+	Title,
+	Splash,
+	Done,
+	Maker,
+	Logo,
+	Portrait
+};
 
 struct Picture {
 	Drawing drawing;
 	const char* path; // below the program folder
 	int width;
 	int height;
+	// Tells apart the pictures of one drawing (the default high-score portraits).
+	int variant = 0;
 };
 
 inline constexpr Picture kPictures[] = {
@@ -183,6 +199,32 @@ inline constexpr Picture kPictures[] = {
     {Drawing::Masthead, "graphics/general/english/spin-meisters/daily-political-times.bmp", 673, 75},
     // Behind the high-score rows, at (22, 40) just inside the skin's frame of a 583 x 510 window.
     {Drawing::HighScores, "graphics/general/english/highscores/highscores.bmp", 539, 437},
+    // The tick the scenario window draws on each option that is on, keyed on its corner.
+    {Drawing::CheckMark, "graphics/general/english/select-scenario/check-mark.bmp", 20, 15},
+    // The candidate window's eleven 32 x 32 icons side by side: leadership, integrity, experience,
+    // issue familiarity, charisma, stamina, debating, funds, how established, funds in euros and a
+    // second stamina icon.
+    {Drawing::AttributeIcons, "graphics/general/english/select-player/attribute-icons.bmp", 352, 32},
+    // The title screen, whole behind the start window; its quotation box at (24, 121) stays dark.
+    {Drawing::Title, "graphics/general/english/start/title.bmp", 800, 600},
+    // The splash before the title screen.
+    {Drawing::Splash, "graphics/general/intro.bmp", 150, 225},
+    // The close picture in a window's top-right corner.
+    {Drawing::Done, "graphics/general/done.bmp", 24, 24},
+    // The about window's two framed pictures: the maker's mark and the game's emblem.
+    {Drawing::Maker, "graphics/general/english/about/maker.bmp", 80, 120},
+    {Drawing::Logo, "graphics/general/english/about/logo.bmp", 80, 120},
+    // The portraits of the default high-score table's ten past winners.
+    {Drawing::Portrait, "graphics/highscores/aldous_venmoor.bmp", 34, 42, 0},
+    {Drawing::Portrait, "graphics/highscores/brenna_holloway.bmp", 34, 42, 1},
+    {Drawing::Portrait, "graphics/highscores/casimir_drelle.bmp", 34, 42, 2},
+    {Drawing::Portrait, "graphics/highscores/dorotea_quell.bmp", 34, 42, 3},
+    {Drawing::Portrait, "graphics/highscores/emrys_tallow.bmp", 34, 42, 4},
+    {Drawing::Portrait, "graphics/highscores/fenna_ostrova.bmp", 34, 42, 5},
+    {Drawing::Portrait, "graphics/highscores/gideon_marsh.bmp", 34, 42, 6},
+    {Drawing::Portrait, "graphics/highscores/halvard_penrose.bmp", 34, 42, 7},
+    {Drawing::Portrait, "graphics/highscores/isolde_kestrin.bmp", 34, 42, 8},
+    {Drawing::Portrait, "graphics/highscores/jorund_ashby.bmp", 34, 42, 9},
 };
 
 // The mouse cursors: the normal arrow, the arrow over clickable places and the travel pick.

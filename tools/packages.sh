@@ -9,6 +9,8 @@ ZELK_PACKAGES=(
 	# Web pages open in the desktop's browser through xdg-open. Sounds need no more than Qt
 	# Multimedia's own PulseAudio client; a desktop without a sound server plays nothing.
 	xdg-utils
+	# The smoke test runs the game on a virtual X server and clicks it as a player would.
+	xvfb xdotool
 )
 
 install_missing_packages() {

@@ -8,6 +8,9 @@
 
 namespace gui {
 
+// The widget property that holds a control's help context.
+constexpr const char* kHelpContextProperty = "zelkHelpContext";
+
 struct Control::Impl {
 	explicit Impl(QWidget* widget) : widget(widget) {}
 	// A control dies before or after its parent's widget; whichever goes first takes the widget.

@@ -1,5 +1,6 @@
-// The help viewer: zelk-help <help file> <context number>. Opens the compiled help file at the
-// topic mapped to the context number (at its default topic for 0 or an unmapped number); the game
+// The help viewer: zelk-help <help file> <context number or topic file>. Opens the compiled help
+// file at the topic mapped to the context number (at its default topic for 0 or an unmapped number)
+// or at the named topic; the game
 // and the editor start it for the window in front, and end it before they start the next one.
 
 #include "platform/core/File_error.h"
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv) {
 	QApplication application(argc, argv);
@@ -16,10 +18,14 @@ int main(int argc, char** argv) {
 		QMessageBox::critical(nullptr, "Votarion Help", "Usage: zelk-help <help file> [context number]");
 		return 2;
 	}
-	const int context = argc > 2 ? int(std::strtol(argv[2], nullptr, 10)) : 0;
+	char* numberEnd = nullptr;
+	const int context = argc > 2 ? int(std::strtol(argv[2], &numberEnd, 10)) : 0;
 	try {
 		HelpWindow window(argv[1]);
-		window.showContext(context);
+		if (argc > 2 && numberEnd && *numberEnd != '\0')
+			window.browser().showTopic(argv[2][0] == '/' ? std::string(argv[2]) : "/" + std::string(argv[2]));
+		else
+			window.showContext(context);
 		window.show();
 		return application.exec();
 	} catch (const FileError& error) {

@@ -44,7 +44,7 @@ struct CurrentFolder {
 };
 
 using Choose = std::function<void(const std::string& folder, NewGameChoices&)>;
-using Inspect = std::function<void(const std::string& folder, const NewGameChoices&, const Game&)>;
+using Inspect = std::function<void(const std::string& folder, const NewGameChoices&, Game&)>;
 
 // Builds and starts the game of scenarios/<folder> with the choices that choose() makes from the
 // scenario's default ones (every party playing, party 0 human, the first candidate of each party, the
@@ -80,6 +80,38 @@ void buildEveryScenario(const Choose& choose, const Inspect& inspect = {}) {
 	ASSERT_FALSE(folders.empty());
 	for (const std::string& folder : folders)
 		buildCleanly(folder, choose, inspect);
+}
+
+// Runs every day of the campaign, counts the election and checks that every riding went to one
+// party, region by region and nationally, and that each human party has a rating.
+void playToTheCount(Game& game) {
+	while (game.getToday() < game.getElectionDate() + 1)
+		game.processDay();
+	game.calculateElectionResults();
+	const Country& country = game.getCountry();
+	int seats = 0;
+	for (int region = 0; region < game.getNumRegions(); ++region) {
+		int regionSeats = 0;
+		int share = 0;
+		for (int party = 0; party < game.getNumPlayers(); ++party) {
+			regionSeats += game.getRegionSeats(region, party, 0);
+			share += game.getRegionPercentage(region, party, 0);
+		}
+		EXPECT_EQ(regionSeats, country.getNumRidingsInRegion(region)) << region;
+		EXPECT_LE(share, 1000) << region;
+		EXPECT_GT(share, 900) << region;
+		seats += regionSeats;
+	}
+	EXPECT_EQ(seats, country.getTotalRidings());
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		if (game.getPlayer(party)->computer) continue;
+		int won = 0;
+		for (int region = 0; region < game.getNumRegions(); ++region)
+			won += game.getRegionSeats(region, party, 0);
+		const int rating = game.getRatingPoints(party, 3, won, game.getStartingNationalShare(party),
+		                                        country.getNationalPercentageOfDecided(party), false);
+		EXPECT_GE(rating, 0);
+	}
 }
 
 } // namespace
@@ -169,4 +201,19 @@ TEST(ShippedGames, GeneratedMaximumScenarioBuildsCleanAndStarts) {
 	writeMaxScenario(dir.file("scenarios/maximum/"));
 	CurrentFolder generated(dir.path());
 	buildCleanly("maximum/", [](const std::string&, NewGameChoices&) {});
+}
+
+// Played day by day to the day after election day, every game is counted: the fixture, each shipped
+// scenario and the largest one the tables hold.
+TEST(ShippedGames, EveryCampaignIsPlayedToACountedElection) {
+	const Inspect count = [](const std::string&, const NewGameChoices&, Game& game) { playToTheCount(game); };
+	{
+		CurrentFolder fixtures(std::string(ZELK_SOURCE_DIR) + "/tests/fixtures");
+		buildCleanly("quellmark/", [](const std::string&, NewGameChoices&) {}, count);
+	}
+	buildEveryScenario([](const std::string&, NewGameChoices&) {}, count);
+	TempDir dir;
+	writeMaxScenario(dir.file("scenarios/maximum/"));
+	CurrentFolder generated(dir.path());
+	buildCleanly("maximum/", [](const std::string&, NewGameChoices&) {}, count);
 }

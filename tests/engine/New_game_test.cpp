@@ -2,6 +2,7 @@
 
 #include "campaign/Ad_types.h"
 #include "campaign/Endorsers_box.h"
+#include "campaign/Party_goal.h"
 #include "campaign/Player.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
@@ -100,6 +101,22 @@ TEST(NewGame, BuildsTheFixtureAndStartsIt) {
 	EXPECT_EQ(leader.getRestStamina(), leader.getStamina());
 	EXPECT_GE(lantern.getHQ().cpCapacity, 1);
 	EXPECT_EQ(boxes.count(), 0u) << boxTexts(boxes);
+}
+
+// A goal block its author forgot to close holds the rest of the party file, and the goal read from
+// it is the one the candidate window shows.
+TEST(NewGame, AGoalBlockWithoutItsEndRunsToTheEndOfTheFile) {
+	ScenarioCopy copy;
+	copy.replace("parties/ploughshare.txt", "@end_party_goal\n", "");
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(fixtureChoices());
+	ASSERT_TRUE(game) << boxTexts(boxes);
+	const Player& ploughshare = *game->getPlayer(1);
+	ASSERT_TRUE(ploughshare.partyGoals);
+	EXPECT_EQ(ploughshare.partyGoals->front(), "@majority_government");
+	EXPECT_EQ(ploughshare.partyGoals->back(), "1") << "the file's last line, after @party_national";
+	EXPECT_EQ(partyGoalSentence(PartyGoal::fromLines(*ploughshare.partyGoals)),
+	          "Win a Minority Government, with at least 30% Nationally");
 }
 
 // A slot switched off leaves its party out everywhere: the others keep their own trend columns

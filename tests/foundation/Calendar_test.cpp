@@ -28,3 +28,16 @@ TEST(Calendar, ImpossibleDatesAreRefused) {
 	}
 	EXPECT_TRUE(isValidDate(2000, 2, 29));
 }
+
+TEST(Calendar, DaysOfTheWeekCountFromSundayAsOne) {
+	struct Case {
+		int year, month, day, weekday;
+	};
+	const Case cases[] = {
+	    {1899, 12, 30, 7}, {1899, 12, 31, 1}, {1899, 12, 29, 6}, {1800, 1, 1, 4},
+	    {1970, 1, 1, 5},   {2024, 2, 29, 5},  {2026, 9, 1, 3},   {2026, 12, 12, 7},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(dayOfWeek(encodeDate(c.year, c.month, c.day)), c.weekday) << c.year << "-" << c.month << "-" << c.day;
+	EXPECT_EQ(dayOfWeek(encodeDate(2026, 9, 1) + 0.75), 3) << "the time of day does not count";
+}

@@ -386,6 +386,9 @@ TEST(Electorate, CandidatesAndMargins) {
 	EXPECT_FALSE(e.isPartyRunningInRiding("B", 1));
 	EXPECT_EQ(e.getNumRidingsRunning("B"), 1);
 	EXPECT_EQ(e.getNumRidingsRunning("Nobody"), 0);
+	EXPECT_EQ(e.getRidingsRunning("b"), (std::vector<bool>{true, false}));
+	EXPECT_EQ(e.getRidingsRunning("A"), (std::vector<bool>{true, true}));
+	EXPECT_EQ(e.getRidingsRunning("Nobody"), (std::vector<bool>{false, false}));
 	EXPECT_EQ(e.getCandidateName("Nobody", 0), "none");
 
 	EXPECT_EQ(e.getBestOtherParty(0, 0, 2), 1);

@@ -77,7 +77,8 @@ TEST(PollData, ANewSnapshotIsMarkedNeverFilled) {
 	EXPECT_EQ(poll.getRegionRow(1)[decided(0)], PollData::kNeverFilled);
 	EXPECT_EQ(poll.getRegionRowChange(kRegions)[kFixed], PollData::kNeverFilled);
 	EXPECT_EQ(poll.getProjectedSeats(69, 16), PollData::kNeverFilled);
-	EXPECT_EQ(poll.getPreviousRegionLeader(0), PollData::kNeverFilled);
+	EXPECT_EQ(poll.getPreviousRegionLeader(0), 0) << "a leader index, never the never-filled mark";
+	EXPECT_EQ(poll.getPreviousRegionLeader(kRegions), 0);
 	EXPECT_EQ(poll.getTwoPartyRow(0)[decided(0)], 0);
 	EXPECT_EQ(poll.getRidingCell(1, 109, 16, 1), 0);
 	EXPECT_EQ(poll.getRegionLeader(0), -1) << "no figure lies above -1";

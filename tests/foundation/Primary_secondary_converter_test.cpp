@@ -17,7 +17,17 @@ TEST(PrimarySecondaryConverter, SplitsEachPartysFigureByItsRow) {
 	ErrorBoxCapture boxes;
 	EXPECT_DOUBLE_EQ(converter.convert("Alpha", values, 2), 95);
 	EXPECT_DOUBLE_EQ(converter.convert("BETA", values, 2), 55);
+	// Looked up once, a party converts the same by its place in the table.
+	EXPECT_EQ(converter.getPartyIndex("beta"), 1);
+	EXPECT_DOUBLE_EQ(converter.convertAt(converter.getPartyIndex("alpha"), values, 2), 95);
+	EXPECT_DOUBLE_EQ(converter.convertAt(1, values, 2), 55);
+	EXPECT_EQ(converter.getPartyIndex("Gamma"), -1);
 	EXPECT_EQ(boxes.count(), 0u);
+	EXPECT_DOUBLE_EQ(converter.convertAt(2, values, 2), 0);
+	EXPECT_DOUBLE_EQ(converter.convertAt(-1, values, 2), 0);
+	EXPECT_DOUBLE_EQ(converter.convertAt(0, values, 1), 0);
+	EXPECT_EQ(boxes.count(), 3u);
+	boxes.clear();
 
 	PrimarySecondaryConverter comma(
 	    {"@parties", "A", "B", "@end parties", "A", "62,5", "37.5", "B", "0", "100"});

@@ -287,3 +287,25 @@ TEST(ImageList, CropsOrExtendsWithWhiteAndMasks) {
 	list.draw(target.canvas(), 0, 0, 5); // out of range: nothing
 	EXPECT_EQ(target.pixel(0, 0), kBlack);
 }
+
+TEST(ImageList, APartOfTheCellLeavesTheRestOfTheTargetAlone) {
+	ImageList list(6, 4);
+	Bitmap narrow(4, 4, kRed);
+	narrow.setPixel(0, 3, kGreen); // the key
+	list.addMasked(narrow);
+	list.add(narrow);
+	struct Case {
+		int index, width, height;
+		Colour inside, keyed, beyondWidth, beyondHeight;
+	};
+	for (Case c : {Case{0, 4, 4, kRed, kBlack, kBlack, kBlack}, Case{1, 4, 3, kRed, kBlack, kBlack, kBlack},
+	               Case{0, 6, 4, kRed, kBlack, kWhite, kBlack}, Case{1, 9, 9, kRed, kGreen, kWhite, kBlack}}) {
+		SCOPED_TRACE(testing::Message() << c.index << " " << c.width << "x" << c.height);
+		Bitmap target(8, 8, kBlack);
+		list.drawPart(target.canvas(), 0, 0, c.index, c.width, c.height);
+		EXPECT_EQ(target.pixel(1, 1), c.inside);
+		EXPECT_EQ(target.pixel(0, 3), c.height >= 4 ? c.keyed : kBlack);
+		EXPECT_EQ(target.pixel(4, 1), c.beyondWidth);
+		EXPECT_EQ(target.pixel(1, 4), c.beyondHeight);
+	}
+}

@@ -255,3 +255,20 @@ TEST(Controls, PushButtonsEndAModalFormWithTheirResult) {
 	EXPECT_EQ(helpShown, 1);
 	EXPECT_EQ(ok.caption(), "OK");
 }
+
+// A picture box shows its own copy of the picture stretched to its size.
+TEST(PictureBoxes, ShowTheirPictureStretched) {
+	Form form{60, 40};
+	PictureBox box{form, 10, 5, 30, 20};
+	Bitmap picture(3, 2, kRed);
+	picture.setPixel(2, 0, kBlue);
+	picture.setPixel(2, 1, kBlue);
+	box.setPicture(picture);
+	picture.setPixel(0, 0, kBlue);
+	form.show();
+	const Bitmap screen = form.snapshot();
+	EXPECT_EQ(screen.pixel(12, 8), kRed);
+	EXPECT_EQ(screen.pixel(37, 22), kBlue);
+	EXPECT_EQ(box.picture().pixel(0, 0), kRed);
+	EXPECT_EQ(box.picture().width(), 3);
+}

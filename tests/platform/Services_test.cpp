@@ -167,3 +167,21 @@ TEST_F(Services, PaintNowShowsTheWindowsStateBeforeLongWork) {
 	EXPECT_EQ(notice.surface().pixel(60, 30), kYellow);
 	EXPECT_EQ(notice.snapshot().pixel(60, 30), kYellow);
 }
+
+TEST_F(Services, HelpOpensAtATopicAndCloses) {
+	TempDir folder;
+	fakeViewer(folder);
+	folder.write("help/kvx.chm", "ITSF");
+	setHelpFolder(folder.path());
+
+	showHelpTopic("editor_start.htm");
+	std::vector<std::string> calls = waitForCalls(folder, 1);
+	ASSERT_EQ(calls.size(), 1u);
+	long pid = 0;
+	std::string file, topic;
+	std::istringstream(calls[0]) >> pid >> file >> topic;
+	EXPECT_EQ(topic, "editor_start.htm");
+	EXPECT_TRUE(running(pid));
+	closeHelp();
+	EXPECT_TRUE(endsSoon(pid));
+}

@@ -1,17 +1,11 @@
 #include "shell/Options_file.h"
 
+#include "tests/shell/Expect_options.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void expectOptions(const GameOptions& options, int sound, int hoverHelp, int fiveColour, int showChanges) {
-	EXPECT_EQ(options.sound, sound);
-	EXPECT_EQ(options.hoverHelp, hoverHelp);
-	EXPECT_EQ(options.fiveColourMap, fiveColour);
-	EXPECT_EQ(options.showChanges, showChanges);
-}
 
 TEST(OptionsFile, WrittenOptionsReadBackTheSameAndTheFileHasItsFiveLines) {
 	TempDir dir;

@@ -1,9 +1,18 @@
-// The message window and the list picker drawn with the generated art, saved as PNG files under the
-// build folder (window_pictures/) for a look by eye, and checked pixel by pixel.
+// The message window, the list picker and the windows that set up a game, drawn with the generated
+// art, saved as PNG files under the build folder (window_pictures/) for a look by eye, and checked
+// pixel by pixel.
 
+#include "shell/About_form.h"
+#include "shell/Highscores_form.h"
 #include "shell/Load_form.h"
 #include "shell/Message_form.h"
+#include "shell/Options_form.h"
+#include "shell/Select_player_form.h"
+#include "shell/Select_scenario_form.h"
+#include "tests/shell/Choosing_fixture.h"
+#include "shell/Start_form.h"
 #include "tests/shell/Shell_fixture.h"
+#include "tests/support/Temp_dir.h"
 
 #include <filesystem>
 
@@ -149,5 +158,189 @@ TEST_F(WindowPictures, ListPicker) {
 	EXPECT_LT(chosen.middle, 110);
 	EXPECT_GT(inkIn(screen, {48, 93, 273, 106}, kLightBlue).pixels, 40);
 	EXPECT_EQ(inkIn(screen, {48, 106, 273, 249}, 0x5B0000).pixels, 225 * 143);
+	form.hide();
+}
+
+namespace {
+
+class ChoosingPictures : public ChoosingTest {};
+
+// The tick's green, as the windows' 0x00BBGGRR colours give it.
+constexpr Colour kTickGreen = 0x5ADC46;
+
+} // namespace
+
+TEST_F(ChoosingPictures, ScenarioWindow) {
+	std::string background;
+	TselectPlayerForm playerForm(background);
+	TselectScenarioForm form(playerForm, background);
+	form.show();
+	// Economy off; the hovered Change Scenario button.
+	form.economyButton.onClick();
+	form.sendMouseMove(form.loadScenarioButton.left + 20, form.loadScenarioButton.top + 10);
+	for (int tick = 0; tick < 40; ++tick) form.scenarioBlurbTimerTimer();
+	const Bitmap screen = screenPicture(form, "select_scenario");
+	expectOctagon(screen);
+
+	const std::string pictures = "graphics/general/english/select-scenario/";
+	EXPECT_TRUE(showsPicture(screen, 403, 54, pictures + "change-scenario-on.bmp", 137, 23));
+	EXPECT_TRUE(showsPicture(screen, 430, 86, pictures + "ok-off.bmp", 110, 23));
+	// Each slot's button shows its party's player type.
+	EXPECT_TRUE(showsPicture(screen, 47, 510, pictures + "human-on.bmp", 110, 32));
+	EXPECT_TRUE(showsPicture(screen, 167, 510, pictures + "computer-on.bmp", 110, 32));
+	// The tick on Spies and Regionalism, none on Economy.
+	EXPECT_GT(inkIn(screen, {400, 285, 420, 300}, kTickGreen).pixels, 10);
+	EXPECT_GT(inkIn(screen, {400, 237, 420, 252}, kTickGreen).pixels, 10);
+	EXPECT_EQ(inkIn(screen, {400, 261, 420, 276}, kTickGreen).pixels, 0);
+	// The title, the typed-out part of the blurb and the party names in white.
+	EXPECT_GT(inkIn(screen, {118, 56, 380, 70}, kWhite).pixels, 30);
+	EXPECT_GT(inkIn(screen, {118, 72, 319, 161}, kWhite).pixels, 30);
+	EXPECT_GT(inkIn(screen, {52, 384, 160, 398}, kWhite).pixels, 20);
+	// Each party's picture below its name.
+	const Bitmap party = Bitmap::fromFile("scenarios/quellmark/parties/lantern.bmp");
+	EXPECT_EQ(screen.pixel(52 + 40, 400 + 40), party.pixel(40, 40));
+	form.hide();
+}
+
+TEST_F(ChoosingPictures, CandidateWindow) {
+	const std::string background = "graphics/scenario-specific/quellmark/";
+	const LineList types = {"human", "computer", "computer", "computer"};
+	const LineList names = {"Lantern Party", "Ploughshare Alliance", "Tidewater League", "Corrandel First"};
+	const LineList pictures = {"lantern.bmp", "ploughshare.bmp", "tidewater.bmp", "corrandel_first.bmp"};
+	const LineList files = {"lantern.txt", "ploughshare.txt", "tidewater.txt", "corrandel_first.txt"};
+	TselectPlayerForm form(background);
+	form.setParties(types, names, pictures, files, 0, "quellmark/");
+	form.show();
+	form.okButtonClick();
+	for (int tick = 0; tick < 30; ++tick) form.blurbTimerTimer();
+	form.sendMouseMove(form.okButton.left + 20, form.okButton.top + 10);
+	const Bitmap screen = screenPicture(form, "select_player");
+	expectOctagon(screen);
+
+	const std::string buttons = "graphics/general/english/select-player/";
+	EXPECT_TRUE(showsPicture(screen, 494, 470, buttons + "ok-on.bmp", 110, 23));
+	EXPECT_TRUE(showsPicture(screen, 494, 406, buttons + "back-off.bmp", 110, 23));
+	EXPECT_TRUE(showsPicture(screen, 467, 502, buttons + "change-player-off.bmp", 137, 23));
+	// The attribute icons, the name, the attributes and the blurb.
+	const Bitmap icons = Bitmap::fromFile(buttons + "attribute-icons.bmp");
+	EXPECT_EQ(screen.pixel(52 + 16, 269 + 6), icons.pixel(16, 6));
+	EXPECT_GT(inkIn(screen, {60, 61, 300, 75}, kWhite).pixels, 30);
+	EXPECT_GT(inkIn(screen, {92, 278, 200, 292}, kWhite).pixels, 20);
+	EXPECT_GT(inkIn(screen, {164, 81, 449, 181}, kWhite).pixels, 30);
+	// The portrait fills its frame.
+	EXPECT_LT(inkIn(screen, {52, 85, 127, 172}, form.color).pixels, 75 * 87 / 4);
+	form.hide();
+}
+
+TEST_F(ChoosingPictures, OptionsWindow) {
+	GameOptions options;
+	options.showChanges = 1;
+	ToptionsForm form(options, nullptr, dir.file("options.kvx"));
+	form.show();
+	form.sendMouseMove(form.saveGameButton.left + 20, form.saveGameButton.top + 10);
+	const Bitmap screen = screenPicture(form, "options");
+	expectOctagon(screen);
+	const std::string buttons = "graphics/general/english/options/";
+	EXPECT_TRUE(showsPicture(screen, 72, 64, buttons + "quit-game-off.bmp", 137, 23));
+	EXPECT_TRUE(showsPicture(screen, 72, 160, buttons + "save-game-on.bmp", 137, 23));
+	EXPECT_TRUE(showsPicture(screen, form.doneImage.left, form.doneImage.top, buttons + "done-off.bmp", 24, 24));
+	// The three check boxes write their captions in white; the fourth is hidden.
+	for (Rect box : {Rect{31, 240, 134, 257}, Rect{143, 240, 246, 257}, Rect{31, 272, 134, 289}})
+		EXPECT_GT(inkIn(screen, box, kWhite).pixels, 15) << box.left << "," << box.top;
+	EXPECT_EQ(inkIn(screen, {143, 272, 246, 289}, kWhite).pixels, 0);
+	form.hide();
+}
+
+TEST_F(WindowPictures, StartWindow) {
+	TempDir dir;
+	TstartForm form({}, {});
+	form.quotationTextFile =
+	    dir.write("start_text.kvx", "\"The count is never over\nuntil the last riding reports.\"\n@\n");
+	form.quotationNumberFile = dir.file("quotation_number.kvx");
+	form.show();
+	for (int tick = 0; tick < 25; ++tick)
+		form.scrollingTextTimerTimer();
+	form.sendMouseMove(100, 459); // over New Game
+	const Bitmap screen = screenPicture(form, "start");
+
+	const std::string pictures = "graphics/general/english/start/";
+	EXPECT_TRUE(showsPicture(screen, 48, 448, pictures + "new-game-on.bmp", 137, 23));
+	EXPECT_TRUE(showsPicture(screen, 192, 448, pictures + "load-game-off.bmp", 137, 23));
+	EXPECT_TRUE(showsPicture(screen, 648, 448, pictures + "about-off.bmp", 137, 23));
+	EXPECT_TRUE(showsPicture(screen, 192, 472, pictures + "update-off.bmp", 137, 23));
+	// The partner button stays hidden: the title picture shows where it would be.
+	const Bitmap title = Bitmap::fromFile(pictures + "title.bmp");
+	EXPECT_EQ(screen.pixel(100, 507), title.pixel(100, 507));
+	// The quotation in white inside its box, the version line right-aligned 40 pixels from the edge,
+	// and the web-site and help lines at the bottom.
+	EXPECT_GT(inkIn(screen, {24, 121, 393, 157}, kWhite).pixels, 100);
+	const Ink version = inkIn(screen, {400, 128, 800, 142}, kWhite);
+	EXPECT_GT(version.pixels, 50);
+	EXPECT_EQ(inkIn(screen, {760, 128, 800, 142}, kWhite).pixels, 0);
+	EXPECT_GT(inkIn(screen, {48, 560, 600, 574}, kWhite).pixels, 100);
+	EXPECT_GT(inkIn(screen, {48, 576, 400, 590}, kWhite).pixels, 100);
+	form.hide();
+}
+
+TEST_F(WindowPictures, HighScoresWindow) {
+	TempDir dir;
+	const std::string file = dir.file("highscore.kvx");
+	insertHighScore({72, "Ada Brell", 188, 47, 300, "graphics/highscores/isolde_kestrin.bmp"}, file);
+	insertHighScore({35, "Otto Vane", 140, 36, 300, "graphics/highscores/gideon_marsh.bmp"}, file);
+	ThighscoresForm form;
+	form.fileName = file;
+	form.show();
+	form.sendMouseMove(500, 428); // over Clear
+	const Bitmap screen = screenPicture(form, "high_scores");
+	expectOctagon(screen);
+
+	// Two rows: their numbers in cyan, names in azure, results in green; nothing below them.
+	EXPECT_GT(inkIn(screen, {128, 59, 160, 73}, 0xFFFF00).pixels, 5);
+	EXPECT_GT(inkIn(screen, {168, 59, 380, 73}, 0xFF8000).pixels, 50);
+	EXPECT_GT(inkIn(screen, {168, 75, 400, 89}, 0x00FF00).pixels, 50);
+	EXPECT_GT(inkIn(screen, {168, 99, 380, 113}, 0xFF8000).pixels, 50);
+	EXPECT_EQ(inkIn(screen, {128, 138, 460, 460}, 0xFF8000).pixels, 0);
+	EXPECT_EQ(inkIn(screen, {30, 45, 200, 70}, kWhite).pixels, 0) << "no notice over a table with results";
+	// The first portrait at (80, 51), the Clear command hovered, the done picture in its corner.
+	const Bitmap portrait = Bitmap::fromFile("graphics/highscores/isolde_kestrin.bmp");
+	EXPECT_EQ(screen.pixel(80 + 17, 51 + 20), portrait.pixel(17, 20));
+	EXPECT_TRUE(showsPicture(screen, 464, 417, "graphics/general/english/highscores/clear-on.bmp", 85, 23));
+	EXPECT_TRUE(showsPicture(screen, 539, 10, "graphics/general/done.bmp", 24, 24));
+	// The title in light cyan in the top strip.
+	EXPECT_NEAR(inkIn(screen, {22, 2, 560, 36}, kLightCyan).middle, 291, 3);
+	form.hide();
+}
+
+TEST_F(WindowPictures, IntroWindow) {
+	TintroForm form(false);
+	form.show();
+	const Bitmap screen = screenPicture(form, "intro");
+	EXPECT_EQ(screen.width(), 150);
+	EXPECT_EQ(screen.height(), 225);
+	form.hide();
+}
+
+TEST_F(WindowPictures, AboutWindow) {
+	TaboutForm form;
+	form.show();
+	const Bitmap screen = screenPicture(form, "about");
+	expectOctagon(screen);
+	// The two pictures side by side, each in a one-pixel azure frame.
+	const Placeholder& maker = form.corporateImage;
+	const Bitmap makerPicture = Bitmap::fromFile("graphics/general/english/about/maker.bmp");
+	const Bitmap logoPicture = Bitmap::fromFile("graphics/general/english/about/logo.bmp");
+	EXPECT_EQ(screen.pixel(maker.left + 40, maker.top + 60), makerPicture.pixel(40, 60));
+	EXPECT_EQ(screen.pixel(maker.left + 81 + 40, maker.top + 60), logoPicture.pixel(40, 60));
+	EXPECT_EQ(screen.pixel(maker.left - 1, maker.top + 60), 0xFF8000u);
+	EXPECT_EQ(screen.pixel(maker.left + 40, maker.top - 1), 0xFF8000u);
+	// The credits in their colour under the title lines, the web address outlined in blue.
+	EXPECT_GT(inkIn(screen, {22, 127, 287, form.commentsLabel.top - 10}, 0xFF962D).pixels, 300);
+	EXPECT_GT(inkIn(screen, {22, 40, 287, 115}, kWhite).pixels, 100);
+	const Placeholder& url = form.urlLabel;
+	EXPECT_GT(
+	    inkIn(screen, {url.left - 1, url.top - 1, url.left + url.width + 1, url.top + url.height + 1}, kBlue).pixels,
+	    50);
+	EXPECT_TRUE(showsPicture(screen, form.doneImage.left, 10, "graphics/general/done.bmp", 24, 24));
+	form.doneImage.onClick();
 	form.hide();
 }

@@ -133,3 +133,20 @@ TEST(GeneratedPictures, EveryLabelFitsItsButton) {
 		}
 	}
 }
+
+// The start window scrolls its quotation through a box on the title picture: white text, entering in
+// dark grey at the bottom, must stand out from every pixel of the box, and the grey from most.
+TEST(GeneratedPictures, TitleQuotationBoxCarriesTheQuotation) {
+	const Bitmap title = readBitmap(programFile(pictureOf(content::Drawing::Title).path));
+	ASSERT_FALSE(title.pixels.empty());
+	uint32_t lightest = title.at(24, 121);
+	for (int y = 121; y < 121 + 36; ++y)
+		for (int x = 24; x < 24 + 369; ++x)
+			if (luminance(title.at(x, y)) > luminance(lightest)) lightest = title.at(x, y);
+	EXPECT_GT(contrast(0xFFFFFF, lightest), 12.0);
+	EXPECT_GT(contrast(0x2A2A2A, lightest), 1.2);
+	// The buttons' band and the two text lines below it lie on a calm dark ground.
+	for (int y = 440; y < 600; y += 7)
+		for (int x = 40; x < 790; x += 13)
+			EXPECT_GT(contrast(0xFFFFFF, title.at(x, y)), 12.0) << x << "," << y;
+}

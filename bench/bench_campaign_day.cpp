@@ -1,0 +1,95 @@
+// One campaign day of the day driver: an ordinary day and a poll weekday on which every party takes
+// a private poll, on the shipped main scenario and on the largest scenario the game accepts (70
+// regions of 110 ridings, 16 parties: 15 computer parties and one human party that ends its turns
+// at once, fog of war on). Each round replays the same calendar day on the campaign as it stands.
+#include "campaign/Player.h"
+#include "engine/Game.h"
+#include "foundation/Calendar.h"
+#include "platform/core/Error_box.h"
+#include "tools/Campaign_runner.h"
+#include "tools/Max_scenario.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The largest scenario, written once into a temporary folder that is removed at exit.
+class MaxScenarioFolder {
+public:
+	MaxScenarioFolder()
+	    : root(fs::temp_directory_path() / ("zelk_bench_campaign_day_" + std::to_string(::getpid()))) {
+		fs::remove_all(root);
+		writeMaxScenario((root / "max").string());
+	}
+	~MaxScenarioFolder() { fs::remove_all(root); }
+	std::string scenario() const { return (root / "max").string(); }
+
+private:
+	fs::path root;
+};
+
+CampaignOptions mainScenario() {
+	CampaignOptions options;
+	options.scenarioFolder = std::string(ZELK_SOURCE_DIR) + "/data/scenarios/calvennia";
+	options.seed = 1;
+	options.dynamism = true;
+	return options;
+}
+
+CampaignOptions maxScenario() {
+	static const MaxScenarioFolder folder;
+	CampaignOptions options;
+	options.scenarioFolder = folder.scenario();
+	options.seed = 1;
+	options.humanSlots = {0};
+	options.fogOfWar = true;
+	options.dynamism = true;
+	return options;
+}
+
+// The first day after the start that is (or is not) the poll weekday.
+double firstDay(const Game& game, bool pollDay) {
+	double day = game.getStartDate() + 1;
+	while ((dayOfWeek(day) == game.getPollWeekday()) != pollDay)
+		day += 1;
+	return day;
+}
+
+void playDay(benchmark::State& state, const CampaignOptions& options, bool pollDay) {
+	ErrorBoxCapture boxes;
+	CampaignRunner runner(options);
+	Game& game = runner.game();
+	const double day = firstDay(game, pollDay);
+	for (auto _ : state) {
+		if (pollDay)
+			for (int party = 0; party < game.getNumPlayers(); ++party) {
+				Player& player = *game.getPlayer(party);
+				player.pollEveryDay = 1;
+				player.privatePollPaid = 1;
+				// Never out of money, which would switch the polling off.
+				player.getPresident().setFunds(1000000000);
+			}
+		game.setToday(day);
+		game.processDay();
+	}
+	// A campaign that plays only with reports would be measuring the fallbacks.
+	if (boxes.count() > 0) state.SkipWithError(("reported: " + boxes.boxes()[0].text).c_str());
+}
+} // namespace
+
+static void BM_OrdinaryDay(benchmark::State& state, bool maximum) {
+	playDay(state, maximum ? maxScenario() : mainScenario(), false);
+}
+BENCHMARK_CAPTURE(BM_OrdinaryDay, main_scenario, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdinaryDay, maximum_scenario, true)->Unit(benchmark::kMillisecond);
+
+static void BM_PollWeekdayWithPrivatePolls(benchmark::State& state, bool maximum) {
+	playDay(state, maximum ? maxScenario() : mainScenario(), true);
+}
+BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePolls, main_scenario, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePolls, maximum_scenario, true)->Unit(benchmark::kMillisecond);

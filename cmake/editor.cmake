@@ -1,0 +1,21 @@
+# The candidate editor stellic: its windows on the platform layer and the scenario text library
+# only (no game code), and the program itself in the program folder beside the game.
+file(GLOB ZELK_EDITOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/editor/*.cpp)
+add_library(zelk_editor STATIC ${ZELK_EDITOR_SOURCES})
+target_link_libraries(zelk_editor PUBLIC zelk_platform zelk_scenario_text)
+
+add_executable(stellic apps/stellic.cpp)
+target_link_libraries(stellic PRIVATE zelk_editor)
+set_target_properties(stellic PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZELK_PROGRAM_DIR})
+# It opens the help file with the viewer and edits the scenarios copied beside it.
+add_dependencies(stellic zelk_help_file zelk-help zelk_program_data zelk_scenario_pictures)
+
+# The editor's tests save a candidate into a copy of the shipped scenario, with its pictures, and
+# build a game from it with the game's own builder.
+function(zelk_editor_test_content)
+	if(TARGET tests_editor)
+		add_dependencies(tests_editor zelk_program_data zelk_scenario_pictures)
+		target_link_libraries(tests_editor PRIVATE zelk_model)
+	endif()
+endfunction()
+cmake_language(DEFER CALL zelk_editor_test_content)

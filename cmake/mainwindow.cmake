@@ -1,0 +1,29 @@
+# The main window and the windows opened from it, and the game program itself, built into the
+# program folder beside its data.
+file(GLOB ZELK_MAINWINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/mainwindow/*.cpp)
+add_library(zelk_mainwindow STATIC ${ZELK_MAINWINDOW_SOURCES})
+target_link_libraries(zelk_mainwindow PUBLIC zelk_shell)
+
+add_executable(zelk ${CMAKE_SOURCE_DIR}/apps/zelk.cpp)
+target_link_libraries(zelk PRIVATE zelk_mainwindow)
+set_target_properties(zelk PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZELK_PROGRAM_DIR})
+add_dependencies(zelk zelk_generated_content zelk_scenario_pictures zelk_program_data zelk_help_file zelk-help)
+
+# The main window's tests draw with the generated art and the shipped scenarios' pictures.
+function(zelk_mainwindow_test_content)
+	if(TARGET tests_mainwindow)
+		add_dependencies(tests_mainwindow zelk_generated_content zelk_scenario_pictures zelk_program_data)
+	endif()
+endfunction()
+cmake_language(DEFER CALL zelk_mainwindow_test_content)
+
+# The smoke test on a real (virtual) X server.
+add_executable(grab_screen ${CMAKE_SOURCE_DIR}/tools/grab_screen.cpp)
+target_link_libraries(grab_screen PRIVATE Qt6::Gui)
+function(zelk_smoke_test)
+	add_test(NAME ZelkUnderXvfb.StartsShowsItsWindowAndClosesCleanly
+		COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/zelk_under_xvfb.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:grab_screen>
+			${CMAKE_BINARY_DIR}/window_pictures/zelk_under_xvfb.png)
+	set_tests_properties(ZelkUnderXvfb.StartsShowsItsWindowAndClosesCleanly PROPERTIES TIMEOUT 180)
+endfunction()
+cmake_language(DEFER CALL zelk_smoke_test)

@@ -1,0 +1,133 @@
+#include "editor/Editor_files.h"
+
+#include "editor/Candidate_file.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "platform/Graphics.h"
+#include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
+#include "shell/Scenario_list.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+LineList loadCleaned(const std::string& path) {
+	LineList lines = loadTextFile(path);
+	cleanUpLines(lines);
+	return lines;
+}
+
+// Runs read on the cleaned lines of path; a fault in them is reported with the file's name.
+template <class Read>
+auto readFile(const std::string& path, Read read) {
+	const LineList lines = loadCleaned(path);
+	try {
+		return read(lines);
+	} catch (const FileError& error) {
+		throw error.file().empty() ? error.withFile(path) : error;
+	}
+}
+
+} // namespace
+
+std::string partiesFolder(const std::string& scenario) {
+	return "scenarios/" + scenario + "parties/";
+}
+
+std::string candidatesFolder(const std::string& scenario) {
+	return partiesFolder(scenario) + "candidates/";
+}
+
+std::string runningMatesFolder(const std::string& scenario) {
+	return candidatesFolder(scenario) + "running_mates/";
+}
+
+std::string fileInFolder(const std::string& folder, const std::string& name) {
+	return pathInsideFolder(folder, "", name);
+}
+
+LineList loadScenarioNames() {
+	LineList names;
+	loadScenarioList(names, "scenarios/scenarios.txt");
+	for (std::string& name : names)
+		if (name.empty() || name.back() != '/') name += '/';
+	return names;
+}
+
+ScenarioParties loadPartyNames(const std::string& scenario) {
+	return readFile("scenarios/" + scenario + "scenario.kvx", [](const LineList& lines) {
+		const int count = readInt(lines, 12);
+		if (count < 1 || count > 16)
+			throw FileError("the party count " + std::to_string(count) + " is outside 1..16", "", 12);
+		ScenarioParties parties;
+		for (int i = 0; i < count; ++i) {
+			parties.names.push_back(lineAt(lines, 13 + i));
+			parties.files.push_back(lineAt(lines, 13 + 2 * count + i));
+		}
+		return parties;
+	});
+}
+
+LineList loadPartyCandidates(const std::string& scenario, const std::string& partyFile) {
+	const std::string path = fileInFolder(partiesFolder(scenario), partyFile);
+	return readFile(path, [](const LineList& lines) { return partyCandidateNames(lines); });
+}
+
+LineList loadCandidateLines(const std::string& scenario, const std::string& candidateFile) {
+	return loadCleaned(fileInFolder(candidatesFolder(scenario), candidateFile));
+}
+
+LineList loadRegionNames(const std::string& scenario) {
+	const int regions = readFile("scenarios/" + scenario + "electorate_trends.kvx", [](const LineList& lines) {
+		const int parties = readInt(lines, 0);
+		if (parties < 0 || parties > 16)
+			throw FileError("the trend party count " + std::to_string(parties) + " is outside 0..16", "", 0);
+		const int count = readInt(lines, parties + 1);
+		if (count < 1 || count > 70)
+			throw FileError("the region count " + std::to_string(count) + " is outside 1..70", "", parties + 1);
+		return count;
+	});
+	return readFile("scenarios/" + scenario + "region_variables.kvx", [regions](const LineList& lines) {
+		LineList names;
+		for (int i = 0; i < regions; ++i)
+			names.push_back(lineAt(lines, 29 * i));
+		return names;
+	});
+}
+
+IssueTexts readIssueTexts(const std::string& scenario) {
+	return readFile("scenarios/" + scenario + "scenario.kvx", [](const LineList& lines) {
+		IssueTexts texts;
+		const int size = static_cast<int>(lines.size());
+		int at = findSectionStart(lines, "@issues");
+		for (; at >= 0 && at < size && lines[at] != "@end"; ++at)
+			texts.names.push_back(lines[at]);
+		at = findSectionStart(lines, "@issue position descriptions");
+		while (at >= 0 && at < size && lines[at] != "@end") {
+			LineList group;
+			for (; at < size && lines[at] != "@"; ++at)
+				group.push_back(lines[at]);
+			texts.descriptions.push_back(std::move(group));
+			++at;
+		}
+		return texts;
+	});
+}
+
+bool savePictureSafely(const gui::Bitmap& picture, const std::string& path, std::string* whyNot) {
+	const std::string temporary = path + ".saving";
+	std::error_code error;
+	if (!picture.saveToFile(temporary)) {
+		std::filesystem::remove(temporary, error);
+		if (whyNot) *whyNot = "the picture could not be written to " + temporary;
+		return false;
+	}
+	std::filesystem::rename(temporary, path, error);
+	if (error) {
+		std::filesystem::remove(temporary, error);
+		if (whyNot) *whyNot = "the picture could not be renamed to " + path;
+		return false;
+	}
+	return true;
+}

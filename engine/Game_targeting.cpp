@@ -1,0 +1,118 @@
+#include "engine/Game.h"
+
+#include "campaign/Player.h"
+#include "foundation/Country.h"
+#include "foundation/Money_scale.h"
+#include "foundation/Poll_data.h"
+#include "foundation/Quilmo_general_functions.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+int Game::getRidingStrength(int region, int riding, const std::string& partyName, int party) const {
+	if (!isValidRegion(region) || !isValidPlayer(party)) return 0;
+	return country->getElectorate(region).getCandidateStrength(partyName, riding) +
+	       (players[party]->getHQ().isTargetingComplete(region, riding) ? 1 : 0);
+}
+
+int Game::getTargetingScore(int region, int riding, int party) const {
+	if (!isValidRegion(region) || !isValidPlayer(party)) return 0;
+	const Player& player = *players[party];
+	const Electorate& electorate = country->getElectorate(region);
+	const std::string& name = player.getPresident().getPartyName();
+	const RegionInfo* info = player.getRegionInfo(region);
+	const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
+	if (!box || box->getNumFootSoldiers() >= 10 || !electorate.isPartyRunningInRiding(name, riding)) return 0;
+	const int score = 3 * getRidingStrength(region, riding, name, party) + electorate.getMomentumScore(party) +
+	                  player.getHowEstablishedModifier();
+	return player.getHQ().isHelpingFootSoldiers(region, riding) ? 2 * score : score;
+}
+
+void Game::getRegionalPollShares(int party, std::vector<int>& shares, int region) const {
+	shares.assign(getNumPlayers(), 0);
+	if (!isValidPlayer(party)) return;
+	const PollData& poll = players[party]->getOwnPoll();
+	for (int other = 0; other < getNumPlayers(); ++other)
+		shares[other] = poll.getRegionPercentage(other, region);
+}
+
+void Game::getRidingsByMargin(int party, LineList& ridings, int region, bool twoParty) const {
+	ridings.clear();
+	if (!isValidPlayer(party) || (region != -1 && !isValidRegion(region))) return;
+	const Player& player = *players[party];
+	const PollData& poll = player.getOwnPoll();
+	const std::string& name = player.getPresident().getPartyName();
+	LineList keys;
+	const int first = region == -1 ? 0 : region, last = region == -1 ? numRegions : region + 1;
+	for (int r = first; r < last; ++r) {
+		const Electorate& electorate = country->getElectorate(r);
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			int key = 1000;
+			if (electorate.isPartyRunningInRiding(name, riding))
+				key = std::abs(twoParty ? poll.getTwoPartyRidingMargin(party, r, riding)
+				                        : poll.getRidingMargin(party, r, riding));
+			keys.push_back(std::to_string(key));
+			ridings.push_back(electorate.getRidingName(riding));
+		}
+	}
+	sortListsByNumber(keys, ridings);
+}
+
+int Game::getNumTargetedRidingsNotWon(int party, int region, bool likely) const {
+	if (!isValidPlayer(party) || !isValidRegion(region)) return 0;
+	std::vector<int> shares;
+	getRegionalPollShares(party, shares, region);
+	const HQ& hq = players[party]->getHQ();
+	const Electorate& electorate = country->getElectorate(region);
+	int count = 0;
+	for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+		if (!hq.isTargetingComplete(region, riding)) continue;
+		const int winner = likely ? electorate.getLikelyRidingLeader(shares.data(), riding, getNumPlayers())
+		                          : getProjectedRidingWinner(region, riding, party);
+		if (winner != party) ++count;
+	}
+	return count;
+}
+
+int Game::getTargetingCostPerPoint() {
+	return 10 * getMoneyScale();
+}
+
+// Targeting is paid for every day; a party without money keeps its targets but its countdowns
+// stand still until it can pay again.
+void Game::updateTargeting() {
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		HQ& hq = players[party]->getHQ();
+		if (players[party]->getPresident().getFunds() <= 0) {
+			addMessage(party, "Unable to fund targeting of seats due to lack of funds.", true);
+		} else {
+			chargeTargeting(party);
+			hq.advanceTargeting();
+			announceNewTargets(party);
+		}
+		hq.storeTargetingState();
+	}
+}
+
+void Game::chargeTargeting(int party) {
+	const int64_t cost = static_cast<int64_t>(players[party]->getHQ().getUsedTargetingPoints()) *
+	                     getTargetingCostPerPoint();
+	const int charge = static_cast<int>(std::min<int64_t>(cost, INT32_MAX));
+	players[party]->getPresident().changeFunds(-charge);
+	if (charge > 0) addMessage(party, "Cost for targeting seats: " + currencySymbol + intToThousandsText(charge), true);
+}
+
+void Game::announceNewTargets(int party) {
+	const HQ& hq = players[party]->getHQ();
+	const int regions = std::min(numRegions, HQ::kMaxRegions);
+	for (int region = 0; region < regions; ++region) {
+		const Electorate& electorate = country->getElectorate(region);
+		const int ridings = std::min(electorate.getNumRidings(), HQ::kMaxSeats);
+		for (int riding = 0; riding < ridings; ++riding)
+			if (hq.targeting[region][riding] == 1 && hq.storedTargeting[region][riding] != 1)
+				addMessage(party,
+				           "The " + electorate.getRidingName(riding) + ", " + country->getRegionName(region) +
+				               " constituency is now targeted.",
+				           true);
+	}
+}

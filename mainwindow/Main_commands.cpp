@@ -1,0 +1,106 @@
+#include "mainwindow/Main_form.h"
+
+#include "campaign/Player.h"
+#include "engine/Game.h"
+#include "platform/Application.h"
+#include "platform/Screen.h"
+#include "shell/Message_form.h"
+
+void TmainForm::wireCommands() {
+	// The campaign dialogs come with their own windows; until then their buttons refresh the panels.
+	for (const char* name : {"adsButton", "pollingButton", "spinButton", "researchButton", "themeButton",
+	                         "platformButton", "endorsersButton", "crusadersButton", "playersButton", "graphsButton",
+	                         "recapButton", "regionalMomentumButton", "barnstormingButton", "optionsButton"})
+		at(name).onClick = [this] { afterCommand(); };
+	at("pSelectImage").onClick = [this] { afterCommand(); };
+	doneButton.onClick = [this] { doneButtonClick(); };
+	at("pMoveButton").onClick = [this] { pMoveButtonClick(); };
+	adViewingModeButton.onClick = [this] {
+		stickyView = stickyView == 2 ? 0 : 2;
+		redrawMap();
+	};
+	targetedViewingModeButton.onClick = [this] {
+		stickyView = stickyView == 3 ? 0 : 3;
+		redrawMap();
+	};
+	at("twoPartyPreferenceButton").onClick = [this] {
+		graphics().mainMapTwoPartyView = graphics().mainMapTwoPartyView ? 0 : 1;
+		updatePanels();
+		redrawMap();
+	};
+	at("percentagesUpButton").onClick = [this] { scrollPartyRows(-4); };
+	at("percentagesDownButton").onClick = [this] { scrollPartyRows(4); };
+	at("lessTargetingPointsButton").onClick = [this] { lessTargetingPointsButtonClick(); };
+	at("moreTargetingPointsButton").onClick = [this] { moreTargetingPointsButtonClick(); };
+	at("strategyButton").onClick = [this] { strategyButtonClick(); };
+	at("closeButton").onClick = [this] { closeButtonClick(); };
+	at("helpButton").onClick = [this] { helpButtonClick(); };
+}
+
+void TmainForm::afterCommand() {
+	if (!game) return;
+	updatePanels();
+	drawScreen();
+	repaint();
+}
+
+void TmainForm::pMoveButtonClick() {
+	if (!game) return;
+	mapMode = 2;
+	gui::setScreenCursor(4);
+}
+
+void TmainForm::scrollPartyRows(int by) {
+	if (!game) return;
+	partyListScrollOffset = std::max(0, partyListScrollOffset + by);
+	updatePanels();
+	redrawMap();
+}
+
+void TmainForm::strategyButtonClick() {
+	if (!game) return;
+	if (!game->isValidRegion(selectedRegion)) {
+		showMessageForm("Select a region on the main map, then click the 'Seats' button.", this);
+		return;
+	}
+	redrawMap();
+}
+
+void TmainForm::lessTargetingPointsButtonClick() {
+	if (!game) return;
+	HQ& hq = currentPlayer().getHQ();
+	if (hq.getTargetingCP() < 1) {
+		showMessageForm("Already using 0 CPs for targeting!", this);
+	} else if (hq.getTargetingPointsLeft() > 9) {
+		hq.refundCP(1);
+		hq.changeTargetingCP(-1);
+	} else {
+		showMessageForm("You need to free up some Targeting Points before you can reduce the CPs that you are using "
+		                "for Targeting Points.",
+		                this);
+	}
+	afterCommand();
+}
+
+void TmainForm::moreTargetingPointsButtonClick() {
+	if (!game) return;
+	HQ& hq = currentPlayer().getHQ();
+	if (hq.getAffordableCP(1, false) >= 1) {
+		hq.spendCP(1, false);
+		hq.changeTargetingCP(1);
+	} else {
+		showMessageForm("No more CPs available!", this);
+	}
+	afterCommand();
+}
+
+void TmainForm::closeButtonClick() {
+	if (!game) return;
+	if (!askYesNo("Are you sure you want to exit?", this)) return;
+	gui::processPendingEvents();
+	quitGame();
+}
+
+void TmainForm::helpButtonClick() {
+	gui::requestHelp(helpContext);
+}

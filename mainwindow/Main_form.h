@@ -1,0 +1,155 @@
+#pragma once
+// The game's one main window: the running campaign, the map of its regions coloured by the current
+// party's own poll, the panels of that party's campaign, the command buttons and keys, and the game
+// flow from the start window through the turns of every human party to the election and back. It
+// is the main window every other window reaches (MainFormCore), so it is made before any of them.
+
+#include "foundation/New_game.h"
+#include "shell/Owner_drawn_form.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class Game;
+class Player;
+
+class TmainForm : public OwnerDrawnForm, public MainFormCore {
+public:
+	static constexpr int kWidth = 800;
+	static constexpr int kHeight = 600;
+
+	// Builds the window in the current folder, which must be the program's folder.
+	TmainForm();
+	~TmainForm() override;
+
+	// The running campaign; none between games.
+	Game* getGame() const { return game.get(); }
+	Player& currentPlayer() const;
+	// Takes a built game over as a new game does after building it (tests hand in their own).
+	void adoptNewGame(std::unique_ptr<Game> newGame, const std::string& folder);
+
+	// Game flow.
+	void runStartScreen();
+	// Builds and starts the chosen game; false (after a message) when it could not be built, the
+	// main window then holding no game.
+	bool createNewGame(const NewGameChoices& choices);
+	// What the scenario and party windows would choose; none when the player backed out.
+	std::function<std::optional<NewGameChoices>()> chooseNewGame;
+
+	// The turn loop.
+	void doneButtonClick();
+	void runAfterTurnSequence();
+	void announceLeadChanges();
+	void askCoalitionOffers(int current);
+
+	// Panels.
+	void updatePanels();
+	void refreshScreen();
+	static std::string getPositionName(int position);
+	static std::string getPartyGoalText(const LineList* goals);
+	static std::string daysLeftText(int daysLeft);
+
+	// Map and compositor.
+	void mapImageMouseUp(gui::MouseButton button, int x, int y);
+	void redrawMap();
+	void refreshMap();
+	void drawScreen();
+
+	void readOptions();
+	// True once the window has closed: the program ends.
+	bool hasEnded() const { return ended; }
+
+	// The options every window reads, and the view state of the map.
+	int fiveColourMap = 0;
+	int showChanges = 0;
+	int selectedRegion = 0;
+	// 0 normal, 1 normal after a travel pick, 2 picking the leader's travel destination.
+	int mapMode = 0;
+	// 0 none, 1 foot soldiers, 2 ads, 3 targeting held after the mouse leaves its button.
+	int stickyView = 0;
+	int partyListScrollOffset = 0;
+	int firstStart = 1;
+	std::string scenarioFolder;
+	std::string backgroundGraphicsFolder = "graphics/scenario-specific/calvennia-2034/";
+
+	gui::Placeholders placeholders;
+	gui::Placeholder& mapImage;
+	gui::Placeholder& capitolImage;
+	gui::Placeholder& portraitImage;
+	gui::Placeholder& helpLabel;
+	gui::Placeholder& nextPlayerShape;
+	gui::Placeholder& doneButton;
+	gui::Placeholder& adViewingModeButton;
+	gui::Placeholder& targetedViewingModeButton;
+	gui::Placeholder& fsViewingModeButton;
+
+	gui::Placeholder& at(const std::string& name) { return placeholders[name]; }
+	const gui::Placeholder& at(const std::string& name) const { return placeholders[name]; }
+	const gui::Bitmap& mapPicture() const { return mapImage.picture; }
+	const gui::Bitmap& pristineMapPicture() const { return pristineMap; }
+
+protected:
+	void drawForm() override { drawScreen(); }
+	void FormShow() override;
+	void FormMouseDown(gui::MouseButton button, int x, int y) override;
+	void FormMouseMove(int x, int y) override;
+	void FormMouseUp(gui::MouseButton button, int x, int y) override;
+	void FormKeyPress(char key) override;
+	void FormClose() override;
+
+private:
+	void wireCommands();
+	void makeIconImages();
+	bool loadScenarioPictures();
+	void endGame();
+	void quitGame();
+	bool isCurrentGameRunning() const { return game != nullptr; }
+
+	// Panels, in the order updatePanels runs them.
+	void updateHints();
+	void updateEnergyAndEconomy();
+	void updateProductionMarkers();
+	void updateDateAndMeans();
+	void updateSeatBox();
+	void updatePercentagePanel();
+	void updateCountsPanel();
+	void updateAreaAndActivity();
+
+	// Map parts.
+	void colourMap(gui::Bitmap& map) const;
+	void drawMapOverlays(gui::Bitmap& map) const;
+	void drawRegionLabels(gui::Bitmap& map) const;
+	bool isNormalMapView() const;
+	void drawSeatBar(gui::Canvas& canvas) const;
+	// The leader's flag on the map, by the party's colour.
+	const gui::Bitmap& mapIconOf(const Player& party) const;
+	void drawProgressBar(gui::Canvas& canvas, const gui::Placeholder& icon, int progress, int target) const;
+
+	// Commands.
+	void pMoveButtonClick();
+	void strategyButtonClick();
+	void lessTargetingPointsButtonClick();
+	void moreTargetingPointsButtonClick();
+	void closeButtonClick();
+	void helpButtonClick();
+	void scrollPartyRows(int by);
+	void afterCommand();
+
+	std::unique_ptr<Game> game;
+	gui::Bitmap pristineMap;
+	gui::Bitmap flagPicture;
+	gui::ImageList issueIconList{32, 32};
+	gui::ImageList iconImages{32, 32};
+	ControlList seatNumberLabels;
+	// The leaders' map icons by colour name, loaded when first drawn.
+	mutable std::map<std::string, gui::Bitmap> mapIcons;
+	bool lastBuildFailed = false;
+	bool ended = false;
+	int savedWidth = kWidth;
+};
+
+// The first human party's weekday rule: 1 Sunday .. 7 Saturday of a campaign day.
+int weekdayOf(double date);

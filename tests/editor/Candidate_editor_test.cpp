@@ -1,0 +1,616 @@
+// The editor's windows driven as the user would, on a copy of the shipped main scenario: a new
+// candidate is made and saved, checked byte for byte, edited again, and built into a game by the
+// game's own builder. Each dialog is saved as a PNG under the build folder for a look by eye.
+
+#include "campaign/Player.h"
+#include "campaign/President.h"
+#include "editor/App_help_socket.h"
+#include "editor/Candidate_editor_form.h"
+#include "editor/Editor_files.h"
+#include "engine/Game.h"
+#include "foundation/New_game.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "platform/Application.h"
+#include "platform/Test_hook.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/Text_file.h"
+#include "tests/support/Temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace gui;
+
+namespace {
+
+const std::string kScenario = "calvennia/";
+const std::string kCandidates = "scenarios/calvennia/parties/candidates/";
+const std::string kCommonweal = "scenarios/calvennia/parties/commonweal.txt";
+
+std::string readBytes(const std::string& path) {
+	std::string bytes;
+	if (FileHandle file = openFileForReading(path, kTextFileLimit)) {
+		char buffer[4096];
+		size_t got;
+		while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+			bytes.append(buffer, got);
+	}
+	return bytes;
+}
+
+void savePicture(Form& form, const std::string& name) {
+	form.repaint();
+	const fs::path folder = fs::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
+	fs::create_directories(folder);
+	EXPECT_TRUE(form.snapshot().saveToFile((folder / (name + ".png")).string()));
+}
+
+// The next modal window is answered by a click on button, after its picture is saved when named.
+void answerClick(PushButton& button, std::string picture = "") {
+	testhook::answerNext([&button, picture](const testhook::ModalRequest& request) {
+		EXPECT_EQ(request.kind, testhook::ModalKind::Window);
+		if (!picture.empty()) savePicture(*request.form, picture);
+		button.click();
+		return testhook::ModalAnswer{};
+	});
+}
+
+// The next chooser picks entry.
+void answerChoice(TloadCEForm& chooser, const std::string& entry, std::string picture = "") {
+	testhook::answerNext([&chooser, entry, picture](const testhook::ModalRequest& request) {
+		EXPECT_EQ(request.form, &chooser);
+		const std::vector<std::string> items = chooser.listBox.items();
+		const auto found = std::find(items.begin(), items.end(), entry);
+		EXPECT_NE(found, items.end()) << entry;
+		if (!picture.empty()) savePicture(chooser, picture);
+		chooser.listBox.setItemIndex(static_cast<int>(found - items.begin()));
+		chooser.Button1.click();
+		return testhook::ModalAnswer{};
+	});
+}
+
+// The next window is closed through the window manager.
+void answerClose() {
+	testhook::answerNext([](const testhook::ModalRequest& request) {
+		EXPECT_EQ(request.kind, testhook::ModalKind::Window);
+		if (request.form) request.form->close();
+		return testhook::ModalAnswer{};
+	});
+}
+
+void answerFileName(TnameBoxForm& dialog, const std::string& name, std::string picture = "") {
+	testhook::answerNext([&dialog, name, picture](const testhook::ModalRequest&) {
+		dialog.nameEdit.setText(name);
+		if (!picture.empty()) savePicture(dialog, picture);
+		dialog.Button1.click();
+		return testhook::ModalAnswer{};
+	});
+}
+
+const std::vector<testhook::ShownMessage>& shown() {
+	return testhook::shownMessages();
+}
+
+class EditorFlow : public ::testing::Test {
+protected:
+	void SetUp() override {
+		fs::create_directories(temp.file("scenarios"));
+		fs::copy(fs::path(ZELK_PROGRAM_DIR) / "scenarios" / "calvennia", temp.file("scenarios/calvennia"),
+		         fs::copy_options::recursive);
+		temp.write("scenarios/scenarios.txt", "// the copy\r\ncalvennia\r\n");
+		previousFolder = fs::current_path();
+		fs::current_path(temp.path());
+		testhook::clearAnswers();
+		testhook::clearShownMessages();
+	}
+	void TearDown() override {
+		fs::current_path(previousFolder);
+		EXPECT_EQ(testhook::pendingAnswers(), 0u);
+		testhook::clearAnswers();
+		testhook::clearShownMessages();
+	}
+
+	// New Candidate for a party: its default candidate in the editor.
+	void startNewCandidate(TcandidateEditorForm& editor, const std::string& party) {
+		answerClick(editor.startupForm.newCandidateButton);
+		answerChoice(editor.loadForm, kScenario);
+		answerChoice(editor.loadForm, party);
+		testhook::answerNext(kResultOk);
+		editor.runStartFlow();
+		ASSERT_EQ(testhook::pendingAnswers(), 0u);
+		ASSERT_EQ(editor.partyLabel.caption(), party);
+	}
+
+	std::vector<std::string> candidateFolder() const {
+		std::vector<std::string> names;
+		for (const auto& entry : fs::directory_iterator(kCandidates))
+			names.push_back(entry.path().filename().string());
+		std::sort(names.begin(), names.end());
+		return names;
+	}
+
+	TempDir temp;
+	fs::path previousFolder;
+};
+
+} // namespace
+
+TEST_F(EditorFlow, NewCandidateIsSavedEditedAndBuiltIntoAGame) {
+	const LineList originalParty = loadTextFile(kCommonweal);
+	TcandidateEditorForm editor;
+	answerClick(editor.startupForm.newCandidateButton, "editor_start");
+	answerChoice(editor.loadForm, kScenario, "editor_list_chooser");
+	answerChoice(editor.loadForm, "Commonweal Party");
+	testhook::answerNext(kResultOk);
+	editor.runStartFlow();
+	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	ASSERT_FALSE(shown().empty());
+	EXPECT_EQ(shown().back().title, "New candidate");
+	// The party's first listed candidate is the template.
+	EXPECT_EQ(editor.firstNameEdit.text(), "Maud");
+	EXPECT_EQ(editor.homestateComboBox.text(), "Bramwick");
+	EXPECT_EQ(editor.saveButton.caption(), "Save Candidate As");
+	EXPECT_FALSE(editor.removeCandidateButton.isVisible());
+
+	editor.titleEdit.setText(" Mx. ");
+	editor.firstNameEdit.setText("Ada");
+	editor.lastNameEdit.setText("Quill");
+	editor.changeSexButton.click();
+	editor.ageMaskEdit.setText("61");
+	editor.homestateComboBox.setItemIndex(3);
+	editor.leadershipComboBox.setItemIndex(4);
+	editor.frenchBonusComboBox.setItemIndex(4);
+	editor.blurbMemo.setText("Harbour pilot\r\nturned mayor.\nKnown to all.");
+	editor.crusadersListBox.setItemIndex(0);
+	editor.removeCrusaderButton.click();
+	editor.crusaderNameEdit.setText("Ivo Pell");
+	editor.addCrusaderButton.click();
+	editor.fundsMaskEdit.setText("150000");
+	testhook::answerNext([&editor](const testhook::ModalRequest&) {
+		TplatformCEForm& platform = editor.platformForm;
+		EXPECT_EQ(platform.rows[0].issueName->caption(), "Taxation");
+		EXPECT_EQ(platform.rows[17].issueName->caption(), "Public Debt");
+		EXPECT_EQ(platform.rows[0].position->caption(), "Center-Left");
+		EXPECT_EQ(platform.rows[0].description->caption(), "Raise taxes on high earners");
+		platform.rows[0].arrows->click(UpDownButton::Up);
+		platform.rows[0].arrows->click(UpDownButton::Up);
+		platform.rows[17].arrows->click(UpDownButton::Down);
+		EXPECT_EQ(platform.rows[0].position->caption(), "Center-Right");
+		savePicture(platform, "editor_platform");
+		platform.okButton.click();
+		return testhook::ModalAnswer{};
+	});
+	editor.platformButton.click();
+	savePicture(editor, "editor_candidate");
+
+	answerFileName(editor.nameBoxForm, "quill.old", "editor_file_name");
+	editor.saveButton.click();
+	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+
+	const std::string fixture = readBytes(std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/editor/quill.txt");
+	ASSERT_FALSE(fixture.empty());
+	EXPECT_EQ(readBytes(kCandidates + "quill.txt"), fixture);
+	const Bitmap large = Bitmap::fromFile(kCandidates + "quilllarge_user.bmp");
+	const Bitmap small = Bitmap::fromFile(kCandidates + "quillsmall_user.bmp");
+	EXPECT_EQ(large.width(), 75);
+	EXPECT_EQ(large.height(), 87);
+	EXPECT_EQ(small.width(), 32);
+	EXPECT_EQ(small.height(), 32);
+	EXPECT_EQ(large.pixel(37, 40), editor.portraitLargeImage.picture().pixel(37, 40));
+	// The party list gains the name before its end line; every other line stays as it was.
+	LineList expectedParty = originalParty;
+	expectedParty.insert(std::find(expectedParty.begin(), expectedParty.end(), "cwp_orme.txt") + 1, "quill.txt");
+	EXPECT_EQ(loadTextFile(kCommonweal), expectedParty);
+	EXPECT_EQ(editor.titleEdit.text(), "Mx.");
+	EXPECT_EQ(editor.saveButton.caption(), "Save Candidate");
+	EXPECT_TRUE(editor.removeCandidateButton.isVisible());
+
+	// Edited again from its file and written over it.
+	answerClick(editor.startupForm.editCandidateButton);
+	answerChoice(editor.loadForm, kScenario);
+	answerChoice(editor.loadForm, "Commonweal Party");
+	answerChoice(editor.loadForm, "quill.txt");
+	editor.optionsButton.click();
+	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	EXPECT_EQ(editor.firstNameEdit.text(), "Ada");
+	EXPECT_EQ(editor.blurbMemo.text(), "Harbour pilotturned mayor.Known to all.");
+	editor.firstNameEdit.setText("Adela");
+	testhook::answerNext(kResultYes);
+	editor.saveButton.click();
+	EXPECT_EQ(shown().back().title, "Overwrite file?");
+	std::string edited = fixture;
+	edited.replace(edited.find("\r\nAda\r\n"), 7, "\r\nAdela\r\n");
+	EXPECT_EQ(readBytes(kCandidates + "quill.txt"), edited);
+	EXPECT_EQ(loadTextFile(kCommonweal), expectedParty);
+
+	// The game's builder takes the candidate as the editor wrote it.
+	ScenarioParties parties = loadPartyNames(kScenario);
+	NewGameChoices choices;
+	choices.folder = kScenario;
+	choices.partyFiles = parties.files;
+	for (const std::string& party : parties.files) {
+		choices.slotTypes.push_back(choices.slotTypes.empty() ? "human" : "computer");
+		choices.candidateFiles.push_back(loadPartyCandidates(kScenario, party).front());
+	}
+	choices.candidateFiles[1] = "quill.txt";
+	choices.regionalism = 1;
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);
+	ASSERT_TRUE(game) << (boxes.count() ? boxes.boxes()[0].text : "");
+	EXPECT_EQ(boxes.count(), 0u);
+	const Player& party = *game->getPlayer(1);
+	const President& leader = party.getPresident();
+	EXPECT_EQ(leader.getPartyName(), "Commonweal Party");
+	EXPECT_EQ(leader.getTitle(), "Mx.");
+	EXPECT_EQ(leader.getFirstName(), "Adela");
+	EXPECT_EQ(leader.getLastName(), "Quill");
+	EXPECT_EQ(leader.isFemale(), 0);
+	EXPECT_EQ(leader.getAge(), 61);
+	EXPECT_EQ(leader.getHomeRegion(), 3);
+	EXPECT_EQ(leader.getLeadership(), 5);
+	EXPECT_EQ(leader.getCharisma(), 4);
+	EXPECT_EQ(leader.getPlatformPosition(0), 4);
+	EXPECT_EQ(leader.getPlatformPosition(17), 1);
+	EXPECT_EQ(leader.getFrenchDebateBonus(), 2);
+	EXPECT_EQ(leader.getStartFunds(), 150000);
+	EXPECT_NE(leader.getLargePortraitPath().find("quilllarge_user.bmp"), std::string::npos);
+	EXPECT_EQ(party.getHQ().crusaders.getNamePool(),
+	          (LineList{"Ronan Tulloch", "Eira Blaxland", "Gideon Lusk", "Hesper Wain", "Ivo Pell"}));
+	EXPECT_EQ(leader.getRegionalBonuses(), (LineList{"Bramwick", "3", "Greyfell", "1"}));
+	LineList mate = loadTextFile(kCandidates + "running_mates/rm_cwp_farrant.txt");
+	cleanUpLines(mate);
+	EXPECT_EQ(party.getVeep().firstName, mate[0]);
+}
+
+// Closing the start window chooses nothing: at the start it leaves the program, later it keeps
+// what the editor shows.
+TEST_F(EditorFlow, ClosingTheStartWindowIsNoChoice) {
+	TcandidateEditorForm first;
+	answerClose();
+	first.runStartFlow();
+	EXPECT_TRUE(first.hasEnded());
+	EXPECT_EQ(first.candidateIndex, -1);
+
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal Party");
+	editor.firstNameEdit.setText("Zed");
+	answerClose();
+	editor.optionsButton.click();
+	EXPECT_FALSE(editor.hasEnded());
+	EXPECT_EQ(editor.firstNameEdit.text(), "Zed");
+	EXPECT_TRUE(editor.startupForm.cancelButton.isVisible());
+}
+
+// A load that fails part-way leaves the loaded candidate, its party and its edits as they were.
+TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal Party");
+	editor.firstNameEdit.setText("Zed");
+	const LineList freeholdCandidates = loadPartyCandidates(kScenario, "freehold.txt");
+	LineList damaged = loadTextFile(kCandidates + freeholdCandidates.front());
+	damaged.erase(std::find(damaged.begin(), damaged.end(), "@crusaders"));
+	ASSERT_TRUE(saveTextFileSafely(kCandidates + freeholdCandidates.front(), damaged));
+
+	answerClick(editor.startupForm.newCandidateButton);
+	answerChoice(editor.loadForm, kScenario);
+	answerChoice(editor.loadForm, "Freehold League");
+	testhook::answerNext(kResultOk);
+	answerClick(editor.startupForm.cancelButton);
+	editor.optionsButton.click();
+	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	ASSERT_GE(shown().size(), 2u);
+	EXPECT_NE(shown().back().text.find(freeholdCandidates.front()), std::string::npos) << shown().back().text;
+	EXPECT_EQ(editor.partyLabel.caption(), "Commonweal Party");
+	EXPECT_EQ(editor.partyFiles[editor.partyIndex], "commonweal.txt");
+	EXPECT_EQ(editor.candidate.lastName, "Penrose");
+	EXPECT_EQ(editor.firstNameEdit.text(), "Zed");
+}
+
+// A loaded value longer than a field takes when typed is saved whole.
+TEST_F(EditorFlow, LongLoadedValuesAreNotCut) {
+	LineList lines = loadTextFile(kCandidates + "cwp_penrose.txt");
+	*std::find(lines.begin(), lines.end(), "Penrose") = "Penrose-Harcourt";
+	const std::string blurb(450, 'b');
+	*(std::find(lines.begin(), lines.end(), "@candidate blurb") + 1) = blurb;
+	ASSERT_TRUE(saveTextFileSafely(kCandidates + "cwp_penrose.txt", lines));
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal Party");
+	EXPECT_EQ(editor.lastNameEdit.text(), "Penrose-Harcourt");
+	EXPECT_EQ(editor.blurbMemo.text(), blurb);
+	answerFileName(editor.nameBoxForm, "long");
+	ASSERT_TRUE(editor.saveCandidate());
+	LineList saved = loadTextFile(kCandidates + "long.txt");
+	EXPECT_EQ(saved[2], "Penrose-Harcourt");
+	EXPECT_NE(std::find(saved.begin(), saved.end(), blurb), saved.end());
+}
+
+// Every refusal names its field and writes nothing.
+TEST_F(EditorFlow, SaveRefusalsWriteNothing) {
+	struct Case {
+		const char* title;
+		void (*change)(TcandidateEditorForm&);
+	};
+	const Case cases[] = {
+	    {"Invalid age", [](TcandidateEditorForm& e) { e.ageMaskEdit.setText("4a"); }},
+	    {"Invalid age", [](TcandidateEditorForm& e) { e.ageMaskEdit.setText("99999999999"); }},
+	    {"Invalid funds", [](TcandidateEditorForm& e) { e.fundsMaskEdit.setText("-5"); }},
+	    {"Not enough crusaders", [](TcandidateEditorForm& e) { e.crusadersListBox.deleteItem(0); }},
+	    {"No home region chosen", [](TcandidateEditorForm& e) { e.homestateComboBox.setItemIndex(-1); }},
+	    {"No Stamina chosen", [](TcandidateEditorForm& e) { e.staminaComboBox.setItemIndex(-1); }},
+	    {"No French debating bonus chosen", [](TcandidateEditorForm& e) { e.frenchBonusComboBox.setItemIndex(-1); }},
+	    {"Cannot save this candidate", [](TcandidateEditorForm& e) { e.lastNameEdit.setText("//x"); }},
+	    {"Cannot save this candidate", [](TcandidateEditorForm& e) { e.blurbMemo.setText("@end"); }},
+	    {"Cannot save this candidate", [](TcandidateEditorForm& e) {
+		     e.crusadersListBox.deleteItem(4);
+		     e.crusaderNameEdit.setText(" ");
+		     e.addCrusaderButton.click();
+	     }},
+	};
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal Party");
+	const std::vector<std::string> files = candidateFolder();
+	const std::string party = readBytes(kCommonweal);
+	for (const Case& c : cases) {
+		startNewCandidate(editor, "Commonweal Party");
+		c.change(editor);
+		testhook::clearShownMessages();
+		EXPECT_FALSE(editor.saveCandidate()) << c.title;
+		ASSERT_EQ(shown().size(), 1u) << c.title;
+		EXPECT_EQ(shown()[0].title, c.title);
+		EXPECT_EQ(candidateFolder(), files) << c.title;
+		EXPECT_EQ(readBytes(kCommonweal), party) << c.title;
+		EXPECT_EQ(editor.saveButton.caption(), "Save Candidate As");
+	}
+}
+
+// The portraits are written before the candidate file and the party list; a failure stops there,
+// and the saved state shows only when all three were written.
+TEST_F(EditorFlow, AFailedWriteStopsTheSave) {
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal Party");
+	const std::string party = readBytes(kCommonweal);
+	// A folder where the large portrait would go cannot be replaced by a picture.
+	fs::create_directories(kCandidates + "blockedlarge_user.bmp");
+	answerFileName(editor.nameBoxForm, "blocked");
+	EXPECT_FALSE(editor.saveCandidate());
+	EXPECT_EQ(shown().back().title, "Could not save");
+	EXPECT_FALSE(fileExists(kCandidates + "blocked.txt"));
+	EXPECT_FALSE(fileExists(kCandidates + "blockedsmall_user.bmp"));
+	EXPECT_EQ(readBytes(kCommonweal), party);
+	EXPECT_FALSE(editor.removeCandidateButton.isVisible());
+
+	// A party file whose list has lost its end keeps the candidate out and says so; before that, a
+	// name whose portrait is taken asks first, and No keeps that portrait.
+	LineList lines = loadTextFile(kCommonweal);
+	lines.erase(std::find(lines.begin(), lines.end(), "cwp_orme.txt") + 1);
+	ASSERT_TRUE(saveTextFileSafely(kCommonweal, lines));
+	const std::string unclosed = readBytes(kCommonweal);
+	temp.write("scenarios/calvennia/parties/candidates/takensmall_user.bmp", "another candidate's");
+	answerFileName(editor.nameBoxForm, "taken");
+	testhook::answerNext(kResultNo);
+	answerFileName(editor.nameBoxForm, ".quill");
+	answerFileName(editor.nameBoxForm, "../quill");
+	answerFileName(editor.nameBoxForm, "running_mates/quill");
+	testhook::answerNext(kResultOk);
+	answerFileName(editor.nameBoxForm, "quill");
+	testhook::clearShownMessages();
+	EXPECT_FALSE(editor.saveCandidate());
+	ASSERT_EQ(shown().size(), 3u);
+	EXPECT_EQ(shown()[0].title, "Portraits already exist");
+	EXPECT_EQ(shown()[1].title, "Could not save");
+	EXPECT_EQ(shown()[2].title, "Could not add to party");
+	EXPECT_FALSE(fileExists(kCandidates + "running_mates/quill.txt"));
+	EXPECT_EQ(readBytes(kCandidates + "takensmall_user.bmp"), "another candidate's");
+	EXPECT_TRUE(fileExists(kCandidates + "quill.txt"));
+	EXPECT_EQ(readBytes(kCommonweal), unclosed);
+	EXPECT_EQ(editor.saveButton.caption(), "Save Candidate As");
+	EXPECT_FALSE(editor.removeCandidateButton.isVisible());
+}
+
+TEST_F(EditorFlow, RemovingACandidate) {
+	TcandidateEditorForm editor;
+	const LineList party = loadTextFile(kCommonweal);
+	answerClick(editor.startupForm.editCandidateButton);
+	answerChoice(editor.loadForm, kScenario);
+	answerChoice(editor.loadForm, "Commonweal Party");
+	answerChoice(editor.loadForm, "cwp_orme.txt");
+	editor.runStartFlow();
+	EXPECT_TRUE(editor.removeCandidateButton.isVisible());
+	testhook::answerNext(kResultYes);
+	testhook::answerNext(kResultOk);
+	answerClick(editor.startupForm.exitButton);
+	editor.removeCandidateButton.click();
+	EXPECT_EQ(shown().back().title, "Candidate removed");
+	LineList expected = party;
+	expected.erase(std::find(expected.begin(), expected.end(), "cwp_orme.txt"));
+	EXPECT_EQ(loadTextFile(kCommonweal), expected);
+	EXPECT_TRUE(fileExists(kCandidates + "cwp_orme.txt"));
+	EXPECT_TRUE(editor.hasEnded());
+
+	// A party's only candidate stays.
+	TcandidateEditorForm only;
+	answerClick(only.startupForm.editCandidateButton);
+	answerChoice(only.loadForm, kScenario);
+	answerChoice(only.loadForm, "Skerrin Isles Alliance");
+	answerChoice(only.loadForm, "sia_innes.txt");
+	only.runStartFlow();
+	const std::string skerrin = readBytes("scenarios/calvennia/parties/skerrin_isles.txt");
+	testhook::answerNext(kResultYes);
+	only.removeCandidateButton.click();
+	EXPECT_EQ(shown().back().title, "Cannot remove candidate");
+	EXPECT_EQ(readBytes("scenarios/calvennia/parties/skerrin_isles.txt"), skerrin);
+}
+
+// A chosen picture, BMP or JPEG, is scaled into the portrait and written into the portrait files of
+// the candidate saved, not of the one it was loaded from; an unreadable one changes nothing.
+TEST_F(EditorFlow, ChosenPortraitsAreSavedWithTheCandidate) {
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal Party");
+	const std::string template_ = kCandidates + editor.candidate.largePortrait;
+	const std::string templateBytes = readBytes(template_);
+	Bitmap picture(150, 174, 0x0000FF);
+	picture.canvas().brush = Brush{0xFF0000};
+	picture.canvas().fillRect({0, 0, 150, 87});
+	ASSERT_TRUE(picture.saveToFile(temp.file("chosen.bmp")));
+	temp.write("broken.bmp", "BM not a picture");
+
+	testhook::answerNextFile(temp.file("broken.bmp"));
+	testhook::answerNext(kResultOk);
+	editor.loadPortraitButton.click();
+	EXPECT_EQ(shown().back().title, "File Error");
+	testhook::answerNextFile(temp.file("chosen.bmp"));
+	editor.loadPortraitButton.click();
+	testhook::answerNextFile(temp.file("chosen.bmp"));
+	editor.loadSmallPortraitButton.click();
+	EXPECT_EQ(fs::current_path(), fs::path(temp.path()));
+
+	answerFileName(editor.nameBoxForm, "quill");
+	ASSERT_TRUE(editor.saveCandidate());
+	const Bitmap large = Bitmap::fromFile(kCandidates + "quilllarge_user.bmp");
+	const Bitmap small = Bitmap::fromFile(kCandidates + "quillsmall_user.bmp");
+	ASSERT_EQ(large.width(), 75);
+	ASSERT_EQ(small.height(), 32);
+	EXPECT_EQ(large.pixel(10, 10), 0xFF0000u);
+	EXPECT_EQ(large.pixel(10, 80), 0x0000FFu);
+	EXPECT_EQ(small.pixel(5, 5), 0xFF0000u);
+	EXPECT_EQ(small.pixel(5, 28), 0x0000FFu);
+	EXPECT_EQ(readBytes(template_), templateBytes);
+	EXPECT_EQ(editor.candidate.largePortrait, "quilllarge_user.bmp");
+}
+
+// The arrows hold the position within Left and Right, a damaged position comes back into range,
+// and Cancel hands nothing back.
+TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
+	const std::string longText =
+	    "Raise taxes on high earners and on every fortune made in the mill towns, the ports and the mines, "
+	    "and spend all of it on schools, hospitals, railways and the pensions of those who built the country";
+	LineList scenario = loadTextFile("scenarios/calvennia/scenario.kvx");
+	*std::find(scenario.begin(), scenario.end(), "Raise taxes on high earners") = longText;
+	ASSERT_TRUE(saveTextFileSafely("scenarios/calvennia/scenario.kvx", scenario));
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal Party");
+	testhook::answerNext([&editor, &longText](const testhook::ModalRequest&) {
+		// A description of three lines shows its first line, then its second cut with " ... ".
+		const TplatformCEForm::Row& row = editor.platformForm.rows[0];
+		const std::string first = row.description->caption();
+		const std::string second = row.description2->caption();
+		EXPECT_FALSE(first.empty());
+		EXPECT_EQ(longText.compare(0, first.size(), first), 0);
+		EXPECT_LE(textWidth(row.description->font(), first), 334);
+		EXPECT_LE(textWidth(row.description2->font(), second), 334);
+		const std::string rest = longText.substr(std::min(longText.size(), first.size() + 1));
+		const size_t dots = second.find(" ...");
+		EXPECT_GT(dots, 0u) << second;
+		EXPECT_NE(dots, std::string::npos) << second;
+		if (dots != std::string::npos) EXPECT_EQ(rest.compare(0, dots, second.substr(0, dots)), 0) << second;
+		editor.platformForm.cancelButton.click();
+		return testhook::ModalAnswer{};
+	});
+	editor.platformButton.click();
+
+	editor.candidate.platform[0] = 5;
+	editor.candidate.platform[1] = 1;
+	editor.candidate.platform[2] = 9;
+	const auto before = editor.candidate.platform;
+	testhook::answerNext([&editor](const testhook::ModalRequest&) {
+		TplatformCEForm& platform = editor.platformForm;
+		EXPECT_EQ(platform.rows[2].position->caption(), "");
+		platform.rows[0].arrows->click(UpDownButton::Up);
+		platform.rows[1].arrows->click(UpDownButton::Down);
+		platform.rows[2].arrows->click(UpDownButton::Up);
+		EXPECT_EQ(platform.positions[0], 5);
+		EXPECT_EQ(platform.positions[1], 1);
+		EXPECT_EQ(platform.positions[2], 5);
+		platform.cancelButton.click();
+		return testhook::ModalAnswer{};
+	});
+	editor.platformButton.click();
+	EXPECT_EQ(editor.candidate.platform, before);
+
+	// The running-mate dialog, seen once; its file is written as typed.
+	testhook::answerNext([&editor](const testhook::ModalRequest&) {
+		TnewRMCEForm& dialog = editor.newRMForm;
+		EXPECT_EQ(dialog.regionsComboBox.text(), "Westerhaven");
+		dialog.firstNameEdit.setText(" ");
+		dialog.fileNameEdit.setText("rm_new");
+		dialog.bonusAttributeRadioGroup.setItemIndex(Charisma);
+		savePicture(dialog, "editor_running_mate");
+		dialog.Button1.click();
+		return testhook::ModalAnswer{};
+	});
+	editor.createRMButton.click();
+	EXPECT_EQ(loadTextFile(kCandidates + "running_mates/rm_new"),
+	          (LineList{"_", "Lastname", "Westerhaven", "0", "0", "0", "0", "0", "1", "0", "0"}));
+	EXPECT_EQ(editor.runningMatesListBox.items().back(), "rm_new");
+
+	// A name the game would drop is refused, and nothing is written or listed.
+	testhook::answerNext([&editor](const testhook::ModalRequest&) {
+		editor.newRMForm.lastNameEdit.setText("// Marsh");
+		editor.newRMForm.fileNameEdit.setText("rm_marsh.txt");
+		editor.newRMForm.Button1.click();
+		return testhook::ModalAnswer{};
+	});
+	testhook::answerNext(kResultOk);
+	editor.createRMButton.click();
+	EXPECT_EQ(shown().back().title, "Cannot save running mate");
+	EXPECT_FALSE(fileExists(kCandidates + "running_mates/rm_marsh.txt"));
+	EXPECT_EQ(editor.runningMatesListBox.items().back(), "rm_new");
+}
+
+// F1 in an editor window asks the viewer for the window's context in the application's help file,
+// an alias file beside it turns numbers into topics, and the end closes the viewer.
+TEST(EditorHelp, RequestsBecomeViewerCommands) {
+	TempDir temp;
+	const fs::path previous = fs::current_path();
+	fs::current_path(temp.path());
+	std::vector<HtmlHelpRequest> requests;
+	std::vector<int> before;
+	const auto previousHandler = setHelpHandler([&before](int context) { before.push_back(context); });
+	{
+		TpelvoAppHelpSocket help;
+		help.viewer = [&requests](const HtmlHelpRequest& request) { requests.push_back(request); };
+		TstartupForm start;
+		requestHelp(start.currentHelpContext());
+		ASSERT_EQ(requests.size(), 1u);
+		EXPECT_EQ(requests[0].command, HtmlHelpCommand::HelpContext);
+		EXPECT_EQ(requests[0].context, 10500);
+
+		const std::pair<WinHelpCommand, HtmlHelpCommand> mapped[] = {
+		    {WinHelpCommand::Quit, HtmlHelpCommand::CloseAll},     {WinHelpCommand::Index, HtmlHelpCommand::DisplayToc},
+		    {WinHelpCommand::Finder, HtmlHelpCommand::DisplayToc}, {WinHelpCommand::Key, HtmlHelpCommand::DisplayIndex},
+		    {WinHelpCommand::Other, HtmlHelpCommand::None}};
+		for (const auto& [command, expected] : mapped)
+			EXPECT_EQ(help.MapWinHelpCommand(command, 0, "").command, expected);
+
+		TpelvoAppHelpSocket aliased;
+		aliased.viewer = help.viewer;
+		temp.write("help/kvx.ali", "10100=editor_list_chooser.htm\r\n 10200 = editor_file_name.htm \r\nx=y\r\n");
+		requestHelp(10200);
+		requestHelp(10300);
+		ASSERT_EQ(requests.size(), 3u);
+		EXPECT_EQ(requests[1].command, HtmlHelpCommand::DisplayTopic);
+		EXPECT_EQ(requests[1].topic, "editor_file_name.htm");
+		EXPECT_EQ(requests[2].command, HtmlHelpCommand::HelpContext);
+		requests.clear();
+
+		// In the editor window the crusaders have a topic of their own.
+		TcandidateEditorForm editor;
+		editor.titleEdit.setFocus();
+		EXPECT_EQ(editor.currentHelpContext(), 0);
+		editor.crusaderNameEdit.setFocus();
+		EXPECT_EQ(editor.currentHelpContext(), 10000);
+		requests.clear();
+	}
+	ASSERT_EQ(requests.size(), 2u);
+	EXPECT_EQ(requests[0].command, HtmlHelpCommand::CloseAll);
+	// The program's help handler is back once the adapters have gone.
+	requestHelp(10500);
+	EXPECT_EQ(before, std::vector<int>{10500});
+	setHelpHandler(previousHandler);
+	EXPECT_EQ(TpelvoAppHelpSocket::parseAliasLines({"10100=a.htm", "bad", "7 = b c.htm"}),
+	          (std::map<int, std::string>{{10100, "a.htm"}, {7, "b c.htm"}}));
+	fs::current_path(previous);
+}

@@ -1,0 +1,273 @@
+#include "engine/Game.h"
+
+#include "campaign/Player.h"
+#include "foundation/Country.h"
+#include "foundation/Random.h"
+#include "tests/engine/Test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <numeric>
+
+using namespace test_game;
+
+namespace {
+constexpr int kPopulation = 10000;
+
+// Game parties 0, 1 and 2 are the scenario's Party 0, Party 1 and Party 3. Party 3 has no candidate
+// where (3 + riding + region) % 4 is 0: region 0 riding 1, region 1 riding 0, region 2 riding 3.
+bool thirdPartyRuns(int region, int riding) {
+	return (3 + riding + region) % 4 != 0;
+}
+
+// Decided shares per party, nothing leaning, undecided or outside the parties.
+void setShares(Game& game, int region, int riding, std::array<int, 3> shares) {
+	RidingRecord record{};
+	for (int party = 0; party < 3; ++party)
+		record[riding_record::decided(party)] = shares[party];
+	Electorate& electorate = game.getCountry().getElectorate(region);
+	electorate.setRidingRecord(riding, record);
+	electorate.setRidingPopulation(riding, kPopulation);
+}
+
+struct ElectionFixture : GameFixture {
+	std::unique_ptr<Game> game;
+
+	void SetUp() override {
+		seedRandom(12);
+		game = build();
+		// Region 0 goes to party 0 but for riding 1, which party 0 and party 1 tie in; region 1 goes
+		// to party 1; region 2 to party 2 where it runs and to party 0 where it does not.
+		for (int riding = 0; riding < kRidings; ++riding) {
+			const bool third = thirdPartyRuns(0, riding);
+			setShares(*game, 0, riding, riding == 1 ? std::array{600, 600, 0} : std::array{500, 300, 200});
+			ASSERT_EQ(third, riding != 1);
+			setShares(*game, 1, riding, thirdPartyRuns(1, riding) ? std::array{200, 600, 200} : std::array{300, 700, 0});
+			setShares(*game, 2, riding, thirdPartyRuns(2, riding) ? std::array{200, 100, 700} : std::array{1000, 0, 0});
+		}
+	}
+};
+
+// Votes of a share in a riding of kPopulation at 55% turnout, jitter included: the real figure
+// 0.55 x share / 1000 x 0.7 x 10000, less or more than 1.93 votes, and one more for a broken tie.
+void expectVotesNear(int votes, int share, const std::string& where) {
+	const double exact = 0.55 * share / 1000.0 * 0.7 * kPopulation;
+	EXPECT_GE(votes, exact - 2.0) << where;
+	EXPECT_LE(votes, exact + 3.0) << where;
+}
+} // namespace
+
+TEST_F(ElectionFixture, EveryRidingIsDecidedByFirstPastThePostAndTheSeatsAddUp) {
+	game->calculateElectionResults();
+
+	int seats = 0;
+	for (int region = 0; region < kRegions; ++region) {
+		int regionSeats = 0;
+		for (int party = 0; party < 3; ++party) {
+			regionSeats += game->getRegionSeats(region, party, 0);
+			EXPECT_EQ(game->getRegionSeats(region, party, 0), game->getRidingsWon(region, party));
+		}
+		EXPECT_EQ(regionSeats, kRidings) << region;
+		seats += regionSeats;
+	}
+	EXPECT_EQ(seats, kRegions * kRidings);
+
+	// Shares that already make 1000 are kept as they are.
+	EXPECT_EQ(game->getRidingResultShare(0, 0, 0), 500);
+	EXPECT_EQ(game->getRidingResultShare(1, 2, 1), 600);
+	EXPECT_EQ(game->getRidingResultShare(2, 3, 0), 1000);
+	// 0.55 x 0.35 x 10000 = 1925 votes, then less or more by under two.
+	const int votes = game->getRidingResultVotes(0, 0, 0);
+	EXPECT_GE(votes, 1923);
+	EXPECT_LE(votes, 1926);
+	// A party without a candidate has neither share nor votes.
+	EXPECT_EQ(game->getRidingResultShare(0, 1, 2), 0);
+	EXPECT_EQ(game->getRidingResultVotes(0, 1, 2), 0);
+
+	EXPECT_EQ(game->getRidingsWon(0, 0), 3 + (game->getRidingWinner(0, 1) == 0 ? 1 : 0));
+	EXPECT_EQ(game->getRidingsWon(1, 1), kRidings);
+	EXPECT_EQ(game->getRidingsWon(2, 2), 3);
+	EXPECT_EQ(game->getRidingWinner(2, 3), 0);
+
+	// Only candidates have shares and votes.
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			for (int party = 0; party < 3; ++party) {
+				const bool candidate = game->getCountry().getElectorate(region).isPartyRunningInRiding(
+				    game->getPlayer(party)->getPresident().getPartyName(), riding);
+				EXPECT_EQ(candidate, party < 2 || thirdPartyRuns(region, riding));
+				if (!candidate) {
+					EXPECT_EQ(game->getRidingResultShare(region, riding, party), 0);
+					EXPECT_EQ(game->getRidingResultVotes(region, riding, party), 0);
+				}
+			}
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			for (int party = 0; party < 3; ++party)
+				expectVotesNear(game->getRidingResultVotes(region, riding, party),
+				                game->getRidingResultShare(region, riding, party),
+				                std::to_string(region) + "/" + std::to_string(riding) + "/" + std::to_string(party));
+}
+
+TEST_F(ElectionFixture, LevelCandidatesAreSplitByOneVoteAndTheOneAheadWins) {
+	game->calculateElectionResults();
+	// 600 and 600 make 500 and 500 after normalising.
+	EXPECT_EQ(game->getRidingResultShare(0, 1, 0), 500);
+	EXPECT_EQ(game->getRidingResultShare(0, 1, 1), 500);
+	const int first = game->getRidingResultVotes(0, 1, 0);
+	const int second = game->getRidingResultVotes(0, 1, 1);
+	EXPECT_NE(first, second);
+	EXPECT_EQ(game->getRidingWinner(0, 1), first > second ? 0 : 1);
+}
+
+TEST_F(ElectionFixture, TheFinalSharesReplaceTheRidingRecordsAndMakeTheRegionalFigures) {
+	game->calculateElectionResults();
+	for (int region = 0; region < kRegions; ++region) {
+		const Electorate& electorate = game->getCountry().getElectorate(region);
+		for (int party = 0; party < 3; ++party) {
+			int votes = 0;
+			for (int riding = 0; riding < kRidings; ++riding) {
+				const RidingRecord& record = electorate.getRidingRecord(riding);
+				EXPECT_EQ(record[riding_record::decided(party)], game->getRidingResultShare(region, riding, party));
+				EXPECT_EQ(record[riding_record::leaning(party)], 0);
+				EXPECT_EQ(record[riding_record::kUndecided], 0);
+				votes += game->getRidingResultVotes(region, riding, party);
+			}
+			EXPECT_EQ(game->getRegionVotes(region, party, 0), votes);
+			EXPECT_EQ(game->getRegionPercentage(region, party, 2), game->getCountry().getRegionalSupport(party, region));
+		}
+	}
+	// Region 1: every riding gives party 1 600 or 700 of equal populations.
+	EXPECT_EQ(game->getRegionPercentage(1, 1, 0), 625);
+}
+
+TEST_F(ElectionFixture, UndecidedVotersAndEmptyRidingsAreDealtToTheCandidates) {
+	// Region 1 riding 1: 400 undecided among shares of 100, 300 and 200.
+	RidingRecord record{};
+	record[riding_record::decided(0)] = 100;
+	record[riding_record::decided(1)] = 300;
+	record[riding_record::decided(2)] = 200;
+	record[riding_record::kUndecided] = 400;
+	game->getCountry().getElectorate(1).setRidingRecord(1, record);
+	// Region 2 riding 0: nobody has a share; its three candidates get 1, one of them 2, of 4.
+	setShares(*game, 2, 0, {0, 0, 0});
+
+	game->calculateElectionResults();
+
+	int sum = 0;
+	for (int party = 0; party < 3; ++party) {
+		EXPECT_GE(game->getRidingResultShare(1, 1, party), record[riding_record::decided(party)]);
+		sum += game->getRidingResultShare(1, 1, party);
+	}
+	EXPECT_EQ(sum, 1000);
+
+	std::map<int, int> shares;
+	for (int party = 0; party < 3; ++party)
+		++shares[game->getRidingResultShare(2, 0, party)];
+	EXPECT_EQ(shares, (std::map<int, int>{{250, 2}, {500, 1}}));
+}
+
+TEST_F(ElectionFixture, WithPreferencesAMajorityInTheRidingNeedsNoTransfer) {
+	// The same count with one vote per voter and preferences: the shares are already decided.
+	setup = makeSetup(scenario);
+	setup.preferences = 1;
+	seedRandom(12);
+	game = build();
+	setShares(*game, 0, 0, {600, 250, 150});
+	game->calculateElectionResults();
+	EXPECT_EQ(game->getRidingResultShare(0, 0, 0), 600);
+	EXPECT_EQ(game->getRidingResultShare(0, 0, 2), 150);
+}
+
+TEST_F(ElectionFixture, ASeededCountRepeatsItself) {
+	setShares(*game, 1, 1, {100, 200, 300});
+	auto tables = [&] {
+		std::vector<int> cells;
+		for (int region = 0; region < kRegions; ++region)
+			for (int riding = 0; riding < kRidings; ++riding)
+				for (int party = 0; party < 3; ++party) {
+					cells.push_back(game->getRidingResultShare(region, riding, party));
+					cells.push_back(game->getRidingResultVotes(region, riding, party));
+				}
+		return cells;
+	};
+	seedRandom(5);
+	game->calculateElectionResults();
+	const std::vector<int> first = tables();
+	seedRandom(5);
+	game->calculateElectionResults();
+	EXPECT_EQ(tables(), first);
+}
+
+TEST_F(GameFixture, RidingWinnersAndResultsAreReadOnlyInsideTheTables) {
+	auto game = build();
+	const size_t reported = boxes.count();
+	// Before the count every riding has 0 votes and so goes to party 0.
+	EXPECT_EQ(game->getRidingWinner(1, 2), 0);
+	EXPECT_EQ(game->getRegionPercentage(0, 0, 0), 0);
+	EXPECT_EQ(game->getRegionVotes(0, 1, 0), 0);
+	for (auto [region, riding] : {std::pair{-1, 0}, {kRegions, 0}, {0, kRidings}, {0, -1}})
+		EXPECT_EQ(game->getRidingWinner(region, riding), 0);
+	game->calculateElectionResults();
+	for (auto [region, party] : {std::pair{-1, 0}, {kRegions, 0}, {0, 3}, {0, -1}}) {
+		EXPECT_EQ(game->getRegionPercentage(region, party, 0), 0);
+		EXPECT_EQ(game->getRegionVotes(region, party, 0), 0);
+		EXPECT_EQ(game->getRidingsWon(region, party), 0);
+	}
+	EXPECT_EQ(boxes.count(), reported);
+}
+
+TEST_F(GameFixture, CampaignRatingsFollowTheOutcomeSeatsSharesAndGoal) {
+	struct Case {
+		int outcome, seats, start, final;
+		bool goal, computer;
+		int difficulty, points;
+	};
+	// 12 ridings: each seat is worth 2.5 points.
+	const Case cases[] = {
+	    {3, 0, 30, 25, false, false, 0, 0},  // -25 is raised to 0
+	    {0, 6, 30, 32, false, false, 0, 45}, // 15 + 10 + 20
+	    {1, 1, 20, 20, true, false, 0, 47},  // 2.5 + 10 + 35, cut to 47
+	    {2, 1, 20, 20, false, false, 0, 12}, {4, 1, 20, 20, false, false, 0, 12},
+	    {5, 1, 20, 20, false, false, 0, 2},  {3, 1, 21, 20, false, false, 0, 0}, // trunc(-2.5) = -2, raised
+	    {3, 4, 20, 20, false, true, 0, 30},  {3, 4, 20, 20, false, true, 1, 10}, {3, 4, 20, 20, false, true, 2, 30},
+	    {3, 4, 20, 20, false, false, 2, 10},
+	};
+	for (const Case& c : cases) {
+		setup = makeSetup(scenario);
+		setup.difficulty = c.difficulty;
+		setup.players[2]->computer = c.computer ? 1 : 0;
+		auto game = build();
+		EXPECT_EQ(game->getRatingPoints(0, c.outcome, c.seats, c.start, c.final, c.goal), c.points)
+		    << c.outcome << " " << c.seats << " " << c.difficulty;
+	}
+}
+
+TEST(GameBareRating, ACountryWithoutRidingsGivesNoSeatPointsInsteadOfDividingByNothing) {
+	Game game;
+	EXPECT_EQ(game.getRatingPoints(0, 0, 5, 30, 30, false), 20);
+	EXPECT_EQ(game.getRidingWinner(0, 0), 0);
+	EXPECT_EQ(game.getRidingsWon(0, 0), 0);
+}
+
+TEST_F(ElectionFixture, FootSoldiersBringVotersOutAndWinSupport) {
+	// Region 2 riding 3: party 0 alone holds the riding, with 4 foot soldiers: turnout 55% + 4 x 0.25%.
+	FootSoldiersBox& box = *game->getPlayer(0)->getRegionInfo(2)->getFootSoldiersBox(3);
+	for (int soldier = 0; soldier < 4; ++soldier)
+		box.addFootSoldier();
+	// Region 1 riding 2: 200, 600, 200, and party 0 has 5 foot soldiers there.
+	FootSoldiersBox& helpers = *game->getPlayer(0)->getRegionInfo(1)->getFootSoldiersBox(2);
+	for (int soldier = 0; soldier < 5; ++soldier)
+		helpers.addFootSoldier();
+	game->calculateElectionResults();
+	// 0.56 x 0.7 x 10000 = 3920 votes, less or more by under two.
+	EXPECT_EQ(game->getRidingResultShare(2, 3, 0), 1000);
+	EXPECT_GE(game->getRidingResultVotes(2, 3, 0), 3918);
+	EXPECT_LE(game->getRidingResultVotes(2, 3, 0), 3922);
+	// Each foot soldier adds 10 with an even chance before the shares are scaled back to 1000.
+	// With k successes party 0 holds (200 + 10k) of (1000 + 10k).
+	const std::set<int> possible{200, 207, 215, 223, 230, 238};
+	EXPECT_TRUE(possible.count(game->getRidingResultShare(1, 2, 0))) << game->getRidingResultShare(1, 2, 0);
+}

@@ -1,0 +1,733 @@
+// The main window on the shipped main scenario, run headless: the road from the start to a
+// campaign of two human parties, their turns and days, the map coloured from the current party's
+// poll, the panels, and the commands that need no later window.
+
+#include "campaign/Ad_types.h"
+#include "campaign/Player.h"
+#include "engine/Game.h"
+#include "foundation/Country.h"
+#include "foundation/Percentages.h"
+#include "foundation/Poll_data.h"
+#include "foundation/Seats.h"
+#include "foundation/State.h"
+#include "mainwindow/Main_form.h"
+#include "platform/Application.h"
+#include "platform/Test_hook.h"
+#include "platform/core/Error_box.h"
+#include "shell/Message_form.h"
+#include "shell/New_game_defaults.h"
+#include "tests/support/Temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace gui;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+	void SetUp() override {
+		previousFolder = std::filesystem::current_path();
+		std::filesystem::current_path(ZELK_PROGRAM_DIR);
+		setSoundOutput([](const std::string&, int) {});
+		form = std::make_unique<TmainForm>();
+		form->soundOn = false;
+	}
+
+	void TearDown() override {
+		form.reset();
+		setSoundOutput({});
+		std::filesystem::current_path(previousFolder);
+		EXPECT_EQ(testhook::pendingAnswers(), 0u);
+		testhook::clearAnswers();
+		testhook::clearShownMessages();
+	}
+
+	// The shipped main scenario with its default parties, the first two played by humans.
+	static NewGameChoices twoHumans() {
+		NewGameChoices choices = defaultNewGameChoices("calvennia/");
+		int humans = 0;
+		for (std::string& type : choices.slotTypes)
+			if (type != "off" && humans < 2) {
+				type = "human";
+				++humans;
+			}
+		return choices;
+	}
+
+	// Starts the flow as the first showing does, with the given game chosen in the start window.
+	void startGame(const NewGameChoices& choices) {
+		form->chooseNewGame = [choices] { return std::optional<NewGameChoices>(choices); };
+		form->runStartScreen();
+		ASSERT_NE(form->getGame(), nullptr);
+	}
+
+	// Answers the next message window, keeping its text.
+	void answerMessage(int result) {
+		testhook::answerNext([this, result](const testhook::ModalRequest& request) {
+			if (auto* message = dynamic_cast<TmessageForm*>(request.form)) messages.push_back(message->messageLabel.caption());
+			return testhook::ModalAnswer{result};
+		});
+	}
+
+	std::unique_ptr<TmainForm> form;
+	std::vector<std::string> messages;
+
+private:
+	std::filesystem::path previousFolder;
+};
+
+constexpr Colour kGrey = 0x808080;
+
+Colour darkened(Colour colour) {
+	Colour result = 0;
+	for (int shift : {0, 8, 16}) {
+		const double channel = double((colour >> shift) & 0xFF);
+		result |= Colour(channel - channel * 30 / 255) << shift;
+	}
+	return result;
+}
+
+// Gives the current party a poll in which region r is led by leaders[r] with rating ratings[r].
+void setPoll(Game& game, const std::vector<int>& leaders, const std::vector<int>& ratings) {
+	const Country& country = game.getCountry();
+	std::vector<int32_t> ridingsPerRegion, voters;
+	for (int region = 0; region < country.getNumRegions(); ++region) {
+		ridingsPerRegion.push_back(country.getNumRidings(region));
+		voters.insert(voters.end(), size_t(country.getNumRidings(region)), 1000);
+	}
+	auto percentages = std::make_unique<Percentages>(int(voters.size()), country.getNumRegions(), game.getNumPlayers(),
+	                                                 voters.data(), ridingsPerRegion.data());
+	for (int region = 0; region < country.getNumRegions(); ++region) {
+		for (int party = 0; party < game.getNumPlayers(); ++party)
+			percentages->setRegionDecided(region, party, party == leaders[size_t(region)] ? 40 : 10);
+		percentages->setRegionRating(region, ratings[size_t(region)]);
+	}
+	game.getCurrentPlayer()->getOwnPoll().setPercentages1stVote(std::move(percentages));
+}
+
+// The share of a region's area on the back buffer that shows the colour: the area is the one the
+// region's first anchor lies in on the uncoloured map, wherever no overlay covers it.
+double shareOfRegionIn(const TmainForm& form, const State& region, Colour colour) {
+	Bitmap area = form.pristineMapPicture();
+	constexpr Colour kMark = 0x010203;
+	area.canvas().brush = Brush{kMark};
+	area.canvas().floodFill(region.getMapX(0), region.getMapY(0), kBlack);
+	int inside = 0, matching = 0;
+	for (int y = 0; y < area.height(); ++y)
+		for (int x = 0; x < area.width(); ++x)
+			if (area.pixel(x, y) == kMark) {
+				++inside;
+				matching += form.backBuffer().pixel(form.mapImage.left + x, form.mapImage.top + y) == colour;
+			}
+	return inside ? double(matching) / inside : 0;
+}
+
+} // namespace
+
+// Start, a new game with two human parties, three days of turns handed over with their prompts;
+// every turn the panels show the party whose turn it is and the map the leaders of its own poll.
+TEST_F(MainWindow, TwoHumanPartiesPlayThreeDaysOnTheShippedScenario) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const Country& country = game.getCountry();
+	const int regions = country.getNumRegions();
+	ASSERT_GE(regions, 3);
+	ASSERT_EQ(game.getNumHumanPlayers(), 2);
+	EXPECT_EQ(form->selectedRegion, regions);
+	const int first = game.getCurrentPlayerIndex();
+	const int second = game.getNextHumanPlayer(first);
+	const std::string firstName = game.getPlayer(first)->getPresident().getLastName();
+	const std::string secondName = game.getPlayer(second)->getPresident().getLastName();
+	const Player& firstParty = *game.getPlayer(first);
+	std::vector<std::string> welcome = {
+	    "Welcome to the election.", "",
+	    "Your party goal is: " +
+	        TmainForm::getPartyGoalText(firstParty.partyGoals ? &*firstParty.partyGoals : nullptr) + ".",
+	    "", "This screen is where you will receive daily updates on what is happening in the campaign."};
+	if (game.getAdTypes().isAnyAvailableFirstTurn())
+		welcome.insert(welcome.end(), {"", "", "Note: you can click the 'Ads' button on the main screen to immediately "
+		                                       "create certain ads the first turn."});
+	welcome.insert(welcome.end(), {"", "", "Take it to 'em, " + game.getLeaderTitle() + "-To-Be!", "",
+	                               "For help at any time, press the F1 key."});
+	EXPECT_EQ(firstParty.turnSummary, welcome);
+	EXPECT_NE(welcome[2], "Your party goal is: .");
+
+	const double startDate = game.getToday();
+	std::string previousDate;
+	for (int day = 0; day < 3; ++day) {
+		for (int turn = 0; turn < 2; ++turn) {
+			const int party = game.getCurrentPlayerIndex();
+			const Player& player = *game.getPlayer(party);
+			EXPECT_EQ(form->at("candidateNameLabel").caption(),
+			          player.getPresident().getFirstName() + " " + player.getPresident().getLastName());
+			// Each region led by one of the two human parties or by nobody, at every rating.
+			std::vector<int> leaders, ratings;
+			const int ratingCycle[] = {0, 2, 3, 4, 1, 7};
+			for (int region = 0; region < regions; ++region) {
+				leaders.push_back(region % 3 == 0 ? first : second);
+				ratings.push_back(ratingCycle[(region + day + turn) % 6]);
+			}
+			setPoll(game, leaders, ratings);
+			form->redrawMap();
+			for (int region = 0; region < regions; ++region) {
+				const Colour main = game.getPlayer(leaders[size_t(region)])->mainColour;
+				const int rating = ratings[size_t(region)];
+				const Colour expected = rating <= 2 ? main : rating <= 4 ? darkened(main) : kGrey;
+				EXPECT_GT(shareOfRegionIn(*form, country.getRegion(region), expected), 0.5)
+				    << "day " << day << ", turn " << turn << ", region " << region << ", rating " << rating;
+			}
+			if (day == 0 && turn == 0) {
+				const std::filesystem::path folder =
+				    std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
+				std::filesystem::create_directories(folder);
+				EXPECT_TRUE(form->backBuffer().saveToFile((folder / "main_window.png").string()));
+			}
+			if (turn == 0) {
+				EXPECT_NE(form->at("dateLabel").caption(), previousDate);
+				previousDate = form->at("dateLabel").caption();
+			}
+			// The hand-over: the second party is called after the first; after the second the day
+			// runs and the first is called again.
+			answerMessage(kResultOk);
+			form->doneButtonClick();
+			EXPECT_TRUE(form->nextPlayerShape.showHint);
+			EXPECT_EQ(game.getCurrentPlayerIndex(), turn == 0 ? second : first);
+		}
+	}
+	EXPECT_EQ(game.getToday(), startDate + 3);
+	std::vector<std::string> expected;
+	for (int day = 0; day < 3; ++day) {
+		expected.push_back("Click 'OK' for " + secondName + "'s turn");
+		expected.push_back("Click 'OK' for " + firstName + "'s turn");
+	}
+	EXPECT_EQ(messages, expected);
+}
+
+// The cover hides the map from the next human until the prompt is answered.
+TEST_F(MainWindow, TheCoverIsOnScreenWhileTheNextHumanIsCalled) {
+	startGame(twoHumans());
+	bool coveredAtPrompt = false;
+	testhook::answerNext([this, &coveredAtPrompt](const testhook::ModalRequest&) {
+		coveredAtPrompt = !form->nextPlayerShape.showHint && form->backBuffer().pixel(400, 300) == kNavy;
+		return testhook::ModalAnswer{kResultOk};
+	});
+	form->doneButtonClick();
+	EXPECT_TRUE(coveredAtPrompt);
+}
+
+// A building that fails names the fault, leaves no game and returns to the start window, from
+// which the player may leave.
+TEST_F(MainWindow, AGameThatCannotBeBuiltLeavesNoGameAndReturnsToTheStart) {
+	NewGameChoices broken = twoHumans();
+	broken.partyFiles[0] = "no_such_party.txt";
+	ErrorBoxCapture boxes;
+	int offered = 0;
+	form->chooseNewGame = [&]() -> std::optional<NewGameChoices> {
+		if (offered++ == 0) return broken;
+		return std::nullopt;
+	};
+	form->runStartScreen();
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_EQ(offered, 2);
+	EXPECT_TRUE(form->hasEnded());
+	ASSERT_EQ(boxes.count(), 1u);
+	EXPECT_NE(boxes.boxes()[0].text.find("no_such_party.txt"), std::string::npos);
+}
+
+// A scenario whose map picture is missing gives a game that cannot be shown: the message names the
+// picture, the game is given up and the start window comes back.
+TEST_F(MainWindow, AMissingMapPictureNamesItAndReturnsToTheStart) {
+	TempDir copy;
+	std::filesystem::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios", copy.path() + "/scenarios",
+	                      std::filesystem::copy_options::recursive);
+	std::filesystem::remove(copy.path() + "/scenarios/calvennia/map.bmp");
+	std::filesystem::create_directory_symlink(std::string(ZELK_PROGRAM_DIR) + "/graphics", copy.path() + "/graphics");
+	std::filesystem::current_path(copy.path());
+	const NewGameChoices choices = twoHumans();
+	int offered = 0;
+	form->chooseNewGame = [&]() -> std::optional<NewGameChoices> {
+		if (offered++ == 0) return choices;
+		return std::nullopt;
+	};
+	answerMessage(kResultOk);
+	form->runStartScreen();
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_EQ(offered, 2);
+	ASSERT_EQ(messages.size(), 1u);
+	EXPECT_NE(messages[0].find("scenarios/calvennia/map.bmp"), std::string::npos) << messages[0];
+}
+
+// "q" ends a running campaign only once the player has said yes.
+TEST_F(MainWindow, TheQKeyAsksBeforeEndingACampaign) {
+	startGame(twoHumans());
+	answerMessage(kResultNo);
+	form->sendKey('q');
+	EXPECT_NE(form->getGame(), nullptr);
+	answerMessage(kResultYes);
+	form->sendKey('q');
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_TRUE(form->hasEnded());
+	EXPECT_EQ(messages, (std::vector<std::string>{"Are you sure you want to exit?", "Are you sure you want to exit?"}));
+}
+
+// A click on the map selects the region it lands in, a click on a border or the sea the whole
+// country, and clicks outside the picture select nothing and harm nothing.
+TEST_F(MainWindow, AMapClickSelectsTheRegionUnderIt) {
+	startGame(twoHumans());
+	const Game& game = *form->getGame();
+	const State& region = game.getCountry().getRegion(1);
+	const int regions = game.getCountry().getNumRegions();
+	struct Case {
+		int x, y, selected;
+	};
+	int borderX = region.getMapX(0);
+	while (form->pristineMapPicture().pixel(borderX, region.getMapY(0)) != kBlack)
+		++borderX;
+	const Case cases[] = {{region.getMapX(0), region.getMapY(0), 1},
+	                      {borderX, region.getMapY(0), regions},
+	                      {0, 0, regions},
+	                      {-5, 10, regions},
+	                      {900, 900, regions}};
+	for (const Case& c : cases) {
+		form->selectedRegion = 0;
+		form->mapImageMouseUp(MouseButton::Left, c.x, c.y);
+		EXPECT_EQ(form->selectedRegion, c.selected) << c.x << "," << c.y;
+	}
+}
+
+// The travel pick sets the leader's destination with a click on a region.
+TEST_F(MainWindow, TheMoveButtonThenARegionSetsTheLeadersDestination) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const State& target = game.getCountry().getRegion(2);
+	const Placeholder& move = form->at("pMoveButton");
+	form->sendMouseUp(MouseButton::Left, move.left + 5, move.top + 5);
+	EXPECT_EQ(form->mapMode, 2);
+	form->sendMouseUp(MouseButton::Left, form->mapImage.left + target.getMapX(0), form->mapImage.top + target.getMapY(0));
+	EXPECT_EQ(form->mapMode, 1);
+	EXPECT_EQ(game.getCurrentPlayer()->getPresident().getNextRegion(), 2);
+	EXPECT_NE(form->at("wherePresidentLabel").caption().find("next turn in"), std::string::npos);
+}
+
+TEST(MainWindowTexts, DaysLeft) {
+	const std::map<int, std::string> cases = {{13, "1 week, 6 days left."}, {7, "1 week left."},
+	                                          {1, "0 weeks, 1 day left."}, {14, "2 weeks left."},
+	                                          {5, "0 weeks, 5 days left."}, {8, "1 week, 1 day left."}};
+	for (const auto& [days, text] : cases)
+		EXPECT_EQ(TmainForm::daysLeftText(days), text) << days;
+}
+
+TEST(MainWindowTexts, PartyGoal) {
+	auto goals = [](int majority, int minority, int opposition, int percentage, int seats) {
+		return LineList{"@majority_government", std::to_string(majority), "@minority_government",
+		                std::to_string(minority), "@official_opposition", std::to_string(opposition),
+		                "@percentage", std::to_string(percentage), "@seats", std::to_string(seats)};
+	};
+	struct Case {
+		LineList goals;
+		std::string text;
+	};
+	const Case cases[] = {
+	    {goals(1, 0, 0, 40, -1), "Win a Majority Government, with at least 40% Nationally"},
+	    {goals(0, 0, 0, -1, 300), "Win at least 300 Seats"},
+	    {goals(1, 0, 0, 35, 320), "Win a Majority Government, with at least 35% Nationally and 320 Seats"},
+	    {goals(0, 0, 1, -1, 1), "Become the Official Opposition, with at least 1 Seat"},
+	    {goals(0, 1, 1, -1, -1), "Win a Minority GovernmentBecome the Official Opposition"},
+	    {goals(0, 0, 0, 20, -1), "Win at least 20% Nationally"},
+	    // A goal list that lacks its keywords asks for nothing rather than failing.
+	    {LineList{"@seats"}, ""},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(TmainForm::getPartyGoalText(&c.goals), c.text);
+	EXPECT_EQ(TmainForm::getPartyGoalText(nullptr), "");
+}
+
+TEST(MainWindowTexts, PositionNamesAndWeekdays) {
+	const std::vector<std::string> names = {"", "Left", "Center-Left", "Centrist", "Center-Right", "Right", ""};
+	for (int position = 0; position <= 6; ++position)
+		EXPECT_EQ(TmainForm::getPositionName(position), names[size_t(position)]);
+	// 30 December 1899 was a Saturday, 1 January 2000 (day 36526) too, 4 March 2008 a Tuesday.
+	EXPECT_EQ(weekdayOf(0), 7);
+	EXPECT_EQ(weekdayOf(1), 1);
+	EXPECT_EQ(weekdayOf(36526), 7);
+	EXPECT_EQ(weekdayOf(39511), 3);
+}
+
+namespace {
+
+// Region r of the current party's poll: each party's total now and its change since the poll before,
+// and the rating now.
+struct RegionPoll {
+	std::map<int, int> totals;
+	std::map<int, int> changes;
+	int rating = 0;
+};
+
+void setPollWithChanges(Game& game, const std::map<int, RegionPoll>& regions) {
+	const Country& country = game.getCountry();
+	std::vector<int32_t> ridingsPerRegion, voters;
+	for (int region = 0; region < country.getNumRegions(); ++region) {
+		ridingsPerRegion.push_back(country.getNumRidings(region));
+		voters.insert(voters.end(), size_t(country.getNumRidings(region)), 1000);
+	}
+	auto percentages = std::make_unique<Percentages>(int(voters.size()), country.getNumRegions(), game.getNumPlayers(),
+	                                                 voters.data(), ridingsPerRegion.data());
+	for (const auto& [region, poll] : regions) {
+		for (const auto& [party, total] : poll.totals)
+			percentages->setRegionDecided(region, party, total);
+		for (const auto& [party, change] : poll.changes)
+			percentages->setRegionTotalChange(region, party, change);
+		percentages->setRegionRating(region, poll.rating);
+	}
+	game.getCurrentPlayer()->getOwnPoll().setPercentages1stVote(std::move(percentages));
+}
+
+} // namespace
+
+// The day after the weekly poll each human hears where the lead changed in its own poll: ahead,
+// behind, a new tie; an old tie and an unchanged lead say nothing, nor does any other day.
+TEST_F(MainWindow, LeadChangesAreAnnouncedTheDayAfterThePoll) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	ASSERT_EQ(game.isPreferentialVoting(), 0);
+	const Country& country = game.getCountry();
+	const int us = game.getCurrentPlayerIndex();
+	const int them = game.getNextHumanPlayer(us);
+	setPollWithChanges(game, {{0, {{{us, 40}, {them, 30}}, {{us, 35}}, 2}},
+	                          {1, {{{us, 30}, {them, 40}}, {{them, 20}}, 2}},
+	                          {2, {{{us, 30}, {them, 30}}, {{us, 10}}, 0}},
+	                          {3, {{{us, 30}, {them, 30}}, {}, 0}},
+	                          {4, {{{us, 40}, {them, 10}}, {}, 4}}});
+	double afterPoll = game.getStartDate() + 1;
+	while (weekdayOf(afterPoll) != game.getPollWeekday() % 7 + 1)
+		afterPoll += 1;
+	struct Case {
+		double day;
+		std::vector<std::string> messages;
+	};
+	const Case cases[] = {
+	    {afterPoll,
+	     {"We are now ahead in " + country.getRegionName(0) + "!",
+	      game.getPlayer(them)->getPresident().getLastName() + " has taken the lead in " + country.getRegionName(1) + ".",
+	      "It is now a tie in " + country.getRegionName(2) + "!"}},
+	    {afterPoll + 1, {}},
+	    {game.getStartDate(), {}},
+	};
+	for (const Case& c : cases) {
+		game.setToday(c.day);
+		messages.clear();
+		for (size_t i = 0; i < c.messages.size(); ++i)
+			answerMessage(kResultOk);
+		form->announceLeadChanges();
+		EXPECT_EQ(messages, c.messages) << c.day;
+		EXPECT_EQ(form->selectedRegion, country.getNumRegions());
+	}
+}
+
+// Coalition offers and withdrawals meet the party at the start of its turn, one after the other.
+TEST_F(MainWindow, CoalitionOffersAreAskedInPartyOrder) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	ASSERT_GE(game.getNumPlayers(), 4);
+	const int us = 0;
+	Player& player = *game.getPlayer(us);
+	auto party = [&](int index) -> Player& { return *game.getPlayer(index); };
+	auto name = [&](int index) { return party(index).getPresident().getPartyName(); };
+
+	// Two offers: the first accepted, the second then refused for us.
+	party(1).setChangeInCoalition(us, 1);
+	party(2).setChangeInCoalition(us, 1);
+	answerMessage(kResultYes);
+	answerMessage(kResultOk);
+	form->askCoalitionOffers(us);
+	EXPECT_EQ(messages,
+	          (std::vector<std::string>{
+	              "The " + name(1) + " party has offered to enter into a formal coalition with us. Should we accept? "
+	              "(Note another party is also making a coalition offer to us this turn: " + name(2) + ")",
+	              "We must refuse the " + name(2) +
+	                  " party coalition offer because we are already in a coalition with another party."}));
+	EXPECT_TRUE(player.isCoalitionPartner(1));
+	EXPECT_TRUE(party(1).isCoalitionPartner(us));
+	EXPECT_EQ(party(1).getCoalitionNews(us), 1);
+	EXPECT_EQ(party(2).getCoalitionNews(us), 0);
+	EXPECT_EQ(party(1).getChangeInCoalition(us), 0);
+	EXPECT_EQ(party(2).getChangeInCoalition(us), 0);
+
+	// The partner withdraws; a later offer refused is news of a refusal.
+	messages.clear();
+	party(1).setChangeInCoalition(us, -1);
+	party(3).setChangeInCoalition(us, 1);
+	answerMessage(kResultOk);
+	answerMessage(kResultNo);
+	form->askCoalitionOffers(us);
+	ASSERT_EQ(messages.size(), 2u);
+	EXPECT_EQ(messages[0], "The " + name(1) + " party has withdrawn from our formal coalition!");
+	EXPECT_FALSE(player.isCoalitionPartner(1));
+	EXPECT_FALSE(party(1).isCoalitionPartner(us));
+	EXPECT_EQ(party(1).getCoalitionNews(us), 3);
+	EXPECT_FALSE(player.isCoalitionPartner(3));
+	EXPECT_EQ(party(3).getCoalitionNews(us), 2);
+}
+
+// An interview offer is put as a question naming its criticality and profile; the answer is kept.
+TEST_F(MainWindow, AnInterviewOfferIsAskedAtTheStartOfTheTurn) {
+	startGame(twoHumans());
+	Player& player = *form->getGame()->getCurrentPlayer();
+	struct Case {
+		int criticality, profile, answer;
+		std::string words;
+		int accepted;
+	};
+	const Case cases[] = {{1, 3, kResultYes, " Criticality: Easy. Profile: High.", 1},
+	                      {2, 2, kResultNo, " Criticality: Medium. Profile: Medium.", 0},
+	                      {3, 1, kResultYes, " Criticality: Hard. Profile: Low.", 1},
+	                      {0, 4, kResultNo, " Criticality: . Profile: .", 0}};
+	for (const Case& c : cases) {
+		player.interviewPending = 1;
+		player.interviewerName = "Ida Quarles";
+		player.interviewDifficulty = c.criticality;
+		player.interviewProfile = c.profile;
+		player.interviewAccepted = 1 - c.accepted;
+		messages.clear();
+		answerMessage(c.answer);
+		form->runAfterTurnSequence();
+		EXPECT_EQ(messages, std::vector<std::string>{"You have been offered an interview with Ida Quarles." + c.words +
+		                                             " Accept?"});
+		EXPECT_EQ(player.interviewAccepted, c.accepted);
+	}
+}
+
+// One human player: no cover and no prompts, the day simply runs; when election day has been
+// played the campaign ends and the start window comes back.
+TEST_F(MainWindow, ASingleHumanEndsDaysWithoutPromptsUntilTheElection) {
+	startGame(defaultNewGameChoices("calvennia/"));
+	Game& game = *form->getGame();
+	ASSERT_EQ(game.getNumHumanPlayers(), 1);
+	const double today = game.getToday();
+	answerMessage(kResultOk);
+	form->doneButtonClick();
+	EXPECT_EQ(testhook::pendingAnswers(), 1u);
+	testhook::clearAnswers();
+	EXPECT_TRUE(messages.empty());
+	EXPECT_EQ(game.getToday(), today + 1);
+
+	game.setToday(game.getElectionDate());
+	int offeredAgain = 0;
+	form->chooseNewGame = [&] {
+		++offeredAgain;
+		return std::optional<NewGameChoices>();
+	};
+	answerMessage(kResultOk);
+	form->doneButtonClick();
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_EQ(offeredAgain, 1);
+	EXPECT_TRUE(form->hasEnded());
+}
+
+// Targeting points are bought with a CP and given back only while ten points are free.
+TEST_F(MainWindow, TargetingPointsCostACommandPointEach) {
+	startGame(twoHumans());
+	HQ& hq = form->getGame()->getCurrentPlayer()->getHQ();
+	const int used = hq.cpUsed;
+	Placeholder& less = form->at("lessTargetingPointsButton");
+	Placeholder& more = form->at("moreTargetingPointsButton");
+	auto click = [&](Placeholder& button) { form->sendMouseUp(MouseButton::Left, button.left + 5, button.top + 5); };
+	answerMessage(kResultOk);
+	click(less);
+	EXPECT_EQ(messages, std::vector<std::string>{"Already using 0 CPs for targeting!"});
+	EXPECT_EQ(hq.getTargetingCP(), 0);
+	click(more);
+	EXPECT_EQ(hq.getTargetingCP(), 1);
+	EXPECT_EQ(hq.cpUsed, used + 1);
+	EXPECT_NE(form->at("targetingPointsLabel").caption().find("/" + std::to_string(hq.getTotalTargetingPoints())),
+	          std::string::npos);
+	click(less);
+	EXPECT_EQ(hq.getTargetingCP(), 0);
+	EXPECT_EQ(hq.cpUsed, used);
+}
+
+// The party rows scroll by four; rows without a party stay empty and the arrows hide at the ends.
+TEST_F(MainWindow, ThePartyRowsScrollByFour) {
+	startGame(twoHumans());
+	const Game& game = *form->getGame();
+	ASSERT_GT(game.getNumPlayers(), 4);
+	ASSERT_LE(game.getNumPlayers(), 8);
+	EXPECT_TRUE(form->at("percentagesUpButton").showHint);
+	Placeholder& down = form->at("percentagesDownButton");
+	ASSERT_FALSE(down.showHint);
+	form->sendMouseUp(MouseButton::Left, down.left + 5, down.top + 5);
+	EXPECT_EQ(form->partyListScrollOffset, 4);
+	EXPECT_TRUE(down.showHint);
+	EXPECT_FALSE(form->at("percentagesUpButton").showHint);
+	for (int row = 0; row < 4; ++row) {
+		const int party = 4 + row;
+		const std::string shown = form->at("regionalPercentage" + std::to_string(row + 1) + "Label").caption();
+		if (party < game.getNumPlayers())
+			EXPECT_EQ(shown.substr(0, 3), game.getPlayer(party)->getPresident().getPartyName().substr(0, 3));
+		else
+			EXPECT_EQ(shown, "");
+		EXPECT_EQ(form->at("regionalPercentageShape" + std::to_string(row)).showHint, party >= game.getNumPlayers());
+	}
+}
+
+// The seat bar beside the seat box shares its 154 pixels among the parties' seats in their colours;
+// a count without a single seat leaves it black instead of dividing by nothing.
+TEST_F(MainWindow, TheSeatBarSharesItsHeightAmongTheSeats) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const Country& country = game.getCountry();
+	const int us = game.getCurrentPlayerIndex();
+	const Colour ours = game.getCurrentPlayer()->mainColour;
+	const Placeholder& box = form->at("evButton");
+	const int x = box.left - 5 + 1, top = box.top + box.height / 2 - 77;
+	struct Case {
+		bool withRidings;
+		Colour colour;
+	};
+	for (const Case& c : {Case{true, ours}, Case{false, kBlack}}) {
+		std::vector<int32_t> ridingsPerRegion, voters;
+		for (int region = 0; region < country.getNumRegions(); ++region) {
+			const int ridings = c.withRidings ? country.getNumRidings(region) : 0;
+			ridingsPerRegion.push_back(ridings);
+			voters.insert(voters.end(), size_t(ridings), 1000);
+		}
+		Percentages firstVote(int(voters.size()), country.getNumRegions(), game.getNumPlayers(), voters.data(),
+		                      ridingsPerRegion.data());
+		for (size_t riding = 0; riding < voters.size(); ++riding)
+			firstVote.setRidingDecided(int(riding), us, 50);
+		auto seats = std::make_unique<Seats>(game.getNumPlayers(), int(voters.size()), country.getNumRegions(),
+		                                     ridingsPerRegion.data());
+		seats->setRidingWinners(firstVote);
+		seats->setMode(Seats::kFirstPastThePost, firstVote);
+		game.getCurrentPlayer()->getOwnPoll().setSeats(std::move(seats));
+		form->drawScreen();
+		for (int y = top + 2; y < top + 152; y += 10)
+			EXPECT_EQ(form->backBuffer().pixel(x, y), c.colour) << "with ridings " << c.withRidings << ", y " << y;
+	}
+}
+
+// On the five-colour map a tie is white and an edge hatched in the leader's second colour over its
+// main one; safer leads are as on the two-colour map.
+TEST_F(MainWindow, TheFiveColourMapShowsTiesAndEdges) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const Country& country = game.getCountry();
+	const int us = game.getCurrentPlayerIndex();
+	const Player& player = *game.getCurrentPlayer();
+	ASSERT_NE(player.mainColour, player.secondColour);
+	std::vector<int> ratings(size_t(country.getNumRegions()), 2);
+	for (int region = 0; region < 4; ++region)
+		ratings[size_t(region)] = region;
+	setPoll(game, std::vector<int>(size_t(country.getNumRegions()), us), ratings);
+	form->fiveColourMap = 1;
+	form->redrawMap();
+	EXPECT_GT(shareOfRegionIn(*form, country.getRegion(0), kWhite), 0.5);
+	EXPECT_GT(shareOfRegionIn(*form, country.getRegion(1), player.mainColour), 0.5);
+	EXPECT_GT(shareOfRegionIn(*form, country.getRegion(1), player.secondColour), 0.05);
+	EXPECT_GT(shareOfRegionIn(*form, country.getRegion(2), player.mainColour), 0.5);
+	EXPECT_LT(shareOfRegionIn(*form, country.getRegion(2), player.secondColour), 0.01);
+	EXPECT_GT(shareOfRegionIn(*form, country.getRegion(3), darkened(player.mainColour)), 0.5);
+}
+
+// The ad and targeting views are held by their buttons: a second click lets go, and the other
+// button takes the held view over.
+TEST_F(MainWindow, TheViewingModeButtonsHoldTheirViews) {
+	startGame(twoHumans());
+	struct Step {
+		const char* button;
+		int stickyView;
+	};
+	const Step steps[] = {{"adViewingModeButton", 2},       {"adViewingModeButton", 0},
+	                      {"targetedViewingModeButton", 3}, {"adViewingModeButton", 2},
+	                      {"targetedViewingModeButton", 3}, {"targetedViewingModeButton", 0}};
+	for (const Step& step : steps) {
+		const Placeholder& button = form->at(step.button);
+		form->sendMouseUp(MouseButton::Left, button.left + 5, button.top + 5);
+		EXPECT_EQ(form->stickyView, step.stickyView) << step.button;
+	}
+}
+
+// A command that cannot be carried out says why and changes nothing.
+TEST_F(MainWindow, RefusedCommandsSayWhyAndChangeNothing) {
+	startGame(twoHumans());
+	HQ& hq = form->getGame()->getCurrentPlayer()->getHQ();
+	auto click = [&](const char* name) {
+		const Placeholder& button = form->at(name);
+		form->sendMouseUp(MouseButton::Left, button.left + 5, button.top + 5);
+	};
+	hq.cpUsed = hq.cpCapacity;
+	answerMessage(kResultOk);
+	click("moreTargetingPointsButton");
+	EXPECT_EQ(hq.getTargetingCP(), 0);
+	EXPECT_EQ(hq.cpUsed, hq.cpCapacity);
+	ASSERT_EQ(form->selectedRegion, form->getGame()->getNumRegions());
+	answerMessage(kResultOk);
+	click("strategyButton");
+	EXPECT_EQ(messages, (std::vector<std::string>{"No more CPs available!",
+	                                              "Select a region on the main map, then click the 'Seats' button."}));
+}
+
+// The close button asks before it ends a campaign, and does nothing between games.
+TEST_F(MainWindow, TheCloseButtonAsksFirst) {
+	const Placeholder& close = form->at("closeButton");
+	form->sendMouseUp(MouseButton::Left, close.left + 5, close.top + 5);
+	EXPECT_FALSE(form->hasEnded());
+	startGame(twoHumans());
+	answerMessage(kResultNo);
+	form->sendMouseUp(MouseButton::Left, close.left + 5, close.top + 5);
+	EXPECT_NE(form->getGame(), nullptr);
+	EXPECT_FALSE(form->hasEnded());
+	answerMessage(kResultYes);
+	form->sendMouseUp(MouseButton::Left, close.left + 5, close.top + 5);
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_TRUE(form->hasEnded());
+	EXPECT_EQ(messages, (std::vector<std::string>{"Are you sure you want to exit?", "Are you sure you want to exit?"}));
+}
+
+// With hover help on, the hint of the control under the mouse shows in the help line, elsewhere the
+// window's general hint; with it off the line stays empty and the map keeps its normal view.
+TEST_F(MainWindow, HoverHelpFollowsTheMouse) {
+	startGame(twoHumans());
+	form->hoverHelpOn = true;
+	struct Case {
+		const char* control;
+		std::string hint;
+	};
+	const Case cases[] = {{"adViewingModeButton", "Click to remain / not remain in Ad viewing mode once mouse moves off button."},
+	                      {"doneButton", ""},
+	                      {"cpIconButton",
+	                       "How many Command Points you have used / have available this turn. Unused CPs make money."},
+	                      {"applicationFooterShape", "Press the F1 key at any time for help."}};
+	auto sameMaps = [](const Bitmap& a, const Bitmap& b) {
+		bool same = a.width() == b.width() && a.height() == b.height();
+		for (int y = 0; same && y < a.height(); ++y)
+			for (int x = 0; same && x < a.width(); ++x)
+				same = a.pixel(x, y) == b.pixel(x, y);
+		return same;
+	};
+	form->sendMouseMove(300, 590);
+	const Bitmap normalMapWithHelp = form->mapPicture();
+	for (const Case& c : cases) {
+		const Placeholder& control = form->at(c.control);
+		form->sendMouseMove(control.left + 5, control.top + 5);
+		EXPECT_EQ(form->helpLabel.caption(), c.hint.empty() ? control.hint : c.hint) << c.control;
+		// Over the ad view's button the map shows the ads instead of the leaders.
+		EXPECT_EQ(sameMaps(form->mapPicture(), normalMapWithHelp), std::string(c.control) != "adViewingModeButton")
+		    << c.control;
+	}
+	form->hoverHelpOn = false;
+	form->sendMouseMove(300, 590);
+	const Bitmap normalMap = form->mapPicture();
+	const Placeholder& ads = form->at("adViewingModeButton");
+	form->sendMouseMove(ads.left + 5, ads.top + 5);
+	EXPECT_EQ(form->helpLabel.caption(), "");
+	EXPECT_EQ(form->stickyView, 0);
+	EXPECT_TRUE(sameMaps(form->mapPicture(), normalMap));
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The new-game windows' tests run in a program folder of their own: the generated art and sounds of
+// the build's program folder, and copies of the test scenario that a test may damage, listed in
+// scenarios/scenarios.txt. Modal windows opened on the way are answered through the test hook.
+
+#include "platform/Application.h"
+#include "platform/Test_hook.h"
+#include "shell/Load_form.h"
+#include "shell/Message_form.h"
+#include "tests/shell/Shell_fixture.h"
+#include "tests/support/Temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+class ChoosingTest : public ShellTest {
+protected:
+	void SetUp() override {
+		ShellTest::SetUp();
+		namespace fs = std::filesystem;
+		const fs::path program = ZELK_PROGRAM_DIR;
+		const fs::path root = dir.path();
+		fs::create_directory_symlink(program / "graphics", root / "graphics");
+		fs::create_directory_symlink(program / "sounds", root / "sounds");
+		addScenario("quellmark");
+		dir.write("scenarios/scenarios.txt", "quellmark/\r\n");
+		fs::current_path(root);
+	}
+
+	// A copy of the test scenario, with its generated pictures, at scenarios/<name>/.
+	void addScenario(const std::string& name) const {
+		namespace fs = std::filesystem;
+		const fs::path target = fs::path(dir.path()) / "scenarios" / name;
+		fs::create_directories(target);
+		fs::copy(std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark", target,
+		         fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+		fs::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios/quellmark", target,
+		         fs::copy_options::recursive | fs::copy_options::skip_existing);
+	}
+
+	std::string read(const std::string& file) const { return dir.read(file); }
+	void write(const std::string& file, const std::string& text) const { dir.write(file, text); }
+	// Replaces the first occurrence of from; a fixture that no longer holds it fails the test.
+	void replace(const std::string& file, const std::string& from, const std::string& to) const {
+		std::string text = read(file);
+		const size_t at = text.find(from);
+		ASSERT_NE(at, std::string::npos) << "'" << from << "' is not in " << file;
+		write(file, text.replace(at, from.size(), to));
+	}
+
+	// The next modal window is a message: its text is kept in messages and it is closed with OK.
+	void answerMessage() {
+		gui::testhook::answerNext([this](const gui::testhook::ModalRequest& request) {
+			auto* message = dynamic_cast<TmessageForm*>(request.form);
+			messages.push_back(message ? message->messageLabel.caption() : "(another window)");
+			return gui::testhook::ModalAnswer{gui::kResultOk, ""};
+		});
+	}
+	// The next modal window is the list picker: line is chosen, then OK or Cancel; the lines
+	// offered are kept in offered.
+	void answerPicker(int line, bool ok) {
+		gui::testhook::answerNext([this, line, ok](const gui::testhook::ModalRequest& request) {
+			auto* picker = dynamic_cast<TloadForm*>(request.form);
+			if (!picker) {
+				ADD_FAILURE() << "a list picker was expected";
+				return gui::testhook::ModalAnswer{gui::kResultCancel, ""};
+			}
+			offered = picker->listBox.items();
+			picker->listBox.setItemIndex(line);
+			return gui::testhook::ModalAnswer{ok ? gui::kResultOk : gui::kResultCancel, ""};
+		});
+	}
+
+	TempDir dir;
+	std::vector<std::string> messages;
+	std::vector<std::string> offered;
+};
+
+// Clicks a placeholder in its middle, as the user would.
+inline void clickOn(gui::Form& form, const gui::Placeholder& control) {
+	const int x = control.left + control.width / 2, y = control.top + control.height / 2;
+	form.sendMouseMove(x, y);
+	form.sendMouseDown(gui::MouseButton::Left, x, y);
+	form.sendMouseUp(gui::MouseButton::Left, x, y);
+}

@@ -1,0 +1,200 @@
+#include "tools/Campaign_runner.h"
+
+#include "campaign/Player.h"
+#include "foundation/Calendar.h"
+#include "foundation/Country.h"
+#include "foundation/New_game.h"
+#include "foundation/Poll_data.h"
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+#include "tools/Scenario_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The new-game builder reads "scenarios/<name>/" under the current folder. While it lives, this
+// makes the current folder one in which that path is the chosen scenario: the folder above it when
+// the scenario already sits in a "scenarios" folder, else a temporary folder linking to it.
+class ScenarioRoot {
+public:
+	explicit ScenarioRoot(const std::string& scenarioFolder) : previous(fs::current_path()) {
+		std::error_code error;
+		const fs::path scenario = fs::canonical(scenarioFolder, error);
+		if (error || !fs::is_directory(scenario))
+			throw FileError("no such scenario folder", scenarioFolder);
+		name = scenario.filename().string();
+		fs::path root = scenario.parent_path().parent_path();
+		if (scenario.parent_path().filename() != "scenarios") {
+			static int count = 0;
+			temporary = fs::temp_directory_path() /
+			            ("zelk_campaign_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+			fs::remove_all(temporary);
+			fs::create_directories(temporary / "scenarios");
+			fs::create_directory_symlink(scenario, temporary / "scenarios" / name);
+			root = temporary;
+		}
+		fs::current_path(root);
+	}
+	~ScenarioRoot() {
+		std::error_code ignored;
+		fs::current_path(previous, ignored);
+		// Removes the link, never what it links to.
+		if (!temporary.empty()) fs::remove_all(temporary, ignored);
+	}
+	ScenarioRoot(const ScenarioRoot&) = delete;
+	ScenarioRoot& operator=(const ScenarioRoot&) = delete;
+
+	// The folder as the builder names it.
+	std::string folder() const { return name + "/"; }
+
+private:
+	fs::path previous;
+	fs::path temporary;
+	std::string name;
+};
+
+std::string formatDate(double date) {
+	int year, month, day;
+	decodeDate(date, year, month, day);
+	char text[16];
+	std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+	return text;
+}
+
+bool contains(const std::vector<int>& slots, int slot) {
+	return std::find(slots.begin(), slots.end(), slot) != slots.end();
+}
+
+std::unique_ptr<Game> buildCampaign(const CampaignOptions& options) {
+	ScenarioRoot root(options.scenarioFolder);
+	const ScenarioSlots slots = readScenarioSlots("scenarios/" + root.folder());
+	const int numSlots = static_cast<int>(slots.partyFiles.size());
+	for (const std::vector<int>* chosen : {&options.humanSlots, &options.offSlots})
+		for (int slot : *chosen)
+			if (slot < 0 || slot >= numSlots)
+				throw std::invalid_argument("party slot " + std::to_string(slot) + " outside 0.." +
+				                            std::to_string(numSlots - 1));
+
+	NewGameChoices choices;
+	choices.folder = root.folder();
+	int playing = 0;
+	for (int slot = 0; slot < numSlots; ++slot) {
+		const bool off = contains(options.offSlots, slot);
+		choices.slotTypes.push_back(off ? "off" : contains(options.humanSlots, slot) ? "human" : "computer");
+		playing += off ? 0 : 1;
+	}
+	if (playing < NewGameInitializer::kMinPlayers)
+		throw std::invalid_argument("at least two parties must take part");
+	choices.partyFiles = slots.partyFiles;
+	choices.candidateFiles = slots.candidateFiles;
+	choices.runningMateChoices.assign(static_cast<size_t>(numSlots), 0);
+	choices.difficulty = options.difficulty;
+	choices.fogOfWar = options.fogOfWar;
+	choices.dynamism = options.dynamism;
+	choices.economy = options.economy;
+	choices.spies = options.spies;
+	choices.regionalism = options.regionalism;
+	choices.omniscient = options.omniscient;
+
+	// The fault that ends the building is the last one reported; the others are shown as they come.
+	std::string lastReport;
+	ErrorBoxHandler previous = setErrorBoxHandler([&lastReport](const std::string& text, const std::string& title) {
+		lastReport = title + ": " + text;
+		std::fprintf(stderr, "%s\n", lastReport.c_str());
+	});
+	std::unique_ptr<Game> game;
+	try {
+		game = NewGameInitializer::buildGame(choices);
+	} catch (...) {
+		setErrorBoxHandler(previous);
+		throw;
+	}
+	setErrorBoxHandler(previous);
+	if (!game) throw FileError("the scenario could not be built: " + lastReport, options.scenarioFolder);
+	return game;
+}
+} // namespace
+
+CampaignRunner::CampaignRunner(const CampaignOptions& options) {
+	seedRandom(options.seed);
+	campaign = buildCampaign(options);
+	campaign->startCampaign();
+	hasHumanTurns = campaign->getNumHumanPlayers() > 0;
+	// The first human party takes its turn, as the main window hands it over.
+	int selectedRegion = 0;
+	if (hasHumanTurns) campaign->nextPlayer(selectedRegion);
+}
+
+CampaignRunner::~CampaignRunner() = default;
+
+std::string CampaignRunner::pollFigures(const PollData& poll) const {
+	const Percentages* figures = poll.getPercentages1stVote();
+	if (!figures) return "no figures";
+	std::string text;
+	const LineList names = campaign->getPartyNames();
+	for (int party = 0; party < campaign->getNumPlayers(); ++party)
+		text += names[static_cast<size_t>(party)] + " " + std::to_string(figures->getNationalPercentage(party)) +
+		        "%, ";
+	return text + "undecided " + std::to_string(figures->getNationalUndecided()) + "%";
+}
+
+std::string CampaignRunner::startLine() const {
+	std::string line = campaign->getScenarioTitle() + ", " + formatDate(campaign->getStartDate()) + " to " +
+	                   formatDate(campaign->getElectionDate());
+	const auto& history = campaign->getPollHistory();
+	if (!history.empty()) line += ", first poll: " + pollFigures(*history.back());
+	return line;
+}
+
+std::string CampaignRunner::playDay() {
+	const double day = campaign->getToday();
+	const size_t pollsBefore = campaign->getPollHistory().size();
+	if (hasHumanTurns) {
+		// Every human party ends its turn at once; the last turn of the day runs the day.
+		int selectedRegion = 0;
+		while (campaign->getToday() == day)
+			campaign->nextPlayer(selectedRegion);
+	} else {
+		campaign->processDay();
+	}
+	std::string line = formatDate(day);
+	const auto& history = campaign->getPollHistory();
+	if (history.size() > pollsBefore) line += " poll: " + pollFigures(*history.back());
+	return line;
+}
+
+void CampaignRunner::run(std::ostream& out, int maxDays) {
+	out << startLine() << '\n';
+	for (int played = 0; !isOver() && (maxDays < 0 || played < maxDays); ++played)
+		out << playDay() << '\n';
+	if (isOver()) out << describeElectionResult(*campaign);
+}
+
+std::string describeElectionResult(const Game& game) {
+	// The election count is not part of the campaign engine yet; its lines go here.
+	return {};
+}
+
+std::string describeRidings(const Game& game) {
+	std::string text;
+	const Country& country = game.getCountry();
+	for (int region = 0; region < game.getNumRegions(); ++region) {
+		const Electorate& electorate = country.getElectorate(region);
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			text += std::to_string(region) + "." + std::to_string(riding) + ":";
+			for (int cell : electorate.getRidingRecord(riding))
+				text += " " + std::to_string(cell);
+			text += '\n';
+		}
+	}
+	return text;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// A campaign played without windows: a new game built from a scenario folder with chosen parties
+// and a seed, every computer party deciding for itself and every human party ending its turns at
+// once, day after day up to the day after election day. The same options and seed give the same
+// campaign, draw for draw. The play_campaign program, the tests and the benchmarks share it.
+
+#include "engine/Game.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct CampaignOptions {
+	// The scenario's own folder (holding scenario.kvx), anywhere on disk.
+	std::string scenarioFolder;
+	uint64_t seed = 1;
+	// Party slots of the scenario, counted from 0: played by a human who ends every turn at once,
+	// or sitting the game out. Every other slot is a computer party.
+	std::vector<int> humanSlots;
+	std::vector<int> offSlots;
+	// The new-game options.
+	int difficulty = 1;
+	bool fogOfWar = false;
+	bool dynamism = false;
+	bool economy = false;
+	bool spies = false;
+	bool regionalism = false;
+	bool omniscient = false;
+};
+
+class CampaignRunner {
+public:
+	// Builds and starts the campaign. Raises FileError when the scenario cannot be read or built
+	// and std::invalid_argument when the slots chosen leave fewer than two parties.
+	explicit CampaignRunner(const CampaignOptions& options);
+	~CampaignRunner();
+	CampaignRunner(const CampaignRunner&) = delete;
+	CampaignRunner& operator=(const CampaignRunner&) = delete;
+
+	Game& game() { return *campaign; }
+	const Game& game() const { return *campaign; }
+	// From the day after election day on, no day is left to play.
+	bool isOver() const { return campaign->isCampaignOver(); }
+
+	// The line of the campaign's start: the scenario, its dates and the first poll.
+	std::string startLine() const;
+	// Plays one day and returns its line: the date and, when a poll was taken, its national figures.
+	std::string playDay();
+	// Plays up to maxDays days (all that are left when negative), one line each, then the result.
+	void run(std::ostream& out, int maxDays = -1);
+
+private:
+	std::string pollFigures(const PollData& poll) const;
+
+	std::unique_ptr<Game> campaign;
+	bool hasHumanTurns = false;
+};
+
+// The place of the election result (one line per party, "Party Name: 87 seats, 34.1%"): empty until
+// the campaign engine counts the election.
+std::string describeElectionResult(const Game& game);
+
+// Every riding's record, region by region, one line per riding: for comparing two runs.
+std::string describeRidings(const Game& game);
