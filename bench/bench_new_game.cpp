@@ -1,51 +1,15 @@
 // Building a new game: the test scenario and the largest scenario the game accepts (70 regions of
 // 110 ridings, 16 parties), every party played by the computer; and counting the largest election.
+#include "bench/Bench_scenario.h"
 #include "engine/Game.h"
 #include "foundation/New_game.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "tools/Max_scenario.h"
-#include "tools/Scenario_check.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
-
 namespace {
-// A folder holding scenarios/<name>/, the current folder while it lives.
-class ScenarioFolder {
-public:
-	explicit ScenarioFolder(const std::string& name) : previous(fs::current_path()) {
-		root = fs::temp_directory_path() / ("zelk_bench_new_game_" + std::to_string(::getpid()) + "_" + name);
-		fs::remove_all(root);
-		fs::create_directories(root / "scenarios");
-		fs::current_path(root);
-	}
-	~ScenarioFolder() {
-		fs::current_path(previous);
-		fs::remove_all(root);
-	}
-
-private:
-	fs::path previous;
-	fs::path root;
-};
-
-NewGameChoices computerChoices(const std::string& folder) {
-	ScenarioSlots slots = readScenarioSlots("scenarios/" + folder);
-	NewGameChoices choices;
-	choices.folder = folder;
-	choices.slotTypes.assign(slots.partyFiles.size(), "computer");
-	choices.partyFiles = slots.partyFiles;
-	choices.candidateFiles = slots.candidateFiles;
-	choices.difficulty = 1;
-	choices.dynamism = 1;
-	return choices;
-}
-
 void buildGames(benchmark::State& state, const NewGameChoices& choices) {
 	ErrorBoxCapture boxes;
 	seedRandom(1);

@@ -13,6 +13,9 @@ public:
 	// New arrays of numEndorsers cells, all 0.
 	void resize(int numEndorsers);
 
+	// The endorsers the box has room for.
+	int getNumEndorsers() const { return ppOffered.getNumCells(); }
+
 	// Political Points still to offer.
 	int getPPLeft() const { return ppLeft; }
 	// Held at 0 or more.

@@ -283,6 +283,13 @@ int Player::getNumInitialImmediateAdCreditUses(const std::string& adTypeName) co
 // Save and load.
 
 void Player::save(LineList& lines) const {
+	save(lines, {});
+}
+
+void Player::save(LineList& lines, const LineFlush& flush) const {
+	const auto flushed = [&]() {
+		if (flush) flush(lines);
+	};
 	lines.push_back(colourName);
 	lines.push_back(std::to_string(index));
 	lines.push_back(std::to_string(computer));
@@ -292,6 +299,7 @@ void Player::save(LineList& lines) const {
 	research.save(lines);
 	theme.save(lines);
 	ownPoll->save(lines);
+	flushed();
 	policySpeeches.save(lines);
 	lines.push_back(std::to_string(kRegionInfoSlots));
 	for (size_t r = 0; r < kRegionInfoSlots; ++r) {
@@ -299,6 +307,7 @@ void Player::save(LineList& lines) const {
 			regionInfos[r].save(lines);
 		else
 			lines.push_back("NULL");
+		flushed();
 	}
 	adBox.save(lines);
 	strategy.save(lines);

@@ -154,6 +154,8 @@ public:
 	// region plus the country-wide one, each holding one foot-soldier box per riding of its region.
 	// The loaded ads share the country's region weights.
 	void save(LineList& lines) const;
+	// The same, flushed after its own poll and after each region's record.
+	void save(LineList& lines, const LineFlush& flush) const;
 	int load(const LineList& lines, int index, const Country& country);
 
 	bool operator==(const Player& other) const;

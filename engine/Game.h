@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class AdBox;
 class AdTypes;
 class Country;
 class EndorsersBox;
@@ -25,6 +26,7 @@ class NewsBox;
 class Player;
 class PollData;
 class PrimarySecondaryConverter;
+class SaveLineReader;
 struct LeaderAndRunnerUp;
 
 class Game {
@@ -46,6 +48,18 @@ public:
 	~Game();
 	Game(const Game&) = delete;
 	Game& operator=(const Game&) = delete;
+
+	// The campaign's section of a save-game file. Saving appends it to lines; with flush, flush is
+	// handed the lines gathered so far (and empties them) after every large part, so that a caller
+	// can write a game of tens of millions of lines without holding them all.
+	void save(LineList& lines) const;
+	void save(LineList& lines, const LineFlush& flush) const;
+	// Reads the section from line index into this bare game. False, with the reason naming the line
+	// when asked, when the lines are not a whole, consistent game; the game is then fit only to be
+	// destroyed.
+	bool load(const LineList& lines, int index, std::string* whyNot = nullptr);
+	// The same from a reader; FileError naming the line on failure.
+	void load(SaveLineReader& reader);
 
 	// Called once right after a new game is built (never after loading).
 	void startCampaign();
@@ -225,6 +239,41 @@ public:
 	// An interview offer for the party, unless one is pending.
 	void offerInterview(int party);
 
+	// The press: the percent chance that the party's spin CP on the story get through.
+	int getSpinChance(int party, int story) const;
+
+	// The party a theme topic is about for the party: the target of the slot holding it, the party
+	// itself for a topic in no slot.
+	int getThemeTarget(int party, int topic) const;
+
+	// Where a party campaigns: a region's weight for it (0 where the party is not listed; mode 3, the
+	// leader's travel, less for earlier visits), a region drawn by those weights, and the party it
+	// competes against most in a region (numRegions: the whole country), -1 when there is none.
+	int getRegionWeight(int region, int party, int mode) const;
+	int pickWeightedRegion(int party, int mode);
+	int getCompetitorOf(int region, int party, bool weighted) const;
+	int getMainRival(int region, int party) const;
+
+	// Advertising: an ad's power in a region (never below 0), switching an ad on or off in every
+	// region of a region's media group, how many more ads of a type the party may finish at once,
+	// and finishing an ad at once (paid for when pay is set).
+	int getAdTopicPower(int topic, int player, int target, int region, int base, int bonus) const;
+	void setAdRunningInMediaGroup(int player, int ad, int region, int on, int free);
+	int getNumAdsAllowed(int player, const std::string& typeName) const;
+	void finishAd(int player, int ad, int pay);
+
+	// Events: speeches on a topic made available again to every party, and whether an ad has yet to
+	// run anywhere.
+	void replenishPolicySpeeches(int topic);
+	bool isAdNewEverywhere(const AdBox& box, int ad) const;
+	// Computer parties may take a topic in the news into their themes.
+	void aiAdoptNewsTopic(int topic);
+
+	// Endorsements: whether the party may court the endorser for the daily closeness points, and its
+	// closeness to the endorser's position.
+	bool canCourtEndorser(int e, int player) const;
+	int getEndorserPositionBonus(int player, const EndorsersBox& box, int e) const;
+
 	// Means of a party: the strength of its fundraising (mode 0 for every caller).
 	int getFundraisingPower(int party, int mode) const;
 
@@ -342,10 +391,53 @@ public:
 	void addStatusLines();
 	void advanceDate();
 
+	// Scripted events of the scenario's events file. An event is addressed by the index of its
+	// "@event" line in the events text, an outcome by the index of its name line.
+	int areRandomExternalEventsOn() const;
+	bool hasEventOccurred(const std::string& name) const;
+	void markEventOccurred(const std::string& name);
+	bool isCandidateInGame(const std::string& firstName, const std::string& lastName) const;
+	// True when the event happens today; its count is then lowered and its name recorded.
+	bool checkEventTiming(int event);
+	// The chosen outcome's name line; -1 for an event without outcomes.
+	int determineOutcomeForEvent(int event);
+	void applyEventOutcome(int event, int outcome);
+	std::string getEventHeadline(int event, int outcome) const;
+	void addEventHeadline(const std::string& headline, int topic);
+	void applyEventProfileChange(int topic, int change);
+	void applyEventIssueCenterMove(int event, int outcome, int topic, const std::string& topicName);
+	void applyEventPositionRewards(int event, int outcome, int topic);
+	void changeRegionalMomentumByChance(int party, int topic, int change, int chance);
+	// "Left" .. "Right" for positions 1..5, else "".
+	static std::string getPositionName(int position);
+
 	// The computer parties' first targets, chosen at the start of the campaign.
 	void setInitialTargets(int party);
 
 private:
+	// One spin of the party on a story; spinsAgainst counts the spins against its subject today.
+	void applySpin(int party, int story, int limit, int& spinsAgainst);
+	// One day of one made ad; false when the ad has left the box.
+	bool runAd(int player, int ad);
+	// Each party's national momentum score under today's profile, and the message to each party
+	// whose score has moved since before (lead + signed change to a tenth + tail).
+	std::vector<double> getNationalMomentumScores() const;
+	void reportMomentumChanges(const std::vector<double>& before, const std::string& lead, const std::string& tail);
+	// The endorsement contest's parts: the day's points, one endorsement, an endorser's new leaning.
+	void gainEndorsementPoints();
+	void endorse(int e, int winner);
+	void updateEndorserState(int e);
+	// The media appearances: an accepted interview, a party's share in the latest national poll
+	// (0 before the first), whether it qualifies for the debates, and one debater's score.
+	void holdInterview(int party);
+	int getNationalPollPercentage(int party) const;
+	bool qualifiesForDebate(int party) const;
+	int scoreDebater(int party, bool french);
+	// Supporters leave the party in every riding over a platform switch.
+	void alienateSupporters(int party);
+	// The topic's national importance rises by one level, up to the top, and every party is told.
+	void raiseIssueProfile(int topic);
+
 	// The projected winner of a riding in the viewer's own poll when it leads by at least lead points,
 	// else -1; and the projected winner (lead 4) of every riding of a region.
 	int projectedRidingWinner(int region, int riding, int viewer, int lead) const;
@@ -358,6 +450,15 @@ private:
 	// by decided + leaning in tenths.
 	const PollData* ownPollOf(int player) const;
 	LeaderAndRunnerUp rankOwnPollRegion(int region, int player) const;
+
+	// Reading the events text: an event's dependencies, its end line, a line ("" past the end), a
+	// number (a line that is not one is reported and reads 0), and the line after the first keyword
+	// line after from within the event (-1 when there is none).
+	bool isEventEligible(int event) const;
+	int getEventEnd(int event) const;
+	std::string getEventLine(int index) const;
+	int getEventNumber(int index) const;
+	int findEventValue(const std::string& keyword, int from, int event) const;
 
 	// Construction steps, in the order the constructor runs them.
 	void setEvents(int enabled, std::unique_ptr<LineList> eventLines);

@@ -2,6 +2,7 @@
 
 #include "campaign/Endorser_offer_box.h"
 #include "campaign/Endorsers_box.h"
+#include "campaign/News_box.h"
 #include "campaign/Player.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
@@ -11,6 +12,7 @@
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr const char* kEndorserLine = "@endorser";
@@ -198,4 +200,166 @@ void Game::setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::ve
 	for (const EndorserPoints& initial : initialPoints)
 		players[initial.party]->getEndorserOffers().addPoints(initial.endorser, initial.points);
 	endorsersBox = std::make_unique<EndorsersBox>(std::move(endorsers));
+}
+
+// --- the daily contest
+
+namespace {
+constexpr int kEndorsePoints = 99;
+constexpr int kDecidedGap = 50;
+constexpr int kLeaningGap = 25;
+constexpr int kDecidedPoints = 90;
+constexpr int kEndorsementStoryProfile = 2;
+} // namespace
+
+bool Game::canCourtEndorser(int e, int player) const {
+	if (!isValidPlayer(player)) return false;
+	const Player& party = *players[player];
+	if (endorsersBox->isNational(e) && party.national != 0) return true;
+	const std::string region = endorsersBox->getRegionName(e);
+	return !region.empty() && region == party.regionalBase;
+}
+
+// An issue outside the platform (a leader attribute, or no issue at all) is no issue here: the party's
+// weighted platform average stands in for its position.
+int Game::getEndorserPositionBonus(int player, const EndorsersBox& box, int e) const {
+	const Player& party = *players[player];
+	const int issue = box.getIssue(e);
+	const double position = issue >= 0 && issue < kNumIssues ? party.getPresident().getPlatformPosition(issue)
+	                                                         : getWeightedPlatformAverage(player);
+	const int distance = static_cast<int>(2 * (position - box.getIssuePosition(e)));
+	return party.howEstablished - 5 + 4 - std::abs(distance);
+}
+
+void Game::gainEndorsementPoints() {
+	EndorsersBox& box = *endorsersBox;
+	for (int player = 0; player < getNumPlayers(); ++player) {
+		Player& party = *players[player];
+		EndorserOfferBox& offers = party.getEndorserOffers();
+		for (int e = 0; e < box.getNumEndorsers(); ++e) {
+			if (box.isEndorsed(e)) continue;
+			if (box.getPartyFavoured(e) == player) {
+				if (box.getState(e) == "decided")
+					offers.addPoints(e, 2);
+				else if (box.getState(e) == "leaning")
+					offers.addPoints(e, 1);
+			}
+			offers.addPoints(e, offers.getCPSpentOn(e) * party.howEstablished);
+			offers.setCPSpentOn(e, 0);
+			if (canCourtEndorser(e, player))
+				offers.addPoints(e, std::max(0, getEndorserPositionBonus(player, box, e) + 1));
+		}
+	}
+}
+
+void Game::endorse(int e, int winner) {
+	EndorsersBox& box = *endorsersBox;
+	Player& party = *players[winner];
+	party.getPresident().changeFunds(box.getMonetaryBonus(e));
+	const int issue = box.getIssue(e);
+	const bool hasIssue = issue >= 0 && issue < kNumIssues;
+	int momentumSum = 0, soldierSum = 0;
+	for (int region = 0; region < numRegions; ++region) {
+		momentumSum += box.getRegionalMomentum(e, region);
+		soldierSum += box.getRegionalFootSoldiers(e, region);
+	}
+	if (momentumSum != 0)
+		for (int region = 0; region < numRegions; ++region) {
+			const int change = box.getRegionalMomentum(e, region);
+			if (change == 0) continue;
+			const int topic = hasIssue ? issue + kNumAttributes : random(kNumTopics);
+			country->getElectorate(region).changeIssueMomentum(winner, topic, change);
+		}
+	if (soldierSum != 0)
+		for (int region = 0; region < numRegions; ++region) {
+			RegionInfo* info = party.getRegionInfo(region);
+			const int ridings = country->getElectorate(region).getNumRidings();
+			for (int soldier = 0; soldier < box.getRegionalFootSoldiers(e, region); ++soldier) {
+				FootSoldiersBox* soldiers = info ? info->getFootSoldiersBox(random(ridings)) : nullptr;
+				if (soldiers) soldiers->addFootSoldier();
+			}
+		}
+	for (int other = 0; other < getNumPlayers(); ++other) {
+		EndorserOfferBox& offers = players[other]->getEndorserOffers();
+		if (other != winner) offers.addPP(offers.getPPSpentOn(e));
+		offers.setPPSpentOn(e, 0);
+	}
+	box.setState(e, "endorsed", winner);
+	const std::string leader = party.getPresident().getLastName();
+	const std::string name = box.getName(e);
+	const std::string issueName = getPlatformIssueName(hasIssue ? issue : -1);
+	for (int other = 0; other < getNumPlayers(); ++other)
+		addMessage(other,
+		           leader + " was endorsed by an organization (" + issueName + (name.empty() ? "" : " - " + name) + ")!",
+		           true);
+	const int topic = hasIssue ? issue + kNumAttributes : country->getRandomWeightedIssue();
+	newsBox->addStory(winner, topic, kEndorsementStoryProfile, 0,
+	                  name.empty() ? leader + " Endorsed On " + issueName + " Issue" : leader + " Endorsed By " + name + "!",
+	                  0);
+}
+
+void Game::updateEndorserState(int e) {
+	EndorsersBox& box = *endorsersBox;
+	int best = 0, leader = -1;
+	for (int player = 0; player < getNumPlayers(); ++player) {
+		const int points = players[player]->getEndorserOffers().getPoints(e);
+		if (leader < 0 || points > best) {
+			best = points;
+			leader = player;
+		}
+	}
+	if (leader < 0) return;
+	int second = 0;
+	bool anyOther = false;
+	for (int player = 0; player < getNumPlayers(); ++player) {
+		if (player == leader) continue;
+		const int points = players[player]->getEndorserOffers().getPoints(e);
+		if (!anyOther || points > second) second = points;
+		anyOther = true;
+	}
+	const int gap = anyOther ? best - second : best;
+	if (gap >= kDecidedGap || (gap >= kLeaningGap && best >= kDecidedPoints))
+		box.setState(e, "decided", leader);
+	else if (gap >= kLeaningGap)
+		box.setState(e, "leaning", leader);
+	else
+		box.setState(e, "open", -1);
+}
+
+void Game::doEndorsements() {
+	gainEndorsementPoints();
+	EndorsersBox& box = *endorsersBox;
+	const int numPlayers = getNumPlayers();
+	bool endorsedToday = false;
+	for (int e = 0; e < box.getNumEndorsers(); ++e) {
+		if (box.isEndorsed(e)) continue;
+		std::vector<bool> winners(numPlayers, false);
+		bool anyWinner = false;
+		for (int player = 0; player < numPlayers; ++player)
+			if (players[player]->getEndorserOffers().getPoints(e) > kEndorsePoints) winners[player] = anyWinner = true;
+		const bool forced = box.hasFixedDate(e) && static_cast<int>(box.getDate(e)) == static_cast<int>(today + 1);
+		if (!anyWinner && forced && numPlayers > 0) {
+			int best = players[0]->getEndorserOffers().getPoints(e);
+			for (int player = 1; player < numPlayers; ++player)
+				best = std::max(best, players[player]->getEndorserOffers().getPoints(e));
+			for (int player = 0; player < numPlayers; ++player)
+				if (players[player]->getEndorserOffers().getPoints(e) == best) winners[player] = anyWinner = true;
+		}
+		if (!anyWinner) {
+			updateEndorserState(e);
+			continue;
+		}
+		int winner = random(numPlayers);
+		const int step = random(2) != 0 ? 1 : numPlayers - 1;
+		while (!winners[winner])
+			winner = (winner + step) % numPlayers;
+		if (!endorsedToday)
+			for (int player = 0; player < numPlayers; ++player)
+				addMessage(player, "", true);
+		endorsedToday = true;
+		endorse(e, winner);
+	}
+	if (endorsedToday)
+		for (int player = 0; player < numPlayers; ++player)
+			addMessage(player, "", true);
 }

@@ -127,28 +127,32 @@ void Game::lowerIssueProfile() {
 	RASKintArray& profile = country->getIssueProfile();
 	if (profile.getValue(topic) <= 1) return;
 
-	const int numParties = getNumPlayers();
-	std::vector<double> before(static_cast<size_t>(numParties));
-	for (int party = 0; party < numParties; ++party)
-		before[party] = country->getNationalMomentumScore(party, profile.getCells());
+	const std::vector<double> before = getNationalMomentumScores();
 	profile.incrementValue(topic, -1);
 
 	addMessage(0, "", false);
 	addMessage(0, getIssueName(topic) + "'s profile has lowered to " + getProfileLevelName(topic) + ".",
 	           false);
-	for (int party = 0; party < numParties; ++party) {
+	reportMomentumChanges(before, "Change in issue profile caused a momentum change of ", " for our campaign.");
+	addMessage(0, "", false);
+}
+
+std::vector<double> Game::getNationalMomentumScores() const {
+	std::vector<double> scores;
+	for (int party = 0; party < getNumPlayers(); ++party)
+		scores.push_back(country->getNationalMomentumScore(party, country->getIssueProfile().getCells()));
+	return scores;
+}
+
+void Game::reportMomentumChanges(const std::vector<double>& before, const std::string& lead,
+                                 const std::string& tail) {
+	const std::vector<double> after = getNationalMomentumScores();
+	for (int party = 0; party < getNumPlayers(); ++party) {
 		// Rounded to a tenth alike on both sides of 0: adding a half before cutting toward zero would
 		// show a fall of exactly 2 as -1.9.
-		const double change =
-		    std::round((country->getNationalMomentumScore(party, profile.getCells()) - before[party]) * 10) /
-		    10;
-		if (change != 0)
-			addMessage(party,
-			           "Change in issue profile caused a momentum change of " +
-			               formatSignedRealChange(change) + " for our campaign.",
-			           true);
+		const double change = std::round((after[party] - before[party]) * 10) / 10;
+		if (change != 0) addMessage(party, lead + formatSignedRealChange(change) + tail, true);
 	}
-	addMessage(0, "", false);
 }
 
 void Game::checkBigMo() {

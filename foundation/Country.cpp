@@ -3,6 +3,7 @@
 #include "foundation/E_functions_data.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
+#include "foundation/Save_lines.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -343,6 +344,10 @@ void Country::setRegionalIssueCenter(int region, int issue, int value) {
 }
 
 void Country::save(LineList& lines) const {
+	save(lines, {});
+}
+
+void Country::save(LineList& lines, const LineFlush& flush) const {
 	auto put = [&lines](int value) { lines.push_back(std::to_string(value)); };
 	put(nationalSeatFigure);
 	put(totalRidings);
@@ -355,8 +360,10 @@ void Country::save(LineList& lines) const {
 	}
 	put(numRegions);
 	put(numRegions);
-	for (const State& state : regions)
+	for (const State& state : regions) {
 		state.save(lines);
+		if (flush) flush(lines);
+	}
 	regionWeights.save(lines);
 	lines.push_back(countryName);
 	put(totalWeight);
@@ -370,56 +377,82 @@ void Country::save(LineList& lines) const {
 }
 
 int Country::load(const LineList& lines, int index) {
-	// Half a country read from a damaged file holds regions without their electorates' tables.
-	Country loaded;
-	index = loaded.readSaved(lines, index);
-	*this = std::move(loaded);
-	return index;
+	SaveLineReader reader(lines, index);
+	load(reader);
+	return reader.lineNumber();
 }
 
-int Country::readSaved(const LineList& lines, int index) {
-	nationalSeatFigure = readInt(lines, index++);
-	totalRidings = readInt(lines, index++);
-	regionalCentersOn = readInt(lines, index++);
-	const int centreCount = readInt(lines, index);
-	if (centreCount < 0 || static_cast<size_t>(centreCount) > lines.size() - static_cast<size_t>(index) - 1)
-		throw FileError("regional centre count " + std::to_string(centreCount) + " does not fit", "", index);
-	regionalCenters.assign(lines.begin() + index + 1, lines.begin() + index + 1 + centreCount);
+void Country::load(SaveLineReader& reader) {
+	// Half a country read from a damaged file holds regions without their electorates' tables.
+	Country loaded;
+	loaded.readSaved(reader);
+	*this = std::move(loaded);
+}
+
+void Country::readSaved(SaveLineReader& reader) {
+	nationalSeatFigure = reader.integer();
+	totalRidings = reader.integer();
+	regionalCentersOn = reader.integer();
+	// No scenario comes near the limit; it keeps a damaged count from reserving memory.
+	const int centreCount = reader.integerInRange(0, kSavedFigureLimit, "regional centre count");
+	regionalCenters.clear();
 	// The daily steps read each centre as a number and measure platform distances from it.
-	for (int line = index + 1; line <= index + centreCount; ++line)
-		readFigure(lines, line, "regional issue centre");
-	index += 1 + centreCount;
-	numRegions = readInt(lines, index);
-	if (numRegions < 0 || numRegions > kMaxRegions)
-		throw FileError("region count " + std::to_string(numRegions) + " outside 0..70", "", index);
-	++index;
-	if (readInt(lines, index) != numRegions)
-		throw FileError("region record count differs from the region count", "", index);
-	++index;
+	for (int centre = 0; centre < centreCount; ++centre) {
+		const int at = reader.lineNumber();
+		regionalCenters.push_back(reader.text());
+		int value = 0;
+		try {
+			value = strToInt(regionalCenters.back());
+		} catch (const FileError& e) {
+			throw FileError(e.reason(), "", at);
+		}
+		if (value < -kSavedFigureLimit || value > kSavedFigureLimit)
+			throw FileError("regional issue centre " + std::to_string(value) + " is outside " +
+			                    std::to_string(-kSavedFigureLimit) + ".." + std::to_string(kSavedFigureLimit),
+			                "", at);
+	}
+	numRegions = reader.integerInRange(0, kMaxRegions, "region count");
+	reader.exactCount(numRegions, "region record");
 	regions.assign(static_cast<size_t>(numRegions), State());
 	for (State& state : regions)
-		index = state.load(lines, index);
-	regionWeights = RASKintArray();
-	const int weightsLine = index;
-	index = regionWeights.load(lines, index);
+		reader.section([&state](const LineList& lines, int index) {
+			State loaded;
+			const int next = loaded.load(lines, index);
+			state = std::move(loaded);
+			return next;
+		});
+	const int weightsLine = reader.lineNumber();
+	reader.section([this](const LineList& lines, int index) {
+		RASKintArray loaded;
+		const int next = loaded.load(lines, index);
+		regionWeights = std::move(loaded);
+		return next;
+	});
 	if (regionWeights.getNumCells() != numRegions)
 		throw FileError("region weights do not match the region count", "", weightsLine);
-	countryName = lineAt(lines, index++);
-	totalWeight = readInt(lines, index++);
-	capital = lineAt(lines, index++);
-	flagName = lineAt(lines, index++);
-	motto = lineAt(lines, index++);
-	nationalPicture = lineAt(lines, index++);
-	sixthText = lineAt(lines, index++);
-	issueProfile = RASKintArray();
-	const int profileLine = index;
-	index = issueProfile.load(lines, index);
+	countryName = reader.text();
+	totalWeight = reader.integer();
+	capital = reader.text();
+	flagName = reader.text();
+	motto = reader.text();
+	nationalPicture = reader.text();
+	sixthText = reader.text();
+	const int profileLine = reader.lineNumber();
+	reader.section([this](const LineList& lines, int index) {
+		RASKintArray loaded;
+		const int next = loaded.load(lines, index);
+		issueProfile = std::move(loaded);
+		return next;
+	});
 	if (issueProfile.getNumCells() != kNumTopics)
 		throw FileError("issue profile does not hold 22 topics", "", profileLine);
 	// The importances are summed and drawn from; each must be one the profile can hold.
-	for (int topic = 0; topic < kNumTopics; ++topic)
-		readIntInRange(lines, profileLine + 1 + topic, kLowestImportance, kHighestImportance,
-		               "issue importance");
-	spareInteger = readInt(lines, index++);
-	return index;
+	for (int topic = 0; topic < kNumTopics; ++topic) {
+		const int value = issueProfile.getCells()[topic];
+		if (value < kLowestImportance || value > kHighestImportance)
+			throw FileError("issue importance " + std::to_string(value) + " is outside " +
+			                    std::to_string(kLowestImportance) + ".." + std::to_string(kHighestImportance),
+			                "", profileLine + 1 + topic);
+	}
+	spareInteger = reader.integer();
 }

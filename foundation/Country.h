@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class SaveLineReader;
+
 class Country {
 public:
 	static constexpr int kMaxRegions = 70;
@@ -35,7 +37,11 @@ public:
 
 	// Save to and load from save lines; a load that fails leaves the country as it was.
 	void save(LineList& lines) const;
+	// The same, flushed after each region.
+	void save(LineList& lines, const LineFlush& flush) const;
 	int load(const LineList& lines, int index);
+	// The same from a reader, which may stream the file: each region is read on its own.
+	void load(SaveLineReader& reader);
 
 	// Regions and ridings.
 	int getNumRegions() const { return numRegions; }
@@ -98,7 +104,7 @@ public:
 private:
 	bool isRegionWithin(int region, const char* caller) const;
 	// Reads every field in save order into this country, whatever a failure leaves half read.
-	int readSaved(const LineList& lines, int index);
+	void readSaved(SaveLineReader& reader);
 
 	// Handed in at construction; saved and loaded only.
 	int nationalSeatFigure = 0;

@@ -31,7 +31,8 @@ int pickWeighted(const LineList& weights) {
 		parsed.push_back(readInt(weights, static_cast<int>(i)));
 		sum += parsed.back();
 	}
-	if (sum == 0) return -1;
+	// Nothing to weigh by (negative weights included): no line is drawn.
+	if (sum <= 0) return -1;
 	int64_t target =
 	    static_cast<int64_t>(random(static_cast<int>(std::clamp<int64_t>(sum, 0, INT32_MAX)))) + 1;
 	int64_t running = 0;

@@ -12,7 +12,8 @@ int findLineFrom(const std::string& keyword, const LineList& lines, int start);
 // Lines first..last inclusive; a range outside the list raises FileError.
 LineList copyLines(const LineList& lines, int first, int last);
 
-// Reads every line as an integer weight; the chosen index, or -1 when the weights sum to 0.
+// Reads every line as an integer weight; the chosen index, or -1 without a draw when the weights sum
+// to 0 or less.
 int pickWeighted(const LineList& weights);
 
 // The first "." (else ",") made the decimal mark the programs read.

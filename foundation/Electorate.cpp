@@ -599,6 +599,17 @@ int Electorate::getCandidateStrength(const std::string& partyName, int riding) c
 	return candidateStrengths[riding * numPartyColumns() + getPartyColumn(partyName)];
 }
 
+std::vector<int> Electorate::getCandidateStrengths(const std::string& partyName) const {
+	std::vector<int> strengths(numRidings, 0);
+	const int column = getPartyColumn(partyName);
+	if (column < 0) return strengths;
+	for (int riding = 0; riding < numRidings; ++riding) {
+		const size_t cell = static_cast<size_t>(riding) * numPartyColumns() + column;
+		if (ridingValues[cell] != "-1") strengths[riding] = candidateStrengths[cell];
+	}
+	return strengths;
+}
+
 bool Electorate::isPartyListedInRegion(const std::string& partyName) const {
 	return indexOfIgnoringCase(listedParties, partyName) >= 0;
 }

@@ -124,6 +124,9 @@ public:
 	std::string getCandidateName(const std::string& partyName, int riding) const;
 	int getCandidateStrength(const std::string& partyName, int riding) const;
 	bool isPartyListedInRegion(const std::string& partyName) const;
+	// The party's candidate strength in every riding in riding order (0 where it has no candidate),
+	// for the daily steps that walk every riding: one lookup by name instead of one per riding.
+	std::vector<int> getCandidateStrengths(const std::string& partyName) const;
 
 	// Projections of regional poll percentages (values[], one per party) down to the ridings.
 	int getProjectedRidingPercentage(int value, int party, int riding) const;

@@ -3,10 +3,16 @@
 // appends its fields to. Lines are 8-bit (Windows-1252) text.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 using LineList = std::vector<std::string>;
+
+// Handed the lines a large save has gathered so far, at points where a part of it is complete; it
+// writes them out and empties the list, so that a save of millions of lines is never held whole.
+// An empty flush keeps every line in the list.
+using LineFlush = std::function<void(LineList&)>;
 
 // The line at index, or FileError naming the line when the list has no such line.
 const std::string& lineAt(const LineList& lines, int index);

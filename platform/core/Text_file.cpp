@@ -205,40 +205,109 @@ void forEachTextFileLine(const std::string& path, const std::function<void(std::
 }
 
 bool saveTextFileSafely(const std::string& path, const std::vector<std::string>& lines, std::string* whyNot) {
-	auto fail = [whyNot](const std::string& reason) {
-		if (whyNot) *whyNot = reason;
-		return false;
-	};
-	std::string target = resolvePath(path);
-	std::string temporary = target + ".tmp-XXXXXX";
-	int fd = ::mkstemp(temporary.data());
-	if (fd < 0) return fail(std::string("cannot create a temporary file: ") + std::strerror(errno));
+	SafeTextWriter writer(path);
+	writer.write(lines);
+	return writer.commit(whyNot);
+}
+
+SafeTextWriter::SafeTextWriter(const std::string& path) : target(resolvePath(path)) {
+	temporary = target + ".tmp-XXXXXX";
+	const int fd = ::mkstemp(temporary.data());
+	if (fd < 0) {
+		temporary.clear();
+		fail(std::string("cannot create a temporary file: ") + std::strerror(errno));
+		return;
+	}
 	::fchmod(fd, 0644);
-	std::FILE* file = ::fdopen(fd, "wb");
+	file = ::fdopen(fd, "wb");
 	if (!file) {
 		::close(fd);
-		::unlink(temporary.c_str());
-		return fail("cannot open the temporary file");
+		fail("cannot open the temporary file");
+		return;
 	}
-	bool ok = true;
+	// A save game is tens of millions of short lines: few large writes instead of many small ones.
+	std::setvbuf(file, nullptr, _IOFBF, 1 << 20);
+}
+
+SafeTextWriter::~SafeTextWriter() {
+	if (file) std::fclose(file);
+	if (!committed && !temporary.empty()) ::unlink(temporary.c_str());
+}
+
+bool SafeTextWriter::fail(const std::string& reason) {
+	if (failure.empty()) failure = reason;
+	return false;
+}
+
+bool SafeTextWriter::write(const std::vector<std::string>& lines) {
+	if (!failure.empty()) return false;
 	for (const std::string& line : lines) {
-		if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
-		    std::fwrite("\r\n", 1, 2, file) != 2) {
-			ok = false;
-			break;
+		if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fwrite("\r\n", 1, 2, file) != 2)
+			return fail(std::string("cannot write file: ") + std::strerror(errno));
+	}
+	return true;
+}
+
+bool SafeTextWriter::commit(std::string* whyNot) {
+	if (failure.empty() && (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0))
+		fail(std::string("cannot write file: ") + std::strerror(errno));
+	if (file) {
+		const int closed = std::fclose(file);
+		file = nullptr;
+		if (closed != 0) fail(std::string("cannot write file: ") + std::strerror(errno));
+	}
+	if (failure.empty() && std::rename(temporary.c_str(), target.c_str()) != 0)
+		fail(std::string("cannot write file: ") + std::strerror(errno));
+	if (failure.empty()) {
+		committed = true;
+		return true;
+	}
+	if (whyNot) *whyNot = failure;
+	return false;
+}
+
+TextLineReader::TextLineReader(const std::string& path, std::uint64_t maxBytes)
+    : name(path), file(openFileForReading(path, maxBytes)), limit(maxBytes), buffer(size_t{1} << 20) {}
+
+bool TextLineReader::refill() {
+	position = 0;
+	filled = std::fread(buffer.data(), 1, buffer.size(), file.get());
+	bytesRead += filled;
+	if (bytesRead > limit)
+		throw FileError("the file grew past " + std::to_string(limit) + " bytes while it was read", name);
+	if (filled == 0 && std::ferror(file.get())) throw FileError("cannot read file", name);
+	return filled > 0;
+}
+
+bool TextLineReader::next(std::string& line) {
+	line.clear();
+	if (!started) {
+		started = true;
+		if (!refill()) return false;
+		if (filled >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0) {
+			unicode = true;
+			position = 3;
 		}
 	}
-	int savedErrno = errno;
-	ok = ok && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-	if (!ok) savedErrno = errno;
-	ok = (std::fclose(file) == 0) && ok;
-	if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
-		savedErrno = errno;
-		ok = false;
+	for (;;) {
+		if (position == filled && !refill()) {
+			if (line.empty()) return false;
+			break;
+		}
+		const char* const begin = buffer.data() + position;
+		const char* const end = buffer.data() + filled;
+		const char* cursor = begin;
+		while (cursor < end && *cursor != '\r' && *cursor != '\n')
+			++cursor;
+		line.append(begin, cursor);
+		if (cursor == end) {
+			position = filled;
+			continue;
+		}
+		position += static_cast<size_t>(cursor - begin) + 1;
+		if (*cursor == '\r' && (position < filled || refill()) && buffer[position] == '\n') ++position;
+		break;
 	}
-	if (!ok) {
-		::unlink(temporary.c_str());
-		return fail(std::string("cannot write file: ") + std::strerror(savedErrno));
-	}
+	if (unicode) line = utf8ToCp1252(line);
 	return true;
 }

@@ -52,3 +52,57 @@ void forEachTextFileLine(const std::string& path, const std::function<void(std::
 // and, when asked, says why.
 bool saveTextFileSafely(const std::string& path, const std::vector<std::string>& lines,
                         std::string* whyNot = nullptr);
+
+// The safe write of saveTextFileSafely for a file too large to hold as one list: lines are added in
+// batches through a buffer into a temporary file in the target's folder, and commit() puts the file
+// in place. A writer destroyed without a successful commit removes its temporary file, leaving the
+// target as it was. The first failure sticks: later writes do nothing and commit() reports it.
+class SafeTextWriter {
+public:
+	explicit SafeTextWriter(const std::string& path);
+	~SafeTextWriter();
+	SafeTextWriter(const SafeTextWriter&) = delete;
+	SafeTextWriter& operator=(const SafeTextWriter&) = delete;
+
+	// Each line followed by CR LF; false once anything has failed.
+	bool write(const std::vector<std::string>& lines);
+	// Flushes, syncs and closes the temporary file, then renames it over the target. False, with the
+	// reason when asked, when this or any earlier step failed.
+	bool commit(std::string* whyNot = nullptr);
+
+private:
+	bool fail(const std::string& reason);
+
+	std::string target;
+	std::string temporary;
+	std::FILE* file = nullptr;
+	std::string failure;
+	bool committed = false;
+};
+
+// A text file read line by line through a buffer, never whole: lines end at CR LF, LF or CR, and a
+// UTF-8 byte-order mark makes every line Unicode, brought to the programs' 8-bit text (UTF-16, which
+// no save game is, is not decoded). Opening
+// raises FileError as openFileForReading does; so does a read error or a file that grows past
+// maxBytes while it is read.
+class TextLineReader {
+public:
+	TextLineReader(const std::string& path, std::uint64_t maxBytes);
+
+	// The next line into line; false at the end of the file.
+	bool next(std::string& line);
+
+private:
+	// Refills the buffer; false at the end of the file.
+	bool refill();
+
+	std::string name;
+	FileHandle file;
+	std::uint64_t limit;
+	std::uint64_t bytesRead = 0;
+	std::vector<char> buffer;
+	size_t position = 0;
+	size_t filled = 0;
+	bool unicode = false;
+	bool started = false;
+};

@@ -29,8 +29,8 @@ void appendRecord(LineList& lines, const RidingRecord& record) {
 	lines.push_back(line);
 }
 
-// The day's campaigning, standing in for the activities, ads and news that move voters: every draw
-// comes from the one generator, so both runs make the same moves.
+// The day's campaigning, standing in for the activities that move voters, and a platform switch:
+// every draw comes from the one generator, so both runs make the same moves.
 void campaignFor(Game& game, LineList& seen) {
 	const Country& country = game.getCountry();
 	for (int move = 0; move < 8; ++move) {
@@ -42,6 +42,9 @@ void campaignFor(Game& game, LineList& seen) {
 		// Reads between moves see what the literal form holds after each move.
 		appendRecord(seen, country.getElectorate(random(game.getNumRegions())).getRegionalShares());
 	}
+	// A platform switch, whose fallout changes riding records without recomputing the averages.
+	President& leader = game.getPlayer(random(game.getNumPlayers()))->getPresident();
+	leader.setPlatformPosition(random(Game::kNumIssues), 1 + random(5));
 }
 
 // What the day leaves: every riding record and average, every party's messages, polls and saved

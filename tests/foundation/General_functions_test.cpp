@@ -143,7 +143,15 @@ TEST(RandomDecisions, EdgesAndSeededRepeat) {
 		EXPECT_LE(plusOrMinusRandom(10, 3, false, false), 10);
 	}
 	EXPECT_EQ(random(0), 0);
-	EXPECT_EQ(pickWeighted(LineList{"0", "0"}), -1);
+
+	// Weights that sum to nothing, or to less, choose no line and leave the generator untouched.
+	for (const LineList& weights : {LineList{"0", "0"}, LineList{"-3", "2"}, LineList{"-1"}, LineList{}}) {
+		seedRandom(3);
+		const int expected = random(1000);
+		seedRandom(3);
+		EXPECT_EQ(pickWeighted(weights), -1);
+		EXPECT_EQ(random(1000), expected);
+	}
 
 	// realPercentChance(0.01) succeeds exactly when the draw below 10000 is 0.
 	seedRandom(7);

@@ -32,10 +32,20 @@ TEST(TextFiles, LineEndsAndByteOrderMarks) {
 	                 10),
 	     {"a", "\xE9"}},
 	    {"empty.kvx", "", {}},
+	    // A CR LF that the streamed reader's buffer splits between two reads.
+	    {"boundary.kvx", std::string((1 << 20) - 1, 'x') + "\r\ny", {std::string((1 << 20) - 1, 'x'), "y"}},
 	};
 	for (const Case& c : cases) {
 		dir.write(c.name, c.bytes);
 		EXPECT_EQ(loadTextFile(dir.file(c.name)), c.want) << c.name;
+		// Save games, the streamed files, are never UTF-16.
+		if (std::string(c.name) == "utf16.kvx") continue;
+		TextLineReader reader(dir.file(c.name), kTextFileLimit);
+		LineList streamed;
+		std::string line;
+		while (reader.next(line))
+			streamed.push_back(line);
+		EXPECT_EQ(streamed, c.want) << c.name << " streamed";
 	}
 }
 

@@ -1,0 +1,47 @@
+// The parties' field work on the largest scenario the game accepts (70 regions of 110 ridings, 16
+// parties): every party's foot soldiers in every riding, the heaviest daily step, and a whole day.
+#include "bench/Bench_scenario.h"
+#include "engine/Game.h"
+#include "foundation/Random.h"
+#include "platform/core/Error_box.h"
+#include "tools/Max_scenario.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+std::unique_ptr<Game> startMaximumGame() {
+	writeMaxScenario("scenarios/max/");
+	seedRandom(1);
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(computerChoices("max/"));
+	if (game) game->startCampaign();
+	return game;
+}
+} // namespace
+
+static void BM_FootSoldiersMaximumGame(benchmark::State& state) {
+	ScenarioFolder folder("field_work");
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> game = startMaximumGame();
+	if (!game) {
+		state.SkipWithError("the scenario did not build");
+		return;
+	}
+	for (auto _ : state)
+		game->runFootSoldiers();
+	if (boxes.count() > 0) state.SkipWithError(("reported: " + boxes.boxes()[0].text).c_str());
+}
+BENCHMARK(BM_FootSoldiersMaximumGame)->Unit(benchmark::kMillisecond);
+
+static void BM_DayMaximumGame(benchmark::State& state) {
+	ScenarioFolder folder("day");
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> game = startMaximumGame();
+	if (!game) {
+		state.SkipWithError("the scenario did not build");
+		return;
+	}
+	for (auto _ : state)
+		game->processDay();
+	if (boxes.count() > 0) state.SkipWithError(("reported: " + boxes.boxes()[0].text).c_str());
+}
+BENCHMARK(BM_DayMaximumGame)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,150 @@
+#include "engine/Game.h"
+
+#include "campaign/Player.h"
+#include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
+#include "foundation/Money_scale.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "foundation/Random.h"
+
+namespace {
+// What a crusader's barnstorming day costs, times the money scale.
+constexpr int kCrusaderDailyCost = 50;
+constexpr int kFootSoldierPower = 10;
+// The element number of a crusader in barnstorming.
+constexpr int kCrusaderElement = 2;
+enum CrusaderMode { FollowWeights = 1, FollowLeader = 2, FollowSecondCampaigner = 3 };
+} // namespace
+
+int Game::getThemeTarget(int party, int topic) const {
+	const Theme& theme = players[party]->getTheme();
+	// A topic drawn for an empty slot stands in no slot: the party then speaks for itself.
+	return theme.isIssueInTheme(topic) ? theme.getWhoForIssue(topic) : party;
+}
+
+// The heaviest step of a day on a large country: the candidate strengths are looked up once per
+// party and region rather than by name on every roll (the literal form does the latter).
+void Game::runFootSoldiers() {
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		Player& player = *players[party];
+		const std::string& partyName = player.getPresident().getPartyName();
+		for (int region = 0; region < numRegions; ++region) {
+			const Electorate& electorate = country->getElectorate(region);
+			const std::vector<int> strengths = electorate.getCandidateStrengths(partyName);
+			const RegionInfo* info = player.getRegionInfo(region);
+			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+				const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
+				const int rolls = (box ? box->getNumFootSoldiers() : 0) + 1;
+				const int strength = literalForms()
+				                         ? getRidingStrength(region, riding, partyName, party)
+				                         : strengths[riding] + (player.getHQ().isTargetingComplete(region, riding) ? 1 : 0);
+				for (int roll = 0; roll < rolls; ++roll) {
+					const int topic = player.getTheme().getRandomIssue();
+					const int about = getThemeTarget(party, topic);
+					if (percentChance(strength * 10))
+						moveVoters(region, kFootSoldierPower, topic, party, about, riding, 0, "fs");
+				}
+			}
+		}
+	}
+}
+
+void Game::runCrusaders() {
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		Player& player = *players[party];
+		CrusadersBox& crusaders = player.getHQ().crusaders;
+		for (int i = 0; i < crusaders.getNumCrusaders(); ++i) {
+			if (crusaders.isCrusaderResting(i) || player.getPresident().getFunds() <= 0) continue;
+			player.getPresident().changeFunds(-kCrusaderDailyCost * getMoneyScale());
+			const int region = crusaders.getCrusaderRegion(i);
+			barnStorm(party, kCrusaderElement, region, i);
+			crusaders.incrementCrusaderVisits(i, region);
+			crusaders.decreaseCrusaderEnergy(i, random(3));
+		}
+	}
+}
+
+void Game::advanceThemes() {
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		Theme& theme = players[party]->getTheme();
+		std::array<int, Theme::kNumSlots> levels{};
+		for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+			if (theme.isSlotUsed(slot)) levels[slot] = theme.getIssueLevel(slot, true);
+		for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+			theme.advanceSlot(slot);
+		theme.decayAllIssues();
+		theme.updateIssueLevels();
+		bool written = false;
+		for (int slot = 0; slot < Theme::kNumSlots; ++slot) {
+			if (!theme.isSlotUsed(slot) || theme.getIssueLevel(slot, true) == levels[slot]) continue;
+			if (!written) addMessage(party, "", true);
+			written = true;
+			addMessage(party, "Theme " + getIssueName(theme.getIssueForSlot(slot)) + " bonus increased.", true);
+		}
+		if (written) addMessage(party, "", true);
+	}
+}
+
+void Game::recruitFootSoldiers() {
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		Player& player = *players[party];
+		const HQ& hq = player.getHQ();
+		bool written = false;
+		for (int region = 0; region < numRegions; ++region) {
+			const Electorate& electorate = country->getElectorate(region);
+			RegionInfo* info = player.getRegionInfo(region);
+			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+				if (!percentChance(getTargetingScore(region, riding, party))) continue;
+				FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
+				if (box) box->addFootSoldier();
+				if (!hq.isTargeting(region, riding)) continue;
+				if (!written) addMessage(party, "", true);
+				written = true;
+				const std::string place = electorate.getRidingName(riding) + ", " + country->getRegionName(region) + ".";
+				player.turnSummary.push_back(hq.isTargeted(region, riding)
+				                                 ? "New footsoldier in targeted constituency: " + place
+				                                 : "New footsoldier in soon-to-be targeted constituency: " + place);
+			}
+		}
+		if (written) addMessage(party, "", true);
+	}
+}
+
+void Game::completeCrusaders() {
+	for (const auto& player : players)
+		if (player->getHQ().advanceCrusaderCreation()) player->turnSummary.push_back("New Crusader created.");
+}
+
+void Game::restCrusaders() {
+	for (const auto& player : players) {
+		CrusadersBox& crusaders = player->getHQ().crusaders;
+		for (int i = 0; i < crusaders.getNumCrusaders(); ++i)
+			if (crusaders.isCrusaderResting(i)) crusaders.increaseCrusaderEnergy(i, random(3));
+	}
+}
+
+// A rest lasts one day: nothing else sets a crusader resting.
+void Game::toggleCrusaderRest() {
+	for (const auto& player : players) {
+		CrusadersBox& crusaders = player->getHQ().crusaders;
+		for (int i = 0; i < crusaders.getNumCrusaders(); ++i)
+			if (crusaders.isCrusaderResting(i) || random(4) == 0) crusaders.toggleCrusaderTask(i);
+	}
+}
+
+void Game::moveCrusaders() {
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		Player& player = *players[party];
+		CrusadersBox& crusaders = player.getHQ().crusaders;
+		for (int i = 0; i < crusaders.getNumCrusaders(); ++i) {
+			int destination = crusaders.getCrusaderRegion(i);
+			switch (crusaders.getCrusaderMode(i)) {
+			case FollowWeights: destination = pickWeightedRegion(party, 1); break;
+			case FollowLeader: destination = player.getPresident().getCurrentRegion(); break;
+			case FollowSecondCampaigner: destination = player.getVeep().currentRegion; break;
+			default: break;
+			}
+			if (!crusaders.isCrusaderResting(i)) crusaders.setCrusaderRegion(i, destination);
+		}
+	}
+}

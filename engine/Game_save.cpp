@@ -1,0 +1,383 @@
+#include "engine/Game.h"
+
+#include "campaign/Ad_box.h"
+#include "campaign/Ad_types.h"
+#include "campaign/Endorsers_box.h"
+#include "campaign/News_box.h"
+#include "campaign/Player.h"
+#include "foundation/Calendar.h"
+#include "foundation/Country.h"
+#include "foundation/Poll_data.h"
+#include "foundation/Primary_secondary_converter.h"
+#include "foundation/Save_lines.h"
+#include "platform/core/File_error.h"
+
+namespace {
+// Counts of repeated items that no game comes near; a larger count is a damaged file.
+constexpr int kItemLimit = 1000000;
+constexpr int kTextListLimit = 10000000;
+
+void saveDate(LineList& lines, double date) {
+	int year = 0;
+	int month = 0;
+	int day = 0;
+	decodeDate(date, year, month, day);
+	for (int value : {year, month, day})
+		lines.push_back(std::to_string(value));
+}
+
+double loadDate(SaveLineReader& reader) {
+	const int at = reader.lineNumber();
+	const int year = reader.integer();
+	const int month = reader.integer();
+	const int day = reader.integer();
+	if (!isValidDate(year, month, day))
+		throw FileError("the date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+		                    std::to_string(day) + " does not exist",
+		                "", at);
+	return encodeDate(year, month, day);
+}
+
+void saveInts(LineList& lines, std::initializer_list<int> values) {
+	for (int value : values)
+		lines.push_back(std::to_string(value));
+}
+
+// A list that a save marks absent with the count 0 loads as an empty one.
+void saveOptionalList(LineList& lines, const LineList* list) {
+	if (list)
+		saveTextList(lines, *list);
+	else
+		lines.push_back("0");
+}
+
+// An object a bare game does not have yet saves as its bare form would.
+template <class Object>
+void saveOwned(LineList& lines, const Object* object) {
+	if (object)
+		object->save(lines);
+	else
+		Object().save(lines);
+}
+
+// Loads a fresh object from its section and keeps it only when the whole section was read.
+template <class Object, class... Args>
+Object loadObject(SaveLineReader& reader, const Args&... args) {
+	Object object;
+	reader.section([&](const LineList& lines, int index) {
+		Object loaded;
+		const int next = loaded.load(lines, index, args...);
+		object = std::move(loaded);
+		return next;
+	});
+	return object;
+}
+
+template <class Object, class... Args>
+std::unique_ptr<Object> loadOwned(SaveLineReader& reader, const Args&... args) {
+	std::unique_ptr<Object> object;
+	reader.section([&](const LineList& lines, int index) {
+		auto loaded = std::make_unique<Object>();
+		const int next = loaded->load(lines, index, args...);
+		object = std::move(loaded);
+		return next;
+	});
+	return object;
+}
+
+FileError lineError(const std::string& what, int line) {
+	return FileError(what, "", line);
+}
+} // namespace
+
+void Game::save(LineList& lines) const {
+	save(lines, {});
+}
+
+void Game::save(LineList& lines, const LineFlush& flush) const {
+	const auto flushed = [&]() {
+		if (flush) flush(lines);
+	};
+	if (country)
+		country->save(lines, flush);
+	else
+		Country().save(lines);
+	flushed();
+	lines.push_back(std::to_string(players.size()));
+	for (const auto& player : players) {
+		player->save(lines, flush);
+		flushed();
+	}
+	saveInts(lines, {reservedYear, numRegions, reservedFlag1, debatesEnabled, currentPlayerIndex, reservedFlag2,
+	                 difficulty});
+	for (double date : {today, startDate, electionDate})
+		saveDate(lines, date);
+	lines.push_back(std::to_string(activityTemplates.size()));
+	for (const Activity& activity : activityTemplates)
+		activity.save(lines);
+	for (int block = 0; block < 2; ++block) {
+		lines.push_back(std::to_string(kNumAttributes));
+		lines.insert(lines.end(), topicNames.begin(), topicNames.begin() + kNumAttributes);
+	}
+	lines.push_back(std::to_string(kNumIssues));
+	lines.insert(lines.end(), topicNames.begin() + kNumAttributes, topicNames.end());
+	saveOwned(lines, newsBox.get());
+	saveOwned(lines, endorsersBox.get());
+	flushed();
+	lines.push_back(std::to_string(pollHistory.size()));
+	for (const auto& poll : pollHistory) {
+		poll->save(lines);
+		flushed();
+	}
+	reservedPartyArray.save(lines);
+	lines.push_back(std::to_string(interviewers.size()));
+	for (const Interviewer& interviewer : interviewers)
+		interviewer.save(lines);
+	lines.push_back(std::to_string(debateDates.size()));
+	for (double date : debateDates)
+		saveDate(lines, date);
+	saveInts(lines, {economyEnabled, spiesEnabled, fogOfWar, primariesEnabled, dynamism, economyLevel, reservedInt});
+	for (const auto* lists : {&issueExternalEvents, &issuePositionDescriptions}) {
+		lines.push_back(std::to_string(lists->size()));
+		for (const LineList& list : *lists)
+			saveTextList(lines, list);
+	}
+	lines.push_back(std::to_string(fundraisingTableLoaded));
+	saveOptionalList(lines, fundraisingTableLoaded ? fundraisingTable.get() : nullptr);
+	saveInts(lines, {fundraisingCoefficient, voterTurnout});
+	saveTextList(lines, debateLanguages);
+	flushed();
+	for (const auto* table : {&ridingResultShares, &ridingResultVotes}) {
+		lines.push_back(std::to_string(kMaxRegions));
+		for (int region = 0; region < kMaxRegions; ++region) {
+			lines.push_back(std::to_string(kMaxRidingsPerRegion));
+			for (int riding = 0; riding < kMaxRidingsPerRegion; ++riding) {
+				const size_t first = (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kMaxPlayers;
+				lines.push_back(std::to_string(kMaxPlayers));
+				for (int party = 0; party < kMaxPlayers; ++party)
+					lines.push_back(std::to_string(first + party < table->size() ? (*table)[first + party] : 0));
+			}
+			flushed();
+		}
+	}
+	saveIntTable(lines, startingNationalShares.data(), kMaxPlayers);
+	saveInts(lines, {preferentialVoting, secondVoteFlag});
+	saveTextList(lines, mediaGroups);
+	saveTextList(lines, preferenceWeights);
+	saveInts(lines, {pollWeekday, adBanDays, debateMinimumPercent, eventsEnabled});
+	if (eventsEnabled) {
+		saveOptionalList(lines, events.get());
+		saveOptionalList(lines, eventsOccurred.get());
+	}
+	lines.push_back(std::to_string(pacAdvertising));
+	saveOwned(lines, adTypes.get());
+	lines.push_back(std::to_string(maxAdsPerPlayer));
+	for (const std::string* text :
+	     {&currencySymbol, &leaderTitle, &institutionName, &appointerTitle, &representativeTitle, &scenarioTitle})
+		lines.push_back(*text);
+	saveInts(lines, {omniscient, omniscientPassDone, reservedZero});
+	if (converter) {
+		lines.push_back("1");
+		converter->save(lines);
+	} else {
+		lines.push_back("0");
+	}
+	lines.push_back(std::to_string(coalitionOffersAllowed));
+	saveOptionalList(lines, previousElection.get());
+	flushed();
+}
+
+bool Game::load(const LineList& lines, int index, std::string* whyNot) {
+	SaveLineReader reader(lines, index);
+	try {
+		load(reader);
+		return true;
+	} catch (const FileError& e) {
+		if (whyNot) *whyNot = e.what();
+		return false;
+	}
+}
+
+void Game::load(SaveLineReader& reader) {
+	int at = reader.lineNumber();
+	country = std::make_unique<Country>();
+	country->load(reader);
+	if (country->getNumRegions() < 1 || country->getNumRegions() > kMaxRegions)
+		throw lineError("the country has " + std::to_string(country->getNumRegions()) + " regions, not 1.." +
+		                    std::to_string(kMaxRegions),
+		                at);
+	for (int region = 0; region < country->getNumRegions(); ++region)
+		if (country->getNumRidingsInRegion(region) > kMaxRidingsPerRegion)
+			throw lineError("region " + std::to_string(region) + " has " +
+			                    std::to_string(country->getNumRidingsInRegion(region)) + " ridings, more than " +
+			                    std::to_string(kMaxRidingsPerRegion),
+			                at);
+
+	const int numPlayers = reader.integerInRange(1, kMaxPlayers, "party count");
+	players.clear();
+	std::vector<int> playerLines;
+	for (int party = 0; party < numPlayers; ++party) {
+		playerLines.push_back(reader.lineNumber());
+		players.push_back(loadOwned<Player>(reader, *country));
+		players.back()->index = party;
+	}
+
+	reservedYear = reader.integer();
+	at = reader.lineNumber();
+	numRegions = reader.integer();
+	if (numRegions != country->getNumRegions())
+		throw lineError("the game has " + std::to_string(numRegions) + " regions, the country " +
+		                    std::to_string(country->getNumRegions()),
+		                at);
+	reservedFlag1 = reader.integer();
+	debatesEnabled = reader.integer();
+	const int currentPlayerLine = reader.lineNumber();
+	currentPlayerIndex = reader.integerInRange(-1, numPlayers - 1, "current party");
+	reservedFlag2 = reader.integer();
+	difficulty = reader.integer();
+
+	today = loadDate(reader);
+	startDate = loadDate(reader);
+	electionDate = loadDate(reader);
+
+	const int numActivities = reader.integerInRange(0, kItemLimit, "activity count");
+	activityTemplates.clear();
+	for (int i = 0; i < numActivities; ++i)
+		activityTemplates.push_back(loadObject<Activity>(reader));
+
+	// The attribute names stand twice; the second block is the one kept.
+	for (int block = 0; block < 2; ++block) {
+		reader.exactCount(kNumAttributes, "attribute name");
+		for (int topic = 0; topic < kNumAttributes; ++topic)
+			topicNames[topic] = reader.text();
+	}
+	reader.exactCount(kNumIssues, "issue name");
+	for (int topic = kNumAttributes; topic < kNumTopics; ++topic)
+		topicNames[topic] = reader.text();
+	currentPlayer = players[currentPlayerIndex < 0 ? 0 : currentPlayerIndex].get();
+
+	newsBox = loadOwned<NewsBox>(reader);
+	endorsersBox = loadOwned<EndorsersBox>(reader);
+
+	const int numPolls = reader.integerInRange(0, kItemLimit, "poll count");
+	pollHistory.clear();
+	for (int poll = 0; poll < numPolls; ++poll) {
+		const int pollLine = reader.lineNumber();
+		pollHistory.push_back(loadOwned<PollData>(reader));
+		const PollData& loaded = *pollHistory.back();
+		if (loaded.getNumPlayers() != numPlayers || loaded.getNumRegions() != numRegions ||
+		    loaded.getNumRidings() != country->getTotalRidings())
+			throw lineError("the poll is of another country or other parties", pollLine);
+	}
+
+	reservedPartyArray = loadObject<RASKintArray>(reader);
+	const int numInterviewers = reader.integerInRange(0, kItemLimit, "interviewer count");
+	interviewers.clear();
+	for (int i = 0; i < numInterviewers; ++i)
+		interviewers.push_back(loadObject<Interviewer>(reader));
+	const int numDebates = reader.integerInRange(0, kItemLimit, "debate date count");
+	debateDates.clear();
+	for (int i = 0; i < numDebates; ++i)
+		debateDates.push_back(loadDate(reader));
+
+	economyEnabled = reader.integer();
+	spiesEnabled = reader.integer();
+	fogOfWar = reader.integer();
+	primariesEnabled = reader.integer();
+	dynamism = reader.integer();
+	economyLevel = reader.integer();
+	reservedInt = reader.integer();
+
+	// An external event draws a headline from its issue's list, so every issue needs one.
+	reader.exactCount(kNumIssues, "issue event list");
+	issueExternalEvents.clear();
+	for (int issue = 0; issue < kNumIssues; ++issue) {
+		at = reader.lineNumber();
+		issueExternalEvents.push_back(reader.textList(kTextListLimit, "issue event"));
+		if (issueExternalEvents.back().empty()) throw lineError("an issue has no external events", at);
+	}
+	const int numDescriptions = reader.integerInRange(0, kItemLimit, "issue position description list count");
+	issuePositionDescriptions.clear();
+	for (int issue = 0; issue < numDescriptions; ++issue)
+		issuePositionDescriptions.push_back(reader.textList(kTextListLimit, "issue position description"));
+	clearRegionResults();
+
+	fundraisingTableLoaded = reader.integerInRange(0, 1, "fundraising table flag");
+	if (fundraisingTableLoaded) {
+		fundraisingTable = std::make_unique<LineList>(reader.textList(kTextListLimit, "fundraising table"));
+	} else {
+		reader.exactCount(0, "fundraising table");
+		fundraisingTable.reset();
+	}
+	fundraisingCoefficient = reader.integer();
+	voterTurnout = reader.integer();
+	debateLanguages = reader.textList(kTextListLimit, "debate language");
+
+	const size_t ridingCells = static_cast<size_t>(kMaxRegions) * kMaxRidingsPerRegion * kMaxPlayers;
+	for (auto* table : {&ridingResultShares, &ridingResultVotes}) {
+		table->assign(ridingCells, 0);
+		reader.exactCount(kMaxRegions, "riding table region");
+		for (int region = 0; region < kMaxRegions; ++region) {
+			reader.exactCount(kMaxRidingsPerRegion, "riding table riding");
+			for (int riding = 0; riding < kMaxRidingsPerRegion; ++riding) {
+				reader.exactCount(kMaxPlayers, "riding table party");
+				const size_t first = (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kMaxPlayers;
+				for (int party = 0; party < kMaxPlayers; ++party)
+					(*table)[first + party] = reader.integer();
+			}
+		}
+	}
+	reader.exactCount(kMaxPlayers, "starting national share");
+	for (int32_t& share : startingNationalShares)
+		share = reader.integer();
+
+	preferentialVoting = reader.integer();
+	secondVoteFlag = reader.integer();
+	mediaGroups = reader.textList(kTextListLimit, "media group");
+	preferenceWeights = reader.textList(kTextListLimit, "preference weight");
+	pollWeekday = reader.integer();
+	adBanDays = reader.integer();
+	debateMinimumPercent = reader.integer();
+	eventsEnabled = reader.integerInRange(0, 1, "events flag");
+	events.reset();
+	eventsOccurred.reset();
+	if (eventsEnabled) {
+		events = std::make_unique<LineList>(reader.textList(kTextListLimit, "event"));
+		eventsOccurred = std::make_unique<LineList>(reader.textList(kTextListLimit, "event occurred"));
+	}
+	pacAdvertising = reader.integer();
+	adTypes = loadOwned<AdTypes>(reader);
+	maxAdsPerPlayer = reader.integer();
+	for (std::string* text :
+	     {&currencySymbol, &leaderTitle, &institutionName, &appointerTitle, &representativeTitle, &scenarioTitle})
+		*text = reader.text();
+	omniscient = reader.integer();
+	omniscientPassDone = reader.integer();
+	reservedZero = reader.integer();
+	converter.reset();
+	if (reader.integerInRange(0, 1, "converter flag")) converter = loadOwned<PrimarySecondaryConverter>(reader);
+	coalitionOffersAllowed = reader.integer();
+	previousElection = std::make_unique<LineList>(reader.textList(kTextListLimit, "previous election"));
+
+	// What the parties' own loaders could not know: the game's party and endorser counts.
+	const int numEndorsers = endorsersBox->getNumEndorsers();
+	for (int party = 0; party < numPlayers; ++party) {
+		const Player& player = *players[party];
+		if (player.getEndorserOffers().getNumEndorsers() != numEndorsers)
+			throw lineError("the party's endorsement offers are for " +
+			                    std::to_string(player.getEndorserOffers().getNumEndorsers()) + " endorsers, not " +
+			                    std::to_string(numEndorsers),
+			                playerLines[party]);
+		for (int ad = 0; ad < player.getAdBox().getNumAds(); ++ad)
+			if (player.getAdBox().getAdTarget(ad) >= numPlayers)
+				throw lineError("an ad of the party targets party " +
+				                    std::to_string(player.getAdBox().getAdTarget(ad)) + " of " +
+				                    std::to_string(numPlayers),
+				                playerLines[party]);
+	}
+	if (currentPlayerIndex >= 0) {
+		const Player& current = *players[currentPlayerIndex];
+		if (current.computer != 0 || current.outOfRace != 0)
+			throw lineError("the current party is not a human party in the race", currentPlayerLine);
+	}
+}

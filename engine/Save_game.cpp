@@ -1,0 +1,85 @@
+#include "engine/Save_game.h"
+
+#include "foundation/Money_scale.h"
+#include "foundation/Save_lines.h"
+#include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
+
+namespace {
+// The game hands over each large part (a party, a poll, a region of the riding tables) as it is done.
+void writeLines(SafeTextWriter& writer, LineList& lines) {
+	writer.write(lines);
+	lines.clear();
+}
+
+// A folder name under scenarios/: no path of its own, so a save file cannot point the game elsewhere.
+bool isPlainFolderName(const std::string& folder) {
+	if (folder.size() < 2 || folder.back() != '/') return false;
+	const std::string name = folder.substr(0, folder.size() - 1);
+	return name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+}
+
+SaveGameHeader readHeader(SaveLineReader& reader) {
+	SaveGameHeader header;
+	const int folderLine = reader.lineNumber();
+	header.scenarioFolder = reader.text();
+	if (!isPlainFolderName(header.scenarioFolder) || !folderExists("scenarios/" + header.scenarioFolder))
+		throw FileError("the scenario folder '" + header.scenarioFolder + "' is not a folder under scenarios/", "",
+		                folderLine);
+	header.selectedRegion = reader.integerInRange(0, Game::kMaxRegions, "selected region");
+	header.mapMode = reader.integerInRange(0, 3, "map mode");
+	header.sound = reader.integerInRange(0, 1, "sound option");
+	header.hoverHelp = reader.integerInRange(0, 1, "hover-help option");
+	header.moneyScale = reader.integerInRange(1, kMaxMoneyScale, "money scale");
+	header.pollVoteView = reader.integerInRange(0, 1, "poll vote view");
+	header.twoPartyMapView = reader.integerInRange(0, 1, "two-party map view");
+	header.twoPartySeatView = reader.integerInRange(0, 1, "two-party seat view");
+	header.pictureFolder = reader.text();
+	header.partyListOffset = reader.integer();
+	return header;
+}
+} // namespace
+
+bool writeSaveGame(const std::string& path, const SaveGameHeader& header, const Game& game, std::string* whyNot) {
+	SafeTextWriter writer(path);
+	LineList lines{kSaveGameVersion, header.scenarioFolder};
+	for (int value : {header.selectedRegion, header.mapMode, header.sound, header.hoverHelp, header.moneyScale,
+	                  header.pollVoteView, header.twoPartyMapView, header.twoPartySeatView})
+		lines.push_back(std::to_string(value));
+	lines.push_back(header.pictureFolder);
+	lines.push_back(std::to_string(header.partyListOffset));
+	game.save(lines, [&writer](LineList& part) { writeLines(writer, part); });
+	writeLines(writer, lines);
+	return writer.commit(whyNot);
+}
+
+LoadedSaveGame readSaveGame(const std::string& path) {
+	LoadedSaveGame result;
+	try {
+		TextLineReader file(path, kSaveFileLimit);
+		std::string version;
+		if (!file.next(version) || version != kSaveGameVersion) {
+			result.message = kSaveOlderVersion;
+			result.detail = "line 1: '" + version + "' is not '" + kSaveGameVersion + "'";
+			return result;
+		}
+		SaveLineReader reader([&file](std::string& line) { return file.next(line); }, 1);
+		SaveGameHeader header = readHeader(reader);
+		auto game = std::make_unique<Game>();
+		game->load(reader);
+		if (header.selectedRegion > game->getNumRegions())
+			throw FileError("the selected region " + std::to_string(header.selectedRegion) +
+			                    " is not in the country",
+			                "", 2);
+		setMoneyScale(header.moneyScale);
+		result.game = std::move(game);
+		result.header = std::move(header);
+	} catch (const FileError& e) {
+		result.message = kSaveReadFailed;
+		result.detail = e.what();
+	} catch (const std::bad_alloc&) {
+		result.message = kSaveReadFailed;
+		result.detail = "the file asks for more memory than there is";
+	}
+	return result;
+}

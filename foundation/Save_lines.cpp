@@ -1,0 +1,86 @@
+#include "foundation/Save_lines.h"
+
+#include <algorithm>
+
+namespace {
+// The fewest lines a streamed window reads at a time.
+constexpr size_t kMinimumWindow = size_t{1} << 14;
+} // namespace
+
+SaveLineReader::SaveLineReader(const LineList& whole, int index)
+    : lines(&whole), position(static_cast<size_t>(std::max(index, 0))), base(0), maxWindow(whole.size()),
+      exhausted(true) {}
+
+SaveLineReader::SaveLineReader(NextLine next, int firstLine, size_t maxWindow)
+    : nextLine(std::move(next)), lines(&window), position(0), base(firstLine), maxWindow(maxWindow),
+      exhausted(false) {}
+
+bool SaveLineReader::grow() {
+	if (exhausted) return false;
+	window.erase(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(position));
+	base += static_cast<int>(position);
+	position = 0;
+	if (window.size() >= maxWindow) return false;
+	const size_t wanted = std::min(std::max(window.size() * 2, kMinimumWindow), maxWindow);
+	std::string line;
+	const size_t before = window.size();
+	while (window.size() < wanted) {
+		if (!nextLine(line)) {
+			exhausted = true;
+			break;
+		}
+		window.push_back(std::move(line));
+	}
+	return window.size() > before;
+}
+
+FileError SaveLineReader::relocated(const FileError& e) const {
+	// Called with the rest of the file at hand: a read past the lines is a read past the file's end.
+	if (e.line() >= static_cast<int>(lines->size()))
+		return FileError("the file ends before this line", "", base + static_cast<int>(lines->size()));
+	const int line = e.line() >= 0 ? base + e.line() : lineNumber();
+	return FileError(e.reason(), "", line);
+}
+
+bool SaveLineReader::atEnd() {
+	return position >= lines->size() && !grow();
+}
+
+const std::string& SaveLineReader::text() {
+	if (atEnd()) throw FileError("the file ends before this line", "", lineNumber());
+	return (*lines)[position++];
+}
+
+template <class Read>
+int SaveLineReader::number(Read&& read) {
+	if (atEnd()) throw FileError("the file ends before this line", "", lineNumber());
+	try {
+		const int value = read(*lines, static_cast<int>(position));
+		++position;
+		return value;
+	} catch (const FileError& e) {
+		throw relocated(e);
+	}
+}
+
+int SaveLineReader::integer() {
+	return number([](const LineList& at, int index) { return readInt(at, index); });
+}
+
+int SaveLineReader::integerInRange(int lowest, int highest, const std::string& what) {
+	return number([&](const LineList& at, int index) { return readIntInRange(at, index, lowest, highest, what); });
+}
+
+void SaveLineReader::exactCount(int expected, const std::string& what) {
+	number([&](const LineList& at, int index) { return readExactCount(at, index, expected, what); });
+}
+
+LineList SaveLineReader::textList(int maxCount, const std::string& what) {
+	const int count = integerInRange(0, maxCount, what + " count");
+	LineList list;
+	// The count is checked against the limit only; the lines are taken as they come.
+	list.reserve(static_cast<size_t>(std::min(count, 1024)));
+	for (int i = 0; i < count; ++i)
+		list.push_back(text());
+	return list;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Reading a save-game section from a list of lines held whole or streamed from a file. Every saved
+// object loads from a list with load(lines, index); a streamed file lends each object a window of
+// lines that grows until the object's section fits, so a file of tens of millions of lines is never
+// held in memory at once. Errors name the line of the file, counted from the start of the reading.
+
+#include "foundation/Line_list.h"
+#include "platform/core/File_error.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+class SaveLineReader {
+public:
+	// Hands over the next line of a file; false at its end.
+	using NextLine = std::function<bool(std::string&)>;
+
+	// Reads a list held whole, from index on.
+	SaveLineReader(const LineList& lines, int index);
+	// The most lines a streamed window holds: ten times the longest section a game on the largest
+	// scenario writes, so that a damaged count never makes the reader take in the rest of a huge file.
+	static constexpr size_t kMaximumWindow = size_t{8} << 20;
+
+	// Reads the lines that nextLine hands over; the first of them is line firstLine of the file. A
+	// section that does not load within maxWindow lines fails with its loader's error.
+	SaveLineReader(NextLine nextLine, int firstLine, size_t maxWindow = kMaximumWindow);
+
+	// The number of the next line in the file (or the list held whole).
+	int lineNumber() const { return base + static_cast<int>(position); }
+
+	// The next line; FileError naming the line when there is none.
+	const std::string& text();
+	int integer();
+	int integerInRange(int lowest, int highest, const std::string& what);
+	// A count line that must equal expected.
+	void exactCount(int expected, const std::string& what);
+	// The next count + lines: at most maxCount lines.
+	LineList textList(int maxCount, const std::string& what);
+	// True when no line is left.
+	bool atEnd();
+
+	// Hands the lines to load(lines, index), which reads one object's section and returns the index
+	// of the line after it. When the object runs past the lines at hand while more of the file is to
+	// come, load is called again on a longer window, so it must leave nothing behind on a failure (a
+	// loader that fills a fresh object and keeps it only on success).
+	template <class Load>
+	void section(Load&& load) {
+		for (;;) {
+			try {
+				const int next = load(*lines, static_cast<int>(position));
+				if (next < static_cast<int>(position) || static_cast<size_t>(next) > lines->size())
+					throw FileError("a section ends outside the file", "", static_cast<int>(position));
+				position = static_cast<size_t>(next);
+				return;
+			} catch (const FileError& e) {
+				// Any failure may be the window's end rather than the file's: only a failure with the
+				// whole rest of the file at hand is the file's own.
+				if (!grow()) throw relocated(e);
+			}
+		}
+	}
+
+private:
+	// Moves the consumed lines out of the window and reads about as many lines again as it holds;
+	// false when the whole rest of the file is already at hand or the window is full.
+	bool grow();
+	FileError relocated(const FileError& e) const;
+	// A number read by read(lines, index) from the next line.
+	template <class Read>
+	int number(Read&& read);
+
+	NextLine nextLine;
+	LineList window;
+	const LineList* lines;
+	size_t position;
+	// The file's number of the window's first line.
+	int base;
+	size_t maxWindow;
+	bool exhausted;
+};

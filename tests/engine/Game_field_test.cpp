@@ -1,0 +1,197 @@
+// The parties' field work in the day: crusaders' costs and rest days, theme bonuses, foot-soldier
+// recruitment and the foot soldiers' voter moves.
+
+#include "engine/Game.h"
+
+#include "campaign/Player.h"
+#include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
+#include "foundation/Money_scale.h"
+#include "foundation/Random.h"
+#include "tests/engine/Test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace test_game;
+
+namespace {
+int countLinesStartingWith(const Player& player, const std::string& start) {
+	return static_cast<int>(std::count_if(player.turnSummary.begin(), player.turnSummary.end(),
+	                                      [&](const std::string& line) { return line.rfind(start, 0) == 0; }));
+}
+} // namespace
+
+// A crusader pays before it barnstorms: funds of 0 or less stop it, a payment may overdraw.
+TEST_F(GameFixture, CrusadersPayWhileFundsLastAndRestingOnesNeither) {
+	struct Case {
+		int funds;
+		bool firstResting;
+		int fundsAfter;
+		int visits0, visits1;
+	};
+	setMoneyScale(1);
+	for (const Case& c : std::vector<Case>{
+	         {0, false, 0, 0, 0}, {10, false, -40, 1, 0}, {200, false, 100, 1, 1}, {10, true, -40, 0, 1}}) {
+		setup = makeSetup(scenario);
+		auto game = build();
+		Player& player = *game->getPlayer(1);
+		CrusadersBox& crusaders = player.getHQ().crusaders;
+		crusaders.addCrusader();
+		crusaders.addCrusader();
+		if (c.firstResting) crusaders.toggleCrusaderTask(0);
+		player.getPresident().setFunds(c.funds);
+		game->runCrusaders();
+		EXPECT_EQ(player.getPresident().getFunds(), c.fundsAfter) << "funds " << c.funds;
+		EXPECT_EQ(crusaders.getCrusaderVisits(0, 0), c.visits0) << "funds " << c.funds;
+		EXPECT_EQ(crusaders.getCrusaderVisits(1, 0), c.visits1) << "funds " << c.funds;
+	}
+}
+
+// A rest lasts exactly one day, and a crusader sent to rest stays where it is that evening.
+TEST_F(GameFixture, CrusadersRestOneDayAndStayPutMeanwhile) {
+	auto game = build();
+	Player& player = *game->getPlayer(0);
+	CrusadersBox& crusaders = player.getHQ().crusaders;
+	crusaders.addCrusader();
+	crusaders.cycleCrusaderMode(0);
+	ASSERT_EQ(crusaders.getCrusaderMode(0), 2);
+	seedRandom(1);
+	int rests = 0;
+	for (int day = 0; day < 60; ++day) {
+		const bool restedToday = crusaders.isCrusaderResting(0);
+		const int region = crusaders.getCrusaderRegion(0);
+		player.getPresident().setCurrentRegion(day % game->getNumRegions());
+		game->restCrusaders();
+		game->toggleCrusaderRest();
+		game->moveCrusaders();
+		if (restedToday) EXPECT_FALSE(crusaders.isCrusaderResting(0)) << "day " << day;
+		if (crusaders.isCrusaderResting(0)) {
+			++rests;
+			EXPECT_EQ(crusaders.getCrusaderRegion(0), region) << "day " << day;
+		} else {
+			EXPECT_EQ(crusaders.getCrusaderRegion(0), day % game->getNumRegions()) << "day " << day;
+		}
+	}
+	EXPECT_GT(rests, 5);
+	EXPECT_LT(rests, 25);
+}
+
+TEST_F(GameFixture, AThemeTopicGivesItsBonusLineOnTheSixthAndTwelfthDay) {
+	auto game = build();
+	Player& player = *game->getPlayer(0);
+	Theme fresh;
+	player.getTheme() = fresh;
+	player.getTheme().setIssueForSlot(9, 1);
+	const std::string line = "Theme " + game->getIssueName(9) + " bonus increased.";
+	std::vector<int> days;
+	for (int day = 1; day <= 30; ++day) {
+		player.turnSummary.clear();
+		game->advanceThemes();
+		if (player.turnSummary.empty()) continue;
+		days.push_back(day);
+		EXPECT_EQ(player.turnSummary, (LineList{line, ""})) << "day " << day;
+	}
+	EXPECT_EQ(days, (std::vector<int>{6, 12}));
+	EXPECT_EQ(boxes.count(), 0u) << "the empty slots are left alone";
+}
+
+// A topic drawn for an empty theme slot stands in no slot: the party campaigns for itself on it,
+// without a report.
+TEST_F(GameFixture, AnEmptyThemeSlotLetsThePartySpeakForItself) {
+	auto game = build();
+	Theme fresh;
+	game->getPlayer(1)->getTheme() = fresh;
+	game->getPlayer(1)->getTheme().setIssueForSlot(9, 0);
+	game->getPlayer(1)->getTheme().setWhoForSlot(2, 0);
+	EXPECT_EQ(game->getThemeTarget(1, 9), 2);
+	EXPECT_EQ(game->getThemeTarget(1, 10), 1);
+	seedRandom(3);
+	for (int day = 0; day < 3; ++day)
+		game->runFootSoldiers();
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+// Recruits come by the targeting score alone; only targeted ridings announce them, told apart by
+// whether the targeting is complete.
+TEST_F(GameFixture, RecruitsInTargetedRidingsAreAnnounced) {
+	auto game = build();
+	Player& player = *game->getPlayer(2);
+	HQ& hq = player.getHQ();
+	player.howEstablished = 5;
+	hq.toggleTargeting(0, 0);
+	hq.toggleTargeting(1, 1);
+	for (int day = 0; day < 3; ++day)
+		hq.advanceTargeting();
+	hq.toggleTargeting(2, 2);
+	ASSERT_TRUE(hq.isTargeted(0, 0));
+	ASSERT_FALSE(hq.isTargeted(2, 2));
+	const Electorate& soon = game->getCountry().getElectorate(2);
+	const std::string soonLine = "New footsoldier in soon-to-be targeted constituency: " + soon.getRidingName(2) +
+	                             ", " + game->getCountry().getRegionName(2) + ".";
+	seedRandom(9);
+	int soonLines = 0, targetedLines = 0;
+	for (int day = 0; day < 150; ++day) {
+		player.turnSummary.clear();
+		game->recruitFootSoldiers();
+		soonLines += countLinesStartingWith(player, "New footsoldier in soon-to-be");
+		targetedLines += countLinesStartingWith(player, "New footsoldier in targeted constituency: ");
+		// A separator closes the lines (none opens them on an empty summary).
+		if (countLinesStartingWith(player, "New footsoldier") > 0) EXPECT_TRUE(player.turnSummary.back().empty());
+		for (const std::string& text : player.turnSummary)
+			if (text.rfind("New footsoldier in soon-to-be", 0) == 0) EXPECT_EQ(text, soonLine);
+	}
+	const int inSoon = player.getRegionInfo(2)->getFootSoldiersBox(2)->getNumFootSoldiers();
+	EXPECT_EQ(soonLines, inSoon);
+	EXPECT_EQ(targetedLines, player.getRegionInfo(0)->getFootSoldiersBox(0)->getNumFootSoldiers() +
+	                             player.getRegionInfo(1)->getFootSoldiersBox(1)->getNumFootSoldiers());
+	EXPECT_GT(soonLines, 0);
+	EXPECT_GT(targetedLines, 0);
+	int untargeted = 0;
+	for (int region = 0; region < game->getNumRegions(); ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			if (!hq.isTargeting(region, riding))
+				untargeted += player.getRegionInfo(region)->getFootSoldiersBox(riding)->getNumFootSoldiers();
+	EXPECT_GT(untargeted, 0);
+	// A full riding recruits no more.
+	for (int region = 0; region < game->getNumRegions(); ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			EXPECT_LE(player.getRegionInfo(region)->getFootSoldiersBox(riding)->getNumFootSoldiers(), 10);
+}
+
+// Foot soldiers give each riding one roll each and one more; the faster walk over the ridings
+// must draw and move exactly as the literal one that looks every riding up by name.
+TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
+	auto play = [this](bool literal) {
+		LiteralFormsScope forms(literal);
+		seedRandom(42);
+		setup = makeSetup(scenario);
+		auto game = build();
+		for (int region = 0; region < game->getNumRegions(); ++region)
+			for (int soldiers = 0; soldiers < region * 2; ++soldiers)
+				game->getPlayer(1)->getRegionInfo(region)->getFootSoldiersBox(1)->addFootSoldier();
+		game->getPlayer(0)->getHQ().toggleTargeting(1, 3);
+		for (int day = 0; day < 3; ++day)
+			game->getPlayer(0)->getHQ().advanceTargeting();
+		for (int day = 0; day < 5; ++day)
+			game->runFootSoldiers();
+		LineList seen;
+		game->getCountry().save(seen);
+		seen.push_back(std::to_string(random(1000000)));
+		return seen;
+	};
+	const LineList faster = play(false);
+	const LineList literal = play(true);
+	ASSERT_EQ(faster.size(), literal.size());
+	for (size_t line = 0; line < faster.size(); ++line)
+		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	LineList untouched;
+	setup = makeSetup(scenario);
+	build()->getCountry().save(untouched);
+	untouched.push_back("");
+	EXPECT_NE(std::vector<std::string>(faster.begin(), faster.end() - 1),
+	          std::vector<std::string>(untouched.begin(), untouched.end() - 1));
+}
