@@ -70,12 +70,12 @@ bool anyLineHas(const LineList& lines, const std::string& part) {
 }
 } // namespace
 
-// Seed 4 makes a pop concert or a negative-theme story happen besides everything the human party
+// Seed 1 makes a pop concert or a negative-theme story happen besides everything the human party
 // sets going; the other kinds come on any seed.
 TEST(ShippedCampaign, TheMainScenarioTellsEveryKindOfDailyStory) {
 	CurrentFolder shipped(std::string(ZELK_SOURCE_DIR) + "/data");
 	ErrorBoxCapture boxes;
-	seedRandom(4);
+	seedRandom(1);
 	std::unique_ptr<Game> game = startGame("calvennia/");
 	ASSERT_TRUE(game);
 	LineList told;

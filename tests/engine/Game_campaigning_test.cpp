@@ -317,6 +317,7 @@ TEST_F(GameFixture, ARegionEffectMovesMomentumAndUndecidedVotersAndSaysSo) {
 }
 
 TEST_F(GameFixture, ALeaderOutsideTheMapBarnstormsTheFirstRegionAfterOneReport) {
+	MoneyScale scale(1);
 	auto game = build();
 	President& leader = game->getPlayer(0)->getPresident();
 	leader.setCurrentRegion(99);

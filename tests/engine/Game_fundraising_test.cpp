@@ -211,7 +211,7 @@ TEST_F(GameFixture, TheDayOpensWithTheMoneyRaisedThenTheLeadersActivity) {
 	EXPECT_EQ(summary[1].rfind("$ ", 0), 0u);
 	EXPECT_NE(summary[1].find(" in fundraising from unused CPs."), std::string::npos);
 	EXPECT_EQ(summary[2], "");
-	EXPECT_EQ(summary[3].rfind("Avery fundraiser brought in $ ", 0), 0u);
+	EXPECT_EQ(summary[3].rfind("Avery fundraiser brought in $ ", 0), 0u) << ::testing::PrintToString(summary);
 	EXPECT_EQ(leader.getActivity(), nullptr);
 	EXPECT_GT(leader.getFunds(), 1000);
 	EXPECT_GE(leader.getFundsRaised(), leader.getFunds() - 1000);

@@ -34,8 +34,11 @@ inline GameSetup makeSetup(const CountryLines& scenario) {
 		leader.setLeadership(source.getLeadership());
 		leader.setStamina(4 + slot);
 		leader.setHomeRegion(slot % kRegions);
-		for (int issue = 0; issue < President::kNumIssues; ++issue)
+		// A campaign starts from the platform it stands on, as the new-game builder sets it.
+		for (int issue = 0; issue < President::kNumIssues; ++issue) {
 			leader.setPlatformPosition(issue, source.getPlatformPosition(issue));
+			leader.setStartPlatformPosition(issue, source.getPlatformPosition(issue));
+		}
 		setup.players.push_back(std::move(player));
 	}
 	setup.startDate = encodeDate(2026, 9, 1);
