@@ -1,10 +1,12 @@
 // One campaign day of the day driver: an ordinary day and a poll weekday on which every party takes
 // a private poll, on the shipped main scenario and on the largest scenario the game accepts (70
 // regions of 110 ridings, 16 parties: 15 computer parties and one human party that ends its turns
-// at once, fog of war on). Each round replays the same calendar day on the campaign as it stands.
+// at once, fog of war on), and the ordinary day in the literal forms. Each round replays the same
+// calendar day on the campaign as it stands.
 #include "campaign/Player.h"
 #include "engine/Game.h"
 #include "foundation/Calendar.h"
+#include "foundation/Literal_forms.h"
 #include "platform/core/Error_box.h"
 #include "tools/Campaign_runner.h"
 #include "tools/Max_scenario.h"
@@ -87,6 +89,15 @@ static void BM_OrdinaryDay(benchmark::State& state, bool maximum) {
 }
 BENCHMARK_CAPTURE(BM_OrdinaryDay, main_scenario, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OrdinaryDay, maximum_scenario, true)->Unit(benchmark::kMillisecond);
+
+// The same ordinary day with every faster form switched to the literal one it stands for, so the gain
+// shows as a ratio within one run.
+static void BM_OrdinaryDayLiteralForms(benchmark::State& state, bool maximum) {
+	const LiteralFormsScope literal(true);
+	playDay(state, maximum ? maxScenario() : mainScenario(), false);
+}
+BENCHMARK_CAPTURE(BM_OrdinaryDayLiteralForms, main_scenario, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdinaryDayLiteralForms, maximum_scenario, true)->Unit(benchmark::kMillisecond);
 
 static void BM_PollWeekdayWithPrivatePolls(benchmark::State& state, bool maximum) {
 	playDay(state, maximum ? maxScenario() : mainScenario(), true);
