@@ -132,9 +132,10 @@ TEST_F(GameFixture, AnAdThatHasRunItsCourseStopsAndAComputerPartyDropsIt) {
 		EXPECT_EQ(owner.getAdBox().getNumAds(), computer ? 1 : 2);
 		// The ad behind the dropped one is still run the same day.
 		EXPECT_EQ(turnsRun(*game, computer ? 0 : second), (std::vector<int>{2, 2, 2}));
-		if (!computer)
+		if (!computer) {
 			for (int region = 0; region < game->getNumRegions(); ++region)
 				EXPECT_FALSE(owner.getAdBox().isAdRunningIn(0, region));
+		}
 	}
 }
 

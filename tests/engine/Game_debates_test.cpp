@@ -123,7 +123,9 @@ TEST_F(GameFixture, InterviewsAreOfferedHeldAndReported) {
 		game->runInterviews();
 		EXPECT_EQ(game->getNewsBox().getNumStories(), stories + humanAccepts + computerHolds);
 		EXPECT_EQ(human.turnSummary.size(), humanAccepts ? 1u : 0u);
-		if (humanAccepts) EXPECT_EQ(human.turnSummary[0], "You had a positive interview with Evening Show. (News story)");
+		if (humanAccepts) {
+			EXPECT_EQ(human.turnSummary[0], "You had a positive interview with Evening Show. (News story)");
+		}
 		humanOffers += human.interviewPending;
 		computerOffers += computer.interviewPending;
 		game->getNewsBox().ageStories();

@@ -132,7 +132,9 @@ TEST(Electorate, RegionalOffsetsAndBonusesShiftStartingShares) {
 		for (int riding = 0; riding < 2; ++riding) {
 			const RidingRecord record = held.getRidingRecord(riding);
 			EXPECT_EQ(record[decided(0)], up ? 749 : 0) << figure << " riding " << riding;
-			if (up) EXPECT_EQ(record[decided(1)], 0) << figure << " riding " << riding;
+			if (up) {
+				EXPECT_EQ(record[decided(1)], 0) << figure << " riding " << riding;
+			}
 		}
 	}
 }
