@@ -18,8 +18,11 @@ std::unique_ptr<Game> startMaximumGame() {
 }
 } // namespace
 
-static void BM_FootSoldiersMaximumGame(benchmark::State& state) {
-	ScenarioFolder folder("field_work");
+namespace {
+// Repeats one step of the day on a freshly started largest game.
+template <class Step>
+void repeatOnMaximumGame(benchmark::State& state, const char* folderName, Step step) {
+	ScenarioFolder folder(folderName);
 	ErrorBoxCapture boxes;
 	std::unique_ptr<Game> game = startMaximumGame();
 	if (!game) {
@@ -27,21 +30,17 @@ static void BM_FootSoldiersMaximumGame(benchmark::State& state) {
 		return;
 	}
 	for (auto _ : state)
-		game->runFootSoldiers();
+		step(*game);
 	if (boxes.count() > 0) state.SkipWithError(("reported: " + boxes.boxes()[0].text).c_str());
+}
+} // namespace
+
+static void BM_FootSoldiersMaximumGame(benchmark::State& state) {
+	repeatOnMaximumGame(state, "field_work", [](Game& game) { game.runFootSoldiers(); });
 }
 BENCHMARK(BM_FootSoldiersMaximumGame)->Unit(benchmark::kMillisecond);
 
 static void BM_DayMaximumGame(benchmark::State& state) {
-	ScenarioFolder folder("day");
-	ErrorBoxCapture boxes;
-	std::unique_ptr<Game> game = startMaximumGame();
-	if (!game) {
-		state.SkipWithError("the scenario did not build");
-		return;
-	}
-	for (auto _ : state)
-		game->processDay();
-	if (boxes.count() > 0) state.SkipWithError(("reported: " + boxes.boxes()[0].text).c_str());
+	repeatOnMaximumGame(state, "day", [](Game& game) { game.processDay(); });
 }
 BENCHMARK(BM_DayMaximumGame)->Unit(benchmark::kMillisecond);
