@@ -181,6 +181,41 @@ TEST_F(ElectionFixture, WithPreferencesAMajorityInTheRidingNeedsNoTransfer) {
 	EXPECT_EQ(game->getRidingResultShare(0, 0, 2), 150);
 }
 
+TEST_F(ElectionFixture, WithoutAMajorityTheWeakestPartyIsDroppedAndItsShareDealtByPreference) {
+	// Only relations count towards a receiving party's score, at weight 1.
+	setup = makeSetup(scenario);
+	setup.preferences = 1;
+	setup.preferenceWeights = {"0", "1", "0", "0", "0", "0"};
+	seedRandom(12);
+	game = build();
+	// Region 0 riding 0: all three run, nobody is undecided or has foot soldiers, and 455 + 340 + 205
+	// make 1000 with no party above 500, so the first count leaves the shares as they are.
+	setShares(*game, 0, 0, {455, 340, 205});
+	game->getPlayer(0)->setRelations(2, 1);
+	game->getPlayer(1)->setRelations(2, 3);
+	for (int party = 0; party < 3; ++party)
+		ASSERT_LT(game->getNationalMomentum(party), 10) << party;
+
+	game->calculateElectionResults();
+
+	// Worked by hand:
+	// - party 2 holds the smallest share, 205, and drops out;
+	// - scores: party 0 has 1 x relations 1 = 1, party 1 has 1 x relations 3 = 3; the transfer
+	//   weights are their squares, 1 and 9, of a total of 10;
+	// - party 0 receives 205 x 1 / 10 = 20.5, rounded half up to 21, making 476; party 1 receives
+	//   205 x 9 / 10 = 184.5, rounded to 185, making 525;
+	// - two parties are left, so the transfers end; 476 + 525 = 1001, which is scaled back to 1000:
+	//   trunc(476000 / 1001) = 475 and trunc(525000 / 1001) = 524.
+	EXPECT_EQ(game->getRidingResultShare(0, 0, 0), 475);
+	EXPECT_EQ(game->getRidingResultShare(0, 0, 1), 524);
+	EXPECT_EQ(game->getRidingResultShare(0, 0, 2), 0);
+	// The party ahead on first preferences loses the riding on the transfers.
+	EXPECT_EQ(game->getRidingWinner(0, 0), 1);
+	for (int party = 0; party < 3; ++party)
+		expectVotesNear(game->getRidingResultVotes(0, 0, party), game->getRidingResultShare(0, 0, party),
+		                std::to_string(party));
+}
+
 TEST_F(ElectionFixture, ASeededCountRepeatsItself) {
 	setShares(*game, 1, 1, {100, 200, 300});
 	auto tables = [&] {
