@@ -8,6 +8,7 @@
 #include "foundation/Country.h"
 #include "foundation/Percentages.h"
 #include "foundation/Poll_data.h"
+#include "foundation/Random.h"
 #include "foundation/Seats.h"
 #include "foundation/State.h"
 #include "mainwindow/Main_form.h"
@@ -79,6 +80,8 @@ protected:
 		answerStartWindow();
 		form->runStartScreen();
 		ASSERT_NE(form->getGame(), nullptr);
+		// The start window seeds from the clock; the days played here should not.
+		seedRandom(20261212);
 	}
 
 	// Answers the next message window, keeping its text.
@@ -528,11 +531,14 @@ TEST_F(MainWindow, ASingleHumanEndsDaysWithoutPromptsUntilTheElection) {
 	Game& game = *form->getGame();
 	ASSERT_EQ(game.getNumHumanPlayers(), 1);
 	const double today = game.getToday();
-	answerMessage(kResultOk);
+	// The day itself may bring news to answer (an interview offer, a lead change), but never a
+	// cover prompt handing the turn over.
+	for (int i = 0; i < 20; ++i) answerMessage(kResultNo);
 	form->doneButtonClick();
-	EXPECT_EQ(testhook::pendingAnswers(), 1u);
 	testhook::clearAnswers();
-	EXPECT_TRUE(messages.empty());
+	for (const std::string& message : messages) {
+		EXPECT_EQ(message.find("Click 'OK' for"), std::string::npos) << message;
+	}
 	EXPECT_EQ(game.getToday(), today + 1);
 
 	game.setToday(game.getElectionDate());
