@@ -13,7 +13,7 @@ void TmainForm::wireCommands() {
 	                         "platformButton", "endorsersButton", "crusadersButton", "playersButton", "graphsButton",
 	                         "recapButton", "regionalMomentumButton", "barnstormingButton"})
 		at(name).onClick = [this] { afterCommand(); };
-	at("pSelectImage").onClick = [this] { afterCommand(); };
+	at("pSelectImage").onClick = [this] { presidentActivityLabelClick(); };
 	doneButton.onClick = [this] { doneButtonClick(); };
 	at("pMoveButton").onClick = [this] { pMoveButtonClick(); };
 	adViewingModeButton.onClick = [this] {

@@ -45,6 +45,10 @@ public:
 	void announceLeadChanges();
 	void askCoalitionOffers(int current);
 
+	// The leader's activity for the day, and the topic of a policy speech.
+	void presidentActivityLabelClick();
+	void presidentActivityFocusLabelClick();
+
 	// Panels.
 	void updatePanels();
 	void refreshScreen();
