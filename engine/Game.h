@@ -411,8 +411,38 @@ public:
 	// "Left" .. "Right" for positions 1..5, else "".
 	static std::string getPositionName(int position);
 
-	// The computer parties' first targets, chosen at the start of the campaign.
+	// The computer parties. Each computer party makes its day's decisions in this order, through the
+	// same operations the human windows use; runComputerPlayers runs them for every computer party.
+	void aiCoalitions(int party);
+	void aiSpin(int party);
+	void aiChooseActivity(int party);
+	void aiTargetSeats(int party);
+	void aiRetargetRegions(int party);
+	void aiFootSoldierHelp(int party);
+	void aiCreateCrusader(int party);
+	void aiMakeAd(int party);
+	void aiPlaceAds(int party);
+	void aiRemoveIdleAds(int party);
+	void aiThemeTargets(int party);
+	void aiResearch(int party);
+	void aiEndorsements(int party);
+	void aiLeakScandals(int party);
+	void aiChooseTravel(int party);
+	// The endorser the party courts next: the contested one it is closest to winning, -1 for none.
+	int aiChooseEndorser(int party);
+	// A party's target regions, from its own poll: the best regions up to a majority of the seats and
+	// every region it leads. Run for every party when the campaign starts.
 	void setInitialTargets(int party);
+	// The riding names of the region (every region for -1), the closest races the party contests first.
+	void buildSeatRanking(int party, LineList& ranking, int region);
+	// 1 while the party's spending on ads keeps pace with the advertising period (slack added to the
+	// time share), else -1.
+	int getMoneyPace(int party, float slack) const;
+	// The first party whose leader's party name is the text, -1 for none.
+	int getPlayerByPartyName(const std::string& partyName) const;
+	int getNumRegionsListingParty(int party) const;
+	// True on the day after the scenario's poll weekday.
+	bool isDayAfterPollWeekday() const;
 
 private:
 	// One spin of the party on a story; spinsAgainst counts the spins against its subject today.
@@ -491,6 +521,20 @@ private:
 		return (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kMaxPlayers + party;
 	}
 	bool isRidingInTables(int region, int riding) const;
+
+	// The computer party's planned rallies in the leader's region, and each riding's position in the
+	// party's seat ranking (by nationwide riding index, -1 where the ranking lacks its name).
+	void aiPlanRidingVisits(int party, int region);
+	struct SeatRanks {
+		// Region by region, riding by riding.
+		using Table = std::vector<std::vector<int>>;
+		bool known = false;
+		LineList ranking;
+		Table rankOf;
+	};
+	const SeatRanks::Table& getSeatRanks(int party) const;
+	// Worked out again only when the party's ranking has changed (not saved).
+	mutable std::vector<SeatRanks> seatRanksCache;
 
 	// A policy speech of the party's leader: success, headline, insight and relations.
 	void givePolicySpeech(int party, const Activity& speech);

@@ -127,10 +127,7 @@ Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index
 	at = block.valueLine("@initial_state", at);
 	std::string state = lines[at];
 	at = block.valueLine("@party_favoured", at);
-	int favoured = -1;
-	for (int party = 0; party < getNumPlayers() && favoured < 0; ++party)
-		if (players[party]->getPresident().getPartyName() == lines[at])
-			favoured = party;
+	const int favoured = getPlayerByPartyName(lines[at]);
 	if (favoured < 0)
 		state = "open";
 

@@ -57,6 +57,8 @@ void campaignAsHuman(Game& game, int day) {
 		for (int spy = 0; spy < 3; ++spy)
 			human.getSpies().addSpy(1);
 		human.getResearch().addFinishedBreakthrough(1, 1);
+		// The computer parties' campaigns cut into the human party's donations; it can afford its ad all the same.
+		human.getPresident().changeFunds(1000000);
 	}
 	if (day == 4) human.getResearch().toggleScandalLeak(0, 0);
 }
