@@ -128,10 +128,10 @@ void TmainForm::optionsButtonClick() {
 		runStartScreen();
 		break;
 	case ToptionsForm::kResultLoadGame:
-		showMessageForm("Saved games cannot be loaded yet.", this);
+		loadGame();
 		break;
 	case ToptionsForm::kResultSaveGame:
-		showMessageForm("Games cannot be saved yet.", this);
+		saveGame();
 		break;
 	case ToptionsForm::kResultHelp:
 		gui::requestHelp(helpContext);

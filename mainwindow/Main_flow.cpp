@@ -14,20 +14,6 @@
 #include "shell/New_game_defaults.h"
 #include "shell/Start_form.h"
 
-namespace {
-
-// A notice that stays on screen, without its OK button, while the program works.
-std::unique_ptr<TmessageForm> showWorkingNotice(const std::string& text, gui::Form& owner) {
-	auto notice = std::make_unique<TmessageForm>(&owner);
-	notice->setMessage(text, TmessageForm::kModeOk);
-	notice->okButton.showHint = true;
-	notice->show();
-	gui::paintNow(*notice);
-	return notice;
-}
-
-} // namespace
-
 void TmainForm::runStartScreen() {
 	for (;;) {
 		partyListScrollOffset = 0;
@@ -37,16 +23,20 @@ void TmainForm::runStartScreen() {
 			chosen = chooseNewGame ? chooseNewGame() : std::nullopt;
 			return chosen.has_value();
 		};
-		actions.loadGame = [this] {
-			showMessageForm("Saved games cannot be loaded yet.", this);
-			return false;
-		};
+		actions.loadGame = [this] { return loadGame() == 1; };
 		actions.showHelpContents = [this] { gui::requestHelp(helpContext); };
 		StartWindowSettings settings;
 		settings.soundOn = soundOn;
 		settings.firstStartOfRun = firstStart != 0;
 		const int result = runStartWindow(actions, settings);
 		firstStart = 0;
+		if (result == kStartResultGameLoaded && game) {
+			// A loaded game goes on with the saved turn, without the turn-start sequence.
+			loadCapitolPicture();
+			updatePanels();
+			refreshScreen();
+			return;
+		}
 		if (result == gui::kResultCancel || !chosen) {
 			close();
 			return;
@@ -57,11 +47,7 @@ void TmainForm::runStartScreen() {
 		const bool built = createNewGame(*chosen);
 		setClientSize(savedWidth, height());
 		if (!built) continue;
-		try {
-			capitolImage.picture = gui::Bitmap::fromFile(backgroundGraphicsFolder + "main-lower-left.bmp");
-		} catch (const FileError&) {
-			capitolImage.picture = gui::Bitmap();
-		}
+		loadCapitolPicture();
 		refreshScreen();
 		runAfterTurnSequence();
 		return;
@@ -97,21 +83,40 @@ void TmainForm::adoptNewGame(std::unique_ptr<Game> newGame, const std::string& f
 }
 
 bool TmainForm::loadScenarioPictures() {
-	const std::string base = "scenarios/" + scenarioFolder;
 	try {
-		issueIconList.clear();
-		for (int n = 0; n < Game::kNumTopics; ++n) {
-			const gui::Bitmap icon = gui::Bitmap::fromFile(base + "issue_images/issue" + std::to_string(n) + ".bmp");
-			if (n == 0) issueIconList = gui::ImageList(icon.width(), icon.height());
-			issueIconList.addMasked(icon, icon.topLeftColour());
-		}
-		mapImage.picture = gui::Bitmap::fromFile(base + "map.bmp");
-		pristineMap = mapImage.picture;
+		takeScenarioPictures(readScenarioPictures(scenarioFolder));
 	} catch (const FileError& error) {
 		showMessageForm(error.what(), this);
 		return false;
 	}
 	return true;
+}
+
+TmainForm::ScenarioPictures TmainForm::readScenarioPictures(const std::string& folder) {
+	const std::string base = "scenarios/" + folder;
+	ScenarioPictures pictures;
+	for (int n = 0; n < Game::kNumTopics; ++n) {
+		const gui::Bitmap icon = gui::Bitmap::fromFile(base + "issue_images/issue" + std::to_string(n) + ".bmp");
+		if (n == 0) pictures.issueIcons = gui::ImageList(icon.width(), icon.height());
+		pictures.issueIcons.addMasked(icon, icon.topLeftColour());
+	}
+	pictures.map = gui::Bitmap::fromFile(base + "map.bmp");
+	return pictures;
+}
+
+void TmainForm::takeScenarioPictures(ScenarioPictures pictures) {
+	// Assigned in place: the window graphics keep the list's address.
+	issueIconList = std::move(pictures.issueIcons);
+	mapImage.picture = std::move(pictures.map);
+	pristineMap = mapImage.picture;
+}
+
+void TmainForm::loadCapitolPicture() {
+	try {
+		capitolImage.picture = gui::Bitmap::fromFile(backgroundGraphicsFolder + "main-lower-left.bmp");
+	} catch (const FileError&) {
+		capitolImage.picture = gui::Bitmap();
+	}
 }
 
 void TmainForm::endGame() {

@@ -5,6 +5,7 @@
 // is the main window every other window reaches (MainFormCore), so it is made before any of them.
 
 #include "foundation/New_game.h"
+#include "platform/Services.h"
 #include "shell/Owner_drawn_form.h"
 
 #include <functional>
@@ -38,6 +39,13 @@ public:
 	bool createNewGame(const NewGameChoices& choices);
 	// What the scenario and party windows would choose; none when the player backed out.
 	std::function<std::optional<NewGameChoices>()> chooseNewGame;
+
+	// Saving and loading through the file dialogs. A failed load keeps the running game and the
+	// window as they were; loadGame gives 1 when a game was loaded, 0 otherwise.
+	void saveGame();
+	int loadGame();
+	gui::FileDialog saveGameDialog;
+	gui::FileDialog loadGameDialog;
 
 	// The turn loop.
 	void doneButtonClick();
@@ -108,6 +116,14 @@ private:
 	void wireCommands();
 	void makeIconImages();
 	bool loadScenarioPictures();
+	// The scenario's topic icons and map; FileError when one is missing.
+	struct ScenarioPictures {
+		gui::ImageList issueIcons;
+		gui::Bitmap map;
+	};
+	static ScenarioPictures readScenarioPictures(const std::string& folder);
+	void takeScenarioPictures(ScenarioPictures pictures);
+	void loadCapitolPicture();
 	void endGame();
 	void quitGame();
 	bool isCurrentGameRunning() const { return game != nullptr; }

@@ -63,6 +63,8 @@ public:
 	gui::Colour frameColour = gui::kNavy;
 	// Read and written back by the ridings window.
 	int seatListingMode = 1;
+	// The view flags a save file carries.
+	int pollVoteView = 0;
 	int mainMapTwoPartyView = 0;
 	int seatListTwoPartyView = 0;
 };

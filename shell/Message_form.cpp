@@ -1,6 +1,7 @@
 #include "shell/Message_form.h"
 
 #include "platform/Application.h"
+#include "platform/Services.h"
 #include "shell/Drawing_functions.h"
 
 namespace {
@@ -109,4 +110,13 @@ void showMessageForm(const std::string& text, gui::Form* owner) {
 
 bool askYesNo(const std::string& text, gui::Form* owner) {
 	return showMessage(text, owner, TmessageForm::kModeYesNo) == gui::kResultYes;
+}
+
+std::unique_ptr<TmessageForm> showWorkingNotice(const std::string& text, gui::Form& owner) {
+	auto notice = std::make_unique<TmessageForm>(&owner);
+	notice->setMessage(text, TmessageForm::kModeOk);
+	notice->okButton.showHint = true;
+	notice->show();
+	gui::paintNow(*notice);
+	return notice;
 }

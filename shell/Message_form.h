@@ -4,6 +4,8 @@
 
 #include "shell/Owner_drawn_form.h"
 
+#include <memory>
+
 class TmessageForm : public OwnerDrawnForm {
 public:
 	explicit TmessageForm(gui::Form* owner = nullptr);
@@ -46,3 +48,6 @@ private:
 void showMessageForm(const std::string& text, gui::Form* owner);
 // A modal question: true for Yes (or space), false however else it closes.
 bool askYesNo(const std::string& text, gui::Form* owner);
+// A notice that stays on screen, without its OK button, while the program works; it closes when
+// the result is let go.
+std::unique_ptr<TmessageForm> showWorkingNotice(const std::string& text, gui::Form& owner);

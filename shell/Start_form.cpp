@@ -213,7 +213,7 @@ void TstartForm::newGameButtonClick() {
 }
 
 void TstartForm::loadGameButtonClick() {
-	if (actions.loadGame && actions.loadGame()) setModalResult(4);
+	if (actions.loadGame && actions.loadGame()) setModalResult(kStartResultGameLoaded);
 }
 
 void TstartForm::candidateEditorButtonClick() {

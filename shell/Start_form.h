@@ -29,6 +29,7 @@ struct StartWindowSettings {
 };
 
 // Shows the start window modally: 1 a new game was set up, 2 exit, 4 a saved game was loaded.
+constexpr int kStartResultGameLoaded = 4;
 int runStartWindow(const StartWindowActions& actions, const StartWindowSettings& settings);
 
 // Shows the splash window modally until it closes by itself.

@@ -1,0 +1,103 @@
+#include "mainwindow/Main_form.h"
+
+#include "engine/Game.h"
+#include "engine/Save_game.h"
+#include "foundation/Money_scale.h"
+#include "platform/Application.h"
+#include "platform/core/File_error.h"
+#include "shell/Message_form.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const std::string kSaveGameFolder = "savegames";
+const std::string kSaveGameFilter = "Votarion Save Game|*.sav";
+
+// The folder the dialogs start in: savegames in the program's folder, made when it is missing so
+// that the proposed name can be saved as it stands.
+std::string saveGameFolder() {
+	std::error_code ignored;
+	std::filesystem::create_directories(kSaveGameFolder, ignored);
+	return (std::filesystem::current_path(ignored) / kSaveGameFolder).string();
+}
+
+} // namespace
+
+void TmainForm::saveGame() {
+	if (!game) return;
+	const std::string folder = saveGameFolder();
+	saveGameDialog.title = "Save Game As";
+	saveGameDialog.folder = folder;
+	saveGameDialog.defaultName = folder + "/caldrix.sav";
+	saveGameDialog.filter = kSaveGameFilter;
+	const std::string path = gui::saveFileDialog(saveGameDialog);
+	if (path.empty()) return;
+
+	SaveGameHeader header;
+	header.scenarioFolder = scenarioFolder;
+	header.selectedRegion = selectedRegion;
+	header.mapMode = mapMode;
+	header.sound = soundOn ? 1 : 0;
+	header.hoverHelp = hoverHelpOn ? 1 : 0;
+	header.moneyScale = getMoneyScale();
+	header.pollVoteView = graphics().pollVoteView;
+	header.twoPartyMapView = graphics().mainMapTwoPartyView;
+	header.twoPartySeatView = graphics().seatListTwoPartyView;
+	header.pictureFolder = backgroundGraphicsFolder;
+	header.partyListOffset = partyListScrollOffset;
+
+	std::unique_ptr<TmessageForm> notice = showWorkingNotice("Saving game ... Please wait.", *this);
+	// The file is written beside its target and put in place only when every write has succeeded.
+	const bool saved = writeSaveGame(path, header, *game);
+	notice.reset();
+	showMessageForm(saved ? "Game saved." : kSaveWriteFailed, this);
+}
+
+int TmainForm::loadGame() {
+	loadGameDialog.title = "Load Game";
+	loadGameDialog.folder = saveGameFolder();
+	loadGameDialog.filter = kSaveGameFilter;
+	const std::string path = gui::openFileDialog(loadGameDialog);
+	if (path.empty()) return 0;
+
+	std::unique_ptr<TmessageForm> notice = showWorkingNotice("Loading game ... Please wait.", *this);
+	// Everything is read aside first: the running game and the window change only once the whole
+	// file and the scenario's pictures are in hand.
+	const int previousMoneyScale = getMoneyScale();
+	LoadedSaveGame loaded = readSaveGame(path);
+	std::optional<ScenarioPictures> pictures;
+	if (loaded.game) {
+		try {
+			pictures = readScenarioPictures(loaded.header.scenarioFolder);
+		} catch (const FileError&) {
+			loaded.game.reset();
+			loaded.message = kSaveReadFailed;
+			setMoneyScale(previousMoneyScale);
+		}
+	}
+	if (!loaded.game) {
+		notice.reset();
+		gui::messageBox(loaded.message, "File Error", gui::MessageButtons::OkCancel);
+		return 0;
+	}
+
+	const SaveGameHeader& header = loaded.header;
+	game = std::move(loaded.game);
+	scenarioFolder = header.scenarioFolder;
+	selectedRegion = header.selectedRegion;
+	mapMode = header.mapMode;
+	soundOn = header.sound != 0;
+	hoverHelpOn = header.hoverHelp != 0;
+	graphics().pollVoteView = header.pollVoteView;
+	graphics().mainMapTwoPartyView = header.twoPartyMapView;
+	graphics().seatListTwoPartyView = header.twoPartySeatView;
+	backgroundGraphicsFolder = header.pictureFolder;
+	takeScenarioPictures(std::move(*pictures));
+	loadCapitolPicture();
+	partyListScrollOffset = 0;
+	notice.reset();
+	refreshScreen();
+	return 1;
+}

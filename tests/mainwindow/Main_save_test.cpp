@@ -1,0 +1,294 @@
+// Saving and loading from the main window, headless: the options' save and load commands and the
+// start window's load button, with the window's own fields carried in the file's header; a load
+// that fails for any reason keeps the running game, and a save that fails never says it was saved.
+
+#include "campaign/Player.h"
+#include "campaign/President.h"
+#include "engine/Game.h"
+#include "engine/Save_game.h"
+#include "foundation/Line_list.h"
+#include "foundation/Money_scale.h"
+#include "shell/Options_form.h"
+#include "tests/mainwindow/Main_window_fixture.h"
+#include "tests/support/Temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace gui;
+
+namespace {
+
+using SaveAndLoad = MainWindow;
+
+std::vector<std::string> fileLines(const std::string& path) {
+	std::ifstream file(path, std::ios::binary);
+	std::vector<std::string> lines;
+	for (std::string line; std::getline(file, line);) {
+		if (!line.empty() && line.back() == '\r') line.pop_back();
+		lines.push_back(line);
+	}
+	return lines;
+}
+
+std::string fileBytes(const std::string& path) {
+	std::ifstream file(path, std::ios::binary);
+	std::ostringstream bytes;
+	bytes << file.rdbuf();
+	return bytes.str();
+}
+
+// What a failed load must leave alone.
+struct RunningState {
+	const Game* game;
+	double today;
+	int current;
+	int selectedRegion;
+	int moneyScale;
+	std::string scenarioFolder;
+	bool operator==(const RunningState&) const = default;
+};
+
+RunningState runningState(const TmainForm& form) {
+	return {form.getGame(), form.getGame()->getToday(), form.getGame()->getCurrentPlayerIndex(), form.selectedRegion,
+	        getMoneyScale(), form.scenarioFolder};
+}
+
+} // namespace
+
+// The options' save command writes the game with the window's fields in the header; after another
+// day and other settings, the options' load command puts the saved turn and the saved settings back
+// (the party list scrolled to its top), and saving the loaded game writes the same file again.
+TEST_F(SaveAndLoad, TheOptionsSaveAndLoadTheGameWithTheWindowFields) {
+	TempDir dir;
+	startGame(twoHumans());
+	answerMessage(kResultOk);
+	form->doneButtonClick();
+	answerMessage(kResultOk);
+	form->doneButtonClick();
+	const Game& playing = *form->getGame();
+	const double savedDay = playing.getToday();
+	const int savedParty = playing.getCurrentPlayerIndex();
+	const int scale = getMoneyScale();
+	const int regions = playing.getNumRegions();
+	ASSERT_GE(regions, 3);
+	form->selectedRegion = 2;
+	form->mapMode = 1;
+	form->soundOn = true;
+	form->hoverHelpOn = false;
+	form->graphics().pollVoteView = 1;
+	form->graphics().mainMapTwoPartyView = 1;
+	form->graphics().seatListTwoPartyView = 0;
+	form->partyListScrollOffset = 4;
+
+	const std::string first = dir.file("first.sav");
+	messages.clear();
+	testhook::ModalRequest dialog;
+	testhook::answerNext(ToptionsForm::kResultSaveGame);
+	testhook::answerNext([&](const testhook::ModalRequest& request) {
+		dialog = request;
+		return testhook::ModalAnswer{1, first};
+	});
+	answerMessage(kResultOk);
+	form->at("optionsButton").onClick();
+	EXPECT_EQ(dialog.kind, testhook::ModalKind::SaveFile);
+	EXPECT_EQ(dialog.title, "Save Game As");
+	EXPECT_EQ(dialog.filter, "Votarion Save Game|*.sav");
+	EXPECT_EQ(std::filesystem::path(dialog.defaultName).filename(), "caldrix.sav");
+	EXPECT_EQ(std::filesystem::path(dialog.defaultName).parent_path().filename(), "savegames");
+	EXPECT_EQ(messages, std::vector<std::string>{"Game saved."});
+	const std::vector<std::string> saved = fileLines(first);
+	ASSERT_GT(saved.size(), 12u);
+	EXPECT_EQ(std::vector<std::string>(saved.begin(), saved.begin() + 12),
+	          (std::vector<std::string>{kSaveGameVersion, "calvennia/", "2", "1", "1", "0", std::to_string(scale), "1",
+	                                    "1", "0", form->backgroundGraphicsFolder, "4"}));
+
+	// Another day with other settings, then the saved game back.
+	answerMessage(kResultOk);
+	form->doneButtonClick();
+	answerMessage(kResultOk);
+	form->doneButtonClick();
+	ASSERT_EQ(form->getGame()->getToday(), savedDay + 1);
+	form->selectedRegion = regions;
+	form->mapMode = 0;
+	form->soundOn = false;
+	form->hoverHelpOn = true;
+	form->graphics().pollVoteView = 0;
+	form->graphics().mainMapTwoPartyView = 0;
+	form->graphics().seatListTwoPartyView = 1;
+	form->partyListScrollOffset = 8;
+	setMoneyScale(scale + 3);
+	messages.clear();
+	testhook::answerNext(ToptionsForm::kResultLoadGame);
+	testhook::answerNextFile(first);
+	form->at("optionsButton").onClick();
+	EXPECT_TRUE(messages.empty());
+	EXPECT_TRUE(testhook::shownMessages().empty());
+
+	const Game& loaded = *form->getGame();
+	EXPECT_EQ(loaded.getToday(), savedDay);
+	EXPECT_EQ(loaded.getCurrentPlayerIndex(), savedParty);
+	EXPECT_EQ(getMoneyScale(), scale);
+	EXPECT_EQ(form->scenarioFolder, "calvennia/");
+	// The closing refresh selects the whole country, as every refresh does.
+	EXPECT_EQ(form->selectedRegion, regions);
+	EXPECT_EQ(form->mapMode, 1);
+	EXPECT_TRUE(form->soundOn);
+	EXPECT_FALSE(form->hoverHelpOn);
+	EXPECT_EQ(form->graphics().pollVoteView, 1);
+	EXPECT_EQ(form->graphics().mainMapTwoPartyView, 1);
+	EXPECT_EQ(form->graphics().seatListTwoPartyView, 0);
+	EXPECT_EQ(form->partyListScrollOffset, 0);
+	const President& leader = loaded.getPlayer(savedParty)->getPresident();
+	EXPECT_EQ(form->at("candidateNameLabel").caption(), leader.getFirstName() + " " + leader.getLastName());
+	EXPECT_FALSE(form->pristineMapPicture().empty());
+
+	// Saved again, the loaded game gives the same file but for the region and the scroll offset that
+	// the load put back to their starting values.
+	const std::string second = dir.file("second.sav");
+	testhook::answerNextFile(second);
+	answerMessage(kResultOk);
+	form->saveGame();
+	std::vector<std::string> again = fileLines(second);
+	ASSERT_EQ(again.size(), saved.size());
+	EXPECT_EQ(again[2], std::to_string(regions));
+	EXPECT_EQ(again[11], "0");
+	again[2] = saved[2];
+	again[11] = saved[11];
+	for (size_t line = 0; line < saved.size(); ++line)
+		if (again[line] != saved[line]) {
+			ADD_FAILURE() << "line " << line << ": '" << again[line] << "' was '" << saved[line] << "'";
+			break;
+		}
+
+	// The game goes on from the loaded turn.
+	answerMessage(kResultOk);
+	form->doneButtonClick();
+	EXPECT_EQ(form->getGame()->getCurrentPlayerIndex(), loaded.getNextHumanPlayer(savedParty));
+}
+
+// The start window's load button loads the game and closes the start window with 4; the main
+// window then shows the saved turn without the turn-start sequence. A cancelled dialog leaves the
+// start window open.
+TEST_F(SaveAndLoad, TheStartWindowLoadsASavedGameWithoutTheTurnStartSequence) {
+	TempDir dir;
+	startGame(twoHumans());
+	const std::string path = dir.file("start.sav");
+	testhook::answerNextFile(path);
+	answerMessage(kResultOk);
+	form->saveGame();
+	ASSERT_EQ(messages, std::vector<std::string>{"Game saved."});
+	const double savedDay = form->getGame()->getToday();
+	const int savedParty = form->getGame()->getCurrentPlayerIndex();
+	const size_t summaryLines = form->getGame()->getPlayer(savedParty)->turnSummary.size();
+
+	form = std::make_unique<TmainForm>();
+	form->soundOn = false;
+	std::vector<int> loadResults;
+	testhook::answerNext([&loadResults, &path](const testhook::ModalRequest& request) {
+		auto* start = dynamic_cast<TstartForm*>(request.form);
+		if (!start) return testhook::ModalAnswer{kResultCancel, {}};
+		testhook::answerNextFile("");
+		start->loadGameButton.onClick();
+		loadResults.push_back(start->modalResult());
+		testhook::answerNextFile(path);
+		start->loadGameButton.onClick();
+		loadResults.push_back(start->modalResult());
+		return testhook::ModalAnswer{start->modalResult(), {}};
+	});
+	form->runStartScreen();
+	EXPECT_EQ(loadResults, (std::vector<int>{0, kStartResultGameLoaded}));
+	ASSERT_NE(form->getGame(), nullptr);
+	EXPECT_FALSE(form->hasEnded());
+	EXPECT_EQ(form->getGame()->getToday(), savedDay);
+	EXPECT_EQ(form->getGame()->getCurrentPlayerIndex(), savedParty);
+	// The welcome lines were written once, before the save; none were added on loading.
+	EXPECT_EQ(form->getGame()->getPlayer(savedParty)->turnSummary.size(), summaryLines);
+	EXPECT_FALSE(form->capitolImage.picture.empty());
+	EXPECT_TRUE(testhook::shownMessages().empty());
+}
+
+// Every failed load reports in a "File Error" box and leaves the running game, the window and the
+// money scale as they were; a cancelled dialog says nothing.
+TEST_F(SaveAndLoad, AFailedLoadKeepsTheRunningGame) {
+	TempDir dir;
+	startGame(twoHumans());
+	const std::string good = dir.file("good.sav");
+	testhook::answerNextFile(good);
+	answerMessage(kResultOk);
+	form->saveGame();
+	const std::string bytes = fileBytes(good);
+	ASSERT_GT(bytes.size(), 1000u);
+	const std::string afterHeaderFolder = bytes.substr(bytes.find("calvennia/\r\n") + 12);
+
+	struct Case {
+		const char* name;
+		std::string file;
+		std::string message;
+	};
+	const std::vector<Case> cases = {
+	    {"missing file", dir.file("none.sav"), kSaveReadFailed},
+	    {"older version", dir.write("old.sav", "version 1.5.5" + bytes.substr(bytes.find("\r\n"))), kSaveOlderVersion},
+	    {"truncated early", dir.write("short.sav", bytes.substr(0, bytes.size() / 10)), kSaveReadFailed},
+	    {"truncated late", dir.write("late.sav", bytes.substr(0, bytes.size() - 40)), kSaveReadFailed},
+	    {"folder outside scenarios", dir.write("escape.sav", kSaveGameVersion + "\r\n../calvennia/\r\n" + afterHeaderFolder),
+	     kSaveReadFailed},
+	};
+	setMoneyScale(getMoneyScale() + 2);
+	form->selectedRegion = 1;
+	const RunningState before = runningState(*form);
+	for (const Case& c : cases) {
+		testhook::clearShownMessages();
+		testhook::answerNextFile(c.file);
+		EXPECT_EQ(form->loadGame(), 0) << c.name;
+		ASSERT_EQ(testhook::shownMessages().size(), 1u) << c.name;
+		EXPECT_EQ(testhook::shownMessages()[0].text, c.message) << c.name;
+		EXPECT_EQ(testhook::shownMessages()[0].title, "File Error") << c.name;
+		EXPECT_TRUE(runningState(*form) == before) << c.name;
+	}
+
+	// A saved game whose scenario has lost its map cannot be shown: it is refused like a bad file.
+	std::filesystem::create_directory(dir.file("program"));
+	std::filesystem::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios", dir.file("program/scenarios"),
+	                      std::filesystem::copy_options::recursive);
+	std::filesystem::remove(dir.file("program/scenarios/calvennia/map.bmp"));
+	std::filesystem::create_directory_symlink(std::string(ZELK_PROGRAM_DIR) + "/graphics", dir.file("program/graphics"));
+	std::filesystem::current_path(dir.file("program"));
+	testhook::clearShownMessages();
+	testhook::answerNextFile(good);
+	EXPECT_EQ(form->loadGame(), 0);
+	ASSERT_EQ(testhook::shownMessages().size(), 1u);
+	EXPECT_EQ(testhook::shownMessages()[0].text, kSaveReadFailed);
+	EXPECT_TRUE(runningState(*form) == before);
+
+	testhook::clearShownMessages();
+	testhook::answerNextFile("");
+	EXPECT_EQ(form->loadGame(), 0);
+	EXPECT_TRUE(testhook::shownMessages().empty());
+	EXPECT_EQ(messages, std::vector<std::string>{"Game saved."});
+}
+
+// A save that cannot be written says so and never "Game saved."; the game goes on. A cancelled
+// dialog writes nothing and says nothing.
+TEST_F(SaveAndLoad, AFailedSaveSaysSoAndNeverGameSaved) {
+	TempDir dir;
+	startGame(twoHumans());
+	const Game* running = form->getGame();
+	const std::string blocker = dir.write("not_a_folder", "a file where a folder should be");
+	testhook::answerNextFile(blocker + "/game.sav");
+	answerMessage(kResultOk);
+	form->saveGame();
+	EXPECT_EQ(messages, std::vector<std::string>{kSaveWriteFailed});
+	EXPECT_EQ(form->getGame(), running);
+
+	messages.clear();
+	testhook::answerNextFile("");
+	form->saveGame();
+	EXPECT_TRUE(messages.empty());
+	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The main window made in the build's program folder, with the modal-answer helpers its tests share:
+// the start window answered as a player who asks for a new game, and message windows answered with
+// their texts kept.
+
+#include "foundation/Random.h"
+#include "mainwindow/Main_form.h"
+#include "platform/Application.h"
+#include "platform/Test_hook.h"
+#include "shell/Main_graphics.h"
+#include "shell/Message_form.h"
+#include "shell/New_game_defaults.h"
+#include "shell/Start_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MainWindow : public ::testing::Test {
+protected:
+	void SetUp() override {
+		previousFolder = std::filesystem::current_path();
+		std::filesystem::current_path(ZELK_PROGRAM_DIR);
+		setSoundOutput([](const std::string&, int) {});
+		form = std::make_unique<TmainForm>();
+		form->soundOn = false;
+	}
+
+	void TearDown() override {
+		form.reset();
+		setSoundOutput({});
+		std::filesystem::current_path(previousFolder);
+		EXPECT_EQ(gui::testhook::pendingAnswers(), 0u);
+		gui::testhook::clearAnswers();
+		gui::testhook::clearShownMessages();
+	}
+
+	// The shipped main scenario with its default parties, the first two played by humans.
+	static NewGameChoices twoHumans() {
+		NewGameChoices choices = defaultNewGameChoices("calvennia/");
+		int humans = 0;
+		for (std::string& type : choices.slotTypes)
+			if (type != "off" && humans < 2) {
+				type = "human";
+				++humans;
+			}
+		return choices;
+	}
+
+	// Answers the next start window as a player who asks for a new game and leaves when none was
+	// set up.
+	static void answerStartWindow() {
+		gui::testhook::answerNext([](const gui::testhook::ModalRequest& request) {
+			auto* start = dynamic_cast<TstartForm*>(request.form);
+			if (!start) return gui::testhook::ModalAnswer{gui::kResultCancel, {}};
+			start->newGameButton.onClick();
+			return gui::testhook::ModalAnswer{start->modalResult() != 0 ? start->modalResult() : gui::kResultCancel, {}};
+		});
+	}
+
+	// Starts the flow as the first showing does, with the given game chosen in the start window.
+	void startGame(const NewGameChoices& choices) {
+		form->chooseNewGame = [choices] { return std::optional<NewGameChoices>(choices); };
+		answerStartWindow();
+		form->runStartScreen();
+		ASSERT_NE(form->getGame(), nullptr);
+		// The start window seeds from the clock; the days played here should not.
+		seedRandom(20261212);
+	}
+
+	// Answers the next message window, keeping its text.
+	void answerMessage(int result) {
+		gui::testhook::answerNext([this, result](const gui::testhook::ModalRequest& request) {
+			if (auto* message = dynamic_cast<TmessageForm*>(request.form)) messages.push_back(message->messageLabel.caption());
+			return gui::testhook::ModalAnswer{result, {}};
+		});
+	}
+
+	std::unique_ptr<TmainForm> form;
+	std::vector<std::string> messages;
+
+private:
+	std::filesystem::path previousFolder;
+};
