@@ -5,3 +5,11 @@ if(ZELK_DIALOGS_SOURCES)
 	add_library(zelk_dialogs STATIC ${ZELK_DIALOGS_SOURCES})
 	target_link_libraries(zelk_dialogs PUBLIC zelk_shell)
 endif()
+
+# The dialogs' tests draw with the generated art and play on the shipped scenarios.
+function(zelk_dialogs_test_content)
+	if(TARGET tests_dialogs)
+		add_dependencies(tests_dialogs zelk_generated_content zelk_scenario_pictures zelk_program_data)
+	endif()
+endfunction()
+cmake_language(DEFER CALL zelk_dialogs_test_content)

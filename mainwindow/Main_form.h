@@ -130,6 +130,8 @@ private:
 
 	// Commands.
 	void pMoveButtonClick();
+	void spinButtonClick();
+	void recapButtonClick();
 	void strategyButtonClick();
 	void lessTargetingPointsButtonClick();
 	void moreTargetingPointsButtonClick();

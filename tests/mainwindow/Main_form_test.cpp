@@ -18,6 +18,7 @@
 #include "platform/core/Error_box.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
+#include "tests/mainwindow/Main_window_fixture.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -31,73 +32,6 @@
 using namespace gui;
 
 namespace {
-
-class MainWindow : public ::testing::Test {
-protected:
-	void SetUp() override {
-		previousFolder = std::filesystem::current_path();
-		std::filesystem::current_path(ZELK_PROGRAM_DIR);
-		setSoundOutput([](const std::string&, int) {});
-		form = std::make_unique<TmainForm>();
-		form->soundOn = false;
-	}
-
-	void TearDown() override {
-		form.reset();
-		setSoundOutput({});
-		std::filesystem::current_path(previousFolder);
-		EXPECT_EQ(testhook::pendingAnswers(), 0u);
-		testhook::clearAnswers();
-		testhook::clearShownMessages();
-	}
-
-	// The shipped main scenario with its default parties, the first two played by humans.
-	static NewGameChoices twoHumans() {
-		NewGameChoices choices = defaultNewGameChoices("calvennia/");
-		int humans = 0;
-		for (std::string& type : choices.slotTypes)
-			if (type != "off" && humans < 2) {
-				type = "human";
-				++humans;
-			}
-		return choices;
-	}
-
-	// Answers the next start window as a player who asks for a new game and leaves when none was
-	// set up.
-	static void answerStartWindow() {
-		testhook::answerNext([](const testhook::ModalRequest& request) {
-			auto* start = dynamic_cast<TstartForm*>(request.form);
-			if (!start) return testhook::ModalAnswer{kResultCancel};
-			start->newGameButton.onClick();
-			return testhook::ModalAnswer{start->modalResult() != 0 ? start->modalResult() : kResultCancel};
-		});
-	}
-
-	// Starts the flow as the first showing does, with the given game chosen in the start window.
-	void startGame(const NewGameChoices& choices) {
-		form->chooseNewGame = [choices] { return std::optional<NewGameChoices>(choices); };
-		answerStartWindow();
-		form->runStartScreen();
-		ASSERT_NE(form->getGame(), nullptr);
-		// The start window seeds from the clock; the days played here should not.
-		seedRandom(20261212);
-	}
-
-	// Answers the next message window, keeping its text.
-	void answerMessage(int result) {
-		testhook::answerNext([this, result](const testhook::ModalRequest& request) {
-			if (auto* message = dynamic_cast<TmessageForm*>(request.form)) messages.push_back(message->messageLabel.caption());
-			return testhook::ModalAnswer{result};
-		});
-	}
-
-	std::unique_ptr<TmainForm> form;
-	std::vector<std::string> messages;
-
-private:
-	std::filesystem::path previousFolder;
-};
 
 constexpr Colour kGrey = 0x808080;
 
@@ -199,12 +133,7 @@ TEST_F(MainWindow, TwoHumanPartiesPlayThreeDaysOnTheShippedScenario) {
 				EXPECT_GT(shareOfRegionIn(*form, country.getRegion(region), expected), 0.5)
 				    << "day " << day << ", turn " << turn << ", region " << region << ", rating " << rating;
 			}
-			if (day == 0 && turn == 0) {
-				const std::filesystem::path folder =
-				    std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
-				std::filesystem::create_directories(folder);
-				EXPECT_TRUE(form->backBuffer().saveToFile((folder / "main_window.png").string()));
-			}
+			if (day == 0 && turn == 0) saveWindowPicture(form->backBuffer(), "main_window.png");
 			if (turn == 0) {
 				EXPECT_NE(form->at("dateLabel").caption(), previousDate);
 				previousDate = form->at("dateLabel").caption();
@@ -516,6 +445,7 @@ TEST_F(MainWindow, AnInterviewOfferIsAskedAtTheStartOfTheTurn) {
 		player.interviewProfile = c.profile;
 		player.interviewAccepted = 1 - c.accepted;
 		messages.clear();
+		answerTurnStartWindows();
 		answerMessage(c.answer);
 		form->runAfterTurnSequence();
 		EXPECT_EQ(messages, std::vector<std::string>{"You have been offered an interview with Ida Quarles." + c.words +

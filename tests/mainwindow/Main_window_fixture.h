@@ -1,0 +1,117 @@
+#pragma once
+// The main window on the shipped main scenario, run headless: a fixture that makes the window in the
+// program folder, starts a game through the start window as a player would, and answers the modal
+// windows the game shows on its way.
+
+#include "campaign/News_box.h"
+#include "engine/Game.h"
+#include "foundation/Random.h"
+#include "mainwindow/Main_form.h"
+#include "platform/Application.h"
+#include "platform/Test_hook.h"
+#include "shell/Message_form.h"
+#include "shell/New_game_defaults.h"
+#include "shell/Start_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MainWindow : public ::testing::Test {
+protected:
+	void SetUp() override {
+		previousFolder = std::filesystem::current_path();
+		std::filesystem::current_path(ZELK_PROGRAM_DIR);
+		setSoundOutput([](const std::string&, int) {});
+		form = std::make_unique<TmainForm>();
+		form->soundOn = false;
+	}
+
+	void TearDown() override {
+		form.reset();
+		setSoundOutput({});
+		std::filesystem::current_path(previousFolder);
+		EXPECT_EQ(gui::testhook::pendingAnswers(), 0u);
+		gui::testhook::clearAnswers();
+		gui::testhook::clearShownMessages();
+	}
+
+	// The shipped main scenario with its default parties, the first two played by humans.
+	static NewGameChoices twoHumans() {
+		NewGameChoices choices = defaultNewGameChoices("calvennia/");
+		int humans = 0;
+		for (std::string& type : choices.slotTypes)
+			if (type != "off" && humans < 2) {
+				type = "human";
+				++humans;
+			}
+		return choices;
+	}
+
+	// Answers the next start window as a player who asks for a new game and leaves when none was
+	// set up.
+	static void answerStartWindow() {
+		gui::testhook::answerNext([](const gui::testhook::ModalRequest& request) {
+			auto* start = dynamic_cast<TstartForm*>(request.form);
+			if (!start) return gui::testhook::ModalAnswer{gui::kResultCancel};
+			start->newGameButton.onClick();
+			return gui::testhook::ModalAnswer{start->modalResult() != 0 ? start->modalResult() : gui::kResultCancel};
+		});
+	}
+
+	// Starts the flow as the first showing does, with the given game chosen in the start window.
+	void startGame(const NewGameChoices& choices) {
+		form->chooseNewGame = [choices] { return std::optional<NewGameChoices>(choices); };
+		answerStartWindow();
+		form->runStartScreen();
+		ASSERT_NE(form->getGame(), nullptr);
+		// The start window seeds from the clock; the days played here should not.
+		seedRandom(20261212);
+	}
+
+	// Answers the next message window, keeping its text.
+	void answerMessage(int result) {
+		gui::testhook::answerNext([this, result](const gui::testhook::ModalRequest& request) {
+			if (auto* message = dynamic_cast<TmessageForm*>(request.form)) messages.push_back(message->messageLabel.caption());
+			return gui::testhook::ModalAnswer{result};
+		});
+	}
+
+	// Answers the windows with which every turn starts: the newspaper when there are stories, then
+	// the turn summary, both closed as their done pictures close them.
+	void answerTurnStartWindows() {
+		if (form->getGame()->getNewsBox().getNumStories() > 0) gui::testhook::answerNext(gui::kResultOk);
+		gui::testhook::answerNext(gui::kResultOk);
+	}
+
+	// Answers the next modal window, which must be a W, by acting on it as the player would; it
+	// closes with the result the act left, or as done.
+	template <class W>
+	static void answerWindow(std::function<void(W&)> act) {
+		gui::testhook::answerNext([act](const gui::testhook::ModalRequest& request) {
+			auto* window = dynamic_cast<W*>(request.form);
+			EXPECT_NE(window, nullptr) << "another window came first";
+			if (window) act(*window);
+			const int result = window ? window->modalResult() : 0;
+			return gui::testhook::ModalAnswer{result != 0 ? result : gui::kResultOk};
+		});
+	}
+
+	// Keeps a window's look under the build folder, for a look by eye.
+	static void saveWindowPicture(const gui::Bitmap& picture, const std::string& name) {
+		const std::filesystem::path folder = std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
+		std::filesystem::create_directories(folder);
+		EXPECT_TRUE(picture.saveToFile((folder / name).string())) << name;
+	}
+
+	std::unique_ptr<TmainForm> form;
+	std::vector<std::string> messages;
+
+private:
+	std::filesystem::path previousFolder;
+};
