@@ -1,7 +1,9 @@
 #include "mainwindow/Main_form.h"
 
 #include "campaign/Player.h"
+#include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
+#include "mainwindow/Turn_summary.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "shell/Message_form.h"
@@ -9,10 +11,12 @@
 
 void TmainForm::wireCommands() {
 	// The campaign dialogs come with their own windows; until then their buttons refresh the panels.
-	for (const char* name : {"adsButton", "pollingButton", "spinButton", "researchButton", "themeButton",
-	                         "platformButton", "endorsersButton", "crusadersButton", "playersButton", "graphsButton",
-	                         "recapButton", "regionalMomentumButton", "barnstormingButton"})
+	for (const char* name : {"adsButton", "pollingButton", "researchButton", "themeButton", "platformButton",
+	                         "endorsersButton", "crusadersButton", "playersButton", "graphsButton",
+	                         "regionalMomentumButton", "barnstormingButton"})
 		at(name).onClick = [this] { afterCommand(); };
+	at("spinButton").onClick = [this] { spinButtonClick(); };
+	at("recapButton").onClick = [this] { recapButtonClick(); };
 	at("pSelectImage").onClick = [this] { presidentActivityLabelClick(); };
 	doneButton.onClick = [this] { doneButtonClick(); };
 	at("pMoveButton").onClick = [this] { pMoveButtonClick(); };
@@ -44,6 +48,30 @@ void TmainForm::afterCommand() {
 	updatePanels();
 	drawScreen();
 	repaint();
+}
+
+namespace {
+
+// A window of a command, made for the one showing and freed before the main window refreshes.
+template <class Window>
+void showCommandWindow(TmainForm& main) {
+	Window window(main);
+	window.showModal();
+	gui::processPendingEvents();
+}
+
+} // namespace
+
+void TmainForm::spinButtonClick() {
+	if (!game) return;
+	showCommandWindow<TspinMeistersForm>(*this);
+	afterCommand();
+}
+
+void TmainForm::recapButtonClick() {
+	if (!game) return;
+	showCommandWindow<TturnSummaryForm>(*this);
+	afterCommand();
 }
 
 void TmainForm::pMoveButtonClick() {

@@ -3,9 +3,11 @@
 #include "campaign/Ad_types.h"
 #include "campaign/News_box.h"
 #include "campaign/Player.h"
+#include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
 #include "foundation/Poll_data.h"
+#include "mainwindow/Turn_summary.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
@@ -175,6 +177,10 @@ void TmainForm::doneButtonClick() {
 void TmainForm::runAfterTurnSequence() {
 	if (!game) return;
 	Player& player = currentPlayer();
+	if (game->getNewsBox().getNumStories() > 0) {
+		TspinMeistersForm spinMeistersForm(*this);
+		spinMeistersForm.showModal();
+	}
 	if (game->getToday() == game->getStartDate()) {
 		LineList& summary = player.turnSummary;
 		summary.push_back("Welcome to the election.");
@@ -194,6 +200,11 @@ void TmainForm::runAfterTurnSequence() {
 		summary.push_back("Take it to 'em, " + game->getLeaderTitle() + "-To-Be!");
 		summary.push_back("");
 		summary.push_back("For help at any time, press the F1 key.");
+	}
+	{
+		TturnSummaryForm turnSummaryForm(*this);
+		turnSummaryForm.showModal();
+		gui::processPendingEvents();
 	}
 	if (!game->isOmniscientPassDone()) {
 		askCoalitionOffers(game->getCurrentPlayerIndex());

@@ -150,6 +150,8 @@ private:
 
 	// Commands.
 	void pMoveButtonClick();
+	void spinButtonClick();
+	void recapButtonClick();
 	void strategyButtonClick();
 	void lessTargetingPointsButtonClick();
 	void moreTargetingPointsButtonClick();

@@ -133,12 +133,7 @@ TEST_F(MainWindow, TwoHumanPartiesPlayThreeDaysOnTheShippedScenario) {
 				EXPECT_GT(shareOfRegionIn(*form, country.getRegion(region), expected), 0.5)
 				    << "day " << day << ", turn " << turn << ", region " << region << ", rating " << rating;
 			}
-			if (day == 0 && turn == 0) {
-				const std::filesystem::path folder =
-				    std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
-				std::filesystem::create_directories(folder);
-				EXPECT_TRUE(form->backBuffer().saveToFile((folder / "main_window.png").string()));
-			}
+			if (day == 0 && turn == 0) saveWindowPicture(form->backBuffer(), "main_window.png");
 			if (turn == 0) {
 				EXPECT_NE(form->at("dateLabel").caption(), previousDate);
 				previousDate = form->at("dateLabel").caption();
@@ -450,6 +445,7 @@ TEST_F(MainWindow, AnInterviewOfferIsAskedAtTheStartOfTheTurn) {
 		player.interviewProfile = c.profile;
 		player.interviewAccepted = 1 - c.accepted;
 		messages.clear();
+		answerTurnStartWindows();
 		answerMessage(c.answer);
 		form->runAfterTurnSequence();
 		EXPECT_EQ(messages, std::vector<std::string>{"You have been offered an interview with Ida Quarles." + c.words +

@@ -3,6 +3,8 @@
 // the start window answered as a player who asks for a new game, and message windows answered with
 // their texts kept.
 
+#include "campaign/News_box.h"
+#include "engine/Game.h"
 #include "foundation/Random.h"
 #include "mainwindow/Main_form.h"
 #include "platform/Application.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +81,33 @@ protected:
 			if (auto* message = dynamic_cast<TmessageForm*>(request.form)) messages.push_back(message->messageLabel.caption());
 			return gui::testhook::ModalAnswer{result, {}};
 		});
+	}
+
+	// Answers the windows with which every turn starts: the newspaper when there are stories, then
+	// the turn summary, both closed as their done pictures close them.
+	void answerTurnStartWindows() {
+		if (form->getGame()->getNewsBox().getNumStories() > 0) gui::testhook::answerNext(gui::kResultOk);
+		gui::testhook::answerNext(gui::kResultOk);
+	}
+
+	// Answers the next modal window, which must be a W, by acting on it as the player would; it
+	// closes with the result the act left, or as done.
+	template <class W>
+	static void answerWindow(std::function<void(W&)> act) {
+		gui::testhook::answerNext([act](const gui::testhook::ModalRequest& request) {
+			auto* window = dynamic_cast<W*>(request.form);
+			EXPECT_NE(window, nullptr) << "another window came first";
+			if (window) act(*window);
+			const int result = window ? window->modalResult() : 0;
+			return gui::testhook::ModalAnswer{result != 0 ? result : gui::kResultOk};
+		});
+	}
+
+	// Keeps a window's look under the build folder, for a look by eye.
+	static void saveWindowPicture(const gui::Bitmap& picture, const std::string& name) {
+		const std::filesystem::path folder = std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
+		std::filesystem::create_directories(folder);
+		EXPECT_TRUE(picture.saveToFile((folder / name).string())) << name;
 	}
 
 	std::unique_ptr<TmainForm> form;

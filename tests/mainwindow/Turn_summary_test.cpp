@@ -1,0 +1,162 @@
+// The turn summary on a running game of the shipped scenario: shown at the start of every human
+// turn after the newspaper, opened again by the recap command, paging the parties' whereabouts by
+// four, and wrapping the party's messages into its list.
+
+#include "mainwindow/Turn_summary.h"
+
+#include "campaign/News_box.h"
+#include "campaign/Player.h"
+#include "dialogs/Spin_meisters_form.h"
+#include "engine/Game.h"
+#include "platform/Test_hook.h"
+#include "shell/Drawing_functions.h"
+#include "tests/mainwindow/Main_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using gui::testhook::ModalAnswer;
+using gui::testhook::ModalRequest;
+
+namespace {
+
+class TurnSummary : public MainWindow {
+protected:
+	void openRecap(std::function<void(TturnSummaryForm&)> act) {
+		answerWindow<TturnSummaryForm>(std::move(act));
+		const gui::Placeholder& button = form->at("recapButton");
+		form->sendMouseUp(gui::MouseButton::Left, button.left + 5, button.top + 5);
+	}
+
+	static void click(TturnSummaryForm& window, const gui::Placeholder& control) {
+		const int x = control.left + control.width / 2, y = control.top + control.height / 2;
+		window.sendMouseDown(gui::MouseButton::Left, x, y);
+		window.sendMouseUp(gui::MouseButton::Left, x, y);
+	}
+
+	static std::vector<std::string> whereLines(const TturnSummaryForm& window) {
+		std::vector<std::string> lines;
+		for (const gui::Placeholder* label : window.whereLabels)
+			lines.push_back(label->caption());
+		return lines;
+	}
+
+	// What the window shows of the current party's whereabouts from party first on.
+	std::vector<std::string> expectedWhereLines(int first) const {
+		const Game& game = *form->getGame();
+		std::vector<std::string> lines;
+		for (int party = first; party < first + 4; ++party)
+			lines.push_back(party < game.getNumPlayers()
+			                    ? fitTextToWidth(game.getCurrentPlayer()->whereabouts[size_t(party)], "..", 249,
+			                                     "Arial", -11)
+			                    : "");
+		return lines;
+	}
+};
+
+} // namespace
+
+// Two humans play a day: each turn starts with the newspaper (when there is news) and then the turn
+// summary; the recap then shows the day's messages and pages the whereabouts of the parties by four.
+TEST_F(TurnSummary, EveryTurnStartsWithTheSummaryAndTheRecapPagesTheParties) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	ASSERT_GT(game.getNumPlayers(), 4);
+	ASSERT_LE(game.getNumPlayers(), 8);
+	std::vector<std::string> opened;
+	for (int i = 0; i < 40; ++i)
+		gui::testhook::answerNext([&opened](const ModalRequest& request) {
+			opened.push_back(dynamic_cast<TturnSummaryForm*>(request.form)    ? "summary"
+			                 : dynamic_cast<TspinMeistersForm*>(request.form) ? "spin"
+			                                                                  : "other");
+			return ModalAnswer{gui::kResultOk};
+		});
+	for (int turn = 0; turn < 2; ++turn) {
+		opened.clear();
+		form->doneButtonClick();
+		const auto summary = std::find(opened.begin(), opened.end(), "summary");
+		EXPECT_EQ(std::count(opened.begin(), opened.end(), "summary"), 1) << turn;
+		EXPECT_EQ(std::find(opened.begin(), opened.end(), "spin") < summary,
+		          form->getGame()->getNewsBox().getNumStories() > 0)
+		    << turn;
+	}
+	gui::testhook::clearAnswers();
+	ASSERT_EQ(game.getToday(), game.getStartDate() + 1);
+
+	const LineList messagesOfTheDay = game.getCurrentPlayer()->turnSummary;
+	ASSERT_FALSE(messagesOfTheDay.empty());
+	for (int showing = 0; showing < 2; ++showing)
+		openRecap([&](TturnSummaryForm& window) {
+			EXPECT_EQ(window.dateLabel.caption(), formatDate(weekdayOf(game.getToday()), game.getToday()));
+			EXPECT_GE(window.turnSummaryListBox.count(), int(messagesOfTheDay.size()));
+			EXPECT_EQ(window.turnSummaryListBox.item(0).substr(0, 8), messagesOfTheDay[0].substr(0, 8));
+			EXPECT_EQ(window.getWhereLineOffset(), 0);
+			EXPECT_TRUE(window.upImage.showHint);
+			EXPECT_FALSE(window.downImage.showHint);
+			EXPECT_EQ(whereLines(window), expectedWhereLines(0));
+			EXPECT_NE(whereLines(window)[0], "");
+			if (showing == 0) saveWindowPicture(window.snapshot(), "turn_summary.png");
+			click(window, window.downImage);
+			EXPECT_EQ(window.getWhereLineOffset(), 4);
+			EXPECT_FALSE(window.upImage.showHint);
+			EXPECT_TRUE(window.downImage.showHint);
+			EXPECT_EQ(whereLines(window), expectedWhereLines(4));
+			// Past the last party the arrow is hidden and a click there pages nowhere.
+			window.downImageClick();
+			EXPECT_EQ(window.getWhereLineOffset(), 4);
+			click(window, window.upImage);
+			EXPECT_EQ(window.getWhereLineOffset(), 0);
+			click(window, window.doneImage);
+			EXPECT_EQ(window.modalResult(), gui::kResultOk);
+		});
+	// Reading changes nothing.
+	EXPECT_EQ(game.getCurrentPlayer()->turnSummary, messagesOfTheDay);
+}
+
+// On the start day the paging arrows stay hidden whatever the number of parties, and nobody has
+// gone anywhere yet; the space bar closes the window as the done picture does.
+TEST_F(TurnSummary, OnTheStartDayThereIsNothingToPage) {
+	startGame(twoHumans());
+	openRecap([](TturnSummaryForm& window) {
+		EXPECT_TRUE(window.upImage.showHint);
+		EXPECT_TRUE(window.downImage.showHint);
+		for (const std::string& line : whereLines(window))
+			EXPECT_EQ(line, "");
+		EXPECT_EQ(window.turnSummaryListBox.item(0), "Welcome to the election.");
+		window.turnSummaryListBox.sendKey(' ');
+		EXPECT_EQ(window.modalResult(), gui::kResultOk);
+	});
+}
+
+// A message wider than the list is split once: at its last blank that fits, or, without one, hard
+// at the width; the rest follows indented by four blanks and is never lost.
+TEST_F(TurnSummary, WideMessagesAreSplitOnceAndNeverLost) {
+	startGame(twoHumans());
+	std::string words;
+	while (words.size() < 200) words += "campaign ";
+	const std::string noBlank(200, 'w');
+	const LineList lines = {"Short line.", words, noBlank, ""};
+	form->getGame()->getCurrentPlayer()->turnSummary = lines;
+	openRecap([&](TturnSummaryForm& window) {
+		const gui::ListBox& list = window.turnSummaryListBox;
+		const int width = list.width() - 32;
+		ASSERT_EQ(list.count(), 6);
+		EXPECT_EQ(list.item(0), "Short line.");
+		for (int split : {1, 3}) {
+			const std::string& original = lines[size_t(split == 1 ? 1 : 2)];
+			const std::string head = list.item(split), tail = list.item(split + 1);
+			EXPECT_LT(gui::textWidth(list.font(), head), width) << split;
+			EXPECT_FALSE(head.empty());
+			ASSERT_EQ(tail.substr(0, 4), "    ");
+			EXPECT_EQ(head + tail.substr(4), original);
+		}
+		EXPECT_EQ(list.item(1).back(), ' ');
+		// Cut hard, the head fills the width: one more character would not fit.
+		EXPECT_GE(gui::textWidth(list.font(), noBlank.substr(0, list.item(3).size() + 1)), width);
+		EXPECT_EQ(list.item(5), "");
+	});
+}
