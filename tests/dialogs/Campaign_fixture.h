@@ -39,10 +39,9 @@ protected:
 		gui::testhook::clearShownMessages();
 	}
 
-	// A new game of the shipped main scenario with its default parties (one human), started from the
-	// start window, with the random numbers seeded.
-	Game& startGame() {
-		const NewGameChoices choices = defaultNewGameChoices("calvennia/");
+	// A new game of the shipped main scenario, by default with its default parties (one human),
+	// started from the start window, with the random numbers seeded.
+	Game& startGame(const NewGameChoices& choices = defaultNewGameChoices("calvennia/")) {
 		form->chooseNewGame = [choices] { return std::optional<NewGameChoices>(choices); };
 		gui::testhook::answerNext([](const gui::testhook::ModalRequest& request) {
 			auto* start = dynamic_cast<TstartForm*>(request.form);

@@ -86,6 +86,48 @@ TEST_F(FocusChooser, ASpeechIsOnAnIssueWithASpeechLeft) {
 	                                              "No more speeches currently available for this issue."}));
 }
 
+// The own party played last: a scandal's target turns round to the first party, and the own row
+// goes blank on the page that shows it.
+TEST_F(FocusChooser, ResearchFromTheLastPartyTargetsTheFirst) {
+	NewGameChoices choices = defaultNewGameChoices("calvennia/");
+	size_t last = 0;
+	for (size_t slot = 0; slot < choices.slotTypes.size(); ++slot)
+		if (choices.slotTypes[slot] != "off") {
+			choices.slotTypes[slot] = "computer";
+			last = slot;
+		}
+	choices.slotTypes[last] = "human";
+	Game& game = startGame(choices);
+	const int own = game.getCurrentPlayerIndex();
+	ASSERT_EQ(own, game.getNumPlayers() - 1);
+	ASSERT_GE(own, FocusForm::kPartyRows);
+	auto chooser = openChooser(2, own, FocusForm::kModeResearch);
+	EXPECT_EQ(chooser->target, 0);
+	for (const Placeholder* label : chooser->partyLabels) EXPECT_TRUE(label->isShown());
+	click(*chooser, chooser->downButton);
+	EXPECT_FALSE(chooser->partyLabels[size_t(own - FocusForm::kPartyRows)]->isShown());
+	EXPECT_EQ(chooser->target, 0);
+}
+
+// A speech that moves to another issue gives the insight it was using back.
+TEST_F(FocusChooser, ASpeechMovedToAnotherIssueHandsItsInsightBack) {
+	Game& game = startGame();
+	Player& player = form->currentPlayer();
+	Research& research = player.getResearch();
+	research.addFinishedBreakthrough(6, -1);
+	auto chooser = openChooser(6, game.getCurrentPlayerIndex(), FocusForm::kModeSpeech);
+	EXPECT_TRUE(chooser->bulbs[6]->isShown());
+	EXPECT_FALSE(chooser->bulbs[5]->isShown());
+	answerMessage();
+	click(*chooser, *chooser->bulbs[6]);
+	EXPECT_TRUE(player.getPolicySpeeches().isUsingInsight());
+	EXPECT_EQ(research.getNumInsightsAvailable(6, -1), 0);
+	click(*chooser, *chooser->topicShapes[9]);
+	EXPECT_FALSE(player.getPolicySpeeches().isUsingInsight());
+	EXPECT_EQ(research.getNumInsightsAvailable(6, -1), 1);
+	EXPECT_EQ(messages, std::vector<std::string>{"You are now using this insight for this speech."});
+}
+
 // The heading names the topic and, when there is one, the party: the own party plainly, another
 // as attacked.
 TEST_F(FocusChooser, TheHeadingNamesTopicAndTarget) {

@@ -8,6 +8,10 @@
 #include "foundation/Money_scale.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "tests/dialogs/Campaign_fixture.h"
+#include "tests/support/Temp_dir.h"
+
+#include <fstream>
+#include <sstream>
 
 using namespace gui;
 
@@ -73,6 +77,34 @@ TEST_F(ActivityWindow, TheRowsShowWhatEachActivityCosts) {
 		click(window, window.doneImage);
 	});
 	EXPECT_EQ(activity(), nullptr);
+}
+
+// A scenario that counts in euros shows the euro money and fundraising icons.
+TEST_F(ActivityWindow, EurosShowTheEuroIcons) {
+	TempDir copy;
+	std::filesystem::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios", copy.path() + "/scenarios",
+	                      std::filesystem::copy_options::recursive);
+	std::filesystem::create_directory_symlink(std::string(ZELK_PROGRAM_DIR) + "/graphics", copy.path() + "/graphics");
+	const std::string scenario = copy.path() + "/scenarios/calvennia/scenario.kvx";
+	std::stringstream text;
+	text << std::ifstream(scenario).rdbuf();
+	std::string lines = text.str();
+	const size_t at = lines.find("C$", lines.find("@monetary_symbol"));
+	ASSERT_NE(at, std::string::npos);
+	lines.replace(at, 2, "\x80");
+	std::ofstream(scenario, std::ios::binary) << lines;
+	std::filesystem::current_path(copy.path());
+
+	Game& game = startGame();
+	ASSERT_EQ(game.getCurrencySymbol(), "\x80");
+	openActivityWindow([](EventForm& window) {
+		EXPECT_TRUE(window.moneyEuroButton.isShown());
+		EXPECT_TRUE(window.fundraisingEuroIconButton.isShown());
+		EXPECT_FALSE(window.moneyButton.isShown());
+		EXPECT_FALSE(window.fundraisingIconButton.isShown());
+		EXPECT_EQ(window.costLabels[kDebatePrep]->caption(), "\x80 0");
+		click(window, window.doneImage);
+	});
 }
 
 // In one turn an activity is chosen, changed, cancelled (its CP back) and chosen again; the day
