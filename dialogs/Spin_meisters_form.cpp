@@ -104,9 +104,12 @@ TspinMeistersForm::TspinMeistersForm(TmainForm& main)
       bringToFrontTimer(1000, [this] { bringToFront(); }) {
 	color = gui::kWhite;
 	helpContext = 2400;
-	bannerImage.picture = gui::Bitmap::fromFile("graphics/general/english/spin-meisters/daily-political-times.bmp");
-	bannerImage.width = bannerImage.picture.width();
-	bannerImage.height = bannerImage.picture.height();
+	// Without its masthead the paper still carries the day's stories: the turn goes on.
+	bannerImage.picture = loadPictureOrBlank("graphics/general/english/spin-meisters/daily-political-times.bmp");
+	if (!bannerImage.picture.empty()) {
+		bannerImage.width = bannerImage.picture.width();
+		bannerImage.height = bannerImage.picture.height();
+	}
 	setRowCaptions();
 
 	images = {&doneImage, &bannerImage};

@@ -5,11 +5,9 @@
 // while the window is open; the window shows the chance of success they buy. The engine's spin step
 // resolves the points at the end of the day.
 
-#include "foundation/Line_list.h"
 #include "platform/Timer.h"
 #include "shell/Owner_drawn_form.h"
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>

@@ -169,6 +169,9 @@ TEST_F(SpinWindow, TheChanceShownFollowsHowEstablishedTheParty) {
 			window.increaseCPLabel0Click(0);
 			shown.push_back(window.row("CPLabel", 0).caption());
 		}
+		// The space bar folds the paper as the done picture does.
+		window.sendKey(' ');
+		EXPECT_EQ(window.modalResult(), gui::kResultOk);
 	});
 	EXPECT_EQ(shown, (std::vector<std::string>{"1 CP, 0% spin", "2 CP, 0% spin", "3 CP, 0% spin", "4 CP, 50% spin",
 	                                           "5 CP, 75% spin", "6 CP, 100% spin"}));
