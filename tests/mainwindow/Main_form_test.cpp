@@ -161,7 +161,7 @@ TEST_F(MainWindow, TheCoverIsOnScreenWhileTheNextHumanIsCalled) {
 	bool coveredAtPrompt = false;
 	testhook::answerNext([this, &coveredAtPrompt](const testhook::ModalRequest&) {
 		coveredAtPrompt = !form->nextPlayerShape.showHint && form->backBuffer().pixel(400, 300) == kNavy;
-		return testhook::ModalAnswer{kResultOk};
+		return testhook::ModalAnswer{kResultOk, {}};
 	});
 	form->doneButtonClick();
 	EXPECT_TRUE(coveredAtPrompt);

@@ -99,7 +99,7 @@ protected:
 			EXPECT_NE(window, nullptr) << "another window came first";
 			if (window) act(*window);
 			const int result = window ? window->modalResult() : 0;
-			return gui::testhook::ModalAnswer{result != 0 ? result : gui::kResultOk};
+			return gui::testhook::ModalAnswer{result != 0 ? result : gui::kResultOk, {}};
 		});
 	}
 

@@ -73,7 +73,7 @@ TEST_F(TurnSummary, EveryTurnStartsWithTheSummaryAndTheRecapPagesTheParties) {
 			opened.push_back(dynamic_cast<TturnSummaryForm*>(request.form)    ? "summary"
 			                 : dynamic_cast<TspinMeistersForm*>(request.form) ? "spin"
 			                                                                  : "other");
-			return ModalAnswer{gui::kResultOk};
+			return ModalAnswer{gui::kResultOk, {}};
 		});
 	for (int turn = 0; turn < 2; ++turn) {
 		opened.clear();
