@@ -394,6 +394,9 @@ public:
 	void applyCPEnergyPenalty();
 	void addStatusLines();
 	void advanceDate();
+	// The names the windows know two of the steps by.
+	void processPlankChanges() { processPlatformChanges(); }
+	void runPrivatePolls() { doPrivatePolls(); }
 
 	// Scripted events of the scenario's events file. An event is addressed by the index of its
 	// "@event" line in the events text, an outcome by the index of its name line.
