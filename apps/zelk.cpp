@@ -3,6 +3,7 @@
 
 #include "mainwindow/Main_form.h"
 #include "platform/Application.h"
+#include "platform/Graphics.h"
 #include "platform/core/Text_file.h"
 
 #include <filesystem>
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
 	std::filesystem::current_path(gui::Application::programFolder(), failed);
 	// Without its skin the game has nothing to draw with: it ends before showing a window.
 	if (failed || !fileExists("graphics/general/background.bmp")) return 0;
+	// The party pictures the game holds are drawn by the window layer.
+	setModelPictureDrawing(gui::modelPictureDrawing());
 	std::unique_ptr<TmainForm> mainWindow;
 	gui::runGuarded([&] {
 		mainWindow = std::make_unique<TmainForm>();

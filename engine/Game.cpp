@@ -124,6 +124,7 @@ Game::Game(GameSetup setup) {
 	ridingResultShares.assign(ridingCells, 0);
 	ridingResultVotes.assign(ridingCells, 0);
 
+	buildIconStrip();
 	currentPlayer = players.empty() ? nullptr : players.front().get();
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/Electorate.h"
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
+#include "platform/core/Model_picture.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,9 @@ class PollData;
 class PrimarySecondaryConverter;
 class SaveLineReader;
 struct LeaderAndRunnerUp;
+namespace gui {
+class Bitmap;
+}
 
 class Game {
 public:
@@ -390,6 +394,9 @@ public:
 	void applyCPEnergyPenalty();
 	void addStatusLines();
 	void advanceDate();
+	// The names the windows know two of the steps by.
+	void processPlankChanges() { processPlatformChanges(); }
+	void runPrivatePolls() { doPrivatePolls(); }
 
 	// Scripted events of the scenario's events file. An event is addressed by the index of its
 	// "@event" line in the events text, an outcome by the index of its name line.
@@ -443,6 +450,26 @@ public:
 	int getNumRegionsListingParty(int party) const;
 	// True on the day after the scenario's poll weekday.
 	bool isDayAfterPollWeekday() const;
+
+	// The party icon strip: every party's five pictures (cell type 0 the leader's map flag, 1 the
+	// large portrait, 2 the small portrait, 3 the party picture, 4 the running mate's flag), read
+	// once when the game is made or loaded and drawn by copying a party's cell. Building raises
+	// FileError when a picture other than a small portrait cannot be read; a missing small
+	// portrait leaves its cell blank.
+	static constexpr int kNumIconCellTypes = 5;
+	void buildIconStrip();
+	// Draws the party's cell at (x, y) of the target: without its white pixels when transparent,
+	// only the top-left four fifths of a leader's flag when small, and with colourBars a flag in
+	// the party's colours of the cell's size instead of the picture. A cell type outside 0..4 or
+	// a party not in the game is reported and draws nothing.
+	void drawPlayerGraphic(int cellType, int party, gui::Bitmap& target, int x, int y, bool transparent,
+	                       bool colourBars, bool small) const;
+	void drawPlayerGraphicSimple(int cellType, int party, gui::Bitmap& target, int x, int y, bool transparent) const;
+	// A cell type's size; 0 for a type outside 0..4.
+	int getIconCellWidth(int cellType) const;
+	int getIconCellHeight(int cellType) const;
+	// None in a bare game before it is loaded.
+	const ModelPicture* getIconStrip() const { return iconStrip.get(); }
 
 private:
 	// One spin of the party on a story; spinsAgainst counts the spins against its subject today.
@@ -644,6 +671,8 @@ private:
 	int coalitionOffersAllowed = 0;
 	int reservedZero = 0;
 	std::unique_ptr<LineList> previousElection;
+	// Rebuilt on loading, never saved.
+	std::unique_ptr<ModelPicture> iconStrip;
 	// The day a shake-up last failed to keep its sum (not saved): a poll reports one failure a day.
 	double shakeUpFaultReportedOn = -1;
 };

@@ -380,4 +380,6 @@ void Game::load(SaveLineReader& reader) {
 		if (current.computer != 0 || current.outOfRace != 0)
 			throw lineError("the current party is not a human party in the race", currentPlayerLine);
 	}
+	// The pictures are read last, once the file has proved whole.
+	buildIconStrip();
 }

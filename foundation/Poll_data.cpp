@@ -483,6 +483,18 @@ int PollData::getMarginChange(int party, int region) const {
 	return cutTenths(changeOf(party) - changeOf(rival));
 }
 
+int PollData::getRegionStanding(int region, int party) const {
+	const int margin = getRegionMargin(party, region);
+	const int undecided = getRegionUndecided(region);
+	if (margin >= 6 && 2 * undecided < margin) return 4;
+	if (margin < -4 && undecided / 2 < -margin) return 0;
+	if (margin >= 16) return 4;
+	if (margin > 5) return 3;
+	if (margin < -15) return 0;
+	if (margin < -5) return 1;
+	return 2;
+}
+
 // Two-party rows.
 
 int PollData::getTwoPartyPercentage(int party, int region) const {

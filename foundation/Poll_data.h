@@ -107,6 +107,9 @@ public:
 	// The leader's lead over the runner-up; for any other party its (negative) gap to the leader.
 	int getRegionMargin(int party, int region) const;
 	int getMarginChange(int party, int region) const;
+	// How the party stands in the region, 0 far behind .. 4 safely ahead, by its margin weighed
+	// against the undecided.
+	int getRegionStanding(int region, int party) const;
 
 	// Two-party rows, whole percent as stored.
 	int getTwoPartyPercentage(int party, int region) const;

@@ -577,7 +577,7 @@ void TmainForm::drawScreen() {
 	const gui::Placeholder& barnstorming = at("barnstormingButton");
 	if (barnstorming.isShown()) {
 		const gui::Placeholder& place = at("pIconImage");
-		canvas.drawKeyed(place.left, place.top, mapIconOf(player), gui::kWhite);
+		game->drawPlayerGraphic(0, player.index, backBufferBitmap(), place.left, place.top, true, true, true);
 	}
 	for (const gui::Placeholder* label : seatNumberLabels)
 		MainGraphics::drawOutlinedText(canvas, label->font.colour, 0, gui::kBlack, label->font.name, label->font.size,

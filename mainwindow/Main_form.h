@@ -144,8 +144,6 @@ private:
 	void drawRegionLabels(gui::Bitmap& map) const;
 	bool isNormalMapView() const;
 	void drawSeatBar(gui::Canvas& canvas) const;
-	// The leader's flag on the map, by the party's colour.
-	const gui::Bitmap& mapIconOf(const Player& party) const;
 	void drawProgressBar(gui::Canvas& canvas, const gui::Placeholder& icon, int progress, int target) const;
 
 	// Commands.
@@ -167,8 +165,6 @@ private:
 	gui::ImageList issueIconList{32, 32};
 	gui::ImageList iconImages{32, 32};
 	ControlList seatNumberLabels;
-	// The leaders' map icons by colour name, loaded when first drawn.
-	mutable std::map<std::string, gui::Bitmap> mapIcons;
 	bool ended = false;
 	int savedWidth = kWidth;
 };

@@ -208,7 +208,7 @@ void TmainForm::drawMapOverlays(gui::Bitmap& map) const {
 			const std::optional<gui::Point> anchor = firstAnchor(country.getRegion(region));
 			if (!anchor) continue;
 			const int k = ++drawnIn[static_cast<size_t>(region)];
-			canvas.drawKeyed(anchor->x - 2 * k - 12, anchor->y - 25 + 4 * k, mapIconOf(other), gui::kWhite);
+			game->drawPlayerGraphic(0, party, map, anchor->x - 2 * k - 12, anchor->y - 25 + 4 * k, true, true, false);
 		}
 	}
 	// 5: names and changes.
@@ -262,21 +262,6 @@ void TmainForm::drawMapOverlays(gui::Bitmap& map) const {
 			}
 		}
 	}
-}
-
-const gui::Bitmap& TmainForm::mapIconOf(const Player& party) const {
-	auto icon = mapIcons.find(party.colourName);
-	if (icon == mapIcons.end()) {
-		gui::Bitmap picture;
-		try {
-			picture = gui::Bitmap::fromFile("graphics/map_icons/flag_president_" + party.colourName + ".bmp");
-		} catch (const FileError&) {
-			// A colour without its flag picture still marks the leader, as a patch of the colour.
-			picture = gui::Bitmap(12, 16, party.mainColour);
-		}
-		icon = mapIcons.emplace(party.colourName, std::move(picture)).first;
-	}
-	return icon->second;
 }
 
 void TmainForm::drawRegionLabels(gui::Bitmap& map) const {

@@ -475,12 +475,12 @@ void TmainForm::refreshScreen() {
 	title.setCaption(fitTextToWidth(text, "..", at("closeButton").left - title.left - 20, title.font.name,
 	                                title.font.size));
 	const President& leader = currentPlayer().getPresident();
-	try {
-		portraitImage.picture = gui::Bitmap::fromFile(leader.getLargePortraitPath());
-		portraitImage.picture.setSize(75, 87);
-	} catch (const FileError&) {
-		portraitImage.picture = gui::Bitmap();
-	}
+	const int current = currentPlayer().index;
+	gui::Placeholder& icon = at("pIconImage");
+	icon.picture = gui::Bitmap(game->getIconCellWidth(0), game->getIconCellHeight(0));
+	game->drawPlayerGraphicSimple(0, current, icon.picture, 0, 0, false);
+	portraitImage.picture = gui::Bitmap(portraitImage.width, portraitImage.height);
+	game->drawPlayerGraphicSimple(1, current, portraitImage.picture, 0, 0, false);
 	updatePanels();
 	if (game->isValidRegion(leader.getCurrentRegion()))
 		mapImageMouseUp(gui::MouseButton::Left, game->getCountry().getRegion(leader.getCurrentRegion()).getMapX(0),

@@ -575,4 +575,34 @@ int textHeight(const Font& font, const std::string&) {
 	return int(std::ceil(metrics.ascent() + metrics.descent() - 0.01));
 }
 
+ModelPictureDrawing modelPictureDrawing() {
+	ModelPictureDrawing drawing;
+	drawing.create = [](int width, int height) { return std::make_shared<Bitmap>(width, height); };
+	drawing.drawFile = [](Bitmap& picture, const std::string& path, int x, int y) {
+		picture.canvas().draw(x, y, Bitmap::fromFile(path));
+	};
+	drawing.copy = [](const Bitmap& source, const PictureArea& area, Bitmap& target, int x, int y,
+	                  const std::uint32_t* key) {
+		for (int dy = 0; dy < area.height; ++dy)
+			for (int dx = 0; dx < area.width; ++dx) {
+				const int sx = area.left + dx, sy = area.top + dy;
+				if (sx < 0 || sy < 0 || sx >= source.width() || sy >= source.height()) continue;
+				const Colour colour = source.pixel(sx, sy);
+				if (!key || colour != *key) target.setPixel(x + dx, y + dy, colour);
+			}
+	};
+	drawing.rectangle = [](Bitmap& target, int left, int top, int right, int bottom, std::uint32_t brush,
+	                       std::uint32_t pen) {
+		Canvas& canvas = target.canvas();
+		const Pen previousPen = canvas.pen;
+		const Brush previousBrush = canvas.brush;
+		canvas.pen = Pen{pen};
+		canvas.brush = Brush{brush};
+		canvas.rectangle(left, top, right, bottom);
+		canvas.pen = previousPen;
+		canvas.brush = previousBrush;
+	};
+	return drawing;
+}
+
 } // namespace gui

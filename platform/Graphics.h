@@ -6,6 +6,8 @@
 //
 // Colours are 0x00BBGGRR integers (red in the low byte), as the windows give them.
 
+#include "platform/core/Model_picture.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -168,5 +170,9 @@ private:
 // Measuring text without a canvas.
 int textWidth(const Font& font, const std::string& text);
 int textHeight(const Font& font, const std::string& text);
+
+// The drawing of the model's pictures (Model_picture.h) on bitmaps; a program that shows them
+// installs it with setModelPictureDrawing before it builds a game.
+ModelPictureDrawing modelPictureDrawing();
 
 } // namespace gui

@@ -31,6 +31,7 @@ protected:
 
 	// Steps of a drawing procedure. Hidden placeholders are skipped.
 	gui::Canvas& backBufferCanvas() { return buffer.canvas(); }
+	gui::Bitmap& backBufferBitmap() { return buffer; }
 	void fillWithColour();
 	void drawImages();
 	void drawShapes();

@@ -137,6 +137,29 @@ TEST(PollData, RegionAndNationFigures) {
 	EXPECT_EQ(boxes.count(), 3u);
 }
 
+// A party's standing weighs its margin against the undecided: a lead wider than twice the
+// undecided is safe, a gap wider than half of them lost; otherwise the margin alone decides.
+TEST(PollData, RegionStandingWeighsTheMarginAgainstTheUndecided) {
+	struct Case {
+		int own, other, undecided, standing;
+	};
+	const Case cases[] = {
+	    {30, 24, 2, 4},  // margin 6, undecided 2: safe
+	    {30, 24, 3, 3},  // margin 6, undecided 3: ahead
+	    {50, 30, 30, 4}, // margin 20 with many undecided: still safe
+	    {25, 30, 9, 0},  // gap 5, half of 9 undecided cut to 4: lost
+	    {25, 30, 10, 2}, // gap 5, half the undecided 5: open
+	    {24, 30, 20, 1}, // gap 6 with many undecided: behind
+	    {20, 36, 40, 0}, // gap 16: lost
+	    {30, 30, 0, 2},  // a tie
+	};
+	for (const Case& c : cases) {
+		PollData poll(2, 1, 1);
+		poll.setRegionRow(0, row({{decided(0), 10 * c.own}, {decided(1), 10 * c.other}, {kUndecided, 10 * c.undecided}}));
+		EXPECT_EQ(poll.getRegionStanding(0, 0), c.standing) << c.own << " to " << c.other << ", " << c.undecided;
+	}
+}
+
 TEST(PollData, RidingFiguresAndDelegatedQueries) {
 	ErrorBoxCapture boxes;
 	const PollData poll = makeFilled();

@@ -8,6 +8,7 @@
 #include "foundation/Random.h"
 #include "mainwindow/Main_form.h"
 #include "platform/Application.h"
+#include "platform/Graphics.h"
 #include "platform/Test_hook.h"
 #include "shell/Main_graphics.h"
 #include "shell/Message_form.h"
@@ -22,6 +23,18 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// The window layer draws the model's pictures while it lives, as in the game program.
+class ModelPicturesDrawn {
+public:
+	ModelPicturesDrawn() : previous(setModelPictureDrawing(gui::modelPictureDrawing())) {}
+	~ModelPicturesDrawn() { setModelPictureDrawing(std::move(previous)); }
+	ModelPicturesDrawn(const ModelPicturesDrawn&) = delete;
+	ModelPicturesDrawn& operator=(const ModelPicturesDrawn&) = delete;
+
+private:
+	ModelPictureDrawing previous;
+};
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -110,6 +123,7 @@ protected:
 		EXPECT_TRUE(picture.saveToFile((folder / name).string())) << name;
 	}
 
+	ModelPicturesDrawn drawn;
 	std::unique_ptr<TmainForm> form;
 	std::vector<std::string> messages;
 
