@@ -5,6 +5,7 @@
 // is the main window every other window reaches (MainFormCore), so it is made before any of them.
 
 #include "foundation/New_game.h"
+#include "shell/Highscore_file.h"
 #include "shell/Owner_drawn_form.h"
 
 #include <functional>
@@ -74,6 +75,8 @@ public:
 	int firstStart = 1;
 	std::string scenarioFolder;
 	std::string backgroundGraphicsFolder = "graphics/scenario-specific/calvennia-2034/";
+	// Where the election night enters results and the start window reads them (tests point it elsewhere).
+	std::string highScoreFile = kHighScoreFile;
 
 	gui::Placeholders placeholders;
 	gui::Placeholder& mapImage;
