@@ -202,7 +202,7 @@ TelectionForm::TelectionForm(Game& runningGame, ElectionNightSettings nightSetti
 	color = gui::kBlack;
 	helpContext = 900;
 	setCaption("Election Night");
-	setStayOnTop(true);
+	// Not kept on top: the messages, winner and high-score windows it opens would open beneath it.
 	for (int column = 0; column < 4; ++column) {
 		Column& c = columns[size_t(column)];
 		c.candidateImage = &placeholders[columnName("candidateImage", column)];

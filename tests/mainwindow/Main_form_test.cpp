@@ -625,6 +625,7 @@ TEST_F(MainWindow, TheElectionNightCallsTheRegionsAndRatesTheHumanParty) {
 	std::vector<HighScoreTable> tables;
 	std::string leaderName;
 	bool startAfterNight = false;
+	int winAnnouncements = 0, decidedBefore = -1;
 	answerEveryWindow([&](Form& window) {
 		if (auto* night = dynamic_cast<TelectionForm*>(&window)) {
 			EXPECT_EQ(night->clock(), electionClockStart(country.getRegion(expectedOrder[0]).getPollsClose()));
@@ -644,6 +645,10 @@ TEST_F(MainWindow, TheElectionNightCallsTheRegionsAndRatesTheHumanParty) {
 			night->electionTimerTimer();
 			EXPECT_EQ(night->electionTimer().interval(), 100);
 			EXPECT_TRUE(night->stopsAfterEachRegion());
+			// Before any call the national shares read 0%.
+			for (const TelectionForm::Column& column : night->columns) {
+				EXPECT_EQ(column.natlPercent->caption(), "0%");
+			}
 			// Clicking the map before the count's end only asks for patience.
 			night->mapImageMouseUp(MouseButton::Left, country.getRegion(0).getMapX(0), country.getRegion(0).getMapY(0));
 			EXPECT_EQ(night->currentRegion(), -1);
@@ -656,6 +661,12 @@ TEST_F(MainWindow, TheElectionNightCallsTheRegionsAndRatesTheHumanParty) {
 				}
 				calledOrder.push_back(night->currentRegion());
 				clockAtCall.push_back(night->clock());
+				const std::string& commentary = night->commentary();
+				EXPECT_EQ(commentary.rfind("The ", 0), 0u) << commentary;
+				if (commentary.find(" HAS WON THE ELECTION!!!") != std::string::npos) ++winAnnouncements;
+				// The party that reached the majority is named below from the next call on.
+				EXPECT_EQ(night->winnerLabel.caption().empty(), decidedBefore < 0);
+				decidedBefore = night->decidedParty();
 				if (!night->isFinished()) {
 					// Stopped after the region until the player goes on.
 					EXPECT_TRUE(night->isPaused());
@@ -674,6 +685,31 @@ TEST_F(MainWindow, TheElectionNightCallsTheRegionsAndRatesTheHumanParty) {
 			for (int seats : night->seatTally()) counted += seats;
 			EXPECT_EQ(counted, country.getTotalRidings());
 			seatTally = night->seatTally();
+			EXPECT_EQ(winAnnouncements, night->decidedParty() >= 0 ? 1 : 0);
+			// The columns scroll by four, and the details rows follow them.
+			const int lastRegion = night->currentRegion();
+			EXPECT_EQ(night->columns[0].candidatePercentage->caption().rfind(
+			              game.getPlayer(0)->getPresident().getPartyName() + ": ", 0),
+			          0u);
+			if (game.getNumPlayers() > 4) {
+				EXPECT_TRUE(night->downImage.isShown());
+				night->downImageMouseUp();
+				EXPECT_EQ(night->columns[0].candidateName->caption(), game.getPlayer(4)->getPresident().getLastName());
+				EXPECT_EQ(night->columns[0].candidatePercentage->caption().rfind(
+				              game.getPlayer(4)->getPresident().getPartyName() + ": ", 0),
+				          0u);
+				EXPECT_TRUE(night->upImage.isShown());
+				night->upImageMouseUp();
+			}
+			EXPECT_EQ(night->columns[0].candidateName->caption(), game.getPlayer(0)->getPresident().getLastName());
+			EXPECT_FALSE(night->upImage.isShown());
+			// Once all are in, a click on the map shows that region's results.
+			const int picked = lastRegion == 0 ? 1 : 0;
+			const State& pickedRegion = country.getRegion(picked);
+			night->mapImageMouseUp(MouseButton::Left, pickedRegion.getMapX(0), pickedRegion.getMapY(0));
+			EXPECT_EQ(night->currentRegion(), picked);
+			EXPECT_EQ(night->regionNameLabel.caption(),
+			          pickedRegion.getName() + ": " + std::to_string(country.getNumSeats(picked)) + " Seats");
 			const std::filesystem::path folder = std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
 			std::filesystem::create_directories(folder);
 			EXPECT_TRUE(night->backBuffer().saveToFile((folder / "election_night.png").string()));
@@ -746,6 +782,9 @@ TEST_F(MainWindow, TheElectionNightCallsTheRegionsAndRatesTheHumanParty) {
 	}
 	EXPECT_TRUE(formed);
 	EXPECT_TRUE(congratulated);
+	EXPECT_NE(std::find(messages.begin(), messages.end(),
+	                    "Wait until all totals are in before viewing individual regions/constituencies."),
+	          messages.end());
 
 	// The winner window, then the high scores after the night and again from the start window.
 	EXPECT_TRUE(winnerShown);
