@@ -118,7 +118,6 @@ const std::vector<gui::PlaceholderEntry>& electionPlaceholders() {
 	return table;
 }
 
-// Each riding's winner counted, and the region's votes, per party.
 int64_t sumOf(const std::vector<int64_t>& values) {
 	int64_t total = 0;
 	for (int64_t value : values)
