@@ -114,9 +114,10 @@ int deleteList(std::unique_ptr<LineList>& lines) {
 	return 0;
 }
 
-std::string formatThousands(int value) {
+std::string formatThousands(int64_t value) {
 	if (value == 0) return "0";
-	int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
+	// Unsigned, so that the lowest value has a magnitude too.
+	const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
 	return (value < 0 ? "-" : "") + groupDigits(std::to_string(magnitude));
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ std::string popFirstLine(LineList& lines);
 int deleteList(std::unique_ptr<LineList>& lines);
 
 // Number texts, with English separators whatever the machine's locale.
-std::string formatThousands(int value);
+// Whole numbers of any size: the election night's national tallies pass 2^31.
+std::string formatThousands(int64_t value);
 std::string intToThousandsText(int value);
 std::string formatSignedChange(int value, bool withUnit, const std::string& unit);
 std::string formatSignedRealChange(double value);

@@ -12,6 +12,7 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "platform/core/File_error.h"
+#include "shell/Election_form.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
 #include "shell/Start_form.h"
@@ -30,6 +31,7 @@ void TmainForm::runStartScreen() {
 		StartWindowSettings settings;
 		settings.soundOn = soundOn;
 		settings.firstStartOfRun = firstStart != 0;
+		settings.highScoreFile = highScoreFile;
 		const int result = runStartWindow(actions, settings);
 		firstStart = 0;
 		if (result == kStartResultGameLoaded && game) {
@@ -163,7 +165,11 @@ void TmainForm::doneButtonClick() {
 	nextPlayerShape.showHint = true;
 	// Without a party left to play, the campaign has been played out to its count.
 	if (!now || static_cast<long long>(game->getToday()) >= static_cast<long long>(game->getElectionDate()) + 1) {
-		showMessageForm("The polls have closed.", this);
+		{
+			TelectionForm electionForm(*game, {pristineMap, scenarioFolder, backgroundGraphicsFolder, highScoreFile},
+			                           this);
+			electionForm.showModal();
+		}
 		endGame();
 		runStartScreen();
 		return;

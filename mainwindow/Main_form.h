@@ -6,6 +6,7 @@
 
 #include "foundation/New_game.h"
 #include "platform/Services.h"
+#include "shell/Highscore_file.h"
 #include "shell/Owner_drawn_form.h"
 
 #include <functional>
@@ -86,6 +87,8 @@ public:
 	int firstStart = 1;
 	std::string scenarioFolder;
 	std::string backgroundGraphicsFolder = "graphics/scenario-specific/calvennia-2034/";
+	// Where the election night enters results and the start window reads them (tests point it elsewhere).
+	std::string highScoreFile = kHighScoreFile;
 
 	gui::Placeholders placeholders;
 	gui::Placeholder& mapImage;

@@ -78,6 +78,7 @@ TstartForm::TstartForm(const StartWindowActions& startActions, const StartWindow
       aboutButton(placeholders["aboutButton"]), candidateEditorButton(placeholders["candidateEditorButton"]),
       kelvInfoButton(placeholders["kelvInfoButton"]), helpButton(placeholders["helpButton"]),
       UpdateButton(placeholders["UpdateButton"]), actions(startActions), settings(startSettings) {
+	highScoreFile = startSettings.highScoreFile;
 	color = gui::kBlack;
 	helpContext = 100;
 	loadButtons({"new-game", "load-game", "highscores", "exit", "about", "stellic", "kelv-info", "help", "update"},

@@ -26,6 +26,7 @@ struct StartWindowSettings {
 	bool soundOn = true;
 	// Only the first start window of a run warns about large system fonts.
 	bool firstStartOfRun = false;
+	std::string highScoreFile = kHighScoreFile;
 };
 
 // Shows the start window modally: 1 a new game was set up, 2 exit, 4 a saved game was loaded.

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <clocale>
+#include <cstdint>
 
 TEST(LineLists, CleaningAndKeywordLookup) {
 	LineList lines{"  // a comment", "",  "@voter_turnout", "  60  ", "\t",
@@ -86,6 +87,8 @@ TEST(Numbers, Texts) {
 	    {formatThousands(1234567), "1,234,567"},
 	    {formatThousands(999), "999"},
 	    {formatThousands(-2147483647 - 1), "-2,147,483,648"},
+	    {formatThousands(6442450941LL), "6,442,450,941"},
+	    {formatThousands(INT64_MIN), "-9,223,372,036,854,775,808"},
 	    {intToThousandsText(1000), "1,000"},
 	    {formatNumber(1234.5, 2), "1,234.50"},
 	    {formatNumber(0.4, 0), "0"},

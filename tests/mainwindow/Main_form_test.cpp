@@ -16,14 +16,20 @@
 #include "platform/Application.h"
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
+#include "shell/Election_form.h"
+#include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
+#include "shell/Winner_form.h"
 #include "tests/mainwindow/Main_window_fixture.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <numeric>
 #include <map>
 #include <memory>
 #include <string>
@@ -455,7 +461,7 @@ TEST_F(MainWindow, AnInterviewOfferIsAskedAtTheStartOfTheTurn) {
 }
 
 // One human player: no cover and no prompts, the day simply runs; when election day has been
-// played the campaign ends and the start window comes back.
+// played the election night follows, and then the start window comes back.
 TEST_F(MainWindow, ASingleHumanEndsDaysWithoutPromptsUntilTheElection) {
 	startGame(defaultNewGameChoices("calvennia/"));
 	Game& game = *form->getGame();
@@ -477,12 +483,312 @@ TEST_F(MainWindow, ASingleHumanEndsDaysWithoutPromptsUntilTheElection) {
 		++offeredAgain;
 		return std::optional<NewGameChoices>();
 	};
-	answerMessage(kResultOk);
-	answerStartWindow();
+	bool nightShown = false;
+	answerEveryWindow([&](Form& window) {
+		if (auto* night = dynamic_cast<TelectionForm*>(&window)) {
+			nightShown = true;
+			EXPECT_FALSE(night->isFinished());
+			return kResultCancel;
+		}
+		if (auto* start = dynamic_cast<TstartForm*>(&window)) {
+			start->newGameButton.onClick();
+			return start->modalResult() != 0 ? start->modalResult() : kResultCancel;
+		}
+		return 0;
+	});
 	form->doneButtonClick();
+	testhook::clearAnswers();
+	EXPECT_TRUE(nightShown);
 	EXPECT_EQ(form->getGame(), nullptr);
 	EXPECT_EQ(offeredAgain, 1);
 	EXPECT_TRUE(form->hasEnded());
+}
+
+// The end of the road with one human party that reaches its goal: the regions are called in the
+// order their polls close, the speed buttons set the clock, the government is formed, the party
+// sees its rating in the winner window and its new row in the high scores, which the start
+// window's high-score button then shows.
+TEST_F(MainWindow, TheElectionNightCallsTheRegionsAndRatesTheHumanParty) {
+	TempDir dir;
+	form->highScoreFile = dir.file("highscore.kvx");
+	startGame(defaultNewGameChoices("calvennia/"));
+	Game& game = *form->getGame();
+	const Country& country = game.getCountry();
+	int human = -1;
+	for (int party = 0; party < game.getNumPlayers(); ++party)
+		if (game.getPlayer(party)->computer == 0) human = party;
+	ASSERT_GE(human, 0);
+	// A modest goal, which the party reaches in this seeded game.
+	game.getPlayer(human)->partyGoals = LineList{"@majority_government", "0", "@minority_government", "0",
+	                                             "@official_opposition", "0", "@percentage", "5", "@seats", "-1"};
+	game.setToday(game.getElectionDate());
+	form->chooseNewGame = [] { return std::optional<NewGameChoices>(); };
+
+	std::vector<int> expectedOrder(size_t(country.getNumRegions()));
+	std::iota(expectedOrder.begin(), expectedOrder.end(), 0);
+	std::stable_sort(expectedOrder.begin(), expectedOrder.end(), [&](int a, int b) {
+		return country.getRegion(a).getPollsClose() < country.getRegion(b).getPollsClose();
+	});
+
+	std::vector<int> calledOrder;
+	std::vector<int> clockAtCall;
+	int ratedParty = -1, ratedPoints = -1;
+	std::vector<int> roles;
+	std::vector<bool> goals;
+	std::vector<int> seatTally;
+	bool winnerShown = false;
+	std::vector<HighScoreTable> tables;
+	std::string leaderName;
+	bool startAfterNight = false;
+	int winAnnouncements = 0, decidedBefore = -1;
+	answerEveryWindow([&](Form& window) {
+		if (auto* night = dynamic_cast<TelectionForm*>(&window)) {
+			EXPECT_EQ(night->clock(), electionClockStart(country.getRegion(expectedOrder[0]).getPollsClose()));
+			EXPECT_EQ(night->regionOrder(), expectedOrder);
+			EXPECT_EQ(night->upcomingRegions().size(), size_t(std::min(7, country.getNumRegions())));
+			// The speed buttons set the pace of the clock and of the calls.
+			night->highSpeedImageClick();
+			EXPECT_EQ(night->speed(), TelectionForm::kSpeedHigh);
+			EXPECT_EQ(night->currentTimeTimer().interval(), 10);
+			night->lowSpeedImageClick();
+			EXPECT_EQ(night->speed(), TelectionForm::kSpeedLow);
+			EXPECT_EQ(night->currentTimeTimer().interval(), 1000);
+			night->electionTimerTimer();
+			EXPECT_EQ(night->electionTimer().interval(), 1000);
+			night->medSpeedImageClick();
+			EXPECT_EQ(night->currentTimeTimer().interval(), 100);
+			night->electionTimerTimer();
+			EXPECT_EQ(night->electionTimer().interval(), 100);
+			EXPECT_TRUE(night->stopsAfterEachRegion());
+			// Before any call the national shares read 0%.
+			for (const TelectionForm::Column& column : night->columns) {
+				EXPECT_EQ(column.natlPercent->caption(), "0%");
+			}
+			// Clicking the map before the count's end only asks for patience.
+			night->mapImageMouseUp(MouseButton::Left, country.getRegion(0).getMapX(0), country.getRegion(0).getMapY(0));
+			EXPECT_EQ(night->currentRegion(), -1);
+			for (int tick = 0; tick < 24 * 60 * 3 && !night->isFinished(); ++tick) {
+				const int before = night->regionsCalled();
+				night->electionTimerTimer();
+				if (night->regionsCalled() == before) {
+					night->currentTimeTimerTimer();
+					continue;
+				}
+				calledOrder.push_back(night->currentRegion());
+				clockAtCall.push_back(night->clock());
+				const std::string& commentary = night->commentary();
+				EXPECT_EQ(commentary.rfind("The ", 0), 0u) << commentary;
+				if (commentary.find(" HAS WON THE ELECTION!!!") != std::string::npos) ++winAnnouncements;
+				// The party that reached the majority is named below from the next call on.
+				EXPECT_EQ(night->winnerLabel.caption().empty(), decidedBefore < 0);
+				decidedBefore = night->decidedParty();
+				if (!night->isFinished()) {
+					// Stopped after the region until the player goes on.
+					EXPECT_TRUE(night->isPaused());
+					EXPECT_TRUE(night->spacebarLabel.isShown());
+					const int clock = night->clock();
+					night->currentTimeTimerTimer();
+					EXPECT_EQ(night->clock(), clock);
+					night->spacebarLabelMouseUp();
+					EXPECT_FALSE(night->isPaused());
+				}
+			}
+			EXPECT_TRUE(night->isFinished());
+			EXPECT_TRUE(night->continueImage.isShown());
+			EXPECT_FALSE(night->lowSpeedImage.isShown());
+			int counted = 0;
+			for (int seats : night->seatTally()) counted += seats;
+			EXPECT_EQ(counted, country.getTotalRidings());
+			seatTally = night->seatTally();
+			EXPECT_EQ(winAnnouncements, night->decidedParty() >= 0 ? 1 : 0);
+			// The columns scroll by four, and the details rows follow them.
+			const int lastRegion = night->currentRegion();
+			EXPECT_EQ(night->columns[0].candidatePercentage->caption().rfind(
+			              game.getPlayer(0)->getPresident().getPartyName() + ": ", 0),
+			          0u);
+			if (game.getNumPlayers() > 4) {
+				EXPECT_TRUE(night->downImage.isShown());
+				night->downImageMouseUp();
+				EXPECT_EQ(night->columns[0].candidateName->caption(), game.getPlayer(4)->getPresident().getLastName());
+				EXPECT_EQ(night->columns[0].candidatePercentage->caption().rfind(
+				              game.getPlayer(4)->getPresident().getPartyName() + ": ", 0),
+				          0u);
+				EXPECT_TRUE(night->upImage.isShown());
+				night->upImageMouseUp();
+			}
+			EXPECT_EQ(night->columns[0].candidateName->caption(), game.getPlayer(0)->getPresident().getLastName());
+			EXPECT_FALSE(night->upImage.isShown());
+			// Once all are in, a click on the map shows that region's results.
+			const int picked = lastRegion == 0 ? 1 : 0;
+			const State& pickedRegion = country.getRegion(picked);
+			night->mapImageMouseUp(MouseButton::Left, pickedRegion.getMapX(0), pickedRegion.getMapY(0));
+			EXPECT_EQ(night->currentRegion(), picked);
+			EXPECT_EQ(night->regionNameLabel.caption(),
+			          pickedRegion.getName() + ": " + std::to_string(country.getNumSeats(picked)) + " Seats");
+			const std::filesystem::path folder = std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
+			std::filesystem::create_directories(folder);
+			EXPECT_TRUE(night->backBuffer().saveToFile((folder / "election_night.png").string()));
+			// Every region now shows its winner's colour where its first fill point lies.
+			for (int region = 0; region < country.getNumRegions(); ++region) {
+				const State& state = country.getRegion(region);
+				const Colour shown = night->workingMap().pixel(state.getMapX(0), state.getMapY(0));
+				bool aPartyColour = false;
+				for (int party = 0; party < game.getNumPlayers(); ++party)
+					aPartyColour = aPartyColour || shown == game.getPlayer(party)->mainColour;
+				EXPECT_TRUE(aPartyColour) << state.getName();
+			}
+			night->onRated = [&](int party, int points) {
+				ratedParty = party;
+				ratedPoints = points;
+			};
+			night->spacebarLabelMouseUp();
+			EXPECT_TRUE(night->hasOutcome());
+			roles = night->roles();
+			goals = night->goalsReached();
+			night->continueImageClick();
+			return 0;
+		}
+		if (auto* winner = dynamic_cast<TwinnerForm*>(&window)) {
+			winnerShown = true;
+			leaderName = winner->descriptionLabel1.caption().substr(0, winner->descriptionLabel1.caption().find(','));
+			EXPECT_EQ(winner->rating(), ratingIndex(ratedPoints));
+			EXPECT_TRUE(winner->ratingLabels[size_t(winner->rating())]->isShown());
+			if (winner->rating() > 0) {
+				EXPECT_FALSE(winner->ratingLabels[size_t(winner->rating() - 1)]->isShown());
+			}
+			winner->doneImageClick();
+			return 0;
+		}
+		if (auto* scores = dynamic_cast<ThighscoresForm*>(&window)) {
+			tables.push_back(scores->table());
+			return kResultOk;
+		}
+		if (auto* start = dynamic_cast<TstartForm*>(&window)) {
+			startAfterNight = true;
+			start->highscoresButton.onClick();
+			return kResultCancel;
+		}
+		return 0;
+	});
+	std::vector<int> closing;
+	for (int region = 0; region < country.getNumRegions(); ++region) closing.push_back(country.getRegion(region).getPollsClose());
+	const int parties = game.getNumPlayers();
+	const int totalRidings = country.getTotalRidings();
+	form->doneButtonClick();
+	testhook::clearAnswers();
+	EXPECT_EQ(calledOrder, expectedOrder);
+	EXPECT_TRUE(std::is_sorted(clockAtCall.begin(), clockAtCall.end()));
+	for (size_t call = 0; call < calledOrder.size(); ++call) {
+		EXPECT_GE(clockAtCall[call], closing[size_t(calledOrder[call])]);
+	}
+
+	// The outcome's messages: a government, and the human party congratulated on its goal.
+	ASSERT_EQ(roles.size(), size_t(parties));
+	ASSERT_EQ(ratedParty, human);
+	EXPECT_TRUE(goals[size_t(human)]);
+	const int governing = int(std::count_if(roles.begin(), roles.end(), [](int role) { return role == 0 || role == 1; }));
+	EXPECT_GE(governing, 1);
+	bool formed = false, congratulated = false;
+	for (const std::string& message : messages) {
+		formed = formed || message.find("MAJORITY GOVERNMENT!") != std::string::npos ||
+		         message.find("has formed a minority government!") != std::string::npos;
+		congratulated = congratulated || message.find("you have reached your party's goal for this election. (Party "
+		                                              "goal: Win at least 5% Nationally.)") != std::string::npos;
+	}
+	EXPECT_TRUE(formed);
+	EXPECT_TRUE(congratulated);
+	EXPECT_NE(std::find(messages.begin(), messages.end(),
+	                    "Wait until all totals are in before viewing individual regions/constituencies."),
+	          messages.end());
+
+	// The winner window, then the high scores after the night and again from the start window.
+	EXPECT_TRUE(winnerShown);
+	ASSERT_EQ(tables.size(), 2u);
+	EXPECT_TRUE(startAfterNight);
+	for (const HighScoreTable& table : tables) {
+		EXPECT_EQ(table[0].name, leaderName + scoreEpithet(ratedPoints));
+		EXPECT_EQ(table[0].score, std::to_string(ratedPoints));
+		EXPECT_EQ(table[0].seats, std::to_string(seatTally[size_t(human)]));
+		EXPECT_EQ(table[0].totalSeats, std::to_string(totalRidings));
+	}
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_TRUE(form->hasEnded());
+}
+
+// Continue straight after the last call, without "Click here to continue": the government is
+// formed first, so that every human party is rated with its role. With the stop after each region
+// turned off the count runs to the end by itself.
+TEST_F(MainWindow, ContinueAfterTheCountFormsTheGovernmentBeforeRating) {
+	TempDir dir;
+	form->highScoreFile = dir.file("highscore.kvx");
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	std::vector<int> humans;
+	for (int party = 0; party < game.getNumPlayers(); ++party)
+		if (game.getPlayer(party)->computer == 0) humans.push_back(party);
+	ASSERT_EQ(humans.size(), 2u);
+	// The first human party asks for more seats than there are, the second for nothing it can miss.
+	game.getPlayer(humans[0])->partyGoals = LineList{"@majority_government", "0", "@minority_government", "0",
+	                                                 "@official_opposition", "0", "@percentage", "-1", "@seats", "100000"};
+	game.getPlayer(humans[1])->partyGoals = LineList{"@majority_government", "0", "@minority_government", "0",
+	                                                 "@official_opposition", "0", "@percentage", "0", "@seats", "-1"};
+	game.setToday(game.getElectionDate());
+	form->chooseNewGame = [] { return std::optional<NewGameChoices>(); };
+
+	std::vector<int> rated;
+	std::vector<int> roles;
+	std::vector<bool> goals;
+	int winnerWindows = 0, scoreWindows = 0;
+	answerEveryWindow([&](Form& window) {
+		if (auto* night = dynamic_cast<TelectionForm*>(&window)) {
+			night->pauseImageClick();
+			EXPECT_FALSE(night->stopsAfterEachRegion());
+			for (int tick = 0; tick < 24 * 60 * 3 && !night->isFinished(); ++tick) {
+				const int before = night->regionsCalled();
+				night->electionTimerTimer();
+				if (night->regionsCalled() == before) night->currentTimeTimerTimer();
+				EXPECT_FALSE(night->isPaused());
+			}
+			EXPECT_TRUE(night->isFinished());
+			EXPECT_TRUE(night->spacebarLabel.isShown());
+			EXPECT_FALSE(night->hasOutcome());
+			night->onRated = [&](int party, int) {
+				EXPECT_TRUE(night->hasOutcome());
+				rated.push_back(party);
+			};
+			messages.clear();
+			night->continueImageClick();
+			EXPECT_EQ(night->modalResult(), kResultOk);
+			roles = night->roles();
+			goals = night->goalsReached();
+			return 0;
+		}
+		if (auto* winner = dynamic_cast<TwinnerForm*>(&window)) {
+			++winnerWindows;
+			winner->doneImageClick();
+			return 0;
+		}
+		if (dynamic_cast<ThighscoresForm*>(&window)) {
+			++scoreWindows;
+			return kResultOk;
+		}
+		return 0;
+	});
+	form->doneButtonClick();
+	form->doneButtonClick();
+	testhook::clearAnswers();
+	EXPECT_EQ(form->getGame(), nullptr);
+	EXPECT_EQ(rated, humans);
+	ASSERT_EQ(goals.size(), roles.size());
+	EXPECT_FALSE(goals[size_t(humans[0])]);
+	EXPECT_TRUE(goals[size_t(humans[1])]);
+	EXPECT_TRUE(std::any_of(roles.begin(), roles.end(), [](int role) { return role == 0 || role == 1; }));
+	// The party that missed its goal sees its windows only when it governs or joined the government.
+	const int first = roles[size_t(humans[0])];
+	const int expected = 1 + (first == 0 || first == 1 || first == 4 ? 1 : 0);
+	EXPECT_EQ(winnerWindows, expected);
+	EXPECT_EQ(scoreWindows, expected);
+	EXPECT_FALSE(messages.empty());
 }
 
 // Targeting points are bought with a CP and given back only while ten points are free.

@@ -96,6 +96,21 @@ protected:
 		});
 	}
 
+	// Answers every modal window from here on: a message window with OK (keeping its text), any
+	// other through answer, whose 0 leaves the window's result to what the answer's handlers set.
+	void answerEveryWindow(std::function<int(gui::Form&)> answer) {
+		for (int i = 0; i < 200; ++i)
+			gui::testhook::answerNext([this, answer](const gui::testhook::ModalRequest& request) {
+				if (auto* message = dynamic_cast<TmessageForm*>(request.form)) {
+					messages.push_back(message->messageLabel.caption());
+					return gui::testhook::ModalAnswer{gui::kResultOk, ""};
+				}
+				const int result = request.form ? answer(*request.form) : 0;
+				const bool closed = request.form && request.form->modalResult() != 0;
+				return gui::testhook::ModalAnswer{result != 0 || closed ? result : gui::kResultCancel, ""};
+			});
+	}
+
 	// Answers the windows with which every turn starts: the newspaper when there are stories, then
 	// the turn summary, both closed as their done pictures close them.
 	void answerTurnStartWindows() {

@@ -1,0 +1,167 @@
+// The election night's clock, calling order, region winners, shares and map fills, and the winner
+// window's rating ladder and sentences.
+
+#include "platform/Application.h"
+#include "shell/Election_form.h"
+#include "shell/Winner_form.h"
+#include "tests/shell/Shell_fixture.h"
+
+#include <cstdint>
+#include <limits>
+
+using namespace gui;
+
+namespace {
+
+TEST(ElectionClock, StartsHalfAnHourBeforeTheFirstCloseAndNeverBeforeMidnight) {
+	const std::pair<int, int> cases[] = {
+	    {1900, 1830}, {1945, 1915}, {2030, 2000}, {2000, 1930}, {100, 30}, {30, 0}, {29, 0}, {0, 0}, {15, 0},
+	};
+	for (auto [closing, start] : cases)
+		EXPECT_EQ(electionClockStart(closing), start) << closing;
+}
+
+TEST(ElectionClock, MinutesRollIntoHoursAndPastMidnight) {
+	const std::pair<int, int> steps[] = {{1958, 1959}, {1959, 2000}, {2359, 2400}, {0, 1}, {2459, 2500}};
+	for (auto [from, to] : steps)
+		EXPECT_EQ(advanceElectionClock(from), to) << from;
+	const std::pair<int, const char*> texts[] = {{1830, "18:30 "}, {2005, "20:05 "}, {0, "0:00 "},
+	                                             {2400, "0:00 "},  {2517, "1:17 "},  {909, "9:09 "}};
+	for (auto [clock, text] : texts)
+		EXPECT_EQ(electionClockText(clock), text) << clock;
+}
+
+TEST(ElectionCount, RegionsAreCalledByClosingTimeKeepingScenarioOrderOnTies) {
+	EXPECT_EQ(pollClosingOrder({2000, 1900, 2000, 1930, 1900}), (std::vector<int>{1, 4, 3, 0, 2}));
+	EXPECT_TRUE(pollClosingOrder({}).empty());
+}
+
+TEST(ElectionCount, ARegionGoesToMostSeatsThenStrictlyMoreVotes) {
+	struct Case {
+		std::vector<int> seats;
+		std::vector<int64_t> votes;
+		int winner;
+	};
+	const Case cases[] = {
+	    {{3, 5, 1}, {900, 100, 50}, 1},
+	    {{4, 4, 1}, {100, 200, 999}, 1},
+	    {{4, 4, 4}, {300, 300, 300}, 0},
+	    {{4, 4, 2}, {300, 300, 300}, 0},
+	    {{0, 0}, {0, 0}, 0},
+	    {{}, {}, -1},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(regionWinner(c.seats, c.votes), c.winner);
+}
+
+// National tallies of a large country pass what an int holds; the share is worked out in 64 bits
+// and reads 0 before any vote is counted.
+TEST(ElectionCount, SharesTakeLargeTalliesAndNoVotes) {
+	EXPECT_EQ(wholeShare(0, 0), 0);
+	EXPECT_EQ(wholeShare(5, 0), 0);
+	EXPECT_EQ(wholeShare(1, 3), 33);
+	EXPECT_EQ(wholeShare(2, 3), 66);
+	const int64_t big = int64_t(std::numeric_limits<int32_t>::max()) * 3;
+	EXPECT_EQ(wholeShare(big, big * 2), 50);
+	EXPECT_EQ(wholeShare(big, big + big / 2), 66);
+}
+
+// A region outlined in black on white; fill points come from the scenario and may lie anywhere.
+TEST(ElectionMap, FillsStayInsideTheMap) {
+	Bitmap map(20, 10, kWhite);
+	Canvas& canvas = map.canvas();
+	canvas.pen = Pen{kBlack};
+	canvas.brush = Brush{kWhite, BrushStyle::Clear};
+	canvas.rectangle(2, 2, 8, 8);
+	fillRegionAt(map, {{-1, -1}, {20, 5}, {5, 10}, {100000, 100000}, {-1, 4}}, kRed);
+	for (int y = 0; y < map.height(); ++y)
+		for (int x = 0; x < map.width(); ++x)
+			EXPECT_NE(map.pixel(x, y), kRed) << x << "," << y;
+	fillRegionAt(map, {{5, 5}, {-7, 3}}, kRed);
+	EXPECT_EQ(map.pixel(5, 5), kRed);
+	EXPECT_EQ(map.pixel(3, 3), kRed);
+	EXPECT_EQ(map.pixel(0, 0), kWhite);
+	EXPECT_EQ(map.pixel(2, 2), kBlack);
+}
+
+TEST(WinnerRating, LadderBands) {
+	const std::pair<int, const char*> cases[] = {
+	    {500, "Godly"},      {110, "Godly"},      {109, "Supreme"},    {100, "Supreme"},
+	    {99, "Phenomenal"},  {90, "Phenomenal"},  {89, "Masterful"},   {70, "Masterful"},
+	    {69, "Great"},       {60, "Great"},       {59, "Tricky"},      {50, "Tricky"},
+	    {49, "Slick"},       {40, "Slick"},       {39, "Average"},     {30, "Average"},
+	    {29, "Meagre"},      {25, "Meagre"},      {24, "Bumbling"},    {20, "Bumbling"},
+	    {19, "Incompetent"}, {15, "Incompetent"}, {14, "Disasterous"}, {0, "Disasterous"},
+	    {-5, "Disasterous"},
+	};
+	for (auto [points, name] : cases)
+		EXPECT_STREQ(kRatingNames[size_t(ratingIndex(points))], name) << points;
+}
+
+class WinnerWindow : public ShellTest {
+protected:
+	void SetUp() override {
+		ShellTest::SetUp();
+		form = std::make_unique<TwinnerForm>(nullptr, "graphics/scenario-specific/calvennia-2034/",
+		                                     "First Minister", "Calvennia");
+	}
+	void TearDown() override {
+		form.reset();
+		ShellTest::TearDown();
+	}
+
+	std::unique_ptr<TwinnerForm> form;
+};
+
+TEST_F(WinnerWindow, TheSentenceFollowsTheRole) {
+	struct Case {
+		bool female, governs, junior, opposition;
+		const char* first;
+		const char* second;
+		const char* title;
+	};
+	const Case cases[] = {
+	    {true, true, false, false, "Ada Vell, you are the next First Minister of Calvennia.",
+	     "Rule well, Ms. First Minister.", "Victory!"},
+	    {false, true, false, false, "Ada Vell, you are the next First Minister of Calvennia.",
+	     "Rule well, Mr. First Minister.", "Victory!"},
+	    {false, false, true, false, "Ada Vell, we have formed part of the next government.", "", ""},
+	    {false, false, false, true, "Ada Vell, you are the next leader of the Official Opposition.", "", ""},
+	    {false, false, false, false, "Ada Vell, your party will not be a part of the next government.", "",
+	     ""},
+	};
+	for (const Case& c : cases) {
+		form->setResult(40, c.female, "Ada Vell", 12, 30, c.governs, c.junior, c.opposition);
+		EXPECT_EQ(form->descriptionLabel1.caption(), c.first);
+		EXPECT_EQ(form->descriptionLabel2.caption(), c.second);
+		EXPECT_EQ(form->title(), c.title);
+		EXPECT_EQ(form->cheers(), c.governs);
+	}
+}
+
+// The ladder shows from "Disasterous" up to the rating reached, which stands out over a highlight;
+// a cheer greets only a party that governs.
+TEST_F(WinnerWindow, TheLadderClimbsToTheRating) {
+	for (int points : {110, 65, 3}) {
+		events.clear();
+		form = std::make_unique<TwinnerForm>(nullptr, "graphics/scenario-specific/calvennia-2034/", "Premier",
+		                                     "X");
+		form->setResult(points, false, "A B", 0, 0, points == 65, false, false);
+		form->show();
+		const int rung = ratingIndex(points);
+		for (int i = 0; i < kRatingRungs; ++i) {
+			EXPECT_EQ(form->ratingLabels[size_t(i)]->isShown(), i >= rung) << points << " " << i;
+		}
+		EXPECT_EQ(form->ratingLabels[size_t(rung)]->font.colour, 0xFFFF00u);
+		const Placeholder& achieved = *form->ratingLabels[size_t(rung)];
+		// The highlight lies left of the label inside the ladder's panel.
+		EXPECT_EQ(form->backBuffer().pixel(achieved.left - 30, achieved.top + achieved.height / 2), kNavy);
+		EXPECT_FALSE(form->image1.picture.empty());
+		EXPECT_EQ(events, points == 65 ? std::vector<std::string>{"sound sounds/cheer.wav 1"}
+		                               : std::vector<std::string>{});
+	}
+	form->doneImageClick();
+	EXPECT_EQ(form->modalResult(), kResultOk);
+}
+
+} // namespace
