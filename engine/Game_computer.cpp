@@ -241,9 +241,13 @@ void Game::aiPlanRidingVisits(int party, int region) {
 	const int ridings = std::min(electorate.getNumRidings(), kMaxRidingsPerRegion);
 	const std::vector<bool> running = electorate.getRidingsRunning(leader.getPartyName());
 	const std::vector<int>& ranks = getSeatRanks(party)[region];
+	// Rallies planned already count toward the day's three, and a plan is never toggled off here.
 	int planned = 0;
+	for (int riding = 0; riding < ridings; ++riding)
+		planned += leader.isRidingVisitPlanned(region, riding) ? 1 : 0;
 	auto plan = [&](int riding) {
-		if (!leader.isRidingVisitPlanned(region, riding)) leader.toggleRidingVisit(region, riding);
+		if (leader.isRidingVisitPlanned(region, riding)) return;
+		leader.toggleRidingVisit(region, riding);
 		++planned;
 	};
 	const int start = random(ridings);

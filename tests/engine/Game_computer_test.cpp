@@ -229,6 +229,11 @@ TEST_F(GameFixture, TheLeadersActivityIsChargedOnceAndRestIsChosenByEnergy) {
 		for (int region = 0; region < kRegions; ++region)
 			for (int riding = 0; riding < kRidings; ++riding)
 				if (leader.isRidingVisitPlanned(region, riding)) leader.toggleRidingVisit(region, riding);
+		// Every other day a rally is planned already; it stays and counts toward the three.
+		const int region = leader.getCurrentRegion();
+		const std::vector<bool> running = game->getCountry().getElectorate(region).getRidingsRunning(leader.getPartyName());
+		const int kept = static_cast<int>(std::find(running.begin(), running.end(), true) - running.begin());
+		if (seed % 2 == 0) leader.toggleRidingVisit(region, kept);
 		hq.cpUsed = 0;
 		leader.setEnergy(100);
 		game->aiChooseActivity(kSure);
@@ -245,7 +250,7 @@ TEST_F(GameFixture, TheLeadersActivityIsChargedOnceAndRestIsChosenByEnergy) {
 		}
 		if (activity->name == "Barnstorming") {
 			int planned = 0;
-			const int region = leader.getCurrentRegion();
+			if (seed % 2 == 0) EXPECT_TRUE(leader.isRidingVisitPlanned(region, kept));
 			const Electorate& electorate = game->getCountry().getElectorate(region);
 			for (int riding = 0; riding < kRidings; ++riding)
 				if (leader.isRidingVisitPlanned(region, riding)) {
