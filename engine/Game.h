@@ -556,11 +556,11 @@ private:
 		// Region by region, riding by riding.
 		using Table = std::vector<std::vector<int>>;
 		bool known = false;
-		LineList ranking;
 		Table rankOf;
 	};
 	const SeatRanks::Table& getSeatRanks(int party) const;
-	// Worked out again only when the party's ranking has changed (not saved).
+	// Worked out from a party's ranking as loaded, and again whenever aiTargetSeats rebuilds it, the
+	// only change a ranking sees (not saved).
 	mutable std::vector<SeatRanks> seatRanksCache;
 
 	// A policy speech of the party's leader: success, headline, insight and relations.

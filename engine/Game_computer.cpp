@@ -241,9 +241,13 @@ void Game::aiPlanRidingVisits(int party, int region) {
 	const int ridings = std::min(electorate.getNumRidings(), kMaxRidingsPerRegion);
 	const std::vector<bool> running = electorate.getRidingsRunning(leader.getPartyName());
 	const std::vector<int>& ranks = getSeatRanks(party)[region];
+	// Rallies planned already count toward the day's three, and a plan is never toggled off here.
 	int planned = 0;
+	for (int riding = 0; riding < ridings; ++riding)
+		planned += leader.isRidingVisitPlanned(region, riding) ? 1 : 0;
 	auto plan = [&](int riding) {
-		if (!leader.isRidingVisitPlanned(region, riding)) leader.toggleRidingVisit(region, riding);
+		if (leader.isRidingVisitPlanned(region, riding)) return;
+		leader.toggleRidingVisit(region, riding);
 		++planned;
 	};
 	const int start = random(ridings);
@@ -269,6 +273,7 @@ void Game::aiTargetSeats(int party) {
 	if (!isValidPlayer(party) || (today != startDate && !isDayAfterPollWeekday())) return;
 	Player& player = *players[party];
 	buildSeatRanking(party, player.seatRanking, -1);
+	if (party < static_cast<int>(seatRanksCache.size())) seatRanksCache[party].known = false;
 	const SeatRanks::Table& ranks = getSeatRanks(party);
 	const int established = player.getPresident().getHowEstablished();
 	HQ& hq = player.getHQ();
@@ -358,8 +363,8 @@ void Game::buildSeatRanking(int party, LineList& ranking, int region) {
 const Game::SeatRanks::Table& Game::getSeatRanks(int party) const {
 	if (seatRanksCache.size() != players.size()) seatRanksCache.assign(players.size(), {});
 	SeatRanks& ranks = seatRanksCache[party];
+	if (ranks.known) return ranks.rankOf;
 	const LineList& ranking = players[party]->seatRanking;
-	if (ranks.known && ranks.ranking == ranking) return ranks.rankOf;
 	std::unordered_map<std::string_view, int> firstPosition;
 	firstPosition.reserve(ranking.size());
 	for (size_t position = 0; position < ranking.size(); ++position)
@@ -374,7 +379,6 @@ const Game::SeatRanks::Table& Game::getSeatRanks(int party) const {
 			if (found != firstPosition.end()) ofRegion[riding] = found->second;
 		}
 	}
-	ranks.ranking = ranking;
 	ranks.known = true;
 	return ranks.rankOf;
 }

@@ -685,10 +685,23 @@ int Electorate::getRidingMargin(int party, int riding, int numParties) const {
 	return std::abs(otherValue - getRidingPercentage(party, riding));
 }
 
+// getRidingMargin of every riding, read straight from the records: the computer parties weigh every
+// region by it several times a day.
 int Electorate::getNumCloseRidings(int party, int numParties) const {
 	int count = 0;
-	for (int riding = 0; riding < numRidings; ++riding)
-		if (getRidingMargin(party, riding, numParties) < 5) ++count;
+	if (party < 0 || party >= kMaxParties || static_cast<int>(records.size()) < numRidings) {
+		for (int riding = 0; riding < numRidings; ++riding)
+			if (getRidingMargin(party, riding, numParties) < 5) ++count;
+		return count;
+	}
+	numParties = std::clamp(numParties, 0, kMaxParties);
+	for (int riding = 0; riding < numRidings; ++riding) {
+		const RidingRecord& record = records[riding];
+		int bestOther = -1;
+		for (int other = 0; other < numParties; ++other)
+			if (other != party) bestOther = std::max(bestOther, (record[decided(other)] + record[leaning(other)]) / 10);
+		if (std::abs(bestOther - (record[decided(party)] + record[leaning(party)]) / 10) < 5) ++count;
+	}
 	return count;
 }
 

@@ -1,8 +1,10 @@
 #include "tools/Campaign_runner.h"
 
 #include "campaign/Player.h"
+#include "engine/Save_game.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
+#include "foundation/Money_scale.h"
 #include "foundation/New_game.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Random.h"
@@ -74,6 +76,18 @@ bool contains(const std::vector<int>& slots, int slot) {
 	return std::find(slots.begin(), slots.end(), slot) != slots.end();
 }
 
+// The path as it reads from the current folder, so that it still holds once ScenarioRoot has moved.
+std::string absolutePath(const std::string& path) {
+	return path.empty() ? path : fs::absolute(path).string();
+}
+
+std::unique_ptr<Game> loadCampaign(const CampaignOptions& options, const std::string& loadFile) {
+	ScenarioRoot root(options.scenarioFolder);
+	LoadedSaveGame loaded = readSaveGame(loadFile);
+	if (!loaded.game) throw FileError(loaded.message + " (" + loaded.detail + ")", loadFile);
+	return std::move(loaded.game);
+}
+
 std::unique_ptr<Game> buildCampaign(const CampaignOptions& options) {
 	ScenarioRoot root(options.scenarioFolder);
 	const ScenarioSlots slots = readScenarioSlots("scenarios/" + root.folder());
@@ -124,14 +138,38 @@ std::unique_ptr<Game> buildCampaign(const CampaignOptions& options) {
 }
 } // namespace
 
-CampaignRunner::CampaignRunner(const CampaignOptions& options) {
-	seedRandom(options.seed);
-	campaign = buildCampaign(options);
-	campaign->startCampaign();
-	hasHumanTurns = campaign->getNumHumanPlayers() > 0;
-	// The first human party takes its turn, as the main window hands it over.
-	int selectedRegion = 0;
-	if (hasHumanTurns) campaign->nextPlayer(selectedRegion);
+CampaignRunner::CampaignRunner(const CampaignOptions& options)
+    : seed(options.seed), saveAtDay(options.saveAtDay), saveFile(absolutePath(options.saveFile)) {
+	std::error_code error;
+	scenarioName = fs::canonical(options.scenarioFolder, error).filename().string() + "/";
+	if (!options.loadFile.empty()) {
+		// A loaded campaign goes on where it was saved, the human party of that turn included.
+		campaign = loadCampaign(options, absolutePath(options.loadFile));
+		seedRandom(options.seed);
+		hasHumanTurns = campaign->getNumHumanPlayers() > 0;
+	} else {
+		seedRandom(options.seed);
+		campaign = buildCampaign(options);
+		campaign->startCampaign();
+		hasHumanTurns = campaign->getNumHumanPlayers() > 0;
+		// The first human party takes its turn, as the main window hands it over.
+		int selectedRegion = 0;
+		if (hasHumanTurns) campaign->nextPlayer(selectedRegion);
+	}
+	if (saveAtDay >= 0 && (saveFile.empty() || campaign->getStartDate() + saveAtDay < campaign->getToday() ||
+	                       saveAtDay > campaign->getCampaignLength()))
+		throw std::invalid_argument("day " + std::to_string(saveAtDay) + " is not a day left to play");
+}
+
+void CampaignRunner::saveIfDue() {
+	if (saveAtDay < 0 || campaign->getToday() != campaign->getStartDate() + saveAtDay) return;
+	SaveGameHeader header;
+	header.scenarioFolder = scenarioName;
+	header.moneyScale = getMoneyScale();
+	std::string whyNot;
+	if (!writeSaveGame(saveFile, header, *campaign, &whyNot)) throw FileError(kSaveWriteFailed + " " + whyNot, saveFile);
+	// The campaign goes on with other draws, which a game loaded from the file can be given too.
+	seedRandom(seed + 1);
 }
 
 CampaignRunner::~CampaignRunner() = default;
@@ -151,11 +189,13 @@ std::string CampaignRunner::startLine() const {
 	std::string line = campaign->getScenarioTitle() + ", " + formatDate(campaign->getStartDate()) + " to " +
 	                   formatDate(campaign->getElectionDate());
 	const auto& history = campaign->getPollHistory();
-	if (!history.empty()) line += ", first poll: " + pollFigures(*history.back());
+	// A campaign loaded from a save file starts from its latest poll.
+	if (!history.empty()) line += (history.size() > 1 ? ", latest poll: " : ", first poll: ") + pollFigures(*history.back());
 	return line;
 }
 
 std::string CampaignRunner::playDay() {
+	saveIfDue();
 	const double day = campaign->getToday();
 	const size_t pollsBefore = campaign->getPollHistory().size();
 	if (hasHumanTurns) {

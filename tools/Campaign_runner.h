@@ -28,12 +28,20 @@ struct CampaignOptions {
 	bool spies = false;
 	bool regionalism = false;
 	bool omniscient = false;
+	// Saves the campaign to saveFile at the start of day saveAtDay (counted from 0, the first day),
+	// before that day is played, then goes on with seed + 1. -1: no save.
+	int saveAtDay = -1;
+	std::string saveFile;
+	// Starts from this save file, made from the scenario in scenarioFolder, instead of a new game;
+	// the seed then seeds the loaded campaign. The party and new-game options are the file's.
+	std::string loadFile;
 };
 
 class CampaignRunner {
 public:
-	// Builds and starts the campaign. Raises FileError when the scenario cannot be read or built
-	// and std::invalid_argument when the slots chosen leave fewer than two parties.
+	// Builds and starts the campaign, or loads it. Raises FileError when the scenario cannot be read
+	// or built or the save file cannot be read, and std::invalid_argument when the slots chosen leave
+	// fewer than two parties or the day to save on is not a day of the campaign.
 	explicit CampaignRunner(const CampaignOptions& options);
 	~CampaignRunner();
 	CampaignRunner(const CampaignRunner&) = delete;
@@ -44,9 +52,11 @@ public:
 	// From the day after election day on, no day is left to play.
 	bool isOver() const { return campaign->isCampaignOver(); }
 
-	// The line of the campaign's start: the scenario, its dates and the first poll.
+	// The line of the campaign's start: the scenario, its dates and the first poll (the latest one
+	// for a loaded campaign).
 	std::string startLine() const;
 	// Plays one day and returns its line: the date and, when a poll was taken, its national figures.
+	// On the day to save on, saves first (FileError when that fails).
 	std::string playDay();
 	// Plays up to maxDays days (all that are left when negative), one line each, then the result.
 	void run(std::ostream& out, int maxDays = -1);
@@ -54,8 +64,15 @@ public:
 private:
 	std::string pollFigures(const PollData& poll) const;
 
+	void saveIfDue();
+
 	std::unique_ptr<Game> campaign;
 	bool hasHumanTurns = false;
+	uint64_t seed = 1;
+	int saveAtDay = -1;
+	std::string saveFile;
+	// The folder name the save file's header gives, under scenarios/.
+	std::string scenarioName;
 };
 
 // The counted election: one line per party ("Party Name: 87 seats, 34.1%" of every vote cast), the

@@ -24,6 +24,10 @@ const char* const kUsage =
     "                    turn at once; may be given more than once\n"
     "  --off SLOT        the party in scenario slot SLOT sits the game out; may be given more than once\n"
     "  --days N          play at most N days\n"
+    "  --save-at DAY FILE  save the campaign to FILE at the start of day DAY (0 is the first day),\n"
+    "                    then go on with seed + 1\n"
+    "  --load FILE       go on from the save file FILE, made from the campaign of SCENARIO_FOLDER,\n"
+    "                    seeded with --seed; the file holds the parties and options\n"
     "  --difficulty N    the computer parties' level: 0 easy, 1 medium (default), 2 hard\n"
     "  --fog             fog of war: polls are blurred\n"
     "  --dynamism        voters move in steps of 1 point instead of 0.5\n"
@@ -72,6 +76,14 @@ int main(int argc, char** argv) {
 			const long long value = number(100000);
 			if (value < 0) return usageError("--days needs a whole number");
 			days = static_cast<int>(value);
+		} else if (argument == "--save-at") {
+			const long long day = number(100000);
+			if (day < 0 || i + 1 >= argc) return usageError("--save-at needs a day and a file");
+			options.saveAtDay = static_cast<int>(day);
+			options.saveFile = argv[++i];
+		} else if (argument == "--load") {
+			if (i + 1 >= argc) return usageError("--load needs a file");
+			options.loadFile = argv[++i];
 		} else if (argument == "--difficulty") {
 			const long long value = number(2);
 			if (value < 0) return usageError("--difficulty needs 0, 1 or 2");

@@ -10,6 +10,7 @@
 #include "platform/core/Error_box.h"
 #include "tools/Max_scenario.h"
 #include "tools/Scenario_check.h"
+#include "tests/support/Current_folder.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct CurrentFolder {
-	fs::path previous = fs::current_path();
-	explicit CurrentFolder(const fs::path& folder) { fs::current_path(folder); }
-	~CurrentFolder() { fs::current_path(previous); }
-};
-
 // The scenario's own line-up: party 0 played by a human, the others by the computer.
 std::unique_ptr<Game> startGame(const std::string& folder) {
 	ScenarioSlots slots = readScenarioSlots("scenarios/" + folder);

@@ -6,6 +6,7 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
+#include "tests/support/Current_folder.h"
 #include "tests/support/Temp_dir.h"
 #include "tools/Max_scenario.h"
 #include "tools/Scenario_check.h"
@@ -35,13 +36,6 @@ LineList listAfter(const LineList& lines, const std::string& keyword) {
 		list.push_back(lines[i]);
 	return list;
 }
-
-// The game's folder is the current one when it builds a game; a test's scenarios stand in for it.
-struct CurrentFolder {
-	fs::path previous = fs::current_path();
-	explicit CurrentFolder(const fs::path& folder) { fs::current_path(folder); }
-	~CurrentFolder() { fs::current_path(previous); }
-};
 
 using Choose = std::function<void(const std::string& folder, NewGameChoices&)>;
 using Inspect = std::function<void(const std::string& folder, const NewGameChoices&, Game&)>;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -175,5 +176,77 @@ TEST(CampaignRunner, RefusesWhatCannotBePlayed) {
 	alone.scenarioFolder = kFixture;
 	alone.offSlots = {1, 2, 3};
 	EXPECT_THROW(CampaignRunner{alone}, std::invalid_argument);
+	EXPECT_EQ(fs::current_path().string().find("zelk_campaign_"), std::string::npos);
+}
+
+TEST(CampaignRunner, ACampaignSavedOnADayGoesOnAsTheGameLoadedFromItWithTheNextSeed) {
+	struct Case {
+		const char* name;
+		std::vector<int> humanSlots;
+	};
+	const Case cases[] = {{"computer parties only", {}}, {"a human ending its turns", {1}}};
+	for (const Case& c : cases) {
+		TempDir dir;
+		CampaignOptions saving;
+		saving.scenarioFolder = kFixture;
+		saving.seed = 42;
+		saving.humanSlots = c.humanSlots;
+		saving.saveAtDay = 5;
+		saving.saveFile = dir.file("day5.sav");
+		ErrorBoxCapture boxes;
+		const Played first = play(saving);
+		ASSERT_TRUE(fs::exists(saving.saveFile)) << c.name;
+
+		CampaignOptions loading;
+		loading.scenarioFolder = kFixture;
+		loading.seed = 43;
+		loading.loadFile = saving.saveFile;
+		const Played resumed = play(loading);
+		EXPECT_EQ(boxes.count(), 0u) << c.name;
+		// The saving run's lines from the sixth day on are the loaded run's lines after its start line.
+		std::istringstream firstLines(first.output), resumedLines(resumed.output);
+		std::vector<std::string> fromSave, afterLoad;
+		for (std::string line; std::getline(firstLines, line);)
+			fromSave.push_back(line);
+		for (std::string line; std::getline(resumedLines, line);)
+			afterLoad.push_back(line);
+		ASSERT_GT(fromSave.size(), 6u) << c.name;
+		EXPECT_EQ(std::vector<std::string>(fromSave.begin() + 6, fromSave.end()),
+		          std::vector<std::string>(afterLoad.begin() + 1, afterLoad.end()))
+		    << c.name;
+		EXPECT_EQ(first.ridings, resumed.ridings) << c.name;
+		EXPECT_EQ(first.polls, resumed.polls) << c.name;
+
+		CampaignOptions unsaved = saving;
+		unsaved.saveAtDay = -1;
+		EXPECT_NE(play(unsaved).ridings, first.ridings) << c.name << ": saving goes on with the next seed";
+	}
+}
+
+TEST(CampaignRunner, RefusesADayToSaveOnOrAFileToLoadThatCannotBeUsed) {
+	ErrorBoxCapture boxes;
+	TempDir dir;
+	CampaignOptions late;
+	late.scenarioFolder = kFixture;
+	late.saveAtDay = 400;
+	late.saveFile = dir.file("late.sav");
+	EXPECT_THROW(CampaignRunner{late}, std::invalid_argument);
+
+	CampaignOptions nowhere;
+	nowhere.scenarioFolder = kFixture;
+	nowhere.saveAtDay = 0;
+	nowhere.saveFile = dir.file("no_such_folder/day0.sav");
+	CampaignRunner runner(nowhere);
+	EXPECT_THROW(runner.playDay(), FileError);
+
+	CampaignOptions missing;
+	missing.scenarioFolder = kFixture;
+	missing.loadFile = dir.file("missing.sav");
+	EXPECT_THROW(CampaignRunner{missing}, FileError);
+
+	std::ofstream(dir.file("damaged.sav")) << "version 1.5.6\r\nquellmark/\r\n0\r\n";
+	CampaignOptions damaged = missing;
+	damaged.loadFile = dir.file("damaged.sav");
+	EXPECT_THROW(CampaignRunner{damaged}, FileError);
 	EXPECT_EQ(fs::current_path().string().find("zelk_campaign_"), std::string::npos);
 }

@@ -229,6 +229,11 @@ TEST_F(GameFixture, TheLeadersActivityIsChargedOnceAndRestIsChosenByEnergy) {
 		for (int region = 0; region < kRegions; ++region)
 			for (int riding = 0; riding < kRidings; ++riding)
 				if (leader.isRidingVisitPlanned(region, riding)) leader.toggleRidingVisit(region, riding);
+		// Every other day a rally is planned already; it stays and counts toward the three.
+		const int region = leader.getCurrentRegion();
+		const std::vector<bool> running = game->getCountry().getElectorate(region).getRidingsRunning(leader.getPartyName());
+		const int kept = static_cast<int>(std::find(running.begin(), running.end(), true) - running.begin());
+		if (seed % 2 == 0) leader.toggleRidingVisit(region, kept);
 		hq.cpUsed = 0;
 		leader.setEnergy(100);
 		game->aiChooseActivity(kSure);
@@ -245,7 +250,7 @@ TEST_F(GameFixture, TheLeadersActivityIsChargedOnceAndRestIsChosenByEnergy) {
 		}
 		if (activity->name == "Barnstorming") {
 			int planned = 0;
-			const int region = leader.getCurrentRegion();
+			if (seed % 2 == 0) EXPECT_TRUE(leader.isRidingVisitPlanned(region, kept));
 			const Electorate& electorate = game->getCountry().getElectorate(region);
 			for (int riding = 0; riding < kRidings; ++riding)
 				if (leader.isRidingVisitPlanned(region, riding)) {
@@ -521,4 +526,28 @@ TEST_F(GameFixture, APartyIsFoundByItsExactName) {
 	EXPECT_EQ(game->getPlayerByPartyName("Party 3"), 2);
 	EXPECT_EQ(game->getPlayerByPartyName("party 1"), -1);
 	EXPECT_EQ(game->getPlayerByPartyName("Party 2"), -1) << "sitting this game out";
+}
+
+TEST_F(GameFixture, CloseRidingsAreCountedByEachRidingsMargin) {
+	auto game = build();
+	game->startCampaign();
+	// Parties 0 and 1 level in one riding, 0.4 points apart in another.
+	Electorate& first = game->getCountry().getElectorate(0);
+	for (int riding : {0, 1}) {
+		RidingRecord record = first.getRidingRecord(riding);
+		record[2] = record[0] + (riding == 1 ? 4 : 0);
+		record[3] = record[1];
+		first.setRidingRecord(riding, record);
+	}
+	int close = 0;
+	for (int region = 0; region < kRegions; ++region)
+		for (int party = 0; party < 3; ++party) {
+			const Electorate& electorate = game->getCountry().getElectorate(region);
+			int expected = 0;
+			for (int riding = 0; riding < kRidings; ++riding)
+				expected += electorate.getRidingMargin(party, riding, 3) < 5 ? 1 : 0;
+			EXPECT_EQ(electorate.getNumCloseRidings(party, 3), expected) << region << ", " << party;
+			close += expected;
+		}
+	EXPECT_GT(close, 0);
 }
