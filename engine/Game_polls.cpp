@@ -125,25 +125,6 @@ void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
 			poll.setRidingCell(region, riding, PollData::kRidingUndecided, 0,
 			                   electorate.getProjectedRidingUndecided(regionUndecided, riding));
 		}
-		const auto projected = getPreferentialRidingShares(region, transferRounds, poll);
-		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-			for (int party = 0; party < numParties; ++party)
-				poll.setTwoPartyRidingCell(region, riding, party, 0, projected[static_cast<size_t>(riding)][party]);
-			poll.setTwoPartyRidingCell(region, riding, PollData::kRidingUndecided, 0,
-			                           poll.getRidingUndecided(region, riding));
-		}
-	}
-
-	for (int region = 0; region < numRegions; ++region) {
-		const RidingRecord oldRow = poll.getTwoPartyRow(region);
-		const RidingRecord& regionRow = poll.getRegionRow(region);
-		RidingRecord row{};
-		for (int party = 0; party < numParties; ++party)
-			row[riding_record::decided(party)] = getPreferentialShare(party, region, transferRounds, poll);
-		row[riding_record::kUndecided] = roundedPercent(regionRow[riding_record::kUndecided]);
-		row[riding_record::kFixed] = roundedPercent(regionRow[riding_record::kFixed]);
-		poll.setTwoPartyRow(region, row);
-		poll.setTwoPartyRowChange(region, difference(row, oldRow, first));
 	}
 
 	// The nation: the regions weighted, summed exactly in 64 bits and divided once.
@@ -164,13 +145,38 @@ void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
 	poll.setRegionRow(numRegions, nation);
 	poll.setRegionRowChange(numRegions, nationChange);
 
+	// The transfers read only the rows and riding figures above, so they are projected together once
+	// every row is filled.
+	const PreferentialProjection projected = getPreferentialProjection(transferRounds, poll);
+	for (int region = 0; region < numRegions; ++region) {
+		const Electorate& electorate = country->getElectorate(region);
+		const auto& ridingShares = projected.ridings[static_cast<size_t>(region)];
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			for (int party = 0; party < numParties; ++party)
+				poll.setTwoPartyRidingCell(region, riding, party, 0,
+				                           ridingShares[static_cast<size_t>(riding)][party]);
+			poll.setTwoPartyRidingCell(region, riding, PollData::kRidingUndecided, 0,
+			                           poll.getRidingUndecided(region, riding));
+		}
+
+		const RidingRecord oldRow = poll.getTwoPartyRow(region);
+		const RidingRecord& regionRow = poll.getRegionRow(region);
+		RidingRecord row{};
+		for (int party = 0; party < numParties; ++party)
+			row[riding_record::decided(party)] = projected.regions[static_cast<size_t>(region)][party];
+		row[riding_record::kUndecided] = roundedPercent(regionRow[riding_record::kUndecided]);
+		row[riding_record::kFixed] = roundedPercent(regionRow[riding_record::kFixed]);
+		poll.setTwoPartyRow(region, row);
+		poll.setTwoPartyRowChange(region, difference(row, oldRow, first));
+	}
+
 	const RidingRecord oldNationTwoParty = poll.getTwoPartyRow(numRegions);
 	RidingRecord nationTwoParty{};
 	for (int cell = 0; cell < riding_record::kCells; ++cell)
 		nationTwoParty[cell] = roundedPercent(nation[cell]);
 	for (int party = 0; party < numParties; ++party) {
 		nationTwoParty[riding_record::decided(party)] =
-		    getPreferentialShare(party, numRegions, transferRounds, poll);
+		    projected.regions[static_cast<size_t>(numRegions)][party];
 		nationTwoParty[riding_record::leaning(party)] = 0;
 	}
 	poll.setTwoPartyRow(numRegions, nationTwoParty);
