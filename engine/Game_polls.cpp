@@ -4,12 +4,14 @@
 #include "campaign/Player.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Primary_secondary_converter.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -302,6 +304,16 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 			return index < 0 ? converter->convert(names[static_cast<size_t>(party)], figures.data(), numParties)
 			                 : converter->convertAt(index, figures.data(), numParties);
 		};
+		// A row of figures all 0 (the fill leaves the leaning figures so) converts alike in every
+		// riding: worked out once per poll instead, where the table lists the game's parties and so
+		// reports nothing; the literal forms convert each.
+		const bool convertZerosOnce = !literalForms() && converter->listsParties(names);
+		std::vector<double> zerosConverted(static_cast<size_t>(numParties));
+		if (convertZerosOnce) {
+			std::fill(figures.begin(), figures.end(), 0.0);
+			for (int party = 0; party < numParties; ++party)
+				zerosConverted[static_cast<size_t>(party)] = converted(party);
+		}
 		std::vector<std::vector<bool>> running(static_cast<size_t>(numParties));
 		nationwide = 0;
 		for (int region = 0; region < numRegions; ++region) {
@@ -310,12 +322,18 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 				running[static_cast<size_t>(party)] = electorate.getRidingsRunning(names[static_cast<size_t>(party)]);
 			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
 				auto convertRiding = [&](auto figureOf, auto store) {
-					for (int party = 0; party < numParties; ++party)
+					bool zeros = convertZerosOnce;
+					for (int party = 0; party < numParties; ++party) {
 						figures[static_cast<size_t>(party)] = figureOf(party);
+						zeros = zeros && figures[static_cast<size_t>(party)] == 0;
+					}
 					for (int party = 0; party < numParties; ++party) {
 						const std::vector<bool>& runs = running[static_cast<size_t>(party)];
-						const bool standing = riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
-						store(party, standing ? std::trunc(converted(party)) : 0.0);
+						const bool standing =
+						    riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
+						const double value =
+						    zeros ? zerosConverted[static_cast<size_t>(party)] : converted(party);
+						store(party, standing ? std::trunc(value) : 0.0);
 					}
 				};
 				convertRiding([&](int party) { return poll.getRidingDecided(party, region, riding); },

@@ -153,6 +153,13 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 		}
 		line = end < size && ridingsData[end] == "@end riding" ? end + 1 : end;
 	}
+	indexCandidates();
+}
+
+void Electorate::indexCandidates() {
+	candidateRuns.resize(ridingValues.size());
+	for (size_t cell = 0; cell < ridingValues.size(); ++cell)
+		candidateRuns[cell] = hasCandidate(ridingValues[cell]) ? 1 : 0;
 }
 
 void Electorate::setupInitialPartyPercentages(const LeaderList& leaders, const LineList& trendBlock,
@@ -574,7 +581,7 @@ int Electorate::getPartyColumn(const std::string& partyName) const {
 bool Electorate::isPartyRunningInRiding(const std::string& partyName, int riding) const {
 	if (!isRidingWithin(riding, "error in Electorate::isPartyRunningInRiding")) return false;
 	const int column = getPartyColumn(partyName);
-	return column >= 0 && hasCandidate(ridingValues[riding * numPartyColumns() + column]);
+	return column >= 0 && candidateRuns[riding * numPartyColumns() + column];
 }
 
 std::vector<bool> Electorate::getRidingsRunning(const std::string& partyName) const {
@@ -582,8 +589,7 @@ std::vector<bool> Electorate::getRidingsRunning(const std::string& partyName) co
 	const int column = getPartyColumn(partyName);
 	if (column < 0) return running;
 	for (int riding = 0; riding < numRidings; ++riding)
-		running[static_cast<size_t>(riding)] =
-		    hasCandidate(ridingValues[riding * numPartyColumns() + column]);
+		running[static_cast<size_t>(riding)] = candidateRuns[riding * numPartyColumns() + column];
 	return running;
 }
 
@@ -592,7 +598,7 @@ int Electorate::getNumRidingsRunning(const std::string& partyName) const {
 	if (column < 0) return 0;
 	int count = 0;
 	for (int riding = 0; riding < numRidings; ++riding)
-		if (hasCandidate(ridingValues[riding * numPartyColumns() + column])) ++count;
+		if (candidateRuns[riding * numPartyColumns() + column]) ++count;
 	return count;
 }
 
@@ -612,7 +618,7 @@ std::vector<int> Electorate::getCandidateStrengths(const std::string& partyName)
 	if (column < 0) return strengths;
 	for (int riding = 0; riding < numRidings; ++riding) {
 		const size_t cell = static_cast<size_t>(riding) * numPartyColumns() + column;
-		if (hasCandidate(ridingValues[cell])) strengths[riding] = candidateStrengths[cell];
+		if (candidateRuns[cell]) strengths[riding] = candidateStrengths[cell];
 	}
 	return strengths;
 }
@@ -816,6 +822,7 @@ int Electorate::load(const LineList& lines, int index) {
 	index = loadTextList(lines, index, spareLines);
 	if (ridingValues.size() != entries || candidateNames.size() != entries || spareLines.size() != entries)
 		throw FileError("riding candidate lists of different lengths", "", namesLine);
+	indexCandidates();
 	averagesStale = false;
 	return index;
 }
