@@ -201,6 +201,13 @@ public:
 	// Every party's getPreferentialRidingShare for each riding of the region, the scores worked out once.
 	std::vector<std::array<int, kMaxPlayers>> getPreferentialRidingShares(int region, int stages,
 	                                                                     const PollData& poll) const;
+	// Every party's getPreferentialShare of each region and of the nation (the last row), and its
+	// getPreferentialRidingShares of each region: the scores and targeted shares worked out once.
+	struct PreferentialProjection {
+		std::vector<std::array<int, kMaxPlayers>> regions;
+		std::vector<std::vector<std::array<int, kMaxPlayers>>> ridings;
+	};
+	PreferentialProjection getPreferentialProjection(int stages, const PollData& poll) const;
 	int transferRidingVotes(int region, int riding);
 	// Sets the election table's share of a party in a riding, in tenths; a place outside the table
 	// is reported and the write dropped.

@@ -85,17 +85,38 @@ void Game::advanceThemes() {
 	}
 }
 
+// Every party rolls in every riding: the literal form scores each riding by name through
+// getTargetingScore; the faster form reads the party's columns of the region once and scores from them.
 void Game::recruitFootSoldiers() {
+	const bool literal = literalForms();
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const HQ& hq = player.getHQ();
+		const std::string& partyName = player.getPresident().getPartyName();
 		bool written = false;
 		for (int region = 0; region < numRegions; ++region) {
 			const Electorate& electorate = country->getElectorate(region);
 			RegionInfo* info = player.getRegionInfo(region);
+			std::vector<bool> running;
+			std::vector<int> strengths;
+			int regionalTerms = 0;
+			if (!literal) {
+				running = electorate.getRidingsRunning(partyName);
+				strengths = electorate.getCandidateStrengths(partyName);
+				regionalTerms = electorate.getMomentumScore(party) + player.getHowEstablishedModifier();
+			}
+			// getTargetingScore from the columns read above.
+			auto targetingScore = [&](int riding, const FootSoldiersBox* box) {
+				if (!box || box->getNumFootSoldiers() >= 10 || !running[riding]) return 0;
+				const int score = 3 * (strengths[riding] + (hq.isTargetingComplete(region, riding) ? 1 : 0)) +
+				                  regionalTerms;
+				return hq.isHelpingFootSoldiers(region, riding) ? 2 * score : score;
+			};
 			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-				if (!percentChance(getTargetingScore(region, riding, party))) continue;
 				FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
+				const int score =
+				    literal ? getTargetingScore(region, riding, party) : targetingScore(riding, box);
+				if (!percentChance(score)) continue;
 				if (box) box->addFootSoldier();
 				if (!hq.isTargeting(region, riding)) continue;
 				if (!written) addMessage(party, "", true);

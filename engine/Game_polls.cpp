@@ -4,12 +4,14 @@
 #include "campaign/Player.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Primary_secondary_converter.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -125,25 +127,6 @@ void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
 			poll.setRidingCell(region, riding, PollData::kRidingUndecided, 0,
 			                   electorate.getProjectedRidingUndecided(regionUndecided, riding));
 		}
-		const auto projected = getPreferentialRidingShares(region, transferRounds, poll);
-		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-			for (int party = 0; party < numParties; ++party)
-				poll.setTwoPartyRidingCell(region, riding, party, 0, projected[static_cast<size_t>(riding)][party]);
-			poll.setTwoPartyRidingCell(region, riding, PollData::kRidingUndecided, 0,
-			                           poll.getRidingUndecided(region, riding));
-		}
-	}
-
-	for (int region = 0; region < numRegions; ++region) {
-		const RidingRecord oldRow = poll.getTwoPartyRow(region);
-		const RidingRecord& regionRow = poll.getRegionRow(region);
-		RidingRecord row{};
-		for (int party = 0; party < numParties; ++party)
-			row[riding_record::decided(party)] = getPreferentialShare(party, region, transferRounds, poll);
-		row[riding_record::kUndecided] = roundedPercent(regionRow[riding_record::kUndecided]);
-		row[riding_record::kFixed] = roundedPercent(regionRow[riding_record::kFixed]);
-		poll.setTwoPartyRow(region, row);
-		poll.setTwoPartyRowChange(region, difference(row, oldRow, first));
 	}
 
 	// The nation: the regions weighted, summed exactly in 64 bits and divided once.
@@ -164,13 +147,38 @@ void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
 	poll.setRegionRow(numRegions, nation);
 	poll.setRegionRowChange(numRegions, nationChange);
 
+	// The transfers read only the rows and riding figures above, so they are projected together once
+	// every row is filled.
+	const PreferentialProjection projected = getPreferentialProjection(transferRounds, poll);
+	for (int region = 0; region < numRegions; ++region) {
+		const Electorate& electorate = country->getElectorate(region);
+		const auto& ridingShares = projected.ridings[static_cast<size_t>(region)];
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			for (int party = 0; party < numParties; ++party)
+				poll.setTwoPartyRidingCell(region, riding, party, 0,
+				                           ridingShares[static_cast<size_t>(riding)][party]);
+			poll.setTwoPartyRidingCell(region, riding, PollData::kRidingUndecided, 0,
+			                           poll.getRidingUndecided(region, riding));
+		}
+
+		const RidingRecord oldRow = poll.getTwoPartyRow(region);
+		const RidingRecord& regionRow = poll.getRegionRow(region);
+		RidingRecord row{};
+		for (int party = 0; party < numParties; ++party)
+			row[riding_record::decided(party)] = projected.regions[static_cast<size_t>(region)][party];
+		row[riding_record::kUndecided] = roundedPercent(regionRow[riding_record::kUndecided]);
+		row[riding_record::kFixed] = roundedPercent(regionRow[riding_record::kFixed]);
+		poll.setTwoPartyRow(region, row);
+		poll.setTwoPartyRowChange(region, difference(row, oldRow, first));
+	}
+
 	const RidingRecord oldNationTwoParty = poll.getTwoPartyRow(numRegions);
 	RidingRecord nationTwoParty{};
 	for (int cell = 0; cell < riding_record::kCells; ++cell)
 		nationTwoParty[cell] = roundedPercent(nation[cell]);
 	for (int party = 0; party < numParties; ++party) {
 		nationTwoParty[riding_record::decided(party)] =
-		    getPreferentialShare(party, numRegions, transferRounds, poll);
+		    projected.regions[static_cast<size_t>(numRegions)][party];
 		nationTwoParty[riding_record::leaning(party)] = 0;
 	}
 	poll.setTwoPartyRow(numRegions, nationTwoParty);
@@ -296,6 +304,16 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 			return index < 0 ? converter->convert(names[static_cast<size_t>(party)], figures.data(), numParties)
 			                 : converter->convertAt(index, figures.data(), numParties);
 		};
+		// A row of figures all 0 (the fill leaves the leaning figures so) converts alike in every
+		// riding: worked out once per poll instead, where the table lists the game's parties and so
+		// reports nothing; the literal forms convert each.
+		const bool convertZerosOnce = !literalForms() && converter->listsParties(names);
+		std::vector<double> zerosConverted(static_cast<size_t>(numParties));
+		if (convertZerosOnce) {
+			std::fill(figures.begin(), figures.end(), 0.0);
+			for (int party = 0; party < numParties; ++party)
+				zerosConverted[static_cast<size_t>(party)] = converted(party);
+		}
 		std::vector<std::vector<bool>> running(static_cast<size_t>(numParties));
 		nationwide = 0;
 		for (int region = 0; region < numRegions; ++region) {
@@ -304,12 +322,18 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 				running[static_cast<size_t>(party)] = electorate.getRidingsRunning(names[static_cast<size_t>(party)]);
 			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
 				auto convertRiding = [&](auto figureOf, auto store) {
-					for (int party = 0; party < numParties; ++party)
+					bool zeros = convertZerosOnce;
+					for (int party = 0; party < numParties; ++party) {
 						figures[static_cast<size_t>(party)] = figureOf(party);
+						zeros = zeros && figures[static_cast<size_t>(party)] == 0;
+					}
 					for (int party = 0; party < numParties; ++party) {
 						const std::vector<bool>& runs = running[static_cast<size_t>(party)];
-						const bool standing = riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
-						store(party, standing ? std::trunc(converted(party)) : 0.0);
+						const bool standing =
+						    riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
+						const double value =
+						    zeros ? zerosConverted[static_cast<size_t>(party)] : converted(party);
+						store(party, standing ? std::trunc(value) : 0.0);
 					}
 				};
 				convertRiding([&](int party) { return poll.getRidingDecided(party, region, riding); },

@@ -24,6 +24,10 @@ constexpr int kShakeUpMaxPasses = 1000000;
 // A score is held within 2^29 so that its square and the sum of 16 squares stay inside 64 bits; the
 // scores of any sensible weights lie far below it.
 constexpr int64_t kScoreLimit = int64_t{1} << 29;
+// Pair terms and a riding's candidate strength (a 32-bit number) sum exactly in a double while the
+// terms lie within 2^40, so there the score is their whole-number sum; terms beyond it put the score
+// past kScoreLimit either way.
+constexpr int64_t kHeldTermsLimit = int64_t{1} << 40;
 
 using PartyValues = std::array<int, Game::kMaxPlayers>;
 
@@ -51,6 +55,12 @@ public:
 		const int64_t held = static_cast<int64_t>(
 		    std::clamp(score, -static_cast<double>(kScoreLimit), static_cast<double>(kScoreLimit)));
 		return held * held;
+	}
+
+	// The pair's terms held within kHeldTermsLimit, for the whole-number form of getTransferWeight.
+	int64_t getHeldPairTerms(int receiving, int dropped) const {
+		return std::clamp(pairTerms[receiving * Game::kMaxPlayers + dropped], -kHeldTermsLimit,
+		                  kHeldTermsLimit);
 	}
 
 private:
@@ -120,6 +130,79 @@ void transferStages(PartyValues& values, int numParties, int stages, const Trans
 		if (transferStage(values, numParties, scores, localTerm) != StageResult::transferred) return;
 }
 
+// roundToDecimals(value, 0) without the power of ten, which is 1 there.
+int roundedToWhole(double value) {
+	return static_cast<int32_t>(std::max(-2147483648.0, std::min(value + 0.5, 2147483647.0)));
+}
+
+// roundedToWhole(product / total) for a product of at least 0, by the total's reciprocal: the
+// reciprocal's quotient lies within a few units in the last place of the divided one, so wherever it
+// is not that close to a rounding boundary both round alike; near one the division decides.
+int dealtPart(double product, double total, double reciprocal) {
+	const double shifted = product * reciprocal + 0.5;
+	if (shifted < 2147483647.0) {
+		const int whole = static_cast<int>(shifted);
+		const double fraction = shifted - whole;
+		const double margin = shifted * 0x1p-40;
+		if (fraction > margin && fraction < 1.0 - margin) return whole;
+	}
+	return roundedToWhole(product / total);
+}
+
+// The transfer weights of a riding's projection in whole numbers: for each dropped party, every
+// receiving party's held pair terms, laid out so that a stage reads one row.
+class RidingWeights {
+public:
+	RidingWeights(const TransferScores& scores, int numParties) {
+		for (int dropped = 0; dropped < numParties; ++dropped)
+			for (int receiving = 0; receiving < numParties; ++receiving)
+				heldTerms[dropped * Game::kMaxPlayers + receiving] =
+				    scores.getHeldPairTerms(receiving, dropped);
+	}
+	const int64_t* row(int dropped) const { return &heldTerms[dropped * Game::kMaxPlayers]; }
+
+private:
+	std::array<int64_t, Game::kMaxPlayers * Game::kMaxPlayers> heldTerms{};
+};
+
+// transferStages on a riding whose local terms are the candidates' strengths, in whole numbers and
+// over the standing parties only: a party without a share never gains one (its weight is 0), so the
+// same parties drop and the same shares move as in the double form over every party.
+void transferRidingStages(PartyValues& values, const int* strengths, int numParties, int stages,
+                          const RidingWeights& weights) {
+	// The standing parties in party order, so that the first of equal shares still drops.
+	std::array<int, Game::kMaxPlayers> standing{};
+	int count = 0;
+	for (int party = 0; party < numParties; ++party)
+		if (values[party] > 0) standing[count++] = party;
+	std::array<int64_t, Game::kMaxPlayers> stageWeights{};
+	for (int stage = 0; stage < stages && count > 2; ++stage) {
+		int weakest = 0;
+		for (int i = 1; i < count; ++i)
+			weakest = values[standing[i]] < values[standing[weakest]] ? i : weakest;
+		const int dropped = standing[weakest];
+		const int share = values[dropped];
+		values[dropped] = 0;
+		for (int i = weakest + 1; i < count; ++i)
+			standing[i - 1] = standing[i];
+		--count;
+		const int64_t* terms = weights.row(dropped);
+		int64_t total = 0;
+		for (int i = 0; i < count; ++i) {
+			const int party = standing[i];
+			const int64_t held = std::clamp(terms[party] + strengths[party], -kScoreLimit, kScoreLimit);
+			stageWeights[i] = held * held;
+			total += stageWeights[i];
+		}
+		if (total == 0) return;
+		const double dealt = static_cast<double>(share);
+		const double outOf = static_cast<double>(total);
+		const double reciprocal = 1.0 / outOf;
+		for (int i = 0; i < count; ++i)
+			values[standing[i]] += dealtPart(dealt * static_cast<double>(stageWeights[i]), outOf, reciprocal);
+	}
+}
+
 // The winner of a set of projected values: the first party with the highest value, when it leads every
 // other party by at least lead points; else -1.
 int leaderByAtLeast(const PartyValues& values, int numParties, int lead) {
@@ -143,6 +226,43 @@ PartyValues projectRiding(const Game& game, int region, int riding, int stages, 
 	transferStages(values, numParties, stages, scores,
 	               [&strengths](int party) { return static_cast<double>(strengths[party]); });
 	return values;
+}
+
+// Every riding's projection of a region: the literal form projects each riding as projectRiding does;
+// the faster form reads the candidates' strengths once for the region and works in whole numbers.
+std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int stages, const PollData& poll,
+                                              const TransferScores& scores) {
+	const int numParties = game.getNumPlayers();
+	const Electorate& electorate = game.getCountry().getElectorate(region);
+	const int ridings = electorate.getNumRidings();
+	std::vector<PartyValues> shares(static_cast<size_t>(ridings));
+	if (literalForms()) {
+		for (int riding = 0; riding < ridings; ++riding)
+			shares[riding] = projectRiding(game, region, riding, stages, poll, scores);
+		return shares;
+	}
+	const RidingWeights weights(scores, numParties);
+	std::vector<PartyValues> strengths(static_cast<size_t>(ridings));
+	for (int party = 0; party < numParties; ++party) {
+		const std::vector<int> column =
+		    electorate.getCandidateStrengths(game.getPlayer(party)->getPresident().getPartyName());
+		for (int riding = 0; riding < ridings; ++riding)
+			strengths[riding][party] = column[riding];
+	}
+	for (int riding = 0; riding < ridings; ++riding) {
+		PartyValues& values = shares[riding];
+		for (int party = 0; party < numParties; ++party)
+			values[party] = poll.getRidingPercentage(party, region, riding);
+		transferRidingStages(values, strengths[riding].data(), numParties, stages, weights);
+	}
+	return shares;
+}
+
+// The share of a party's ridings whose targeting is complete.
+float targetedShareOf(int64_t complete, int64_t ridings) {
+	// A region without ridings has nothing targeted rather than a share divided by zero.
+	if (ridings == 0) return 0;
+	return static_cast<float>(complete) / static_cast<float>(ridings);
 }
 
 bool isRidingOfRegion(const Game& game, int region, int riding) {
@@ -182,14 +302,58 @@ int Game::getPreferentialRidingShare(int party, int region, int stages, int ridi
 
 std::vector<std::array<int, Game::kMaxPlayers>> Game::getPreferentialRidingShares(int region, int stages,
                                                                                   const PollData& poll) const {
-	std::vector<std::array<int, kMaxPlayers>> shares;
-	if (!isValidRegion(region)) return shares;
+	if (!isValidRegion(region)) return {};
+	return projectRegionRidings(*this, region, stages, poll, TransferScores(*this));
+}
+
+Game::PreferentialProjection Game::getPreferentialProjection(int stages, const PollData& poll) const {
+	const int numParties = getNumPlayers();
+	PreferentialProjection projection;
+	projection.regions.resize(static_cast<size_t>(numRegions) + 1);
+	projection.ridings.resize(static_cast<size_t>(numRegions));
+	if (literalForms()) {
+		for (int region = 0; region <= numRegions; ++region) {
+			for (int party = 0; party < numParties; ++party)
+				projection.regions[region][party] = getPreferentialShare(party, region, stages, poll);
+			if (region < numRegions)
+				projection.ridings[region] = getPreferentialRidingShares(region, stages, poll);
+		}
+		return projection;
+	}
 	const TransferScores scores(*this);
-	const int ridings = country->getElectorate(region).getNumRidings();
-	shares.reserve(static_cast<size_t>(ridings));
-	for (int riding = 0; riding < ridings; ++riding)
-		shares.push_back(projectRiding(*this, region, riding, stages, poll, scores));
-	return shares;
+	// The targeted shares of getTargetedShare, every party's ridings counted once for the whole poll.
+	const size_t rows = static_cast<size_t>(numRegions) + 1;
+	std::vector<int64_t> complete(rows * kMaxPlayers, 0);
+	std::vector<int64_t> ridings(rows, 0);
+	for (int region = 0; region < numRegions; ++region) {
+		const int count = std::min(country->getElectorate(region).getNumRidings(), kMaxRidingsPerRegion);
+		ridings[region] = count;
+		ridings[numRegions] += count;
+		for (int party = 0; party < numParties; ++party) {
+			const HQ& hq = players[party]->getHQ();
+			int64_t targeted = 0;
+			for (int riding = 0; riding < count; ++riding)
+				targeted += hq.isTargetingComplete(region, riding) ? 1 : 0;
+			complete[region * kMaxPlayers + party] = targeted;
+			complete[numRegions * kMaxPlayers + party] += targeted;
+		}
+	}
+	const double localWeight = static_cast<double>(scores.getWeight(kLocalWeight));
+	for (int region = 0; region <= numRegions; ++region) {
+		std::array<int, kMaxPlayers>& values = projection.regions[region];
+		std::array<double, kMaxPlayers> localTerms{};
+		for (int party = 0; party < numParties; ++party) {
+			values[party] = poll.getRegionPercentage(party, region);
+			localTerms[party] =
+			    localWeight *
+			    static_cast<double>(targetedShareOf(complete[region * kMaxPlayers + party], ridings[region]));
+		}
+		transferStages(values, numParties, stages, scores,
+		               [&localTerms](int party) { return localTerms[party]; });
+		if (region < numRegions)
+			projection.ridings[region] = projectRegionRidings(*this, region, stages, poll, scores);
+	}
+	return projection;
 }
 
 int Game::transferRidingVotes(int region, int riding) {
@@ -241,9 +405,7 @@ float Game::getTargetedShare(int party, int region) const {
 			complete += hq.isTargetingComplete(r, riding) ? 1 : 0;
 		ridings += count;
 	}
-	// A region without ridings has nothing targeted rather than a share divided by zero.
-	if (ridings == 0) return 0;
-	return static_cast<float>(complete) / static_cast<float>(ridings);
+	return targetedShareOf(complete, ridings);
 }
 
 void Game::shakeUpPercentageArray(RidingRecord& record, int lowestCell, int highestCell, int amplitude,
@@ -356,16 +518,17 @@ std::vector<int> Game::getProjectedRidingWinners(int region, int viewer) const {
 	const int ridings = std::min(country->getElectorate(region).getNumRidings(), kMaxRidingsPerRegion);
 	std::vector<int> winners(static_cast<size_t>(ridings), -1);
 	if (!isValidPlayer(viewer)) return winners;
+	if (literalForms()) {
+		for (int riding = 0; riding < ridings; ++riding)
+			winners[riding] = getProjectedRidingWinner(region, riding, viewer);
+		return winners;
+	}
 	const int numParties = getNumPlayers();
-	const PollData& poll = players[viewer]->getOwnPoll();
 	// One set of scores serves every riding of the region: nothing they hold changes between ridings.
-	const TransferScores scores(*this);
+	const std::vector<PartyValues> projected = projectRegionRidings(
+	    *this, region, numParties - 2, players[viewer]->getOwnPoll(), TransferScores(*this));
 	for (int riding = 0; riding < ridings; ++riding)
-		winners[riding] =
-		    literalForms()
-		        ? getProjectedRidingWinner(region, riding, viewer)
-		        : leaderByAtLeast(projectRiding(*this, region, riding, numParties - 2, poll, scores),
-		                          numParties, kLikelyLead);
+		winners[riding] = leaderByAtLeast(projected[riding], numParties, kLikelyLead);
 	return winners;
 }
 

@@ -20,12 +20,18 @@ namespace {
 constexpr int kMinTopicMomentum = -2;
 constexpr int kMaxTopicMomentum = 2;
 
+// A riding value of "-1" marks a party without a candidate there. The riding tables are read whole
+// on every poll, so the two characters are checked directly.
+bool hasCandidate(const std::string& value) {
+	return !(value.size() == 2 && value[0] == '-' && value[1] == '1');
+}
+
 // A strength is a number; a party without a candidate may carry any placeholder there.
 int parseStrength(const std::string& strength, const std::string& value) {
 	try {
 		return strToInt(strength);
 	} catch (const FileError&) {
-		if (value == "-1") return 0;
+		if (!hasCandidate(value)) return 0;
 		throw;
 	}
 }
@@ -147,6 +153,13 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 		}
 		line = end < size && ridingsData[end] == "@end riding" ? end + 1 : end;
 	}
+	indexCandidates();
+}
+
+void Electorate::indexCandidates() {
+	candidateRuns.resize(ridingValues.size());
+	for (size_t cell = 0; cell < ridingValues.size(); ++cell)
+		candidateRuns[cell] = hasCandidate(ridingValues[cell]) ? 1 : 0;
 }
 
 void Electorate::setupInitialPartyPercentages(const LeaderList& leaders, const LineList& trendBlock,
@@ -173,7 +186,7 @@ void Electorate::setupInitialPartyPercentages(const LeaderList& leaders, const L
 			const bool hasValue = t < numParties;
 			const std::string& value = hasValue ? ridingValues[riding * numParties + t] : std::string("-1");
 			int receiver = -1;
-			if (value != "-1")
+			if (hasCandidate(value))
 				for (int p = 0; p < static_cast<int>(leaders.size()) && p < kMaxParties; ++p)
 					if (leaders[p]->getPartyName() == trendPartyNames[t]) {
 						receiver = p;
@@ -568,7 +581,7 @@ int Electorate::getPartyColumn(const std::string& partyName) const {
 bool Electorate::isPartyRunningInRiding(const std::string& partyName, int riding) const {
 	if (!isRidingWithin(riding, "error in Electorate::isPartyRunningInRiding")) return false;
 	const int column = getPartyColumn(partyName);
-	return column >= 0 && ridingValues[riding * numPartyColumns() + column] != "-1";
+	return column >= 0 && candidateRuns[riding * numPartyColumns() + column];
 }
 
 std::vector<bool> Electorate::getRidingsRunning(const std::string& partyName) const {
@@ -576,7 +589,7 @@ std::vector<bool> Electorate::getRidingsRunning(const std::string& partyName) co
 	const int column = getPartyColumn(partyName);
 	if (column < 0) return running;
 	for (int riding = 0; riding < numRidings; ++riding)
-		running[static_cast<size_t>(riding)] = ridingValues[riding * numPartyColumns() + column] != "-1";
+		running[static_cast<size_t>(riding)] = candidateRuns[riding * numPartyColumns() + column];
 	return running;
 }
 
@@ -585,7 +598,7 @@ int Electorate::getNumRidingsRunning(const std::string& partyName) const {
 	if (column < 0) return 0;
 	int count = 0;
 	for (int riding = 0; riding < numRidings; ++riding)
-		if (ridingValues[riding * numPartyColumns() + column] != "-1") ++count;
+		if (candidateRuns[riding * numPartyColumns() + column]) ++count;
 	return count;
 }
 
@@ -605,7 +618,7 @@ std::vector<int> Electorate::getCandidateStrengths(const std::string& partyName)
 	if (column < 0) return strengths;
 	for (int riding = 0; riding < numRidings; ++riding) {
 		const size_t cell = static_cast<size_t>(riding) * numPartyColumns() + column;
-		if (ridingValues[cell] != "-1") strengths[riding] = candidateStrengths[cell];
+		if (candidateRuns[cell]) strengths[riding] = candidateStrengths[cell];
 	}
 	return strengths;
 }
@@ -822,6 +835,7 @@ int Electorate::load(const LineList& lines, int index) {
 	index = loadTextList(lines, index, spareLines);
 	if (ridingValues.size() != entries || candidateNames.size() != entries || spareLines.size() != entries)
 		throw FileError("riding candidate lists of different lengths", "", namesLine);
+	indexCandidates();
 	averagesStale = false;
 	return index;
 }

@@ -157,6 +157,8 @@ private:
 	bool isRidingWithin(int riding, const char* caller) const;
 	bool isPartyWithin(int party, const char* caller) const;
 	bool areMoveArgumentsValid(int party, int riding, const char* caller) const;
+	// Fills candidateRuns from ridingValues, which change only when the riding data is read.
+	void indexCandidates();
 	// The party's column among the per-riding-per-party lists, -1 when it has none.
 	int getPartyColumn(const std::string& partyName) const;
 	int numPartyColumns() const;
@@ -187,6 +189,9 @@ private:
 	LineList ridingValues;
 	LineList candidateNames;
 	std::vector<int32_t> candidateStrengths;
+	// Per entry of ridingValues: 1 where the party runs a candidate. The polls read it for every
+	// riding and party.
+	std::vector<uint8_t> candidateRuns;
 	LineList spareLines;
 	int numRidings = 0;
 	std::vector<RidingRecord> records;

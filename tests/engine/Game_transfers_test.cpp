@@ -99,6 +99,50 @@ TEST_F(GameFixture, TransfersDealTheWeakestShareByWeight) {
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
+// A region's riding projections are worked out in whole numbers from the total's reciprocal; they
+// must equal each riding's projection in doubles and the literal form, at exact halves, at held
+// scores and where no weight is left.
+TEST_F(GameFixture, ARegionsRidingProjectionsEqualEachRidingsOwn) {
+	const std::vector<LineList> weightLists{{"0", "0", "0", "0", "0", "0"},
+	                                        {"0", "1", "0", "0", "0", "0"},
+	                                        {"300", "40", "5", "10", "25", "5"},
+	                                        {"0", "2000000000", "0", "0", "-2000000000", "0"},
+	                                        {"-7", "3", "-1", "0", "1", "0"}};
+	// Shares that leave the dropped one to split evenly, unevenly and not at all.
+	const std::vector<std::vector<int>> ridingPolls{{10, 50, 40}, {5, 50, 45},  {30, 30, 40}, {0, 60, 40},
+	                                                {1, 1, 1},    {33, 34, 33}, {99, 1, 0},   {7, 0, 93}};
+	for (const LineList& weights : weightLists) {
+		setup = makeSetup(scenario);
+		setup.preferenceWeights = weights;
+		auto game = build();
+		game->getPlayer(1)->setRelations(0, 70);
+		game->getPlayer(2)->setRelations(0, 20);
+		PollData poll(3, kRegions, kRegions * kRidings);
+		for (size_t first = 0; first < ridingPolls.size(); first += kRidings) {
+			for (int riding = 0; riding < kRidings; ++riding)
+				setRidingPoll(poll, 1, riding, ridingPolls[first + riding]);
+			for (int stages : {0, 1, 5}) {
+				SCOPED_TRACE(weights[1] + ", polls from " + std::to_string(first) + ", " +
+				             std::to_string(stages) + " stages");
+				std::vector<std::array<int, Game::kMaxPlayers>> literal;
+				{
+					LiteralFormsScope forms(true);
+					literal = game->getPreferentialRidingShares(1, stages, poll);
+				}
+				const auto faster = game->getPreferentialRidingShares(1, stages, poll);
+				ASSERT_EQ(faster.size(), static_cast<size_t>(kRidings));
+				EXPECT_EQ(faster, literal);
+				for (int riding = 0; riding < kRidings; ++riding)
+					for (int party = 0; party < 3; ++party)
+						EXPECT_EQ(faster[riding][party],
+						          game->getPreferentialRidingShare(party, 1, stages, riding, poll))
+						    << riding << " " << party;
+			}
+		}
+	}
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
 TEST_F(GameFixture, TheTargetedShareWeighsTheNationsTransfer) {
 	setup.preferenceWeights = {"0", "0", "0", "0", "0", "100"};
 	auto game = build();

@@ -1,6 +1,7 @@
 // The faster forms of the campaign's algorithms against their literal forms: a seeded campaign on
-// the test scenario, played both ways, must leave every riding record, regional average, poll,
-// message and story the same, day by day.
+// the test scenario, and one on a small generated country of sixteen parties counting preferences,
+// played both ways, must leave every riding record, regional average, poll, message and story the
+// same, day by day.
 
 #include "campaign/News_box.h"
 #include "campaign/Player.h"
@@ -12,6 +13,9 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "tests/engine/Fixture_scenario.h"
+#include "tests/support/Temp_dir.h"
+#include "tools/Campaign_runner.h"
+#include "tools/Max_scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +81,35 @@ void recordDay(Game& game, LineList& seen) {
 	game.getNewsBox().save(seen);
 }
 
+// Sixteen parties, every one polling privately: each poll weekday projects every riding through
+// fourteen transfer stages seventeen times.
+LineList playPreferentialCountry(bool literal, const std::string& folder, int days) {
+	LiteralFormsScope forms(literal);
+	CampaignOptions options;
+	options.scenarioFolder = folder;
+	options.seed = 7;
+	options.humanSlots = {0};
+	options.fogOfWar = true;
+	options.dynamism = true;
+	CampaignRunner runner(options);
+	Game& game = runner.game();
+	if (!game.isPreferentialVoting() || game.getNumPlayers() != 16) return {"not the country asked for"};
+	LineList seen;
+	for (int day = 0; day < days && !runner.isOver(); ++day) {
+		for (int party = 0; party < game.getNumPlayers(); ++party) {
+			Player& player = *game.getPlayer(party);
+			player.pollEveryDay = 1;
+			player.privatePollPaid = 1;
+		}
+		seen.push_back(runner.playDay());
+	}
+	if (game.getPollHistory().size() < 2) return {"no poll weekday"};
+	// The polls are large; the computer parties play on what they read in them, so a difference on
+	// any day shows in the state the week leaves.
+	recordDay(game, seen);
+	return seen;
+}
+
 LineList playCampaign(bool literal, int days) {
 	LiteralFormsScope forms(literal);
 	seedRandom(20261212);
@@ -105,6 +138,20 @@ TEST(LiteralForms, ASeededCampaignIsTheSameBothWays) {
 	const LineList literal = playCampaign(true, 10);
 	ASSERT_GT(faster.size(), 1000u);
 	EXPECT_EQ(faster.back(), "the voters moved");
+	ASSERT_EQ(faster.size(), literal.size());
+	for (size_t line = 0; line < faster.size(); ++line)
+		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+TEST(LiteralForms, APreferentialCountryPollsTheSameBothWays) {
+	TempDir dir;
+	writeMaxScenario(dir.file("country"), ScenarioSize{2, 6, 16});
+	ErrorBoxCapture boxes;
+	// A week: one poll weekday, with the public poll and every party's own.
+	const LineList faster = playPreferentialCountry(false, dir.file("country"), 7);
+	const LineList literal = playPreferentialCountry(true, dir.file("country"), 7);
+	ASSERT_GT(faster.size(), 1000u);
 	ASSERT_EQ(faster.size(), literal.size());
 	for (size_t line = 0; line < faster.size(); ++line)
 		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;

@@ -392,6 +392,19 @@ TEST(Electorate, CandidatesAndMargins) {
 	EXPECT_EQ(e.getRidingsRunning("A"), (std::vector<bool>{true, true}));
 	EXPECT_EQ(e.getRidingsRunning("Nobody"), (std::vector<bool>{false, false}));
 	EXPECT_EQ(e.getCandidateName("Nobody", 0), "none");
+	EXPECT_EQ(e.getCandidateStrengths("A")[0], 7);
+	EXPECT_EQ(e.getCandidateStrengths("B")[1], 0);
+	// A loaded copy knows the same candidates.
+	LineList saved;
+	e.save(saved);
+	Electorate loaded;
+	ASSERT_EQ(loaded.load(saved, 0), static_cast<int>(saved.size()));
+	for (const char* party : {"A", "b", "Nobody"}) {
+		EXPECT_EQ(loaded.getRidingsRunning(party), e.getRidingsRunning(party)) << party;
+		EXPECT_EQ(loaded.getCandidateStrengths(party), e.getCandidateStrengths(party)) << party;
+		EXPECT_EQ(loaded.getNumRidingsRunning(party), e.getNumRidingsRunning(party)) << party;
+	}
+	EXPECT_FALSE(loaded.isPartyRunningInRiding("B", 1));
 
 	EXPECT_EQ(e.getBestOtherParty(0, 0, 2), 1);
 	EXPECT_EQ(e.getRidingMargin(0, 0, 2), std::abs(32 - 42));
