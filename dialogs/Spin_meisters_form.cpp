@@ -324,18 +324,9 @@ void TspinMeistersForm::drawWindow() {
 		const int subject = news.getWhoAbout(i);
 		if (subject != -1 && game->isValidPlayer(subject)) {
 			const gui::Placeholder& place = row("playerImage", i);
-			canvas.draw(place.left, place.top, smallPortraitOf(subject));
+			game->drawPlayerGraphicSimple(2, subject, backBufferBitmap(), place.left, place.top, false);
 		}
 	}
-}
-
-const gui::Bitmap& TspinMeistersForm::smallPortraitOf(int party) {
-	auto found = portraits.find(party);
-	if (found != portraits.end()) return found->second;
-	gui::Bitmap cell(32, 32, gui::kWhite);
-	const gui::Bitmap picture = loadPictureOrBlank(game->getPlayer(party)->getPresident().getSmallPortraitPath());
-	if (!picture.empty()) cell.canvas().copyRect({0, 0, 32, 32}, picture, {0, 0, 32, 32});
-	return portraits.emplace(party, std::move(cell)).first->second;
 }
 
 void TspinMeistersForm::showNotice(const std::string& text) {

@@ -8,7 +8,6 @@
 #include "platform/Timer.h"
 #include "shell/Owner_drawn_form.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -59,14 +58,11 @@ private:
 	void makeButtonIcons();
 	// A notice over this window: the front timer would otherwise push the paper over it.
 	void showNotice(const std::string& text);
-	// The subject's small portrait, cut (not scaled) to its 32 by 32 cell.
-	const gui::Bitmap& smallPortraitOf(int party);
 
 	TmainForm& mainWindow;
 	Game* game = nullptr;
 	Player* player = nullptr;
 	std::vector<gui::Point> outline;
 	gui::ImageList buttonIconImageList{32, 32};
-	std::map<int, gui::Bitmap> portraits;
 	gui::Timer bringToFrontTimer;
 };
