@@ -187,21 +187,6 @@ void Game::normaliseRidingShares(const CountTables& tables) {
 		}
 }
 
-void Game::runPreferentialTransfers() {
-	const int parties = getNumPlayers();
-	for (int region = 0; region < numRegions; ++region) {
-		const int ridings = std::min(country->getNumRidingsInRegion(region), kMaxRidingsPerRegion);
-		for (int riding = 0; riding < ridings; ++riding) {
-			const int32_t* shares = &ridingResultShares[ridingCell(region, riding, 0)];
-			auto hasMajority = [&] { return std::any_of(shares, shares + parties, [](int32_t s) { return s > 500; }); };
-			// Each transfer drops a party, so a riding needs at most one round per party; the bound
-			// also ends a transfer that reports parties left without dropping any.
-			for (int round = 0; round < parties && !hasMajority(); ++round)
-				if (transferRidingVotes(region, riding) <= 2) break;
-		}
-	}
-}
-
 void Game::computeRidingVotes(const CountTables& tables) {
 	const int parties = getNumPlayers();
 	// The scenario's turnout, the factor and the population are single precision; the products are

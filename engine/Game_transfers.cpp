@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 constexpr int kNumWeights = 6;
@@ -265,6 +266,78 @@ float targetedShareOf(int64_t complete, int64_t ridings) {
 	return static_cast<float>(complete) / static_cast<float>(ridings);
 }
 
+// A local term of the count is its weight times a candidate's strength. Held within this bound it is
+// exact in a double, and the pair terms held within kHeldTermsLimit still put a score beyond
+// kScoreLimit wherever the unheld ones do.
+constexpr int64_t kHeldLocalLimit = int64_t{1} << 32;
+
+// Every riding's local terms of the count in a region, per party, and whether all of a riding's are
+// held within kHeldLocalLimit.
+struct CountLocalTerms {
+	std::vector<std::array<int64_t, Game::kMaxPlayers>> terms;
+	std::vector<char> held;
+};
+
+CountLocalTerms countLocalTerms(const Game& game, int region, int64_t localWeight) {
+	const Electorate& electorate = game.getCountry().getElectorate(region);
+	const size_t ridings = static_cast<size_t>(electorate.getNumRidings());
+	CountLocalTerms local{std::vector<std::array<int64_t, Game::kMaxPlayers>>(ridings), std::vector<char>(ridings, 1)};
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		const std::vector<int> column =
+		    electorate.getCandidateStrengths(game.getPlayer(party)->getPresident().getPartyName());
+		for (size_t riding = 0; riding < ridings; ++riding) {
+			int64_t& term = local.terms[riding][party];
+			if (__builtin_mul_overflow(localWeight, int64_t{column[riding]}, &term) || term < -kHeldLocalLimit ||
+			    term > kHeldLocalLimit)
+				local.held[riding] = 0;
+		}
+	}
+	return local;
+}
+
+// The count's transfers in one riding, in whole numbers over the standing parties: the weakest
+// party drops and its share is dealt out, until a party holds a majority, two or fewer parties stand
+// or no party left has a weight. Returns false, having changed nothing, when the local terms are
+// not held; the caller then transfers the literal way.
+bool transferCountedRiding(int32_t* shares, const CountLocalTerms& local, int riding, int numParties,
+                           const RidingWeights& weights) {
+	if (static_cast<size_t>(riding) >= local.held.size() || !local.held[riding]) return false;
+	const std::array<int64_t, Game::kMaxPlayers>& localTerms = local.terms[riding];
+	std::array<int, Game::kMaxPlayers> standing{};
+	int count = 0;
+	for (int party = 0; party < numParties; ++party)
+		if (shares[party] > 0) standing[count++] = party;
+	std::array<int64_t, Game::kMaxPlayers> stageWeights{};
+	for (int round = 0; round < numParties && count > 2; ++round) {
+		if (std::any_of(shares, shares + numParties, [](int32_t s) { return s > 500; })) break;
+		int weakest = 0;
+		for (int i = 1; i < count; ++i)
+			weakest = shares[standing[i]] < shares[standing[weakest]] ? i : weakest;
+		const int dropped = standing[weakest];
+		const int share = shares[dropped];
+		shares[dropped] = 0;
+		for (int i = weakest + 1; i < count; ++i)
+			standing[i - 1] = standing[i];
+		--count;
+		const int64_t* terms = weights.row(dropped);
+		int64_t total = 0;
+		for (int i = 0; i < count; ++i) {
+			const int party = standing[i];
+			const int64_t held = std::clamp(terms[party] + localTerms[party], -kScoreLimit, kScoreLimit);
+			stageWeights[i] = held * held;
+			total += stageWeights[i];
+		}
+		// The dropped share is lost with nobody to receive it, and the count moves on.
+		if (total == 0) break;
+		const double dealt = static_cast<double>(share);
+		const double outOf = static_cast<double>(total);
+		const double reciprocal = 1.0 / outOf;
+		for (int i = 0; i < count; ++i)
+			shares[standing[i]] += dealtPart(dealt * static_cast<double>(stageWeights[i]), outOf, reciprocal);
+	}
+	return true;
+}
+
 bool isRidingOfRegion(const Game& game, int region, int riding) {
 	return game.isValidRegion(region) && riding >= 0 &&
 	       riding <
@@ -381,6 +454,35 @@ int Game::transferRidingVotes(int region, int riding) {
 		withShare += shares[party] > 0 ? 1 : 0;
 	}
 	return result == StageResult::noWeights ? 0 : withShare;
+}
+
+void Game::runPreferentialTransfers() {
+	const int parties = getNumPlayers();
+	// The whole-number form holds the scores once for the count and each region's candidate strengths
+	// once; the literal form rereads both for every transfer of every riding.
+	std::optional<TransferScores> scores;
+	std::optional<RidingWeights> weights;
+	int64_t localWeight = 0;
+	if (!literalForms()) {
+		scores.emplace(*this);
+		weights.emplace(*scores, parties);
+		localWeight = scores->getWeight(kLocalWeight);
+	}
+	for (int region = 0; region < numRegions; ++region) {
+		const int ridings = std::min(country->getNumRidingsInRegion(region), kMaxRidingsPerRegion);
+		CountLocalTerms local;
+		if (weights) local = countLocalTerms(*this, region, localWeight);
+		for (int riding = 0; riding < ridings; ++riding) {
+			int32_t* shares = &ridingResultShares[ridingCell(region, riding, 0)];
+			if (weights && transferCountedRiding(shares, local, riding, parties, *weights))
+				continue;
+			auto hasMajority = [&] { return std::any_of(shares, shares + parties, [](int32_t s) { return s > 500; }); };
+			// Each transfer drops a party, so a riding needs at most one round per party; the bound
+			// also ends a transfer that reports parties left without dropping any.
+			for (int round = 0; round < parties && !hasMajority(); ++round)
+				if (transferRidingVotes(region, riding) <= 2) break;
+		}
+	}
 }
 
 void Game::setRidingResultShare(int region, int riding, int party, int share) {

@@ -9,6 +9,7 @@
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <climits>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -710,9 +711,15 @@ int Electorate::getNumCloseRidings(int party, int numParties) const {
 	numParties = std::clamp(numParties, 0, kMaxParties);
 	for (int riding = 0; riding < numRidings; ++riding) {
 		const RidingRecord& record = records[riding];
-		int bestOther = -1;
-		for (int other = 0; other < numParties; ++other)
-			if (other != party) bestOther = std::max(bestOther, (record[decided(other)] + record[leaning(other)]) / 10);
+		// Dividing by ten cuts toward zero and so keeps the order: the largest quotient is the
+		// quotient of the largest sum, taken without a division for every party. Without another
+		// party the largest stays INT_MIN, whose quotient is held at -1 like an empty riding's.
+		int largest = INT_MIN;
+		for (int other = 0; other < party && other < numParties; ++other)
+			largest = std::max(largest, record[decided(other)] + record[leaning(other)]);
+		for (int other = party + 1; other < numParties; ++other)
+			largest = std::max(largest, record[decided(other)] + record[leaning(other)]);
+		const int bestOther = std::max(-1, largest / 10);
 		if (std::abs(bestOther - (record[decided(party)] + record[leaning(party)]) / 10) < 5) ++count;
 	}
 	return count;

@@ -23,11 +23,13 @@ int random(int n) {
 	if (n <= 0) return 0;
 	// Lemire's multiply-shift with rejection: uniform, and the same draws on every platform.
 	const uint64_t range = static_cast<uint64_t>(n);
-	while (true) {
-		uint64_t x = generator()() >> 32;
-		uint64_t product = x * range;
-		uint32_t low = static_cast<uint32_t>(product);
-		if (low >= static_cast<uint32_t>((0x100000000ULL - range) % range))
-			return static_cast<int>(product >> 32);
+	uint64_t product = (generator()() >> 32) * range;
+	// The rejection threshold lies below the range, so a low part at or above the range is taken
+	// without working the threshold out: the division is left to the few draws near a rejection.
+	if (static_cast<uint32_t>(product) < range) {
+		const uint32_t threshold = static_cast<uint32_t>((0x100000000ULL - range) % range);
+		while (static_cast<uint32_t>(product) < threshold)
+			product = (generator()() >> 32) * range;
 	}
+	return static_cast<int>(product >> 32);
 }

@@ -241,10 +241,21 @@ bool SafeTextWriter::fail(const std::string& reason) {
 
 bool SafeTextWriter::write(const std::vector<std::string>& lines) {
 	if (!failure.empty()) return false;
+	// The lines are gathered into large blocks first: a save is tens of millions of lines of a few
+	// bytes, and two locked library writes for each cost more than the bytes.
+	constexpr size_t kBlock = size_t{1} << 18;
+	std::string block;
+	block.reserve(kBlock + 4096);
+	auto flush = [&] {
+		const bool written = std::fwrite(block.data(), 1, block.size(), file) == block.size();
+		block.clear();
+		return written;
+	};
 	for (const std::string& line : lines) {
-		if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fwrite("\r\n", 1, 2, file) != 2)
-			return fail(std::string("cannot write file: ") + std::strerror(errno));
+		block.append(line).append("\r\n", 2);
+		if (block.size() >= kBlock && !flush()) return fail(std::string("cannot write file: ") + std::strerror(errno));
 	}
+	if (!block.empty() && !flush()) return fail(std::string("cannot write file: ") + std::strerror(errno));
 	return true;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/Poll_data.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
+#include "platform/core/Text_file.h"
 #include "tests/engine/Fixture_scenario.h"
 #include "tests/support/Temp_dir.h"
 #include "tools/Campaign_runner.h"
@@ -110,6 +111,32 @@ LineList playPreferentialCountry(bool literal, const std::string& folder, int da
 	return seen;
 }
 
+// Every riding's final shares and votes of a count on a preferential country after two days of the
+// campaign.
+LineList countPreferentialCountry(bool literal, const std::string& folder) {
+	LiteralFormsScope forms(literal);
+	CampaignOptions options;
+	options.scenarioFolder = folder;
+	options.seed = 11;
+	options.dynamism = true;
+	CampaignRunner runner(options);
+	Game& game = runner.game();
+	if (!game.isPreferentialVoting()) return {"not the country asked for"};
+	for (int day = 0; day < 2; ++day)
+		runner.playDay();
+	game.calculateElectionResults();
+	LineList seen;
+	for (int region = 0; region < game.getNumRegions(); ++region)
+		for (int riding = 0; riding < game.getCountry().getElectorate(region).getNumRidings(); ++riding) {
+			std::string line;
+			for (int party = 0; party < game.getNumPlayers(); ++party)
+				line += std::to_string(game.getRidingResultShare(region, riding, party)) + "/" +
+				        std::to_string(game.getRidingResultVotes(region, riding, party)) + " ";
+			seen.push_back(line);
+		}
+	return seen;
+}
+
 LineList playCampaign(bool literal, int days) {
 	LiteralFormsScope forms(literal);
 	seedRandom(20261212);
@@ -156,4 +183,28 @@ TEST(LiteralForms, APreferentialCountryPollsTheSameBothWays) {
 	for (size_t line = 0; line < faster.size(); ++line)
 		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
 	EXPECT_EQ(boxes.count(), 0u);
+}
+
+// The count's transfers under the scenario's weights, under weights that leave nobody a weight (the
+// dropped share is lost), under a local weight too large for the whole-number form and under
+// negative weights.
+TEST(LiteralForms, APreferentialCountCountsTheSameBothWays) {
+	TempDir dir;
+	const std::string folder = dir.file("country");
+	writeMaxScenario(folder, ScenarioSize{3, 12, 16});
+	const std::vector<LineList> weightsTable = {
+	    {},
+	    {"0", "0", "0", "0", "0", "0"},
+	    {"310", "35", "4", "11", "27", "2000000000"},
+	    {"-310", "35", "-4", "11", "-27", "-6"},
+	};
+	for (const LineList& weights : weightsTable) {
+		if (!weights.empty()) ASSERT_TRUE(saveTextFileSafely(folder + "/preference_weights.kvx", weights));
+		ErrorBoxCapture boxes;
+		const LineList faster = countPreferentialCountry(false, folder);
+		const LineList literal = countPreferentialCountry(true, folder);
+		ASSERT_EQ(faster.size(), 36u);
+		EXPECT_EQ(faster, literal) << "weights " << (weights.empty() ? "of the scenario" : weights.back());
+		EXPECT_EQ(boxes.count(), 0u);
+	}
 }

@@ -413,6 +413,31 @@ TEST(Electorate, CandidatesAndMargins) {
 	EXPECT_EQ(e.getNumCloseRidings(1, 2), 0);
 }
 
+// The close ridings counted straight from the records agree with each riding's margin, for every
+// party slot, inside or beyond the parties counted, over shares close together, far apart, level
+// and below zero.
+TEST(Electorate, CloseRidingsAgreeWithTheMargins) {
+	Electorate e = SmallRegion().build();
+	seedRandom(3);
+	for (int trial = 0; trial < 300; ++trial) {
+		for (int riding = 0; riding < e.getNumRidings(); ++riding) {
+			RidingRecord record{};
+			const int spread = trial % 3 == 0 ? 40 : 600;
+			for (int cell = 0; cell < kCells; ++cell)
+				record[cell] = random(spread) - (trial % 5 == 0 ? 30 : 0);
+			e.setRidingRecord(riding, record);
+		}
+		for (int numParties : {0, 1, 2, 5, 16})
+			for (int party = 0; party < 16; ++party) {
+				int expected = 0;
+				for (int riding = 0; riding < e.getNumRidings(); ++riding)
+					expected += e.getRidingMargin(party, riding, numParties) < 5 ? 1 : 0;
+				ASSERT_EQ(e.getNumCloseRidings(party, numParties), expected)
+				    << "trial " << trial << ", party " << party << " of " << numParties;
+			}
+	}
+}
+
 TEST(Electorate, ProjectionLeaders) {
 	SmallRegion region;
 	President c{1};

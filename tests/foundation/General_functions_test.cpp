@@ -10,6 +10,7 @@
 #include <climits>
 #include <clocale>
 #include <cstdint>
+#include <random>
 
 TEST(LineLists, CleaningAndKeywordLookup) {
 	LineList lines{"  // a comment", "",  "@voter_turnout", "  60  ", "\t",
@@ -206,5 +207,30 @@ TEST(Random, NoRangeGivesZeroWithoutADraw) {
 		seedRandom(5);
 		EXPECT_EQ(random(range), 0);
 		EXPECT_EQ(random(1000), next) << range;
+	}
+}
+
+// The draws are Lemire's multiply-shift with rejection on the generator's upper 32 bits, as defined:
+// the same seed gives the same numbers on every platform and in every build. Large ranges reject
+// often, small ones rarely.
+TEST(Random, DrawsFollowTheRejectionRuleOfTheGenerator) {
+	for (int range : {1, 2, 3, 7, 1000, 65537, 1 << 30, (1 << 30) + 12345, INT_MAX}) {
+		seedRandom(20261212);
+		std::mt19937_64 reference(20261212);
+		int rejected = 0;
+		for (int draw = 0; draw < 20000; ++draw) {
+			uint64_t product = 0;
+			const uint64_t bound = static_cast<uint64_t>(range);
+			for (;;) {
+				product = (reference() >> 32) * bound;
+				if (static_cast<uint32_t>(product) >= static_cast<uint32_t>((0x100000000ULL - bound) % bound)) break;
+				++rejected;
+			}
+			ASSERT_EQ(random(range), static_cast<int>(product >> 32)) << range << ", draw " << draw;
+		}
+		// About one draw in four falls below the threshold there.
+		if (range == (1 << 30) + 12345) {
+			EXPECT_GT(rejected, 1000);
+		}
 	}
 }

@@ -159,3 +159,22 @@ TEST(TextFiles, SafeWriteReplacesWholeOrNothing) {
 	EXPECT_FALSE(saveTextFileSafely(dir.file("no/such/folder/file.kvx"), {"x"}, &why));
 	EXPECT_FALSE(why.empty());
 }
+
+// A writer fed many batches of lines, some far longer than its blocks, some empty, writes every
+// byte in order with its line end.
+TEST(TextFiles, ASafeWriterKeepsEveryLineOfLargeBatches) {
+	TempDir dir;
+	SafeTextWriter writer(dir.file("large.sav"));
+	std::string expected;
+	for (int batch = 0; batch < 4; ++batch) {
+		std::vector<std::string> lines;
+		for (int line = 0; line < 60000; ++line)
+			lines.push_back(line % 7 == 0 ? "" : std::to_string(batch * 1000003 + line));
+		lines.push_back(std::string(700000, static_cast<char>('a' + batch)));
+		ASSERT_TRUE(writer.write(lines));
+		for (const std::string& line : lines)
+			expected += line + "\r\n";
+	}
+	ASSERT_TRUE(writer.commit());
+	EXPECT_EQ(dir.read("large.sav"), expected);
+}
