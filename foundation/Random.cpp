@@ -27,7 +27,9 @@ int random(int n) {
 		uint64_t x = generator()() >> 32;
 		uint64_t product = x * range;
 		uint32_t low = static_cast<uint32_t>(product);
-		if (low >= static_cast<uint32_t>((0x100000000ULL - range) % range))
+		// The rejection bound is below range, so the division that finds it is needed only when
+		// low is too.
+		if (low >= range || low >= static_cast<uint32_t>((0x100000000ULL - range) % range))
 			return static_cast<int>(product >> 32);
 	}
 }
