@@ -249,10 +249,17 @@ std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int 
 		for (int riding = 0; riding < ridings; ++riding)
 			strengths[riding][party] = column[riding];
 	}
+	const bool rows = poll.getNumPlayers() >= numParties;
 	for (int riding = 0; riding < ridings; ++riding) {
 		PartyValues& values = shares[riding];
-		for (int party = 0; party < numParties; ++party)
-			values[party] = poll.getRidingPercentage(party, region, riding);
+		// getRidingPercentage of every party, read from the riding's row of cells.
+		if (const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr) {
+			for (int party = 0; party < numParties; ++party)
+				values[party] = cells[2 * party] + cells[2 * party + 1];
+		} else {
+			for (int party = 0; party < numParties; ++party)
+				values[party] = poll.getRidingPercentage(party, region, riding);
+		}
 		transferRidingStages(values, strengths[riding].data(), numParties, stages, weights);
 	}
 	return shares;
