@@ -7,6 +7,8 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 
+#include <array>
+
 namespace {
 // What a crusader's barnstorming day costs, times the money scale.
 constexpr int kCrusaderDailyCost = 50;
@@ -23,11 +25,31 @@ int Game::getThemeTarget(int party, int topic) const {
 }
 
 // The heaviest step of a day on a large country: the candidate strengths are looked up once per
-// party and region rather than by name on every roll (the literal form does the latter).
+// party and region rather than by name on every roll, and the theme's slots and targets once per
+// party, as no roll changes the theme (the literal form asks for each on every roll).
 void Game::runFootSoldiers() {
+	const bool literal = literalForms();
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const std::string& partyName = player.getPresident().getPartyName();
+		const Theme& theme = player.getTheme();
+		std::array<int, Theme::kNumSlots> slotTopics{};
+		for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+			slotTopics[slot] = theme.isSlotUsed(slot) ? theme.getIssueForSlot(slot) : -1;
+		// getThemeTarget by topic, filled when the topic is first drawn.
+		std::array<int, Theme::kNumTopics> targets;
+		targets.fill(-1);
+		auto rollTopic = [&](int& topic, int& about) {
+			if (literal) {
+				topic = theme.getRandomIssue();
+				about = getThemeTarget(party, topic);
+				return;
+			}
+			const int slot = random(Theme::kNumSlots);
+			topic = slotTopics[slot] != -1 ? slotTopics[slot] : random(Theme::kNumTopics);
+			if (targets[topic] < 0) targets[topic] = getThemeTarget(party, topic);
+			about = targets[topic];
+		};
 		for (int region = 0; region < numRegions; ++region) {
 			const Electorate& electorate = country->getElectorate(region);
 			const std::vector<int> strengths = electorate.getCandidateStrengths(partyName);
@@ -35,12 +57,13 @@ void Game::runFootSoldiers() {
 			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
 				const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
 				const int rolls = (box ? box->getNumFootSoldiers() : 0) + 1;
-				const int strength = literalForms()
+				const int strength = literal
 				                         ? getRidingStrength(region, riding, partyName, party)
 				                         : strengths[riding] + (player.getHQ().isTargetingComplete(region, riding) ? 1 : 0);
 				for (int roll = 0; roll < rolls; ++roll) {
-					const int topic = player.getTheme().getRandomIssue();
-					const int about = getThemeTarget(party, topic);
+					int topic = 0;
+					int about = 0;
+					rollTopic(topic, about);
 					if (percentChance(strength * 10))
 						moveVoters(region, kFootSoldierPower, topic, party, about, riding, 0, "fs");
 				}

@@ -96,7 +96,9 @@ void Game::takePoll(bool first, int player) {
 	if (first) seats.setBaselineFirstPastPost(*snapshot->getPercentages1stVote());
 }
 
+// The faster form reads and writes each riding's cells as one row; the literal form cell by cell.
 void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
+	const bool literal = literalForms();
 	const int numParties = getNumPlayers();
 	const int transferRounds = numParties - 2;
 	for (int region = 0; region < numRegions; ++region) {
@@ -118,6 +120,16 @@ void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
 			regionFigures[static_cast<size_t>(party)] = poll.getRegionPercentage(party, region);
 		const int regionUndecided = poll.getRegionUndecided(region);
 		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			if (int16_t* cells = literal ? nullptr : poll.ridingCells(region, riding)) {
+				for (int party = 0; party < numParties; ++party) {
+					cells[2 * party] = PollData::toCell(electorate.getProjectedRidingPercentage(
+					    regionFigures[static_cast<size_t>(party)], party, riding));
+					cells[2 * party + 1] = 0;
+				}
+				cells[2 * PollData::kRidingUndecided] =
+				    PollData::toCell(electorate.getProjectedRidingUndecided(regionUndecided, riding));
+				continue;
+			}
 			for (int party = 0; party < numParties; ++party) {
 				poll.setRidingCell(region, riding, party, 0,
 				                   electorate.getProjectedRidingPercentage(
@@ -154,6 +166,13 @@ void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
 		const Electorate& electorate = country->getElectorate(region);
 		const auto& ridingShares = projected.ridings[static_cast<size_t>(region)];
 		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			const int16_t* cells = literal ? nullptr : poll.getRidingCells(region, riding);
+			if (int16_t* twoParty = cells ? poll.twoPartyRidingCells(region, riding) : nullptr) {
+				for (int party = 0; party < numParties; ++party)
+					twoParty[2 * party] = PollData::toCell(ridingShares[static_cast<size_t>(riding)][party]);
+				twoParty[2 * PollData::kRidingUndecided] = cells[2 * PollData::kRidingUndecided];
+				continue;
+			}
 			for (int party = 0; party < numParties; ++party)
 				poll.setTwoPartyRidingCell(region, riding, party, 0,
 				                           ridingShares[static_cast<size_t>(riding)][party]);
@@ -267,10 +286,24 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	const Percentages firstVoteBefore = regionalFiguresOf(firstVote);
 	const Percentages secondVoteBefore = regionalFiguresOf(secondVote);
 
-	// The poll's own figures.
+	// The poll's own figures. The faster form copies each riding as rows where both tables have the
+	// game's parties; the literal form copies cell by cell.
+	const bool literal = literalForms();
+	const bool rows = !literal && firstVote.getNumPlayers() == numParties && secondVote.getNumPlayers() == numParties;
 	int nationwide = 0;
 	for (int region = 0; region < numRegions; ++region)
 		for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
+			const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
+			int32_t* decided = cells ? secondVote.ridingDecidedRow(nationwide) : nullptr;
+			int32_t* leaning = decided ? secondVote.ridingLeaningRow(nationwide) : nullptr;
+			if (leaning) {
+				for (int party = 0; party < numParties; ++party) {
+					decided[party] = cells[2 * party];
+					leaning[party] = cells[2 * party + 1];
+				}
+				secondVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
+				continue;
+			}
 			for (int party = 0; party < numParties; ++party) {
 				secondVote.setRidingDecided(nationwide, party, poll.getRidingDecided(party, region, riding));
 				secondVote.setRidingLeaning(nationwide, party, poll.getRidingLeaning(party, region, riding));
@@ -321,6 +354,9 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 			for (int party = 0; party < numParties; ++party)
 				running[static_cast<size_t>(party)] = electorate.getRidingsRunning(names[static_cast<size_t>(party)]);
 			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
+				const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
+				int32_t* decided = cells ? firstVote.ridingDecidedRow(nationwide) : nullptr;
+				int32_t* leaning = decided ? firstVote.ridingLeaningRow(nationwide) : nullptr;
 				auto convertRiding = [&](auto figureOf, auto store) {
 					bool zeros = convertZerosOnce;
 					for (int party = 0; party < numParties; ++party) {
@@ -336,6 +372,14 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 						store(party, standing ? std::trunc(value) : 0.0);
 					}
 				};
+				if (leaning) {
+					convertRiding([&](int party) { return cells[2 * party]; },
+					              [&](int party, double value) { decided[party] = truncateToInt(value); });
+					convertRiding([&](int party) { return cells[2 * party + 1]; },
+					              [&](int party, double value) { leaning[party] = truncateToInt(value); });
+					firstVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
+					continue;
+				}
 				convertRiding([&](int party) { return poll.getRidingDecided(party, region, riding); },
 				              [&](int party, double value) { firstVote.setRidingDecided(nationwide, party, value); });
 				convertRiding([&](int party) { return poll.getRidingLeaning(party, region, riding); },

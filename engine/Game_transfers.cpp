@@ -232,7 +232,8 @@ PartyValues projectRiding(const Game& game, int region, int riding, int stages, 
 // Every riding's projection of a region: the literal form projects each riding as projectRiding does;
 // the faster form reads the candidates' strengths once for the region and works in whole numbers.
 std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int stages, const PollData& poll,
-                                              const TransferScores& scores) {
+                                              const TransferScores& scores,
+                                              const RidingWeights* sharedWeights = nullptr) {
 	const int numParties = game.getNumPlayers();
 	const Electorate& electorate = game.getCountry().getElectorate(region);
 	const int ridings = electorate.getNumRidings();
@@ -242,7 +243,10 @@ std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int 
 			shares[riding] = projectRiding(game, region, riding, stages, poll, scores);
 		return shares;
 	}
-	const RidingWeights weights(scores, numParties);
+	// The weights hang on the scores alone: a caller projecting every region passes them in once.
+	const std::optional<RidingWeights> ownWeights =
+	    sharedWeights ? std::nullopt : std::optional<RidingWeights>(std::in_place, scores, numParties);
+	const RidingWeights& weights = sharedWeights ? *sharedWeights : *ownWeights;
 	std::vector<PartyValues> strengths(static_cast<size_t>(ridings));
 	for (int party = 0; party < numParties; ++party) {
 		const std::vector<int> column =
@@ -250,10 +254,17 @@ std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int 
 		for (int riding = 0; riding < ridings; ++riding)
 			strengths[riding][party] = column[riding];
 	}
+	const bool rows = poll.getNumPlayers() >= numParties;
 	for (int riding = 0; riding < ridings; ++riding) {
 		PartyValues& values = shares[riding];
-		for (int party = 0; party < numParties; ++party)
-			values[party] = poll.getRidingPercentage(party, region, riding);
+		// getRidingPercentage of every party, read from the riding's row of cells.
+		if (const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr) {
+			for (int party = 0; party < numParties; ++party)
+				values[party] = cells[2 * party] + cells[2 * party + 1];
+		} else {
+			for (int party = 0; party < numParties; ++party)
+				values[party] = poll.getRidingPercentage(party, region, riding);
+		}
 		transferRidingStages(values, strengths[riding].data(), numParties, stages, weights);
 	}
 	return shares;
@@ -412,6 +423,7 @@ Game::PreferentialProjection Game::getPreferentialProjection(int stages, const P
 		}
 	}
 	const double localWeight = static_cast<double>(scores.getWeight(kLocalWeight));
+	const RidingWeights weights(scores, numParties);
 	for (int region = 0; region <= numRegions; ++region) {
 		std::array<int, kMaxPlayers>& values = projection.regions[region];
 		std::array<double, kMaxPlayers> localTerms{};
@@ -424,7 +436,7 @@ Game::PreferentialProjection Game::getPreferentialProjection(int stages, const P
 		transferStages(values, numParties, stages, scores,
 		               [&localTerms](int party) { return localTerms[party]; });
 		if (region < numRegions)
-			projection.ridings[region] = projectRegionRidings(*this, region, stages, poll, scores);
+			projection.ridings[region] = projectRegionRidings(*this, region, stages, poll, scores, &weights);
 	}
 	return projection;
 }

@@ -295,6 +295,7 @@ void Electorate::makePercentagesSumTo100() {
 }
 
 void Electorate::markChanged() {
+	closeRidingsParties = -1;
 	if (literalForms())
 		computeRegionalAverages();
 	else
@@ -525,6 +526,7 @@ void Electorate::setRidingRecordLeavingAverages(int riding, const RidingRecord& 
 	if (!isRidingWithin(riding, "error in Electorate::setRidingRecordLeavingAverages")) return;
 	if (averagesStale) computeRegionalAverages();
 	records[riding] = record;
+	closeRidingsParties = -1;
 }
 
 int Electorate::getRidingShare(int party, int riding) const {
@@ -700,15 +702,23 @@ int Electorate::getRidingMargin(int party, int riding, int numParties) const {
 }
 
 // getRidingMargin of every riding, read straight from the records: the computer parties weigh every
-// region by it several times a day.
+// region by it several times a day, for every party, so the faster form counts all parties at once
+// and keeps the counts until the records change.
 int Electorate::getNumCloseRidings(int party, int numParties) const {
-	int count = 0;
 	if (party < 0 || party >= kMaxParties || static_cast<int>(records.size()) < numRidings) {
+		int count = 0;
 		for (int riding = 0; riding < numRidings; ++riding)
 			if (getRidingMargin(party, riding, numParties) < 5) ++count;
 		return count;
 	}
 	numParties = std::clamp(numParties, 0, kMaxParties);
+	if (literalForms() || party >= numParties) return countCloseRidings(party, numParties);
+	if (closeRidingsParties != numParties) countAllCloseRidings(numParties);
+	return closeRidings[party];
+}
+
+int Electorate::countCloseRidings(int party, int numParties) const {
+	int count = 0;
 	for (int riding = 0; riding < numRidings; ++riding) {
 		const RidingRecord& record = records[riding];
 		// Dividing by ten cuts toward zero and so keeps the order: the largest quotient is the
@@ -723,6 +733,31 @@ int Electorate::getNumCloseRidings(int party, int numParties) const {
 		if (std::abs(bestOther - (record[decided(party)] + record[leaning(party)]) / 10) < 5) ++count;
 	}
 	return count;
+}
+
+// Every party's best rival in a riding is the riding's leader, or the runner-up for the leader
+// itself; both start from -1 as the single count does.
+void Electorate::countAllCloseRidings(int numParties) const {
+	closeRidings.fill(0);
+	std::array<int, kMaxParties> support{};
+	for (int riding = 0; riding < numRidings; ++riding) {
+		const RidingRecord& record = records[riding];
+		int leader = -1;
+		int best = -1;
+		for (int party = 0; party < numParties; ++party) {
+			support[party] = (record[decided(party)] + record[leaning(party)]) / 10;
+			if (support[party] > best) {
+				best = support[party];
+				leader = party;
+			}
+		}
+		int runnerUp = -1;
+		for (int party = 0; party < numParties; ++party)
+			if (party != leader) runnerUp = std::max(runnerUp, support[party]);
+		for (int party = 0; party < numParties; ++party)
+			if (std::abs((party == leader ? runnerUp : best) - support[party]) < 5) ++closeRidings[party];
+	}
+	closeRidingsParties = numParties;
 }
 
 void Electorate::save(LineList& lines) const {
@@ -780,6 +815,7 @@ void Electorate::save(LineList& lines) const {
 }
 
 int Electorate::load(const LineList& lines, int index) {
+	closeRidingsParties = -1;
 	weight = readInt(lines, index++);
 	index = readExactCount(lines, index, kCells, "regional shares");
 	for (int32_t& cell : regionalShares)

@@ -166,10 +166,16 @@ private:
 	                      int& runnerUpValue) const;
 	// Marks the averages stale; in the literal forms (Literal_forms.h) recomputes them at once.
 	void markChanged();
+	int countCloseRidings(int party, int numParties) const;
+	void countAllCloseRidings(int numParties) const;
 
 	int weight = 0;
 	mutable RidingRecord regionalShares{};
 	mutable bool averagesStale = false;
+	// getNumCloseRidings of every party, counted in one pass when first asked after a change of the
+	// records; closeRidingsParties is the party count they were counted for, -1 when stale.
+	mutable std::array<int, riding_record::kMaxParties> closeRidings{};
+	mutable int closeRidingsParties = -1;
 	// Kept and saved only.
 	std::array<float, riding_record::kMaxParties> reservedReals{};
 	std::array<int, kNumTopics> reservedIntegers{};

@@ -84,6 +84,15 @@ void Percentages::writeCell(std::vector<int32_t>& table, int row, int party, dou
 	table[static_cast<size_t>(row) * numPlayers + party] = truncateToInt(value);
 }
 
+int32_t* Percentages::ridingDecidedRow(int riding) {
+	if (!isRidingWithin(riding, "error in Percentages::ridingDecidedRow")) return nullptr;
+	return &ridingDecided[static_cast<size_t>(riding) * numPlayers];
+}
+int32_t* Percentages::ridingLeaningRow(int riding) {
+	if (!isRidingWithin(riding, "error in Percentages::ridingLeaningRow")) return nullptr;
+	return &ridingLeaning[static_cast<size_t>(riding) * numPlayers];
+}
+
 void Percentages::setRidingDecided(int riding, int party, double value) {
 	writeCell(ridingDecided, riding, party, value, true, "error in Percentages::setRidingDecided");
 }

@@ -125,6 +125,11 @@ public:
 
 	bool operator==(const Percentages& other) const = default;
 
+	// One riding's decided or leaning figures, one per party, for the steps that fill whole tables
+	// (storing a whole figure as the setters do); a riding outside the table is reported and gives null.
+	int32_t* ridingDecidedRow(int riding);
+	int32_t* ridingLeaningRow(int riding);
+
 private:
 	// The decided, leaning and undecided figures of one riding, region or the nation; null tables
 	// when the index is outside them (reported under caller).

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr int kRidingPlaceCells = PollData::kMaxRidingsPerRegion * PollData::kRidingCells;
@@ -213,13 +214,14 @@ void PollData::copyTo(PollData& target) const {
 	auto copyPercentages = [](const std::unique_ptr<Percentages>& source,
 	                          std::unique_ptr<Percentages>& copy) {
 		if (!source) return;
+		// A target without figures of the same sizes gets a copy made at once rather than an empty
+		// set of tables that the copy then overwrites.
 		if (!copy || copy->getNumRidings() != source->getNumRidings() ||
 		    copy->getNumRegions() != source->getNumRegions() ||
 		    copy->getNumPlayers() != source->getNumPlayers())
-			copy = std::make_unique<Percentages>(source->getNumRidings(), source->getNumRegions(),
-			                                     source->getNumPlayers(), source->getRidingVoters().data(),
-			                                     source->getRidingsPerRegion().data());
-		source->copyTo(*copy);
+			copy = std::make_unique<Percentages>(*source);
+		else
+			source->copyTo(*copy);
 	};
 	copyPercentages(percentages1stVote, target.percentages1stVote);
 	copyPercentages(percentages2ndVote, target.percentages2ndVote);
@@ -274,10 +276,29 @@ void PollData::setRidingCellOf(std::vector<int16_t>& table, int region, int ridi
 	if (!isRidingPlaceWithin(region, riding, caller) || !isIndexWithin(slot, kRidingSlots, "slot", caller) ||
 	    !isIndexWithin(half, 2, "half", caller))
 		return;
-	// Riding figures are whole percents; the cell holds 16 bits.
 	table[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + slot * 2 + half] =
-	    static_cast<int16_t>(
-	        std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+	    toCell(value);
+}
+
+int16_t PollData::toCell(int value) {
+	// Riding figures are whole percents; the cell holds 16 bits.
+	return static_cast<int16_t>(
+	    std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
+const int16_t* PollData::getRidingCells(int region, int riding) const {
+	if (!isRidingPlaceWithin(region, riding, "error in PollData::getRidingCells")) return nullptr;
+	return &tables->ridingTable[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells];
+}
+
+int16_t* PollData::ridingCells(int region, int riding) {
+	return const_cast<int16_t*>(std::as_const(*this).getRidingCells(region, riding));
+}
+
+int16_t* PollData::twoPartyRidingCells(int region, int riding) {
+	if (!isRidingPlaceWithin(region, riding, "error in PollData::twoPartyRidingCells")) return nullptr;
+	return &tables->twoPartyRidingTable[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) *
+	                                    kRidingCells];
 }
 
 int PollData::seatCellOf(const std::array<int32_t, kMaxRegions * kSeatSlots>& table, int region, int slot,

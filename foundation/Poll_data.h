@@ -169,6 +169,14 @@ public:
 	// (regionMask holds one cell per region; non-zero where the scoring party runs candidates).
 	int getCompetitorScore(int region, const int32_t* regionMask, int party) const;
 
+	// One riding's cells (slot * 2 + half) at once, for the steps that fill or read whole tables; a
+	// riding outside the table is reported and gives null. Writers store each figure through toCell.
+	const int16_t* getRidingCells(int region, int riding) const;
+	int16_t* ridingCells(int region, int riding);
+	int16_t* twoPartyRidingCells(int region, int riding);
+	// A riding figure as its 16-bit cell holds it, as setRidingCell stores it.
+	static int16_t toCell(int value);
+
 	bool operator==(const PollData& other) const;
 
 private:

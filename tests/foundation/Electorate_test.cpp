@@ -531,3 +531,38 @@ TEST(Electorate, LoadTrustsNoTableCountOrMomentum) {
 		EXPECT_THROW(e.load(bad, 0), FileError) << c.name;
 	}
 }
+
+// The close-riding counts of every party are counted together and kept until a record changes: each
+// must still match the riding margins, with tied leaders, a party count below the table's, and after
+// every kind of record change.
+TEST(Electorate, CloseRidingCountsFollowTheMarginsThroughChanges) {
+	ErrorBoxCapture boxes;
+	RidingRecord record{};
+	record[riding_record::decided(0)] = 400;
+	record[riding_record::decided(1)] = 400;  // tied with party 0 for the lead
+	record[riding_record::decided(2)] = 360;
+	record[riding_record::leaning(3)] = 100;
+	Electorate e = withRecord(record, true);
+	auto expectMargins = [&e](const char* when) {
+		for (int parties : {1, 2, 3, 4, riding_record::kMaxParties})
+			for (int party = 0; party < riding_record::kMaxParties; ++party) {
+				int expected = 0;
+				for (int riding = 0; riding < e.getNumRidings(); ++riding)
+					expected += e.getRidingMargin(party, riding, parties) < 5 ? 1 : 0;
+				EXPECT_EQ(e.getNumCloseRidings(party, parties), expected)
+				    << when << ": party " << party << " of " << parties;
+			}
+	};
+	expectMargins("tied leaders");
+	EXPECT_EQ(e.getNumCloseRidings(0, 3), 2);
+	EXPECT_EQ(e.getNumCloseRidings(2, 3), 2) << "36 against the leaders' 40 is close";
+	e.setRidingCell(0, riding_record::decided(2), 300);
+	expectMargins("a cell set");
+	EXPECT_EQ(e.getNumCloseRidings(2, 3), 1);
+	e.moveBetweenParties(1, 0, 5, -1);
+	expectMargins("a voter move");
+	record[riding_record::decided(3)] = 395;
+	e.setRidingRecordLeavingAverages(1, record);
+	expectMargins("a record left without averages");
+	EXPECT_EQ(boxes.count(), 0u);
+}
