@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <numeric>
 
 namespace {
@@ -194,8 +195,18 @@ void sortListsByNumber(LineList& keys, LineList& values) {
 	values = std::move(sortedValues);
 }
 
+namespace {
+// Powers of ten up to 10^22 are exact doubles, so the table gives the very values pow gives; polls
+// round every regional figure, and pow was a good part of a day's ranking work.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactPowers = static_cast<int>(std::size(kExactPowersOfTen));
+} // namespace
+
 double roundToDecimals(double value, int decimals) {
-	double scale = std::pow(10.0, std::max(decimals, 0));
+	decimals = std::max(decimals, 0);
+	double scale = decimals < kExactPowers ? kExactPowersOfTen[decimals] : std::pow(10.0, decimals);
 	double shifted = value * scale + 0.5;
 	// The cut is to a 32-bit integer; keep out-of-range products from being undefined.
 	shifted = std::clamp(shifted, -2147483648.0, 2147483647.0);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <cmath>
+
 #include <climits>
 #include <clocale>
 #include <cstdint>
@@ -120,6 +124,14 @@ TEST(Arithmetic, ClampingRoundingAndGrowth) {
 	EXPECT_DOUBLE_EQ(roundToDecimals(-2.5, 0), -2);
 	EXPECT_DOUBLE_EQ(roundToDecimals(-2.6, 0), -2);
 	EXPECT_DOUBLE_EQ(roundToDecimals(2.5, -2), 3) << "negative decimals count as 0";
+	// The scale comes from a table of exact powers; it must be bit for bit the pow scale.
+	for (int decimals = -1; decimals <= 25; ++decimals)
+		for (double value : {0.05, 1.25, -2.45, 12.345678, 99.95, 1e-7, 3e9}) {
+			const double scale = std::pow(10.0, std::max(decimals, 0));
+			const double shifted = std::clamp(value * scale + 0.5, -2147483648.0, 2147483647.0);
+			const double byPow = static_cast<double>(static_cast<int32_t>(shifted)) / scale;
+			EXPECT_EQ(roundToDecimals(value, decimals), byPow) << value << " to " << decimals;
+		}
 
 	EXPECT_EQ(sumLinearGrowth(10, 2, 50, 3), 46);
 	EXPECT_EQ(sumLinearGrowth(10, 2, 50, 0), 10);
