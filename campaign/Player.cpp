@@ -3,6 +3,7 @@
 #include "campaign/Entity_lines.h"
 #include "foundation/Country.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Quilmo_general_functions.h"
@@ -236,13 +237,20 @@ int Player::getCompetitor(int region, int numParties, const int32_t* regionMask,
 		return -1;
 	}
 	numParties = sizeWithinCapacity(numParties, kMaxParties, "party count", "error in Player::getCompetitor");
+	// The literal form ranks every masked region again for each party; a region outside the poll
+	// keeps it too, so its fault is reported as often as before.
+	const bool eachPartyAlone =
+	    literalForms() || region < 0 || region > ownPoll->getNumRegions();
+	const std::array<int, kMaxParties> allScores =
+	    eachPartyAlone ? std::array<int, kMaxParties>{} : ownPoll->getCompetitorScores(region, regionMask);
 	LineList scores;
 	int best = -1;
 	int bestScore = 0;
 	for (int party = 0; party < numParties; ++party) {
 		int score = 0;
 		if (party != index) {
-			score = ownPoll->getCompetitorScore(region, regionMask, party);
+			score = eachPartyAlone ? ownPoll->getCompetitorScore(region, regionMask, party)
+			                       : allScores[static_cast<size_t>(party)];
 			if (isCoalitionPartner(party)) score -= 75;
 			score = std::max(score, 0);
 		}

@@ -757,6 +757,32 @@ int PollData::getCompetitorScore(int region, const int32_t* regionMask, int part
 	return points * 50 / regionsCounted;
 }
 
+auto PollData::getCompetitorScores(int region, const int32_t* regionMask) const -> std::array<int, kMaxParties> {
+	const char* caller = "error in PollData::getCompetitorScore";
+	std::array<int, kMaxParties> scores{};
+	if (!isRowWithin(region, caller)) return scores;
+	if (region < numRegions) {
+		const int leader = getRegionLeader(region);
+		for (int party = 0; party < kMaxParties; ++party)
+			scores[static_cast<size_t>(party)] = leader == party ? 100 : 50;
+		return scores;
+	}
+	std::array<int, kMaxParties> points{};
+	int regionsCounted = 0;
+	for (int r = 0; r < numRegions; ++r) {
+		if (regionMask == nullptr || regionMask[r] == 0) continue;
+		++regionsCounted;
+		const LeaderAndRunnerUp rank = rankRegion(r, false, caller);
+		if (rank.leader >= 0 && rank.leader < kMaxParties) points[static_cast<size_t>(rank.leader)] += 2;
+		if (rank.runnerUp >= 0 && rank.runnerUp < kMaxParties && rank.runnerUp != rank.leader)
+			points[static_cast<size_t>(rank.runnerUp)] += 1;
+	}
+	if (regionsCounted == 0) return scores;
+	for (int party = 0; party < kMaxParties; ++party)
+		scores[static_cast<size_t>(party)] = points[static_cast<size_t>(party)] * 50 / regionsCounted;
+	return scores;
+}
+
 // Save and load.
 
 void PollData::save(LineList& lines) const {

@@ -168,6 +168,9 @@ public:
 	// How a rival party stands in this poll, for a region or (region G) over the masked regions
 	// (regionMask holds one cell per region; non-zero where the scoring party runs candidates).
 	int getCompetitorScore(int region, const int32_t* regionMask, int party) const;
+	// getCompetitorScore of every party at once, each masked region ranked once instead of once a
+	// party. The region must be a row of the poll.
+	std::array<int, kMaxParties> getCompetitorScores(int region, const int32_t* regionMask) const;
 
 	// One riding's cells (slot * 2 + half) at once, for the steps that fill or read whole tables; a
 	// riding outside the table is reported and gives null. Writers store each figure through toCell.

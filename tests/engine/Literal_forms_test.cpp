@@ -208,3 +208,42 @@ TEST(LiteralForms, APreferentialCountCountsTheSameBothWays) {
 		EXPECT_EQ(boxes.count(), 0u);
 	}
 }
+
+// A rival's standing is read for every party at once; each party's score must be the one it gets
+// alone, on every row of every party's poll after a poll weekday, whichever regions the mask keeps
+// (the national row with no region kept scores nobody).
+TEST(LiteralForms, EveryPartysCompetitorScoreAtOnceIsTheScoreAlone) {
+	TempDir dir;
+	writeMaxScenario(dir.file("country"), ScenarioSize{4, 6, 16});
+	ErrorBoxCapture boxes;
+	CampaignOptions options;
+	options.scenarioFolder = dir.file("country");
+	options.seed = 5;
+	options.dynamism = true;
+	CampaignRunner runner(options);
+	Game& game = runner.game();
+	for (int day = 0; day < 7; ++day)
+		runner.playDay();
+	ASSERT_GE(game.getPollHistory().size(), 2u);
+	const int regions = game.getNumRegions();
+	std::vector<std::vector<int32_t>> masks(3, std::vector<int32_t>(static_cast<size_t>(regions), 0));
+	for (int r = 0; r < regions; ++r) {
+		masks[1][static_cast<size_t>(r)] = 1;
+		masks[2][static_cast<size_t>(r)] = r % 2;
+	}
+	int nationalScores = 0;
+	for (int owner = 0; owner < game.getNumPlayers(); ++owner) {
+		const PollData& poll = game.getPlayer(owner)->getOwnPoll();
+		for (int row = 0; row <= regions; ++row)
+			for (const auto& mask : masks) {
+				const auto all = poll.getCompetitorScores(row, mask.data());
+				for (int party = 0; party < game.getNumPlayers(); ++party) {
+					EXPECT_EQ(all[static_cast<size_t>(party)], poll.getCompetitorScore(row, mask.data(), party))
+					    << "poll of " << owner << ", row " << row << ", party " << party;
+					if (row == regions) nationalScores += all[static_cast<size_t>(party)];
+				}
+			}
+	}
+	EXPECT_GT(nationalScores, 0);
+	EXPECT_EQ(boxes.count(), 0u);
+}
