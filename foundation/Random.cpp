@@ -1,35 +1,58 @@
 #include "foundation/Random.h"
 
 #include <chrono>
-#include <random>
+
+namespace random_detail {
+
+constinit Generator generator;
 
 namespace {
-std::mt19937_64& generator() {
-	static std::mt19937_64 engine(
-	    static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-	return engine;
+constexpr int kShift = 156;
+constexpr uint64_t kMatrix = 0xb5026f5aa96619e9ULL;
+constexpr uint64_t kUpperMask = ~uint64_t{0} << 31;
+constexpr uint64_t kLowerMask = ~kUpperMask;
+
+inline uint64_t twisted(uint64_t word, uint64_t nextWord, uint64_t farWord) {
+	const uint64_t joined = (word & kUpperMask) | (nextWord & kLowerMask);
+	// The matrix is added when the low bit is set, without a branch so the loops vectorise.
+	return farWord ^ (joined >> 1) ^ ((uint64_t{0} - (joined & 1)) & kMatrix);
 }
 } // namespace
+
+void Generator::seed(uint64_t value) {
+	state[0] = value;
+	for (int i = 1; i < kSize; ++i)
+		state[i] = 6364136223846793005ULL * (state[i - 1] ^ (state[i - 1] >> 62)) + static_cast<uint64_t>(i);
+	next = kSize;
+	seeded = true;
+}
+
+void Generator::refill() {
+	// A program that never seeded draws from the clock, as it did before seeding existed.
+	if (!seeded) seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+	constexpr int kFirst = kSize - kShift;
+	for (int i = 0; i < kFirst; ++i)
+		state[i] = twisted(state[i], state[i + 1], state[i + kShift]);
+	for (int i = kFirst; i < kSize - 1; ++i)
+		state[i] = twisted(state[i], state[i + 1], state[i - kFirst]);
+	state[kSize - 1] = twisted(state[kSize - 1], state[0], state[kShift - 1]);
+	for (int i = 0; i < kSize; ++i) {
+		uint64_t word = state[i];
+		word ^= (word >> 29) & 0x5555555555555555ULL;
+		word ^= (word << 17) & 0x71d67fffeda60000ULL;
+		word ^= (word << 37) & 0xfff7eee000000000ULL;
+		word ^= word >> 43;
+		output[i] = word;
+	}
+	next = 0;
+}
+
+} // namespace random_detail
 
 void seedRandomFromClock() {
 	seedRandom(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 void seedRandom(uint64_t seed) {
-	generator().seed(seed);
-}
-
-int random(int n) {
-	if (n <= 0) return 0;
-	// Lemire's multiply-shift with rejection: uniform, and the same draws on every platform.
-	const uint64_t range = static_cast<uint64_t>(n);
-	uint64_t product = (generator()() >> 32) * range;
-	// The rejection threshold lies below the range, so a low part at or above the range is taken
-	// without working the threshold out: the division is left to the few draws near a rejection.
-	if (static_cast<uint32_t>(product) < range) {
-		const uint32_t threshold = static_cast<uint32_t>((0x100000000ULL - range) % range);
-		while (static_cast<uint32_t>(product) < threshold)
-			product = (generator()() >> 32) * range;
-	}
-	return static_cast<int>(product >> 32);
+	random_detail::generator.seed(seed);
 }

@@ -9,5 +9,40 @@ void seedRandomFromClock();
 // Seeds for tests and benchmarks.
 void seedRandom(uint64_t seed);
 
+namespace random_detail {
+// The 64-bit Mersenne Twister, giving exactly the numbers of std::mt19937_64. A large country's day
+// draws millions of numbers, so a whole block is twisted and tempered at once (loops the compiler
+// can vectorise) and a draw is then one load.
+struct Generator {
+	static constexpr int kSize = 312;
+	uint64_t state[kSize] = {};
+	uint64_t output[kSize] = {};
+	int next = kSize;
+	bool seeded = false;
+
+	void seed(uint64_t value);
+	void refill();
+	uint64_t operator()() {
+		if (next == kSize) refill();
+		return output[next++];
+	}
+};
+extern constinit Generator generator;
+} // namespace random_detail
+
 // A uniform integer in 0..n-1; random(0) (or less) is 0 and draws nothing.
-int random(int n);
+inline int random(int n) {
+	if (n <= 0) return 0;
+	// Lemire's multiply-shift with rejection: uniform, and the same draws on every platform.
+	auto& generator = random_detail::generator;
+	const uint64_t range = static_cast<uint64_t>(n);
+	uint64_t product = (generator() >> 32) * range;
+	// The rejection threshold lies below the range, so a low part at or above the range is taken
+	// without working the threshold out: the division is left to the few draws near a rejection.
+	if (static_cast<uint32_t>(product) < range) {
+		const uint32_t threshold = static_cast<uint32_t>((0x100000000ULL - range) % range);
+		while (static_cast<uint32_t>(product) < threshold)
+			product = (generator() >> 32) * range;
+	}
+	return static_cast<int>(product >> 32);
+}

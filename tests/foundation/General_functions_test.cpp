@@ -224,11 +224,12 @@ TEST(Random, NoRangeGivesZeroWithoutADraw) {
 
 // The draws are Lemire's multiply-shift with rejection on the generator's upper 32 bits, as defined:
 // the same seed gives the same numbers on every platform and in every build. Large ranges reject
-// often, small ones rarely.
+// often, small ones rarely. The generator is the standard 64-bit Mersenne Twister, whatever the seed.
 TEST(Random, DrawsFollowTheRejectionRuleOfTheGenerator) {
+	for (uint64_t seed : {uint64_t{0}, uint64_t{20261212}, ~uint64_t{0}})
 	for (int range : {1, 2, 3, 7, 1000, 65537, 1 << 30, (1 << 30) + 12345, INT_MAX}) {
-		seedRandom(20261212);
-		std::mt19937_64 reference(20261212);
+		seedRandom(seed);
+		std::mt19937_64 reference(seed);
 		int rejected = 0;
 		for (int draw = 0; draw < 20000; ++draw) {
 			uint64_t product = 0;
@@ -238,7 +239,7 @@ TEST(Random, DrawsFollowTheRejectionRuleOfTheGenerator) {
 				if (static_cast<uint32_t>(product) >= static_cast<uint32_t>((0x100000000ULL - bound) % bound)) break;
 				++rejected;
 			}
-			ASSERT_EQ(random(range), static_cast<int>(product >> 32)) << range << ", draw " << draw;
+			ASSERT_EQ(random(range), static_cast<int>(product >> 32)) << seed << ", " << range << ", draw " << draw;
 		}
 		// About one draw in four falls below the threshold there.
 		if (range == (1 << 30) + 12345) {
