@@ -146,10 +146,6 @@ std::string repeatText(int count, const std::string& text) {
 	return result;
 }
 
-bool percentChance(int percent) {
-	return random(100) < percent;
-}
-
 bool realPercentChance(double percent) {
 	return percent * 100 > static_cast<double>(random(10000));
 }

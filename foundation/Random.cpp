@@ -27,9 +27,13 @@ void Generator::seed(uint64_t value) {
 	seeded = true;
 }
 
-void Generator::refill() {
-	// A program that never seeded draws from the clock, as it did before seeding existed.
-	if (!seeded) seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+namespace {
+// Wider vectors where the processor has them; the numbers are the same either way.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void twistAndTemper(uint64_t* state, uint64_t* __restrict output) {
+	constexpr int kSize = Generator::kSize;
 	constexpr int kFirst = kSize - kShift;
 	for (int i = 0; i < kFirst; ++i)
 		state[i] = twisted(state[i], state[i + 1], state[i + kShift]);
@@ -44,6 +48,13 @@ void Generator::refill() {
 		word ^= word >> 43;
 		output[i] = word;
 	}
+}
+} // namespace
+
+void Generator::refill() {
+	// A program that never seeded draws from the clock, as it did before seeding existed.
+	if (!seeded) seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+	twistAndTemper(state, output);
 	next = 0;
 }
 
