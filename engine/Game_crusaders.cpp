@@ -29,6 +29,7 @@ int Game::getThemeTarget(int party, int topic) const {
 // party, as no roll changes the theme (the literal form asks for each on every roll).
 void Game::runFootSoldiers() {
 	const bool literal = literalForms();
+	std::vector<int> strengths;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const std::string& partyName = player.getPresident().getPartyName();
@@ -52,7 +53,7 @@ void Game::runFootSoldiers() {
 		};
 		for (int region = 0; region < numRegions; ++region) {
 			const Electorate& electorate = country->getElectorate(region);
-			const std::vector<int> strengths = electorate.getCandidateStrengths(partyName);
+			electorate.getCandidateStrengths(partyName, strengths);
 			const RegionInfo* info = player.getRegionInfo(region);
 			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
 				const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
@@ -112,6 +113,9 @@ void Game::advanceThemes() {
 // getTargetingScore; the faster form reads the party's columns of the region once and scores from them.
 void Game::recruitFootSoldiers() {
 	const bool literal = literalForms();
+	// Kept from region to region.
+	std::vector<bool> running;
+	std::vector<int> strengths;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const HQ& hq = player.getHQ();
@@ -120,12 +124,10 @@ void Game::recruitFootSoldiers() {
 		for (int region = 0; region < numRegions; ++region) {
 			const Electorate& electorate = country->getElectorate(region);
 			RegionInfo* info = player.getRegionInfo(region);
-			std::vector<bool> running;
-			std::vector<int> strengths;
 			int regionalTerms = 0;
 			if (!literal) {
-				running = electorate.getRidingsRunning(partyName);
-				strengths = electorate.getCandidateStrengths(partyName);
+				electorate.getRidingsRunning(partyName, running);
+				electorate.getCandidateStrengths(partyName, strengths);
 				regionalTerms = electorate.getMomentumScore(party) + player.getHowEstablishedModifier();
 			}
 			// getTargetingScore from the columns read above.

@@ -19,7 +19,7 @@ constexpr int kProfileRiseOdds = 200;
 } // namespace
 
 void Game::moveVoters(int region, int power, int topic, int actingParty, int targetParty, int riding,
-                      int charge, const std::string& label) {
+                      int charge, std::string_view label) {
 	const char* caller = "error in Game::moveVoters";
 	if (!isValidRegion(region) || !isValidPlayer(targetParty) ||
 	    (actingParty != -1 && !isValidPlayer(actingParty)) || topic < -1 || topic >= kNumTopics) {

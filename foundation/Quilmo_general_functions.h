@@ -3,6 +3,7 @@
 // finding keywords, pops, number texts, random decisions, ranking, sorting and rounding.
 
 #include "foundation/Line_list.h"
+#include "foundation/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +46,11 @@ std::string formatSignedChange(int value, bool withUnit, const std::string& unit
 std::string formatSignedRealChange(double value);
 std::string repeatText(int count, const std::string& text);
 
-// Random decisions; each draws exactly as documented so seeded runs repeat.
-bool percentChance(int percent);
+// Random decisions; each draws exactly as documented so seeded runs repeat. percentChance is
+// inline as the day's steps roll it for every riding.
+inline bool percentChance(int percent) {
+	return random(100) < percent;
+}
 bool realPercentChance(double percent);
 int plusOrMinusRandom(int value, int range, bool randomSign, bool plus);
 
