@@ -480,6 +480,10 @@ public:
 	const ModelPicture* getIconStrip() const { return iconStrip.get(); }
 
 private:
+	// moveVoters from its voter moves on, for callers that name one riding of the electorate, a
+	// topic (not -1) and parties in range, and charge nothing: the rest of moveVoters then neither
+	// reports nor draws.
+	void shiftVoters(Electorate& electorate, int power, int topic, int actingParty, int targetParty, int riding);
 	// One spin of the party on a story; spinsAgainst counts the spins against its subject today.
 	void applySpin(int party, int story, int limit, int& spinsAgainst);
 	// One day of one made ad; false when the ad has left the box.

@@ -25,8 +25,9 @@ int Game::getThemeTarget(int party, int topic) const {
 }
 
 // The heaviest step of a day on a large country: the candidate strengths are looked up once per
-// party and region rather than by name on every roll, and the theme's slots and targets once per
-// party, as no roll changes the theme (the literal form asks for each on every roll).
+// party and region rather than by name on every roll, the theme's slots and targets once per
+// party, as no roll changes the theme, and the voters move without moveVoters checking again what
+// the loops hold (the literal form asks for each on every roll).
 void Game::runFootSoldiers() {
 	const bool literal = literalForms();
 	std::vector<int> strengths;
@@ -52,7 +53,7 @@ void Game::runFootSoldiers() {
 			about = targets[topic];
 		};
 		for (int region = 0; region < numRegions; ++region) {
-			const Electorate& electorate = country->getElectorate(region);
+			Electorate& electorate = country->getElectorate(region);
 			electorate.getCandidateStrengths(partyName, strengths);
 			const RegionInfo* info = player.getRegionInfo(region);
 			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
@@ -65,8 +66,13 @@ void Game::runFootSoldiers() {
 					int topic = 0;
 					int about = 0;
 					rollTopic(topic, about);
-					if (percentChance(strength * 10))
+					if (!percentChance(strength * 10)) continue;
+					// The region, riding and acting party are the loops' own; a target or topic out
+					// of range is left to moveVoters to report.
+					if (literal || !isValidPlayer(about) || topic < 0 || topic >= kNumTopics)
 						moveVoters(region, kFootSoldierPower, topic, party, about, riding, 0, "fs");
+					else
+						shiftVoters(electorate, kFootSoldierPower, topic, party, about, riding);
 				}
 			}
 		}

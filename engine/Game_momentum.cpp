@@ -41,7 +41,12 @@ void Game::moveVoters(int region, int power, int topic, int actingParty, int tar
 	if (topic == -1) topic = random(kNumTopics);
 	if (riding == -1 && random(kProfileRiseOdds) < power / 10)
 		country->getIssueProfile().incrementValue(topic, 1);
+	shiftVoters(electorate, power, topic, actingParty, targetParty, riding);
+}
 
+void Game::shiftVoters(Electorate& electorate, int power, int topic, int actingParty, int targetParty,
+                       int riding) {
+	Player* actor = actingParty == -1 ? nullptr : players[actingParty].get();
 	int direction = actingParty == targetParty ? 1 : -1;
 	if (!actor) {
 		direction = power > 0 ? 1 : -1;
