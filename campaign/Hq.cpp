@@ -92,12 +92,10 @@ bool HQ::isRegionInTables(int region, const char* caller) const {
 	return false;
 }
 
-bool HQ::isRidingInTables(int region, int riding, const char* caller) const {
-	if (region >= 0 && region < kMaxRegions && riding >= 0 && riding < kMaxSeats) return true;
+void HQ::reportRidingOutsideTables(int region, int riding, const char* caller) {
 	showErrorBox("riding " + std::to_string(riding) + " of region " + std::to_string(region) +
 	                 " is outside the tables",
 	             std::string("error in HQ::") + caller);
-	return false;
 }
 
 void HQ::toggleTargeting(int region, int riding) {
@@ -116,22 +114,6 @@ void HQ::toggleFootSoldierHelp(int region, int riding) {
 	if (!isRidingInTables(region, riding, "toggleFootSoldierHelp")) return;
 	int& help = footSoldierHelp[region][riding];
 	help = help == 0 ? 1 : 0;
-}
-
-bool HQ::isTargeting(int region, int riding) const {
-	return isRidingInTables(region, riding, "isTargeting") && targeting[region][riding] != 0;
-}
-
-bool HQ::isTargeted(int region, int riding) const {
-	return isRidingInTables(region, riding, "isTargeted") && targeting[region][riding] >= 1;
-}
-
-bool HQ::isTargetingComplete(int region, int riding) const {
-	return isRidingInTables(region, riding, "isTargetingComplete") && targeting[region][riding] >= 1;
-}
-
-bool HQ::isHelpingFootSoldiers(int region, int riding) const {
-	return isRidingInTables(region, riding, "isHelpingFootSoldiers") && footSoldierHelp[region][riding] == 1;
 }
 
 int HQ::getDaysUntilTargeted(int region, int riding) const {

@@ -53,10 +53,18 @@ public:
 	// and the call falls back (no change, false or 0).
 	void toggleTargeting(int region, int riding);
 	void toggleFootSoldierHelp(int region, int riding);
-	bool isTargeting(int region, int riding) const;
-	bool isTargeted(int region, int riding) const;
-	bool isTargetingComplete(int region, int riding) const;
-	bool isHelpingFootSoldiers(int region, int riding) const;
+	bool isTargeting(int region, int riding) const {
+		return isRidingInTables(region, riding, "isTargeting") && targeting[region][riding] != 0;
+	}
+	bool isTargeted(int region, int riding) const {
+		return isRidingInTables(region, riding, "isTargeted") && targeting[region][riding] >= 1;
+	}
+	bool isTargetingComplete(int region, int riding) const {
+		return isRidingInTables(region, riding, "isTargetingComplete") && targeting[region][riding] >= 1;
+	}
+	bool isHelpingFootSoldiers(int region, int riding) const {
+		return isRidingInTables(region, riding, "isHelpingFootSoldiers") && footSoldierHelp[region][riding] == 1;
+	}
 	int getDaysUntilTargeted(int region, int riding) const;
 	int getNumTargetedSeats(int region) const;
 	int getNumSeatsBeingTargeted(int region) const;
@@ -99,7 +107,14 @@ public:
 	int targetingCP = 0;
 
 private:
-	bool isRidingInTables(int region, int riding, const char* caller) const;
+	// The daily steps ask for every riding of every party, so the in-range path is inline and only
+	// the report is a call.
+	bool isRidingInTables(int region, int riding, const char* caller) const {
+		if (region >= 0 && region < kMaxRegions && riding >= 0 && riding < kMaxSeats) return true;
+		reportRidingOutsideTables(region, riding, caller);
+		return false;
+	}
+	static void reportRidingOutsideTables(int region, int riding, const char* caller);
 	bool isRegionInTables(int region, const char* caller) const;
 	// regionCount and seatsPerRegion held to the tables, whatever was stored in them.
 	int regionsInUse() const;

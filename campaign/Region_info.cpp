@@ -20,15 +20,10 @@ void RegionInfo::createFootSoldierBoxes(int seats) {
 	footSoldiers.assign(static_cast<size_t>(seats), FootSoldiersBox());
 }
 
-const FootSoldiersBox* RegionInfo::getFootSoldiersBox(int riding) const {
-	if (riding >= 0 && riding < seatCount) return &footSoldiers[static_cast<size_t>(riding)];
+FootSoldiersBox* RegionInfo::noSuchRiding(int riding) {
 	showErrorBox("no riding " + std::to_string(riding) + " in the region",
 	             "error in RegionInfo::getFootSoldiersBox");
 	return nullptr;
-}
-
-FootSoldiersBox* RegionInfo::getFootSoldiersBox(int riding) {
-	return const_cast<FootSoldiersBox*>(std::as_const(*this).getFootSoldiersBox(riding));
 }
 
 int RegionInfo::getNumFootSoldiers() const {

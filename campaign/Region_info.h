@@ -22,8 +22,13 @@ public:
 	void createFootSoldierBoxes(int seats);
 	int getSeatCount() const { return seatCount; }
 	// The box of one riding; a riding outside the region is reported and gives none.
-	FootSoldiersBox* getFootSoldiersBox(int riding);
-	const FootSoldiersBox* getFootSoldiersBox(int riding) const;
+	// Asked for every riding of every party each day, so the in-range path is inline.
+	FootSoldiersBox* getFootSoldiersBox(int riding) {
+		return riding >= 0 && riding < seatCount ? &footSoldiers[static_cast<size_t>(riding)] : noSuchRiding(riding);
+	}
+	const FootSoldiersBox* getFootSoldiersBox(int riding) const {
+		return riding >= 0 && riding < seatCount ? &footSoldiers[static_cast<size_t>(riding)] : noSuchRiding(riding);
+	}
 	// The party's foot soldiers over every riding of the region.
 	int getNumFootSoldiers() const;
 
@@ -38,6 +43,9 @@ public:
 	bool operator==(const RegionInfo& other) const = default;
 
 private:
+	// Reports the riding and gives no box.
+	static FootSoldiersBox* noSuchRiding(int riding);
+
 	int seatCount = 0;
 	Upgrade office;
 	std::vector<FootSoldiersBox> footSoldiers;

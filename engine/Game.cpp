@@ -201,14 +201,6 @@ Player* Game::getPlayer(int index) const {
 	return players[index].get();
 }
 
-bool Game::isValidPlayer(int index) const {
-	return index >= 0 && index < getNumPlayers();
-}
-
-bool Game::isValidRegion(int index) const {
-	return index >= 0 && index < numRegions;
-}
-
 const LineList& Game::getPreviousElection() const {
 	static const LineList none;
 	return previousElection ? *previousElection : none;

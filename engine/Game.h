@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AdBox;
@@ -76,13 +77,13 @@ public:
 	int getNumPlayers() const { return static_cast<int>(players.size()); }
 	// The party at index; an invalid index is reported and gives none.
 	Player* getPlayer(int index) const;
-	bool isValidPlayer(int index) const;
+	bool isValidPlayer(int index) const { return index >= 0 && index < getNumPlayers(); }
 	int getCurrentPlayerIndex() const { return currentPlayerIndex; }
 	Player* getCurrentPlayer() const { return currentPlayer; }
 
 	// Regions: 0 .. numRegions - 1; numRegions itself stands for the whole country.
 	int getNumRegions() const { return numRegions; }
-	bool isValidRegion(int index) const;
+	bool isValidRegion(int index) const { return index >= 0 && index < numRegions; }
 	Country& getCountry() { return *country; }
 	const Country& getCountry() const { return *country; }
 
@@ -186,7 +187,7 @@ public:
 	// actingParty -1: news without an actor, momentum only; riding -1: the whole region. A charge
 	// above 0 is taken from the acting party's leader; the label is for the caller's reading only.
 	void moveVoters(int region, int power, int topic, int actingParty, int targetParty, int riding,
-	                int charge = 0, const std::string& label = {});
+	                int charge = 0, std::string_view label = {});
 	int getRegionalMomentumScore(int party, int region) const;
 	double getNationalMomentum(int party) const;
 	// Red, green, blue of a profile level, and of a topic's national level.
@@ -479,6 +480,10 @@ public:
 	const ModelPicture* getIconStrip() const { return iconStrip.get(); }
 
 private:
+	// moveVoters from its voter moves on, for callers that name one riding of the electorate, a
+	// topic (not -1) and parties in range, and charge nothing: the rest of moveVoters then neither
+	// reports nor draws.
+	void shiftVoters(Electorate& electorate, int power, int topic, int actingParty, int targetParty, int riding);
 	// One spin of the party on a story; spinsAgainst counts the spins against its subject today.
 	void applySpin(int party, int story, int limit, int& spinsAgainst);
 	// One day of one made ad; false when the ad has left the box.

@@ -25,10 +25,12 @@ int Game::getThemeTarget(int party, int topic) const {
 }
 
 // The heaviest step of a day on a large country: the candidate strengths are looked up once per
-// party and region rather than by name on every roll, and the theme's slots and targets once per
-// party, as no roll changes the theme (the literal form asks for each on every roll).
+// party and region rather than by name on every roll, the theme's slots and targets once per
+// party, as no roll changes the theme, and the voters move without moveVoters checking again what
+// the loops hold (the literal form asks for each on every roll).
 void Game::runFootSoldiers() {
 	const bool literal = literalForms();
+	std::vector<int> strengths;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const std::string& partyName = player.getPresident().getPartyName();
@@ -51,8 +53,8 @@ void Game::runFootSoldiers() {
 			about = targets[topic];
 		};
 		for (int region = 0; region < numRegions; ++region) {
-			const Electorate& electorate = country->getElectorate(region);
-			const std::vector<int> strengths = electorate.getCandidateStrengths(partyName);
+			Electorate& electorate = country->getElectorate(region);
+			electorate.getCandidateStrengths(partyName, strengths);
 			const RegionInfo* info = player.getRegionInfo(region);
 			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
 				const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
@@ -64,8 +66,13 @@ void Game::runFootSoldiers() {
 					int topic = 0;
 					int about = 0;
 					rollTopic(topic, about);
-					if (percentChance(strength * 10))
+					if (!percentChance(strength * 10)) continue;
+					// The region, riding and acting party are the loops' own; a target or topic out
+					// of range is left to moveVoters to report.
+					if (literal || !isValidPlayer(about) || topic < 0 || topic >= kNumTopics)
 						moveVoters(region, kFootSoldierPower, topic, party, about, riding, 0, "fs");
+					else
+						shiftVoters(electorate, kFootSoldierPower, topic, party, about, riding);
 				}
 			}
 		}
@@ -112,6 +119,9 @@ void Game::advanceThemes() {
 // getTargetingScore; the faster form reads the party's columns of the region once and scores from them.
 void Game::recruitFootSoldiers() {
 	const bool literal = literalForms();
+	// Kept from region to region.
+	std::vector<bool> running;
+	std::vector<int> strengths;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const HQ& hq = player.getHQ();
@@ -120,12 +130,10 @@ void Game::recruitFootSoldiers() {
 		for (int region = 0; region < numRegions; ++region) {
 			const Electorate& electorate = country->getElectorate(region);
 			RegionInfo* info = player.getRegionInfo(region);
-			std::vector<bool> running;
-			std::vector<int> strengths;
 			int regionalTerms = 0;
 			if (!literal) {
-				running = electorate.getRidingsRunning(partyName);
-				strengths = electorate.getCandidateStrengths(partyName);
+				electorate.getRidingsRunning(partyName, running);
+				electorate.getCandidateStrengths(partyName, strengths);
 				regionalTerms = electorate.getMomentumScore(party) + player.getHowEstablishedModifier();
 			}
 			// getTargetingScore from the columns read above.

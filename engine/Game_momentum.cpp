@@ -19,7 +19,7 @@ constexpr int kProfileRiseOdds = 200;
 } // namespace
 
 void Game::moveVoters(int region, int power, int topic, int actingParty, int targetParty, int riding,
-                      int charge, const std::string& label) {
+                      int charge, std::string_view label) {
 	const char* caller = "error in Game::moveVoters";
 	if (!isValidRegion(region) || !isValidPlayer(targetParty) ||
 	    (actingParty != -1 && !isValidPlayer(actingParty)) || topic < -1 || topic >= kNumTopics) {
@@ -41,7 +41,12 @@ void Game::moveVoters(int region, int power, int topic, int actingParty, int tar
 	if (topic == -1) topic = random(kNumTopics);
 	if (riding == -1 && random(kProfileRiseOdds) < power / 10)
 		country->getIssueProfile().incrementValue(topic, 1);
+	shiftVoters(electorate, power, topic, actingParty, targetParty, riding);
+}
 
+void Game::shiftVoters(Electorate& electorate, int power, int topic, int actingParty, int targetParty,
+                       int riding) {
+	Player* actor = actingParty == -1 ? nullptr : players[actingParty].get();
 	int direction = actingParty == targetParty ? 1 : -1;
 	if (!actor) {
 		direction = power > 0 ? 1 : -1;

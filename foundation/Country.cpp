@@ -107,15 +107,11 @@ bool Country::isRegionWithin(int region, const char* caller) const {
 	return false;
 }
 
-State& Country::getRegion(int region) {
-	return const_cast<State&>(static_cast<const Country*>(this)->getRegion(region));
-}
-
-const State& Country::getRegion(int region) const {
+State& Country::regionOutOfRange(int region) const {
 	// A country without regions answers with an empty one that callers may write to harmlessly.
 	static State none;
-	if (!isRegionWithin(region, "error in Country::getRegion")) return regions.empty() ? none : regions[0];
-	return regions[region];
+	isRegionWithin(region, "error in Country::getRegion");
+	return regions.empty() ? none : const_cast<State&>(regions[0]);
 }
 
 std::string Country::getRegionName(int region) const {

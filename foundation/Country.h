@@ -45,8 +45,13 @@ public:
 
 	// Regions and ridings.
 	int getNumRegions() const { return numRegions; }
-	State& getRegion(int region);
-	const State& getRegion(int region) const;
+	// Asked for on every voter move, so the in-range path is inline.
+	State& getRegion(int region) {
+		return region >= 0 && region < numRegions ? regions[static_cast<size_t>(region)] : regionOutOfRange(region);
+	}
+	const State& getRegion(int region) const {
+		return region >= 0 && region < numRegions ? regions[static_cast<size_t>(region)] : regionOutOfRange(region);
+	}
 	Electorate& getElectorate(int region) { return getRegion(region).getElectorate(); }
 	const Electorate& getElectorate(int region) const { return getRegion(region).getElectorate(); }
 	std::string getRegionName(int region) const;
@@ -103,6 +108,8 @@ public:
 
 private:
 	bool isRegionWithin(int region, const char* caller) const;
+	// Reports the region and answers with what getRegion falls back to.
+	State& regionOutOfRange(int region) const;
 	// Reads every field in save order into this country, whatever a failure leaves half read.
 	void readSaved(SaveLineReader& reader);
 

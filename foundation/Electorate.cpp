@@ -348,15 +348,22 @@ int Electorate::getRegionalSupport(int party) const {
 	return shares[decided(party)] + shares[leaning(party)];
 }
 
+namespace {
+// Out of line, so that the checks on every voter move stay small enough to inline.
+[[gnu::cold]] void reportOutOfRange(const char* what, int index, const char* caller) {
+	showErrorBox(what + (" " + std::to_string(index)) + " out of range", caller);
+}
+} // namespace
+
 bool Electorate::isRidingWithin(int riding, const char* caller) const {
 	if (riding >= 0 && riding < numRidings) return true;
-	showErrorBox("riding " + std::to_string(riding) + " out of range", caller);
+	reportOutOfRange("riding", riding, caller);
 	return false;
 }
 
 bool Electorate::isPartyWithin(int party, const char* caller) const {
 	if (party >= 0 && party < kMaxParties) return true;
-	showErrorBox("party " + std::to_string(party) + " out of range", caller);
+	reportOutOfRange("party", party, caller);
 	return false;
 }
 
@@ -588,20 +595,27 @@ bool Electorate::isPartyRunningInRiding(const std::string& partyName, int riding
 }
 
 std::vector<bool> Electorate::getRidingsRunning(const std::string& partyName) const {
-	std::vector<bool> running(static_cast<size_t>(numRidings), false);
-	const int column = getPartyColumn(partyName);
-	if (column < 0) return running;
-	for (int riding = 0; riding < numRidings; ++riding)
-		running[static_cast<size_t>(riding)] = candidateRuns[riding * numPartyColumns() + column];
+	std::vector<bool> running;
+	getRidingsRunning(partyName, running);
 	return running;
+}
+
+void Electorate::getRidingsRunning(const std::string& partyName, std::vector<bool>& running) const {
+	running.assign(static_cast<size_t>(numRidings), false);
+	const int column = getPartyColumn(partyName);
+	if (column < 0) return;
+	const int columns = numPartyColumns();
+	for (int riding = 0; riding < numRidings; ++riding)
+		running[static_cast<size_t>(riding)] = candidateRuns[riding * columns + column];
 }
 
 int Electorate::getNumRidingsRunning(const std::string& partyName) const {
 	const int column = getPartyColumn(partyName);
 	if (column < 0) return 0;
+	const int columns = numPartyColumns();
 	int count = 0;
 	for (int riding = 0; riding < numRidings; ++riding)
-		if (candidateRuns[riding * numPartyColumns() + column]) ++count;
+		if (candidateRuns[riding * columns + column]) ++count;
 	return count;
 }
 
@@ -616,14 +630,20 @@ int Electorate::getCandidateStrength(const std::string& partyName, int riding) c
 }
 
 std::vector<int> Electorate::getCandidateStrengths(const std::string& partyName) const {
-	std::vector<int> strengths(numRidings, 0);
+	std::vector<int> strengths;
+	getCandidateStrengths(partyName, strengths);
+	return strengths;
+}
+
+void Electorate::getCandidateStrengths(const std::string& partyName, std::vector<int>& strengths) const {
+	strengths.assign(static_cast<size_t>(numRidings), 0);
 	const int column = getPartyColumn(partyName);
-	if (column < 0) return strengths;
+	if (column < 0) return;
+	const size_t columns = static_cast<size_t>(numPartyColumns());
 	for (int riding = 0; riding < numRidings; ++riding) {
-		const size_t cell = static_cast<size_t>(riding) * numPartyColumns() + column;
+		const size_t cell = static_cast<size_t>(riding) * columns + column;
 		if (candidateRuns[cell]) strengths[riding] = candidateStrengths[cell];
 	}
-	return strengths;
 }
 
 bool Electorate::isPartyListedInRegion(const std::string& partyName) const {

@@ -120,6 +120,8 @@ public:
 	bool isPartyRunningInRiding(const std::string& partyName, int riding) const;
 	// The same for every riding at once, riding by riding: the party is looked up once.
 	std::vector<bool> getRidingsRunning(const std::string& partyName) const;
+	// The same into a buffer that a daily step keeps from region to region.
+	void getRidingsRunning(const std::string& partyName, std::vector<bool>& running) const;
 	int getNumRidingsRunning(const std::string& partyName) const;
 	std::string getCandidateName(const std::string& partyName, int riding) const;
 	int getCandidateStrength(const std::string& partyName, int riding) const;
@@ -127,6 +129,7 @@ public:
 	// The party's candidate strength in every riding in riding order (0 where it has no candidate),
 	// for the daily steps that walk every riding: one lookup by name instead of one per riding.
 	std::vector<int> getCandidateStrengths(const std::string& partyName) const;
+	void getCandidateStrengths(const std::string& partyName, std::vector<int>& strengths) const;
 
 	// Projections of regional poll percentages (values[], one per party) down to the ridings.
 	int getProjectedRidingPercentage(int value, int party, int riding) const;

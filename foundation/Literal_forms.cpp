@@ -1,21 +1,17 @@
 #include "foundation/Literal_forms.h"
 
-namespace {
-bool literal = false;
-} // namespace
+namespace literal_forms_detail {
+bool on = false;
+} // namespace literal_forms_detail
 
 void setLiteralForms(bool on) {
-	literal = on;
+	literal_forms_detail::on = on;
 }
 
-bool literalForms() {
-	return literal;
-}
-
-LiteralFormsScope::LiteralFormsScope(bool on) : previous(literal) {
-	literal = on;
+LiteralFormsScope::LiteralFormsScope(bool on) : previous(literal_forms_detail::on) {
+	literal_forms_detail::on = on;
 }
 
 LiteralFormsScope::~LiteralFormsScope() {
-	literal = previous;
+	literal_forms_detail::on = previous;
 }

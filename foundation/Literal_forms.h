@@ -4,8 +4,16 @@
 // cell can move, vote transfers computed once per riding). Each faster form gives exactly the
 // results of its literal form. Tests switch the literal forms on to compare the two; play never does.
 
+namespace literal_forms_detail {
+// Set only through setLiteralForms and LiteralFormsScope.
+extern bool on;
+} // namespace literal_forms_detail
+
 void setLiteralForms(bool on);
-bool literalForms();
+// Read on every voter move, so inline.
+inline bool literalForms() {
+	return literal_forms_detail::on;
+}
 
 // Switches the literal forms on for its lifetime and back to what they were after.
 class LiteralFormsScope {

@@ -89,8 +89,11 @@ int findSectionStart(const LineList& lines, const std::string& keyword) {
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
 	if (a.size() != b.size()) return false;
+	// Names are mostly compared with themselves in the same letter case, so equal letters skip
+	// the locale's lookup.
 	for (size_t i = 0; i < a.size(); ++i)
-		if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+		if (a[i] != b[i] &&
+		    std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
 			return false;
 	return true;
 }

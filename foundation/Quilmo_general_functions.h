@@ -46,8 +46,8 @@ std::string formatSignedChange(int value, bool withUnit, const std::string& unit
 std::string formatSignedRealChange(double value);
 std::string repeatText(int count, const std::string& text);
 
-// Random decisions; each draws exactly as documented so seeded runs repeat.
-// Inline, as a large country's day takes millions of these chances.
+// Random decisions; each draws exactly as documented so seeded runs repeat. percentChance is
+// inline as the day's steps roll it for every riding.
 inline bool percentChance(int percent) {
 	return random(100) < percent;
 }
