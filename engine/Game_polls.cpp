@@ -217,9 +217,12 @@ void Game::computeProjectedSeats(bool first, PollData& poll) {
 		const Electorate& electorate = country->getElectorate(region);
 		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
 			// The fill has just stored each party's projection of the poll's regional figure down to
-			// the riding as the riding's decided share: the figures are read back, not projected again.
-			const LeaderAndRunnerUp rank = rankLeaderAndRunnerUp(
-			    numParties, [&](int party) { return poll.getRidingDecided(party, region, riding); });
+			// the riding as the riding's decided share: the figures are read back, not projected again,
+			// from the riding's row of cells where it lies in the table.
+			const int16_t* cells = poll.getRidingCells(region, riding);
+			const LeaderAndRunnerUp rank = rankLeaderAndRunnerUp(numParties, [&](int party) {
+				return cells ? int{cells[2 * party]} : poll.getRidingDecided(party, region, riding);
+			});
 			if (rank.leader < 0) continue;
 			const int slot =
 			    rank.leaderFigure - rank.runnerUpFigure < kCallableLead ? PollData::kTooCloseToCall : rank.leader;
@@ -337,22 +340,24 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 			return index < 0 ? converter->convert(names[static_cast<size_t>(party)], figures.data(), numParties)
 			                 : converter->convertAt(index, figures.data(), numParties);
 		};
-		// A row of figures all 0 (the fill leaves the leaning figures so) converts alike in every
-		// riding: worked out once per poll instead, where the table lists the game's parties and so
-		// reports nothing; the literal forms convert each.
+		// Where the table lists the game's parties (and so reports nothing), a riding's row of figures
+		// converts for every party at once, and a row all 0 (the fill leaves the leaning figures so)
+		// converts alike in every riding: worked out once per poll instead. The literal forms convert
+		// each figure.
 		const bool convertZerosOnce = !literalForms() && converter->listsParties(names);
 		std::vector<double> zerosConverted(static_cast<size_t>(numParties));
+		std::vector<double> rowConverted(static_cast<size_t>(numParties));
 		if (convertZerosOnce) {
 			std::fill(figures.begin(), figures.end(), 0.0);
 			for (int party = 0; party < numParties; ++party)
 				zerosConverted[static_cast<size_t>(party)] = converted(party);
 		}
-		std::vector<std::vector<bool>> running(static_cast<size_t>(numParties));
+		std::vector<std::vector<bool>> ownRunning;
 		nationwide = 0;
 		for (int region = 0; region < numRegions; ++region) {
-			const Electorate& electorate = country->getElectorate(region);
-			for (int party = 0; party < numParties; ++party)
-				running[static_cast<size_t>(party)] = electorate.getRidingsRunning(names[static_cast<size_t>(party)]);
+			const std::vector<std::vector<bool>>* batchRunning = batchRidingsRunning(region);
+			if (!batchRunning) ownRunning = ridingsRunningIn(region);
+			const std::vector<std::vector<bool>>& running = batchRunning ? *batchRunning : ownRunning;
 			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
 				const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
 				int32_t* decided = cells ? firstVote.ridingDecidedRow(nationwide) : nullptr;
@@ -363,12 +368,16 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 						figures[static_cast<size_t>(party)] = figureOf(party);
 						zeros = zeros && figures[static_cast<size_t>(party)] == 0;
 					}
+					const double* row = zeros ? zerosConverted.data() : nullptr;
+					if (!row && convertZerosOnce) {
+						converter->convertAll(figures.data(), numParties, rowConverted.data());
+						row = rowConverted.data();
+					}
 					for (int party = 0; party < numParties; ++party) {
 						const std::vector<bool>& runs = running[static_cast<size_t>(party)];
 						const bool standing =
 						    riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
-						const double value =
-						    zeros ? zerosConverted[static_cast<size_t>(party)] : converted(party);
+						const double value = row ? row[party] : converted(party);
 						store(party, standing ? std::trunc(value) : 0.0);
 					}
 				};
@@ -415,6 +424,30 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	const LineList names = getPartyNames();
 	poll.setRegionStatuses(names);
 	poll.setNationalStatus(names);
+}
+
+Game::PollBatchScope::PollBatchScope(const Game& game) : game(game) {
+	if (!literalForms()) game.pollBatch.emplace();
+}
+
+Game::PollBatchScope::~PollBatchScope() {
+	game.pollBatch.reset();
+}
+
+std::vector<std::vector<bool>> Game::ridingsRunningIn(int region) const {
+	const Electorate& electorate = country->getElectorate(region);
+	std::vector<std::vector<bool>> running;
+	for (const auto& player : players)
+		running.push_back(electorate.getRidingsRunning(player->getPresident().getPartyName()));
+	return running;
+}
+
+const std::vector<std::vector<bool>>* Game::batchRidingsRunning(int region) const {
+	if (!pollBatch || !isValidRegion(region)) return nullptr;
+	if (pollBatch->ridingsRunning.empty())
+		for (int r = 0; r < numRegions; ++r)
+			pollBatch->ridingsRunning.push_back(ridingsRunningIn(r));
+	return &pollBatch->ridingsRunning[static_cast<size_t>(region)];
 }
 
 void Game::addPollHeadline() {

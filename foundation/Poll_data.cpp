@@ -280,12 +280,6 @@ void PollData::setRidingCellOf(std::vector<int16_t>& table, int region, int ridi
 	    toCell(value);
 }
 
-int16_t PollData::toCell(int value) {
-	// Riding figures are whole percents; the cell holds 16 bits.
-	return static_cast<int16_t>(
-	    std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
-
 const int16_t* PollData::getRidingCells(int region, int riding) const {
 	if (!isRidingPlaceWithin(region, riding, "error in PollData::getRidingCells")) return nullptr;
 	return &tables->ridingTable[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells];

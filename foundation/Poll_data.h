@@ -15,8 +15,10 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Seats.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,8 +179,12 @@ public:
 	const int16_t* getRidingCells(int region, int riding) const;
 	int16_t* ridingCells(int region, int riding);
 	int16_t* twoPartyRidingCells(int region, int riding);
-	// A riding figure as its 16-bit cell holds it, as setRidingCell stores it.
-	static int16_t toCell(int value);
+	// A riding figure as its 16-bit cell holds it, as setRidingCell stores it. Riding figures are
+	// whole percents; the cell holds 16 bits.
+	static int16_t toCell(int value) {
+		return static_cast<int16_t>(
+		    std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+	}
 
 	bool operator==(const PollData& other) const;
 

@@ -5,6 +5,9 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
+#include <algorithm>
+#include <string>
+
 PrimarySecondaryConverter::PrimarySecondaryConverter(LineList lines) : table(std::move(lines)) {
 	parseTable();
 }
@@ -60,6 +63,26 @@ double PrimarySecondaryConverter::convertAt(int target, const double* values, in
 	for (int c = 0; c < numParties; ++c)
 		result += values[c] * shares[static_cast<size_t>(c) * numParties + target];
 	return result;
+}
+
+void PrimarySecondaryConverter::convertAll(const double* values, int count, double* results) const {
+	const size_t numParties = parties.size();
+	if (results == nullptr || count < 0) return;
+	std::fill(results, results + count, 0.0);
+	if (static_cast<size_t>(count) != numParties || values == nullptr) {
+		showErrorBox("the conversion table lists " + std::to_string(numParties) + " parties, not " +
+		                 std::to_string(count),
+		             "error in PrimarySecondaryConverter::convert");
+		return;
+	}
+	// Party c's row adds to every result in turn: each result still sums c = 0, 1, ... as in
+	// convertAt, while the results of one row are independent of each other.
+	for (size_t c = 0; c < numParties; ++c) {
+		const double value = values[c];
+		const double* row = &shares[c * numParties];
+		for (size_t target = 0; target < numParties; ++target)
+			results[target] += value * row[target];
+	}
 }
 
 bool PrimarySecondaryConverter::listsParties(const LineList& partyNames) const {

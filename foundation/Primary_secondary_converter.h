@@ -24,6 +24,10 @@ public:
 	// The same for the party at the table's index, for callers converting many figures of one
 	// party: they look the party up once.
 	double convertAt(int partyIndex, const double* values, int count) const;
+	// convertAt of every listed party at once into results (count figures), each summed in the same
+	// order, so each equals its convertAt to the last bit. A count that is not the table's is
+	// reported and gives 0 for every party.
+	void convertAll(const double* values, int count, double* results) const;
 	// The table's index of the named party (case does not matter); -1 when it is not listed.
 	int getPartyIndex(const std::string& partyName) const { return findParty(partyName); }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 // Blocks deliberately out of list order and with a decimal comma: each is found by its name.
 const LineList kTwoParties = {"@parties", "ALPHA", "Beta",  "@end parties", "beta",
@@ -76,4 +79,41 @@ TEST(PrimarySecondaryConverter, SavedAndLoadedConvertsAlike) {
 
 	LineList truncated = {"40", "@parties"};
 	EXPECT_THROW(loaded.load(truncated, 0), FileError);
+}
+
+// Converting a whole row gives each party's convertAt to the last bit, on shares and figures whose
+// sums round differently in another order; a count that is not the table's is reported and gives 0.
+TEST(PrimarySecondaryConverter, AWholeRowConvertsAsEachPartyAlone) {
+	constexpr int kParties = 7;
+	LineList table = {"@parties"};
+	for (int p = 0; p < kParties; ++p)
+		table.push_back("P" + std::to_string(p));
+	table.push_back("@end parties");
+	for (int p = 0; p < kParties; ++p) {
+		table.push_back("P" + std::to_string(p));
+		for (int q = 0; q < kParties; ++q)
+			table.push_back(std::to_string((p * 37 + q * 11) % 97) + "." + std::to_string((p + 3 * q) % 10));
+	}
+	const PrimarySecondaryConverter converter(table);
+	const double rows[][kParties] = {
+	    {0.1, 0.2, 0.3, 1e16, -1e16, 3.3, 7.7},
+	    {123, 0, 456, 789, 1, 2, 3},
+	    {0, 0, 0, 0, 0, 0, 0},
+	    {-0.0, 1e-300, 5e307, 5e307, 1, 1, 1},
+	};
+	ErrorBoxCapture boxes;
+	for (const auto& values : rows) {
+		double all[kParties];
+		converter.convertAll(values, kParties, all);
+		for (int p = 0; p < kParties; ++p) {
+			const double alone = converter.convertAt(p, values, kParties);
+			EXPECT_EQ(std::memcmp(&all[p], &alone, sizeof alone), 0) << "party " << p << ": " << all[p] << " vs " << alone;
+		}
+	}
+	EXPECT_EQ(boxes.count(), 0u);
+	double shortRow[kParties - 1] = {1, 1, 1, 1, 1, 1};
+	converter.convertAll(rows[1], kParties - 1, shortRow);
+	for (double figure : shortRow)
+		EXPECT_EQ(figure, 0);
+	EXPECT_EQ(boxes.count(), 1u);
 }
