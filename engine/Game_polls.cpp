@@ -12,6 +12,7 @@
 #include "platform/core/Error_box.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -70,9 +71,10 @@ LineList Game::getPartyNames() const {
 void Game::takePoll(bool first, int player) {
 	PollData* snapshot = nullptr;
 	if (player == -1) {
-		auto poll = std::make_unique<PollData>(getNumPlayers(), numRegions, country->getTotalRidings());
-		if (!first && !pollHistory.empty()) pollHistory.back()->copyTo(*poll);
-		pollHistory.push_back(std::move(poll));
+		// A poll after the first starts as a copy of the one before.
+		pollHistory.push_back(!first && !pollHistory.empty()
+		                          ? pollHistory.back()->copyWithRidings(country->getTotalRidings())
+		                          : std::make_unique<PollData>(getNumPlayers(), numRegions, country->getTotalRidings()));
 		snapshot = pollHistory.back().get();
 	} else {
 		Player* owner = getPlayer(player);
@@ -119,15 +121,25 @@ void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
 		for (int party = 0; party < numParties; ++party)
 			regionFigures[static_cast<size_t>(party)] = poll.getRegionPercentage(party, region);
 		const int regionUndecided = poll.getRegionUndecided(region);
+		// getProjectedRidingPercentage and getProjectedRidingUndecided with the region's averages,
+		// which no riding changes, read once for the region instead of once a riding.
+		std::array<int, kMaxPlayers> regionSupport{};
+		for (int party = 0; party < numParties; ++party)
+			regionSupport[static_cast<size_t>(party)] = electorate.getRegionalSupport(party) / 10;
+		const int regionalUndecided = electorate.getRegionalShares()[riding_record::kUndecided] / 10;
 		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
 			if (int16_t* cells = literal ? nullptr : poll.ridingCells(region, riding)) {
+				const RidingRecord& record = electorate.getRidingRecord(riding);
 				for (int party = 0; party < numParties; ++party) {
-					cells[2 * party] = PollData::toCell(electorate.getProjectedRidingPercentage(
-					    regionFigures[static_cast<size_t>(party)], party, riding));
+					const int ridingPercentage =
+					    (record[riding_record::decided(party)] + record[riding_record::leaning(party)]) / 10;
+					cells[2 * party] = PollData::toCell(std::max(
+					    0, regionFigures[static_cast<size_t>(party)] + ridingPercentage -
+					           regionSupport[static_cast<size_t>(party)]));
 					cells[2 * party + 1] = 0;
 				}
-				cells[2 * PollData::kRidingUndecided] =
-				    PollData::toCell(electorate.getProjectedRidingUndecided(regionUndecided, riding));
+				cells[2 * PollData::kRidingUndecided] = PollData::toCell(
+				    std::max(0, regionUndecided + record[riding_record::kUndecided] / 10 - regionalUndecided));
 				continue;
 			}
 			for (int party = 0; party < numParties; ++party) {

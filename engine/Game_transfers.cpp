@@ -184,13 +184,13 @@ void transferRidingStages(PartyValues& values, const int* strengths, int numPart
 			shares[count] = values[party];
 			local[count++] = strengths[party];
 		}
+	// A standing party's order for dropping in one whole number: its share, then its party number.
+	auto rankOf = [&](int i) { return static_cast<int64_t>(shares[i]) * 32 + standing[i]; };
+	int weakest = 0;
+	for (int i = 1; i < count; ++i)
+		weakest = rankOf(i) < rankOf(weakest) ? i : weakest;
 	std::array<int64_t, Game::kMaxPlayers> stageWeights{};
 	for (int stage = 0; stage < stages && count > 2; ++stage) {
-		int weakest = 0;
-		for (int i = 1; i < count; ++i)
-			weakest = shares[i] < shares[weakest] || (shares[i] == shares[weakest] && standing[i] < standing[weakest])
-			              ? i
-			              : weakest;
 		const int dropped = standing[weakest];
 		const int share = shares[weakest];
 		values[dropped] = 0;
@@ -209,8 +209,14 @@ void transferRidingStages(PartyValues& values, const int* strengths, int numPart
 		const double dealt = static_cast<double>(share);
 		const double outOf = static_cast<double>(total);
 		const double reciprocal = 1.0 / outOf;
-		for (int i = 0; i < count; ++i)
+		// The next stage's weakest is found as the shares grow.
+		int64_t lowest = INT64_MAX;
+		for (int i = 0; i < count; ++i) {
 			shares[i] += dealtPart(dealt * static_cast<double>(stageWeights[i]), outOf, reciprocal);
+			const int64_t rank = rankOf(i);
+			weakest = rank < lowest ? i : weakest;
+			lowest = std::min(lowest, rank);
+		}
 	}
 	for (int i = 0; i < count; ++i)
 		values[standing[i]] = shares[i];

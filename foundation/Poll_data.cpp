@@ -236,6 +236,23 @@ void PollData::copyTo(PollData& target) const {
 	}
 }
 
+std::unique_ptr<PollData> PollData::copyWithRidings(int ridings) const {
+	auto copy = std::make_unique<PollData>();
+	copy->numPlayers = numPlayers;
+	copy->numRegions = numRegions;
+	copy->numRidings =
+	    sizeWithinCapacity(ridings, kMaxRegions * kMaxRidingsPerRegion, "riding count", "error in PollData::PollData");
+	copy->daysSinceLastPoll = daysSinceLastPoll;
+	*copy->tables = *tables;
+	// copyTo leaves the reserved seat tables as a new snapshot has them.
+	copy->tables->reservedSeatsA.fill(0);
+	copy->tables->reservedSeatsB.fill(0);
+	if (percentages1stVote) copy->percentages1stVote = std::make_unique<Percentages>(*percentages1stVote);
+	if (percentages2ndVote) copy->percentages2ndVote = std::make_unique<Percentages>(*percentages2ndVote);
+	if (seats) copy->seats = std::make_unique<Seats>(*seats);
+	return copy;
+}
+
 // Index checks.
 
 bool PollData::isRowWithin(int region, const char* caller) const {

@@ -57,6 +57,9 @@ public:
 	// Makes target a copy of this snapshot (all but the riding total and the reserved seat tables),
 	// creating its percentages and seats where this one has them.
 	void copyTo(PollData& target) const;
+	// What copyTo makes of a never-filled snapshot of numRidings ridings (and of this one's parties and
+	// regions), made as a copy at once instead of filled first and overwritten.
+	std::unique_ptr<PollData> copyWithRidings(int numRidings) const;
 
 	int getNumPlayers() const { return numPlayers; }
 	int getNumRegions() const { return numRegions; }
