@@ -390,9 +390,10 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 						const bool standing =
 						    riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
 						const double value = row ? row[party] : converted(party);
-						store(party, standing ? std::trunc(value) : 0.0);
+						store(party, standing ? value : 0.0);
 					}
 				};
+				// Each figure is stored cut toward zero; truncateToInt cuts it already.
 				if (leaning) {
 					convertRiding([&](int party) { return cells[2 * party]; },
 					              [&](int party, double value) { decided[party] = truncateToInt(value); });
@@ -402,9 +403,13 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 					continue;
 				}
 				convertRiding([&](int party) { return poll.getRidingDecided(party, region, riding); },
-				              [&](int party, double value) { firstVote.setRidingDecided(nationwide, party, value); });
+				              [&](int party, double value) {
+					              firstVote.setRidingDecided(nationwide, party, std::trunc(value));
+				              });
 				convertRiding([&](int party) { return poll.getRidingLeaning(party, region, riding); },
-				              [&](int party, double value) { firstVote.setRidingLeaning(nationwide, party, value); });
+				              [&](int party, double value) {
+					              firstVote.setRidingLeaning(nationwide, party, std::trunc(value));
+				              });
 				firstVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
 			}
 		}

@@ -31,6 +31,13 @@ void PrimarySecondaryConverter::parseTable() {
 		for (int i = 0; i < count; ++i)
 			shares.push_back(readFloat(table, heading + 1 + i) * 0.01);
 	}
+	wideRows.clear();
+	if (static_cast<size_t>(count) <= kWideRow)
+		for (int c = 0; c < count; ++c) {
+			std::array<double, kWideRow>& row = wideRows.emplace_back();
+			row.fill(0.0);
+			std::copy_n(&shares[static_cast<size_t>(c) * count], count, row.begin());
+		}
 }
 
 int PrimarySecondaryConverter::findParty(const std::string& partyName) const {
@@ -76,7 +83,18 @@ void PrimarySecondaryConverter::convertAll(const double* values, int count, doub
 		return;
 	}
 	// Party c's row adds to every result in turn: each result still sums c = 0, 1, ... as in
-	// convertAt, while the results of one row are independent of each other.
+	// convertAt, while the results of one row are independent of each other. A small table's sums
+	// are held together in a row of fixed width.
+	if (!wideRows.empty()) {
+		std::array<double, kWideRow> sums{};
+		for (size_t c = 0; c < numParties; ++c) {
+			const double value = values[c];
+			for (size_t target = 0; target < kWideRow; ++target)
+				sums[target] += value * wideRows[c][target];
+		}
+		std::copy_n(sums.begin(), numParties, results);
+		return;
+	}
 	for (size_t c = 0; c < numParties; ++c) {
 		const double value = values[c];
 		const double* row = &shares[c * numParties];

@@ -5,6 +5,7 @@
 
 #include "foundation/Line_list.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -50,4 +51,8 @@ private:
 	// multiplied by 0.01.
 	LineList parties;
 	std::vector<double> shares;
+	// The same rows widened with zeros to kWideRow shares, for convertAll on a table of no more
+	// parties; empty for a larger table.
+	static constexpr size_t kWideRow = 16;
+	std::vector<std::array<double, kWideRow>> wideRows;
 };

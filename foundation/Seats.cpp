@@ -138,11 +138,15 @@ void Seats::countSeats() {
 	std::fill(nationalSeats.begin(), nationalSeats.end(), 0);
 	for (int region = 0; region < numRegions; ++region) {
 		int32_t* seats = regionSeats.data() + static_cast<size_t>(region) * numPlayers;
+		// Counted apart from the tables, which the counts could otherwise overlap.
+		std::array<int32_t, kMaxParties> won{};
 		for (int riding = getFirstRidingOfRegion(region); riding < ridingsEnd(region); ++riding) {
 			const int32_t* flags = ridingWinners.data() + static_cast<size_t>(riding) * numPlayers;
 			for (int party = 0; party < numPlayers; ++party)
-				if (flags[party] == 1) ++seats[party];
+				won[party] += flags[party] == 1 ? 1 : 0;
 		}
+		for (int party = 0; party < numPlayers; ++party)
+			seats[party] += won[party];
 		regionTotalSeats[static_cast<size_t>(region)] = ridingsPerRegion[static_cast<size_t>(region)];
 		for (int party = 0; party < numPlayers; ++party)
 			nationalSeats[static_cast<size_t>(party)] += seats[party];

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 // Blocks deliberately out of list order and with a decimal comma: each is found by its name.
@@ -82,38 +83,41 @@ TEST(PrimarySecondaryConverter, SavedAndLoadedConvertsAlike) {
 }
 
 // Converting a whole row gives each party's convertAt to the last bit, on shares and figures whose
-// sums round differently in another order; a count that is not the table's is reported and gives 0.
+// sums round differently in another order, for a table of up to sixteen parties and a larger one; a
+// count that is not the table's is reported and gives 0.
 TEST(PrimarySecondaryConverter, AWholeRowConvertsAsEachPartyAlone) {
-	constexpr int kParties = 7;
-	LineList table = {"@parties"};
-	for (int p = 0; p < kParties; ++p)
-		table.push_back("P" + std::to_string(p));
-	table.push_back("@end parties");
-	for (int p = 0; p < kParties; ++p) {
-		table.push_back("P" + std::to_string(p));
-		for (int q = 0; q < kParties; ++q)
-			table.push_back(std::to_string((p * 37 + q * 11) % 97) + "." + std::to_string((p + 3 * q) % 10));
-	}
-	const PrimarySecondaryConverter converter(table);
-	const double rows[][kParties] = {
-	    {0.1, 0.2, 0.3, 1e16, -1e16, 3.3, 7.7},
-	    {123, 0, 456, 789, 1, 2, 3},
-	    {0, 0, 0, 0, 0, 0, 0},
-	    {-0.0, 1e-300, 5e307, 5e307, 1, 1, 1},
-	};
-	ErrorBoxCapture boxes;
-	for (const auto& values : rows) {
-		double all[kParties];
-		converter.convertAll(values, kParties, all);
-		for (int p = 0; p < kParties; ++p) {
-			const double alone = converter.convertAt(p, values, kParties);
-			EXPECT_EQ(std::memcmp(&all[p], &alone, sizeof alone), 0) << "party " << p << ": " << all[p] << " vs " << alone;
+	for (int parties : {1, 7, 16, 18}) {
+		LineList table = {"@parties"};
+		for (int p = 0; p < parties; ++p)
+			table.push_back("P" + std::to_string(p));
+		table.push_back("@end parties");
+		for (int p = 0; p < parties; ++p) {
+			table.push_back("P" + std::to_string(p));
+			for (int q = 0; q < parties; ++q)
+				table.push_back(std::to_string((p * 37 + q * 11) % 97) + "." + std::to_string((p + 3 * q) % 10));
 		}
+		const PrimarySecondaryConverter converter(table);
+		const double pattern[] = {0.1, 0.2, 0.3, 1e16, -1e16, 3.3, 7.7, 123, 0, 456, -0.0, 1e-300, 5e307, 1};
+		std::vector<std::vector<double>> rows(3, std::vector<double>(static_cast<size_t>(parties), 0.0));
+		for (int p = 0; p < parties; ++p) {
+			rows[0][static_cast<size_t>(p)] = pattern[p % 14];
+			rows[1][static_cast<size_t>(p)] = pattern[(p * 5 + 3) % 14];
+		}
+		ErrorBoxCapture boxes;
+		for (const std::vector<double>& values : rows) {
+			std::vector<double> all(static_cast<size_t>(parties), -1.0);
+			converter.convertAll(values.data(), parties, all.data());
+			for (int p = 0; p < parties; ++p) {
+				const double alone = converter.convertAt(p, values.data(), parties);
+				EXPECT_EQ(std::memcmp(&all[static_cast<size_t>(p)], &alone, sizeof alone), 0)
+				    << parties << " parties, party " << p << ": " << all[static_cast<size_t>(p)] << " vs " << alone;
+			}
+		}
+		EXPECT_EQ(boxes.count(), 0u);
+		std::vector<double> shortRow(static_cast<size_t>(parties), 1.0);
+		converter.convertAll(rows[1].data(), parties - 1, shortRow.data());
+		for (int p = 0; p + 1 < parties; ++p)
+			EXPECT_EQ(shortRow[static_cast<size_t>(p)], 0);
+		EXPECT_EQ(boxes.count(), 1u);
 	}
-	EXPECT_EQ(boxes.count(), 0u);
-	double shortRow[kParties - 1] = {1, 1, 1, 1, 1, 1};
-	converter.convertAll(rows[1], kParties - 1, shortRow);
-	for (double figure : shortRow)
-		EXPECT_EQ(figure, 0);
-	EXPECT_EQ(boxes.count(), 1u);
 }
