@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -514,6 +515,45 @@ private:
 
 	// True while some party can still take a turn.
 	bool hasPlayableHumanParty() const;
+
+	// What every poll of a day reads alike: each riding's candidate strengths, each party's ridings
+	// with targeting complete, and the ridings each party runs in. Nothing the polls do changes them,
+	// so while a scope is open the first poll gathers each table and the others read it; the scope
+	// closes before the rest of the day can change them. The literal forms gather afresh every time.
+	struct PollBatch {
+		// Region by region, riding by riding, party by party.
+		std::vector<std::vector<std::array<int, kMaxPlayers>>> candidateStrengths;
+		// Each region's row, then the nation's: each party's ridings with targeting complete, and the
+		// ridings counted.
+		std::vector<int64_t> targetingComplete;
+		std::vector<int64_t> targetingRidings;
+		// Region by region, party by party.
+		std::vector<std::vector<std::vector<bool>>> ridingsRunning;
+		// Each region's row, then the nation's: whether each party runs there.
+		std::vector<std::array<bool, kMaxPlayers>> partiesRunning;
+	};
+	class PollBatchScope {
+	public:
+		explicit PollBatchScope(const Game& game);
+		~PollBatchScope();
+		PollBatchScope(const PollBatchScope&) = delete;
+		PollBatchScope& operator=(const PollBatchScope&) = delete;
+
+	private:
+		const Game& game;
+	};
+	mutable std::optional<PollBatch> pollBatch;
+	// The tables of the open batch, gathered on first reading; null without an open batch.
+	const std::vector<std::array<int, kMaxPlayers>>* batchCandidateStrengths(int region) const;
+	const PollBatch* batchTargetingCounts() const;
+	const std::vector<std::vector<bool>>* batchRidingsRunning(int region) const;
+	// The ridings each party runs in, party by party.
+	std::vector<std::vector<bool>> ridingsRunningIn(int region) const;
+	// Each party's ridings with targeting complete in each region and the nation (the last row), and
+	// the ridings counted in each.
+	void countTargetingComplete(std::vector<int64_t>& complete, std::vector<int64_t>& ridings) const;
+	// Whether each party runs in a region, or in any region for the nation's row.
+	std::array<bool, kMaxPlayers> partiesRunningIn(int region) const;
 
 	// A party's own poll (none for an invalid party) and the leader and runner-up of one of its rows
 	// by decided + leaning in tenths.

@@ -59,8 +59,11 @@ void Game::processDay() {
 	updateMomentumScores();
 	findMomentumLeaders();
 	checkBigMo();
-	doWeeklyPoll();
-	doPrivatePolls();
+	{
+		const PollBatchScope polls(*this);
+		doWeeklyPoll();
+		doPrivatePolls();
+	}
 	rankNewsStories();
 	applyNewsStories();
 	updateMomentumScores();

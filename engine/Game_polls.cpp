@@ -12,6 +12,7 @@
 #include "platform/core/Error_box.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -70,9 +71,10 @@ LineList Game::getPartyNames() const {
 void Game::takePoll(bool first, int player) {
 	PollData* snapshot = nullptr;
 	if (player == -1) {
-		auto poll = std::make_unique<PollData>(getNumPlayers(), numRegions, country->getTotalRidings());
-		if (!first && !pollHistory.empty()) pollHistory.back()->copyTo(*poll);
-		pollHistory.push_back(std::move(poll));
+		// A poll after the first starts as a copy of the one before.
+		pollHistory.push_back(!first && !pollHistory.empty()
+		                          ? pollHistory.back()->copyWithRidings(country->getTotalRidings())
+		                          : std::make_unique<PollData>(getNumPlayers(), numRegions, country->getTotalRidings()));
 		snapshot = pollHistory.back().get();
 	} else {
 		Player* owner = getPlayer(player);
@@ -119,15 +121,25 @@ void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
 		for (int party = 0; party < numParties; ++party)
 			regionFigures[static_cast<size_t>(party)] = poll.getRegionPercentage(party, region);
 		const int regionUndecided = poll.getRegionUndecided(region);
+		// getProjectedRidingPercentage and getProjectedRidingUndecided with the region's averages,
+		// which no riding changes, read once for the region instead of once a riding.
+		std::array<int, kMaxPlayers> regionSupport{};
+		for (int party = 0; party < numParties; ++party)
+			regionSupport[static_cast<size_t>(party)] = electorate.getRegionalSupport(party) / 10;
+		const int regionalUndecided = electorate.getRegionalShares()[riding_record::kUndecided] / 10;
 		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
 			if (int16_t* cells = literal ? nullptr : poll.ridingCells(region, riding)) {
+				const RidingRecord& record = electorate.getRidingRecord(riding);
 				for (int party = 0; party < numParties; ++party) {
-					cells[2 * party] = PollData::toCell(electorate.getProjectedRidingPercentage(
-					    regionFigures[static_cast<size_t>(party)], party, riding));
+					const int ridingPercentage =
+					    (record[riding_record::decided(party)] + record[riding_record::leaning(party)]) / 10;
+					cells[2 * party] = PollData::toCell(std::max(
+					    0, regionFigures[static_cast<size_t>(party)] + ridingPercentage -
+					           regionSupport[static_cast<size_t>(party)]));
 					cells[2 * party + 1] = 0;
 				}
-				cells[2 * PollData::kRidingUndecided] =
-				    PollData::toCell(electorate.getProjectedRidingUndecided(regionUndecided, riding));
+				cells[2 * PollData::kRidingUndecided] = PollData::toCell(
+				    std::max(0, regionUndecided + record[riding_record::kUndecided] / 10 - regionalUndecided));
 				continue;
 			}
 			for (int party = 0; party < numParties; ++party) {
@@ -217,9 +229,12 @@ void Game::computeProjectedSeats(bool first, PollData& poll) {
 		const Electorate& electorate = country->getElectorate(region);
 		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
 			// The fill has just stored each party's projection of the poll's regional figure down to
-			// the riding as the riding's decided share: the figures are read back, not projected again.
-			const LeaderAndRunnerUp rank = rankLeaderAndRunnerUp(
-			    numParties, [&](int party) { return poll.getRidingDecided(party, region, riding); });
+			// the riding as the riding's decided share: the figures are read back, not projected again,
+			// from the riding's row of cells where it lies in the table.
+			const int16_t* cells = poll.getRidingCells(region, riding);
+			const LeaderAndRunnerUp rank = rankLeaderAndRunnerUp(numParties, [&](int party) {
+				return cells ? int{cells[2 * party]} : poll.getRidingDecided(party, region, riding);
+			});
 			if (rank.leader < 0) continue;
 			const int slot =
 			    rank.leaderFigure - rank.runnerUpFigure < kCallableLead ? PollData::kTooCloseToCall : rank.leader;
@@ -337,22 +352,24 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 			return index < 0 ? converter->convert(names[static_cast<size_t>(party)], figures.data(), numParties)
 			                 : converter->convertAt(index, figures.data(), numParties);
 		};
-		// A row of figures all 0 (the fill leaves the leaning figures so) converts alike in every
-		// riding: worked out once per poll instead, where the table lists the game's parties and so
-		// reports nothing; the literal forms convert each.
+		// Where the table lists the game's parties (and so reports nothing), a riding's row of figures
+		// converts for every party at once, and a row all 0 (the fill leaves the leaning figures so)
+		// converts alike in every riding: worked out once per poll instead. The literal forms convert
+		// each figure.
 		const bool convertZerosOnce = !literalForms() && converter->listsParties(names);
 		std::vector<double> zerosConverted(static_cast<size_t>(numParties));
+		std::vector<double> rowConverted(static_cast<size_t>(numParties));
 		if (convertZerosOnce) {
 			std::fill(figures.begin(), figures.end(), 0.0);
 			for (int party = 0; party < numParties; ++party)
 				zerosConverted[static_cast<size_t>(party)] = converted(party);
 		}
-		std::vector<std::vector<bool>> running(static_cast<size_t>(numParties));
+		std::vector<std::vector<bool>> ownRunning;
 		nationwide = 0;
 		for (int region = 0; region < numRegions; ++region) {
-			const Electorate& electorate = country->getElectorate(region);
-			for (int party = 0; party < numParties; ++party)
-				running[static_cast<size_t>(party)] = electorate.getRidingsRunning(names[static_cast<size_t>(party)]);
+			const std::vector<std::vector<bool>>* batchRunning = batchRidingsRunning(region);
+			if (!batchRunning) ownRunning = ridingsRunningIn(region);
+			const std::vector<std::vector<bool>>& running = batchRunning ? *batchRunning : ownRunning;
 			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
 				const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
 				int32_t* decided = cells ? firstVote.ridingDecidedRow(nationwide) : nullptr;
@@ -363,15 +380,20 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 						figures[static_cast<size_t>(party)] = figureOf(party);
 						zeros = zeros && figures[static_cast<size_t>(party)] == 0;
 					}
+					const double* row = zeros ? zerosConverted.data() : nullptr;
+					if (!row && convertZerosOnce) {
+						converter->convertAll(figures.data(), numParties, rowConverted.data());
+						row = rowConverted.data();
+					}
 					for (int party = 0; party < numParties; ++party) {
 						const std::vector<bool>& runs = running[static_cast<size_t>(party)];
 						const bool standing =
 						    riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
-						const double value =
-						    zeros ? zerosConverted[static_cast<size_t>(party)] : converted(party);
-						store(party, standing ? std::trunc(value) : 0.0);
+						const double value = row ? row[party] : converted(party);
+						store(party, standing ? value : 0.0);
 					}
 				};
+				// Each figure is stored cut toward zero; truncateToInt cuts it already.
 				if (leaning) {
 					convertRiding([&](int party) { return cells[2 * party]; },
 					              [&](int party, double value) { decided[party] = truncateToInt(value); });
@@ -381,9 +403,13 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 					continue;
 				}
 				convertRiding([&](int party) { return poll.getRidingDecided(party, region, riding); },
-				              [&](int party, double value) { firstVote.setRidingDecided(nationwide, party, value); });
+				              [&](int party, double value) {
+					              firstVote.setRidingDecided(nationwide, party, std::trunc(value));
+				              });
 				convertRiding([&](int party) { return poll.getRidingLeaning(party, region, riding); },
-				              [&](int party, double value) { firstVote.setRidingLeaning(nationwide, party, value); });
+				              [&](int party, double value) {
+					              firstVote.setRidingLeaning(nationwide, party, std::trunc(value));
+				              });
 				firstVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
 			}
 		}
@@ -415,6 +441,30 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	const LineList names = getPartyNames();
 	poll.setRegionStatuses(names);
 	poll.setNationalStatus(names);
+}
+
+Game::PollBatchScope::PollBatchScope(const Game& game) : game(game) {
+	if (!literalForms()) game.pollBatch.emplace();
+}
+
+Game::PollBatchScope::~PollBatchScope() {
+	game.pollBatch.reset();
+}
+
+std::vector<std::vector<bool>> Game::ridingsRunningIn(int region) const {
+	const Electorate& electorate = country->getElectorate(region);
+	std::vector<std::vector<bool>> running;
+	for (const auto& player : players)
+		running.push_back(electorate.getRidingsRunning(player->getPresident().getPartyName()));
+	return running;
+}
+
+const std::vector<std::vector<bool>>* Game::batchRidingsRunning(int region) const {
+	if (!pollBatch || !isValidRegion(region)) return nullptr;
+	if (pollBatch->ridingsRunning.empty())
+		for (int r = 0; r < numRegions; ++r)
+			pollBatch->ridingsRunning.push_back(ridingsRunningIn(r));
+	return &pollBatch->ridingsRunning[static_cast<size_t>(region)];
 }
 
 void Game::addPollHeadline() {

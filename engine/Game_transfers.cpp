@@ -171,37 +171,55 @@ private:
 // same parties drop and the same shares move as in the double form over every party.
 void transferRidingStages(PartyValues& values, const int* strengths, int numParties, int stages,
                           const RidingWeights& weights) {
-	// The standing parties in party order, so that the first of equal shares still drops.
+	// The standing parties with their shares and strengths alongside, so that a stage reads them in
+	// place. A dropped party's place takes the last one, so the order is not party order: of equal
+	// shares the lowest party drops, as the first of them would in party order.
 	std::array<int, Game::kMaxPlayers> standing{};
+	std::array<int, Game::kMaxPlayers> shares{};
+	std::array<int64_t, Game::kMaxPlayers> local{};
 	int count = 0;
 	for (int party = 0; party < numParties; ++party)
-		if (values[party] > 0) standing[count++] = party;
+		if (values[party] > 0) {
+			standing[count] = party;
+			shares[count] = values[party];
+			local[count++] = strengths[party];
+		}
+	// A standing party's order for dropping in one whole number: its share, then its party number.
+	auto rankOf = [&](int i) { return static_cast<int64_t>(shares[i]) * 32 + standing[i]; };
+	int weakest = 0;
+	for (int i = 1; i < count; ++i)
+		weakest = rankOf(i) < rankOf(weakest) ? i : weakest;
 	std::array<int64_t, Game::kMaxPlayers> stageWeights{};
 	for (int stage = 0; stage < stages && count > 2; ++stage) {
-		int weakest = 0;
-		for (int i = 1; i < count; ++i)
-			weakest = values[standing[i]] < values[standing[weakest]] ? i : weakest;
 		const int dropped = standing[weakest];
-		const int share = values[dropped];
+		const int share = shares[weakest];
 		values[dropped] = 0;
-		for (int i = weakest + 1; i < count; ++i)
-			standing[i - 1] = standing[i];
 		--count;
+		standing[weakest] = standing[count];
+		shares[weakest] = shares[count];
+		local[weakest] = local[count];
 		const int64_t* terms = weights.row(dropped);
 		int64_t total = 0;
 		for (int i = 0; i < count; ++i) {
-			const int party = standing[i];
-			const int64_t held = std::clamp(terms[party] + strengths[party], -kScoreLimit, kScoreLimit);
+			const int64_t held = std::clamp(terms[standing[i]] + local[i], -kScoreLimit, kScoreLimit);
 			stageWeights[i] = held * held;
 			total += stageWeights[i];
 		}
-		if (total == 0) return;
+		if (total == 0) break;
 		const double dealt = static_cast<double>(share);
 		const double outOf = static_cast<double>(total);
 		const double reciprocal = 1.0 / outOf;
-		for (int i = 0; i < count; ++i)
-			values[standing[i]] += dealtPart(dealt * static_cast<double>(stageWeights[i]), outOf, reciprocal);
+		// The next stage's weakest is found as the shares grow.
+		int64_t lowest = INT64_MAX;
+		for (int i = 0; i < count; ++i) {
+			shares[i] += dealtPart(dealt * static_cast<double>(stageWeights[i]), outOf, reciprocal);
+			const int64_t rank = rankOf(i);
+			weakest = rank < lowest ? i : weakest;
+			lowest = std::min(lowest, rank);
+		}
 	}
+	for (int i = 0; i < count; ++i)
+		values[standing[i]] = shares[i];
 }
 
 // The winner of a set of projected values: the first party with the highest value, when it leads every
@@ -229,11 +247,26 @@ PartyValues projectRiding(const Game& game, int region, int riding, int stages, 
 	return values;
 }
 
+// Every riding's candidate strengths of a region, party by party.
+std::vector<PartyValues> candidateStrengthRows(const Game& game, int region) {
+	const Electorate& electorate = game.getCountry().getElectorate(region);
+	const int ridings = electorate.getNumRidings();
+	std::vector<PartyValues> strengths(static_cast<size_t>(ridings));
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		const std::vector<int> column =
+		    electorate.getCandidateStrengths(game.getPlayer(party)->getPresident().getPartyName());
+		for (int riding = 0; riding < ridings; ++riding)
+			strengths[riding][party] = column[riding];
+	}
+	return strengths;
+}
+
 // Every riding's projection of a region: the literal form projects each riding as projectRiding does;
 // the faster form reads the candidates' strengths once for the region and works in whole numbers.
 std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int stages, const PollData& poll,
                                               const TransferScores& scores,
-                                              const RidingWeights* sharedWeights = nullptr) {
+                                              const RidingWeights* sharedWeights = nullptr,
+                                              const std::vector<PartyValues>* sharedStrengths = nullptr) {
 	const int numParties = game.getNumPlayers();
 	const Electorate& electorate = game.getCountry().getElectorate(region);
 	const int ridings = electorate.getNumRidings();
@@ -247,13 +280,10 @@ std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int 
 	const std::optional<RidingWeights> ownWeights =
 	    sharedWeights ? std::nullopt : std::optional<RidingWeights>(std::in_place, scores, numParties);
 	const RidingWeights& weights = sharedWeights ? *sharedWeights : *ownWeights;
-	std::vector<PartyValues> strengths(static_cast<size_t>(ridings));
-	for (int party = 0; party < numParties; ++party) {
-		const std::vector<int> column =
-		    electorate.getCandidateStrengths(game.getPlayer(party)->getPresident().getPartyName());
-		for (int riding = 0; riding < ridings; ++riding)
-			strengths[riding][party] = column[riding];
-	}
+	// So do the strengths, within one day's polls.
+	const std::vector<PartyValues> ownStrengths =
+	    sharedStrengths ? std::vector<PartyValues>() : candidateStrengthRows(game, region);
+	const std::vector<PartyValues>& strengths = sharedStrengths ? *sharedStrengths : ownStrengths;
 	const bool rows = poll.getNumPlayers() >= numParties;
 	for (int riding = 0; riding < ridings; ++riding) {
 		PartyValues& values = shares[riding];
@@ -405,23 +435,13 @@ Game::PreferentialProjection Game::getPreferentialProjection(int stages, const P
 		return projection;
 	}
 	const TransferScores scores(*this);
-	// The targeted shares of getTargetedShare, every party's ridings counted once for the whole poll.
-	const size_t rows = static_cast<size_t>(numRegions) + 1;
-	std::vector<int64_t> complete(rows * kMaxPlayers, 0);
-	std::vector<int64_t> ridings(rows, 0);
-	for (int region = 0; region < numRegions; ++region) {
-		const int count = std::min(country->getElectorate(region).getNumRidings(), kMaxRidingsPerRegion);
-		ridings[region] = count;
-		ridings[numRegions] += count;
-		for (int party = 0; party < numParties; ++party) {
-			const HQ& hq = players[party]->getHQ();
-			int64_t targeted = 0;
-			for (int riding = 0; riding < count; ++riding)
-				targeted += hq.isTargetingComplete(region, riding) ? 1 : 0;
-			complete[region * kMaxPlayers + party] = targeted;
-			complete[numRegions * kMaxPlayers + party] += targeted;
-		}
-	}
+	// The targeted shares of getTargetedShare, every party's ridings counted once for the whole poll,
+	// or once for all of a day's polls.
+	std::vector<int64_t> ownComplete, ownRidings;
+	const PollBatch* batch = batchTargetingCounts();
+	if (!batch) countTargetingComplete(ownComplete, ownRidings);
+	const std::vector<int64_t>& complete = batch ? batch->targetingComplete : ownComplete;
+	const std::vector<int64_t>& ridings = batch ? batch->targetingRidings : ownRidings;
 	const double localWeight = static_cast<double>(scores.getWeight(kLocalWeight));
 	const RidingWeights weights(scores, numParties);
 	for (int region = 0; region <= numRegions; ++region) {
@@ -436,9 +456,44 @@ Game::PreferentialProjection Game::getPreferentialProjection(int stages, const P
 		transferStages(values, numParties, stages, scores,
 		               [&localTerms](int party) { return localTerms[party]; });
 		if (region < numRegions)
-			projection.ridings[region] = projectRegionRidings(*this, region, stages, poll, scores, &weights);
+			projection.ridings[region] = projectRegionRidings(*this, region, stages, poll, scores, &weights,
+			                                                  batchCandidateStrengths(region));
 	}
 	return projection;
+}
+
+void Game::countTargetingComplete(std::vector<int64_t>& complete, std::vector<int64_t>& ridings) const {
+	const size_t rows = static_cast<size_t>(numRegions) + 1;
+	complete.assign(rows * kMaxPlayers, 0);
+	ridings.assign(rows, 0);
+	for (int region = 0; region < numRegions; ++region) {
+		const int count = std::min(country->getElectorate(region).getNumRidings(), kMaxRidingsPerRegion);
+		ridings[region] = count;
+		ridings[numRegions] += count;
+		for (int party = 0; party < getNumPlayers(); ++party) {
+			const HQ& hq = players[party]->getHQ();
+			int64_t targeted = 0;
+			for (int riding = 0; riding < count; ++riding)
+				targeted += hq.isTargetingComplete(region, riding) ? 1 : 0;
+			complete[region * kMaxPlayers + party] = targeted;
+			complete[numRegions * kMaxPlayers + party] += targeted;
+		}
+	}
+}
+
+const Game::PollBatch* Game::batchTargetingCounts() const {
+	if (!pollBatch) return nullptr;
+	if (pollBatch->targetingRidings.empty())
+		countTargetingComplete(pollBatch->targetingComplete, pollBatch->targetingRidings);
+	return &*pollBatch;
+}
+
+const std::vector<std::array<int, Game::kMaxPlayers>>* Game::batchCandidateStrengths(int region) const {
+	if (!pollBatch || !isValidRegion(region)) return nullptr;
+	if (pollBatch->candidateStrengths.empty())
+		for (int r = 0; r < numRegions; ++r)
+			pollBatch->candidateStrengths.push_back(candidateStrengthRows(*this, r));
+	return &pollBatch->candidateStrengths[static_cast<size_t>(region)];
 }
 
 int Game::transferRidingVotes(int region, int riding) {
@@ -536,16 +591,13 @@ void Game::shakeUpPercentageArray(RidingRecord& record, int lowestCell, int high
 	// the undecided cell.
 	std::array<bool, riding_record::kCells> inPlay{};
 	inPlay[riding_record::kUndecided] = true;
-	// The nation's row counts a party that runs in any region.
-	const int firstRegion = region == numRegions ? 0 : region;
-	const int endRegion = region == numRegions ? numRegions : region + 1;
-	for (int party = 0; party < getNumPlayers(); ++party) {
-		const std::string& name = players[party]->getPresident().getPartyName();
-		bool runs = false;
-		for (int r = firstRegion; r < endRegion && !runs; ++r)
-			runs = country->getElectorate(r).getNumRidingsRunning(name) > 0;
-		inPlay[riding_record::decided(party)] = inPlay[riding_record::leaning(party)] = runs;
-	}
+	if (pollBatch && pollBatch->partiesRunning.empty())
+		for (int row = 0; row <= numRegions; ++row)
+			pollBatch->partiesRunning.push_back(partiesRunningIn(row));
+	const std::array<bool, kMaxPlayers> running =
+	    pollBatch ? pollBatch->partiesRunning[static_cast<size_t>(region)] : partiesRunningIn(region);
+	for (int party = 0; party < getNumPlayers(); ++party)
+		inPlay[riding_record::decided(party)] = inPlay[riding_record::leaning(party)] = running[party];
 	auto sumInPlay = [&]() {
 		int64_t sum = 0;
 		for (int cell = 0; cell < riding_record::kCells; ++cell)
@@ -593,6 +645,21 @@ void Game::shakeUpPercentageArray(RidingRecord& record, int lowestCell, int high
 		shakeUpFaultReportedOn = today;
 		showErrorBox("sum not kept constant in Game::shakeUpPercentageArray function", "error");
 	}
+}
+
+std::array<bool, Game::kMaxPlayers> Game::partiesRunningIn(int region) const {
+	std::array<bool, kMaxPlayers> running{};
+	// The nation's row counts a party that runs in any region.
+	const int firstRegion = region == numRegions ? 0 : region;
+	const int endRegion = region == numRegions ? numRegions : region + 1;
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		const std::string& name = players[party]->getPresident().getPartyName();
+		bool runs = false;
+		for (int r = firstRegion; r < endRegion && !runs; ++r)
+			runs = country->getElectorate(r).getNumRidingsRunning(name) > 0;
+		running[party] = runs;
+	}
+	return running;
 }
 
 int Game::getProjectedRidingWinnerClear(int region, int riding, int viewer) const {

@@ -236,6 +236,23 @@ void PollData::copyTo(PollData& target) const {
 	}
 }
 
+std::unique_ptr<PollData> PollData::copyWithRidings(int ridings) const {
+	auto copy = std::make_unique<PollData>();
+	copy->numPlayers = numPlayers;
+	copy->numRegions = numRegions;
+	copy->numRidings =
+	    sizeWithinCapacity(ridings, kMaxRegions * kMaxRidingsPerRegion, "riding count", "error in PollData::PollData");
+	copy->daysSinceLastPoll = daysSinceLastPoll;
+	*copy->tables = *tables;
+	// copyTo leaves the reserved seat tables as a new snapshot has them.
+	copy->tables->reservedSeatsA.fill(0);
+	copy->tables->reservedSeatsB.fill(0);
+	if (percentages1stVote) copy->percentages1stVote = std::make_unique<Percentages>(*percentages1stVote);
+	if (percentages2ndVote) copy->percentages2ndVote = std::make_unique<Percentages>(*percentages2ndVote);
+	if (seats) copy->seats = std::make_unique<Seats>(*seats);
+	return copy;
+}
+
 // Index checks.
 
 bool PollData::isRowWithin(int region, const char* caller) const {
@@ -278,12 +295,6 @@ void PollData::setRidingCellOf(std::vector<int16_t>& table, int region, int ridi
 		return;
 	table[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + slot * 2 + half] =
 	    toCell(value);
-}
-
-int16_t PollData::toCell(int value) {
-	// Riding figures are whole percents; the cell holds 16 bits.
-	return static_cast<int16_t>(
-	    std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 const int16_t* PollData::getRidingCells(int region, int riding) const {

@@ -15,8 +15,10 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Seats.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,9 @@ public:
 	// Makes target a copy of this snapshot (all but the riding total and the reserved seat tables),
 	// creating its percentages and seats where this one has them.
 	void copyTo(PollData& target) const;
+	// What copyTo makes of a never-filled snapshot of numRidings ridings (and of this one's parties and
+	// regions), made as a copy at once instead of filled first and overwritten.
+	std::unique_ptr<PollData> copyWithRidings(int numRidings) const;
 
 	int getNumPlayers() const { return numPlayers; }
 	int getNumRegions() const { return numRegions; }
@@ -177,8 +182,12 @@ public:
 	const int16_t* getRidingCells(int region, int riding) const;
 	int16_t* ridingCells(int region, int riding);
 	int16_t* twoPartyRidingCells(int region, int riding);
-	// A riding figure as its 16-bit cell holds it, as setRidingCell stores it.
-	static int16_t toCell(int value);
+	// A riding figure as its 16-bit cell holds it, as setRidingCell stores it. Riding figures are
+	// whole percents; the cell holds 16 bits.
+	static int16_t toCell(int value) {
+		return static_cast<int16_t>(
+		    std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+	}
 
 	bool operator==(const PollData& other) const;
 

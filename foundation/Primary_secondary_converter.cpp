@@ -5,6 +5,9 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
+#include <algorithm>
+#include <string>
+
 PrimarySecondaryConverter::PrimarySecondaryConverter(LineList lines) : table(std::move(lines)) {
 	parseTable();
 }
@@ -28,6 +31,13 @@ void PrimarySecondaryConverter::parseTable() {
 		for (int i = 0; i < count; ++i)
 			shares.push_back(readFloat(table, heading + 1 + i) * 0.01);
 	}
+	wideRows.clear();
+	if (static_cast<size_t>(count) <= kWideRow)
+		for (int c = 0; c < count; ++c) {
+			std::array<double, kWideRow>& row = wideRows.emplace_back();
+			row.fill(0.0);
+			std::copy_n(&shares[static_cast<size_t>(c) * count], count, row.begin());
+		}
 }
 
 int PrimarySecondaryConverter::findParty(const std::string& partyName) const {
@@ -60,6 +70,37 @@ double PrimarySecondaryConverter::convertAt(int target, const double* values, in
 	for (int c = 0; c < numParties; ++c)
 		result += values[c] * shares[static_cast<size_t>(c) * numParties + target];
 	return result;
+}
+
+void PrimarySecondaryConverter::convertAll(const double* values, int count, double* results) const {
+	const size_t numParties = parties.size();
+	if (results == nullptr || count < 0) return;
+	std::fill(results, results + count, 0.0);
+	if (static_cast<size_t>(count) != numParties || values == nullptr) {
+		showErrorBox("the conversion table lists " + std::to_string(numParties) + " parties, not " +
+		                 std::to_string(count),
+		             "error in PrimarySecondaryConverter::convert");
+		return;
+	}
+	// Party c's row adds to every result in turn: each result still sums c = 0, 1, ... as in
+	// convertAt, while the results of one row are independent of each other. A small table's sums
+	// are held together in a row of fixed width.
+	if (!wideRows.empty()) {
+		std::array<double, kWideRow> sums{};
+		for (size_t c = 0; c < numParties; ++c) {
+			const double value = values[c];
+			for (size_t target = 0; target < kWideRow; ++target)
+				sums[target] += value * wideRows[c][target];
+		}
+		std::copy_n(sums.begin(), numParties, results);
+		return;
+	}
+	for (size_t c = 0; c < numParties; ++c) {
+		const double value = values[c];
+		const double* row = &shares[c * numParties];
+		for (size_t target = 0; target < numParties; ++target)
+			results[target] += value * row[target];
+	}
 }
 
 bool PrimarySecondaryConverter::listsParties(const LineList& partyNames) const {

@@ -5,6 +5,7 @@
 
 #include "foundation/Line_list.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
 	// The same for the party at the table's index, for callers converting many figures of one
 	// party: they look the party up once.
 	double convertAt(int partyIndex, const double* values, int count) const;
+	// convertAt of every listed party at once into results (count figures), each summed in the same
+	// order, so each equals its convertAt to the last bit. A count that is not the table's is
+	// reported and gives 0 for every party.
+	void convertAll(const double* values, int count, double* results) const;
 	// The table's index of the named party (case does not matter); -1 when it is not listed.
 	int getPartyIndex(const std::string& partyName) const { return findParty(partyName); }
 
@@ -46,4 +51,8 @@ private:
 	// multiplied by 0.01.
 	LineList parties;
 	std::vector<double> shares;
+	// The same rows widened with zeros to kWideRow shares, for convertAll on a table of no more
+	// parties; empty for a larger table.
+	static constexpr size_t kWideRow = 16;
+	std::vector<std::array<double, kWideRow>> wideRows;
 };

@@ -1,11 +1,13 @@
 #include "foundation/Seats.h"
 
+#include "foundation/Literal_forms.h"
 #include "foundation/Percentages.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -92,9 +94,27 @@ void Seats::setRidingWinners(const Percentages& firstVote) {
 	// The sizes match, so the tables are read directly rather than cell by checked cell.
 	const int32_t* decided = firstVote.getRidingDecidedTable().data();
 	const int32_t* leaning = firstVote.getRidingLeaningTable().data();
+	// The faster form finds the highest total and how many share it first, then writes the flags
+	// once; the literal form flags as it goes.
+	const bool literal = literalForms();
 	for (int riding = 0; riding < numRidings; ++riding) {
 		const size_t row = static_cast<size_t>(riding) * numPlayers;
 		int32_t* flags = ridingWinners.data() + row;
+		if (!literal) {
+			std::array<int64_t, kMaxParties> totals{};
+			int64_t best = 0;
+			int sharing = 0;
+			for (int party = 0; party < numPlayers; ++party) {
+				totals[party] = static_cast<int64_t>(decided[row + party]) + leaning[row + party];
+				sharing = totals[party] > best ? 1 : sharing + (totals[party] == best ? 1 : 0);
+				best = std::max(best, totals[party]);
+			}
+			// Nobody above 0, or a tie at the top, leaves the riding undecided between those tied.
+			const int32_t mark = best == 0 ? -1 : sharing > 1 ? -1 : 1;
+			for (int party = 0; party < numPlayers; ++party)
+				flags[party] = best == 0 ? -1 : totals[party] == best ? mark : 0;
+			continue;
+		}
 		std::fill(flags, flags + numPlayers, 0);
 		int64_t best = 0;
 		for (int party = 0; party < numPlayers; ++party) {
@@ -118,11 +138,15 @@ void Seats::countSeats() {
 	std::fill(nationalSeats.begin(), nationalSeats.end(), 0);
 	for (int region = 0; region < numRegions; ++region) {
 		int32_t* seats = regionSeats.data() + static_cast<size_t>(region) * numPlayers;
+		// Counted apart from the tables, which the counts could otherwise overlap.
+		std::array<int32_t, kMaxParties> won{};
 		for (int riding = getFirstRidingOfRegion(region); riding < ridingsEnd(region); ++riding) {
 			const int32_t* flags = ridingWinners.data() + static_cast<size_t>(riding) * numPlayers;
 			for (int party = 0; party < numPlayers; ++party)
-				if (flags[party] == 1) ++seats[party];
+				won[party] += flags[party] == 1 ? 1 : 0;
 		}
+		for (int party = 0; party < numPlayers; ++party)
+			seats[party] += won[party];
 		regionTotalSeats[static_cast<size_t>(region)] = ridingsPerRegion[static_cast<size_t>(region)];
 		for (int party = 0; party < numPlayers; ++party)
 			nationalSeats[static_cast<size_t>(party)] += seats[party];

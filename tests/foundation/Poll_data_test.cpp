@@ -243,6 +243,24 @@ TEST(PollData, CopyGivesTheTargetItsOwnPercentagesAndSeats) {
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
+// A copy made at once is what copyTo makes of a never-filled snapshot, filled or not, and owns its
+// percentages and seats.
+TEST(PollData, ACopyWithRidingsIsAFreshSnapshotCopiedInto) {
+	ErrorBoxCapture boxes;
+	for (const PollData& source : {makeFilled(), PollData(kParties, kRegions, 3)}) {
+		PollData expected(kParties, kRegions, 99);
+		source.copyTo(expected);
+		const std::unique_ptr<PollData> copy = source.copyWithRidings(99);
+		EXPECT_EQ(*copy, expected);
+		EXPECT_EQ(copy->getNumRidings(), 99);
+		if (source.getSeats()) {
+			EXPECT_NE(copy->getSeats(), source.getSeats());
+			EXPECT_NE(copy->getPercentages1stVote(), source.getPercentages1stVote());
+		}
+	}
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
 TEST(PollData, SaveAndLoad) {
 	ErrorBoxCapture boxes;
 	const PollData original = makeFilled();

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace {
 // Blocks deliberately out of list order and with a decimal comma: each is found by its name.
 const LineList kTwoParties = {"@parties", "ALPHA", "Beta",  "@end parties", "beta",
@@ -76,4 +80,44 @@ TEST(PrimarySecondaryConverter, SavedAndLoadedConvertsAlike) {
 
 	LineList truncated = {"40", "@parties"};
 	EXPECT_THROW(loaded.load(truncated, 0), FileError);
+}
+
+// Converting a whole row gives each party's convertAt to the last bit, on shares and figures whose
+// sums round differently in another order, for a table of up to sixteen parties and a larger one; a
+// count that is not the table's is reported and gives 0.
+TEST(PrimarySecondaryConverter, AWholeRowConvertsAsEachPartyAlone) {
+	for (int parties : {1, 7, 16, 18}) {
+		LineList table = {"@parties"};
+		for (int p = 0; p < parties; ++p)
+			table.push_back("P" + std::to_string(p));
+		table.push_back("@end parties");
+		for (int p = 0; p < parties; ++p) {
+			table.push_back("P" + std::to_string(p));
+			for (int q = 0; q < parties; ++q)
+				table.push_back(std::to_string((p * 37 + q * 11) % 97) + "." + std::to_string((p + 3 * q) % 10));
+		}
+		const PrimarySecondaryConverter converter(table);
+		const double pattern[] = {0.1, 0.2, 0.3, 1e16, -1e16, 3.3, 7.7, 123, 0, 456, -0.0, 1e-300, 5e307, 1};
+		std::vector<std::vector<double>> rows(3, std::vector<double>(static_cast<size_t>(parties), 0.0));
+		for (int p = 0; p < parties; ++p) {
+			rows[0][static_cast<size_t>(p)] = pattern[p % 14];
+			rows[1][static_cast<size_t>(p)] = pattern[(p * 5 + 3) % 14];
+		}
+		ErrorBoxCapture boxes;
+		for (const std::vector<double>& values : rows) {
+			std::vector<double> all(static_cast<size_t>(parties), -1.0);
+			converter.convertAll(values.data(), parties, all.data());
+			for (int p = 0; p < parties; ++p) {
+				const double alone = converter.convertAt(p, values.data(), parties);
+				EXPECT_EQ(std::memcmp(&all[static_cast<size_t>(p)], &alone, sizeof alone), 0)
+				    << parties << " parties, party " << p << ": " << all[static_cast<size_t>(p)] << " vs " << alone;
+			}
+		}
+		EXPECT_EQ(boxes.count(), 0u);
+		std::vector<double> shortRow(static_cast<size_t>(parties), 1.0);
+		converter.convertAll(rows[1].data(), parties - 1, shortRow.data());
+		for (int p = 0; p + 1 < parties; ++p)
+			EXPECT_EQ(shortRow[static_cast<size_t>(p)], 0);
+		EXPECT_EQ(boxes.count(), 1u);
+	}
 }

@@ -1,5 +1,6 @@
 #include "foundation/Seats.h"
 
+#include "foundation/Literal_forms.h"
 #include "foundation/Percentages.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -34,6 +35,36 @@ const std::vector<std::vector<int>> kTotals = {
     {70, 10, 5, 5},   // party 0
 };
 } // namespace
+
+// The winners found in one pass over each riding's totals are the flags the literal form sets as
+// it goes, on ties at the top, below it, after zeros, with negative totals and with nobody above 0.
+TEST(Seats, RidingWinnersAreTheSameBothWays) {
+	const std::vector<std::vector<int>> totals = {
+	    {30, 45, 45, 0}, {0, 0, 0, 0},     {40, 20, 40, 50}, {10, 60, 5, 5},  {70, 10, 5, 5},
+	    {0, 0, 7, 0},    {5, 5, 5, 5},     {9, 9, 3, 9},     {-4, 0, -2, 0},  {-4, -1, -2, -3},
+	    {3, 8, 8, 9},    {8, 8, 9, 9},     {0, 20, 0, 20},   {1, -1, 1, 0},   {60, 1, 60, 61},
+	};
+	std::vector<Seats> results;
+	for (bool literal : {false, true}) {
+		const LiteralFormsScope forms(literal);
+		ErrorBoxCapture boxes;
+		const int32_t perRegion[2] = {8, 7};
+		Percentages p(static_cast<int>(totals.size()), 2, kParties, nullptr, perRegion);
+		for (size_t riding = 0; riding < totals.size(); ++riding)
+			for (int party = 0; party < kParties; ++party) {
+				p.setRidingDecided(static_cast<int>(riding), party, totals[riding][static_cast<size_t>(party)] - 1);
+				p.setRidingLeaning(static_cast<int>(riding), party, 1);
+			}
+		Seats seats(kParties, static_cast<int>(totals.size()), 2, perRegion);
+		seats.setRidingWinners(p);
+		results.push_back(seats);
+		EXPECT_EQ(boxes.count(), 0u);
+	}
+	EXPECT_EQ(results[0], results[1]);
+	// Riding 7 is a three-way tie; riding 14 goes to party 3 alone.
+	EXPECT_TRUE(results[0].isRidingUndecided(7));
+	EXPECT_TRUE(results[0].hasWonRiding(14, 3));
+}
 
 TEST(Seats, FirstPastThePostByRidingRegionAndNation) {
 	ErrorBoxCapture boxes;
