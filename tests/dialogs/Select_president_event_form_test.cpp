@@ -8,6 +8,7 @@
 #include "foundation/Money_scale.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "tests/dialogs/Campaign_fixture.h"
+#include "tests/support/Program_scenarios.h"
 #include "tests/support/Temp_dir.h"
 
 #include <fstream>
@@ -82,8 +83,7 @@ TEST_F(ActivityWindow, TheRowsShowWhatEachActivityCosts) {
 // A scenario that counts in euros shows the euro money and fundraising icons.
 TEST_F(ActivityWindow, EurosShowTheEuroIcons) {
 	TempDir copy;
-	std::filesystem::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios", copy.path() + "/scenarios",
-	                      std::filesystem::copy_options::recursive);
+	copyProgramScenarios(copy.path() + "/scenarios");
 	std::filesystem::create_directory_symlink(std::string(ZELK_PROGRAM_DIR) + "/graphics", copy.path() + "/graphics");
 	const std::string scenario = copy.path() + "/scenarios/calvennia/scenario.kvx";
 	std::stringstream text;

@@ -15,6 +15,7 @@
 #include "platform/core/Error_box.h"
 #include "shell/New_game_defaults.h"
 #include "tests/mainwindow/Main_window_fixture.h"
+#include "tests/support/Program_scenarios.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +198,7 @@ TEST_F(IconStrip, ABadCellOrPartyIsReportedAndDrawsNothing) {
 TEST_F(IconStrip, OnlyTheSmallPortraitMayBeMissing) {
 	TempDir copy;
 	namespace fs = std::filesystem;
-	fs::copy(fs::path(ZELK_PROGRAM_DIR) / "scenarios", copy.file("scenarios"), fs::copy_options::recursive);
+	copyProgramScenarios(copy.file("scenarios"));
 	fs::create_directories(copy.file("graphics"));
 	fs::copy(fs::path(ZELK_PROGRAM_DIR) / "graphics" / "map_icons", copy.file("graphics/map_icons"));
 	fs::current_path(copy.path());

@@ -22,6 +22,7 @@
 #include "shell/New_game_defaults.h"
 #include "shell/Winner_form.h"
 #include "tests/mainwindow/Main_window_fixture.h"
+#include "tests/support/Program_scenarios.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -198,8 +199,7 @@ TEST_F(MainWindow, AGameThatCannotBeBuiltLeavesNoGameAndReturnsToTheStart) {
 // picture, the game is given up and the start window comes back.
 TEST_F(MainWindow, AMissingMapPictureNamesItAndReturnsToTheStart) {
 	TempDir copy;
-	std::filesystem::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios", copy.path() + "/scenarios",
-	                      std::filesystem::copy_options::recursive);
+	copyProgramScenarios(copy.path() + "/scenarios");
 	std::filesystem::remove(copy.path() + "/scenarios/calvennia/map.bmp");
 	std::filesystem::create_directory_symlink(std::string(ZELK_PROGRAM_DIR) + "/graphics", copy.path() + "/graphics");
 	std::filesystem::current_path(copy.path());

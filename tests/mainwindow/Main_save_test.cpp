@@ -10,6 +10,7 @@
 #include "foundation/Money_scale.h"
 #include "shell/Options_form.h"
 #include "tests/mainwindow/Main_window_fixture.h"
+#include "tests/support/Program_scenarios.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -254,8 +255,7 @@ TEST_F(SaveAndLoad, AFailedLoadKeepsTheRunningGame) {
 
 	// A saved game whose scenario has lost its map cannot be shown: it is refused like a bad file.
 	std::filesystem::create_directory(dir.file("program"));
-	std::filesystem::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios", dir.file("program/scenarios"),
-	                      std::filesystem::copy_options::recursive);
+	copyProgramScenarios(dir.file("program/scenarios"));
 	std::filesystem::remove(dir.file("program/scenarios/calvennia/map.bmp"));
 	std::filesystem::create_directory_symlink(std::string(ZELK_PROGRAM_DIR) + "/graphics", dir.file("program/graphics"));
 	std::filesystem::current_path(dir.file("program"));
