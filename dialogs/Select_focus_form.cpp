@@ -356,11 +356,7 @@ void TselectFocusForm::FormMouseUp(gui::MouseButton button, int x, int y) {
 }
 
 void TselectFocusForm::drawForm() {
-	gui::Canvas& canvas = backBufferCanvas();
-	fillWithColour();
-	mainFormCore().graphics().drawSkin(canvas, true, true, *this);
-	drawFormBorder(*this, canvas);
-	drawFormTitle(canvas, caption(), clientWidth());
+	gui::Canvas& canvas = drawSkinnedFrame(clientWidth());
 	for (const gui::Placeholder* image : images)
 		if (image->isShown() && !image->picture.empty())
 			canvas.drawKeyed(image->left, image->top, image->picture, gui::kWhite);

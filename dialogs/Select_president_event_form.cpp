@@ -171,11 +171,7 @@ void TselectPresidentEventForm::fillRows() {
 }
 
 void TselectPresidentEventForm::drawForm() {
-	gui::Canvas& canvas = backBufferCanvas();
-	fillWithColour();
-	mainFormCore().graphics().drawSkin(canvas, true, true, *this);
-	drawFormBorder(*this, canvas);
-	drawFormTitle(canvas, caption(), clientWidth());
+	gui::Canvas& canvas = drawSkinnedFrame(clientWidth());
 	drawImages();
 	drawShapes();
 	for (size_t i = 0; i < iconButtons.size(); ++i)

@@ -128,11 +128,7 @@ void TaboutForm::FormShow() {
 }
 
 void TaboutForm::drawForm() {
-	gui::Canvas& canvas = backBufferCanvas();
-	fillWithColour();
-	mainFormCore().graphics().drawSkin(canvas, true, true, *this);
-	drawFormBorder(*this, canvas);
-	drawFormTitle(canvas, caption(), width());
+	gui::Canvas& canvas = drawSkinnedFrame(width());
 	drawShapes();
 	drawImages();
 	drawLabels();

@@ -438,11 +438,7 @@ void TelectionForm::refresh() {
 }
 
 void TelectionForm::drawForm() {
-	gui::Canvas& canvas = backBufferCanvas();
-	fillWithColour();
-	mainFormCore().graphics().drawSkin(canvas, true, true, *this);
-	drawFormBorder(*this, canvas);
-	drawFormTitle(canvas, caption(), width());
+	gui::Canvas& canvas = drawSkinnedFrame(width());
 	drawShapes();
 	drawImages();
 	drawLabels();

@@ -67,11 +67,7 @@ void ToptionsForm::FormShow() {
 }
 
 void ToptionsForm::drawForm() {
-	gui::Canvas& canvas = backBufferCanvas();
-	fillWithColour();
-	mainFormCore().graphics().drawSkin(canvas, true, true, *this);
-	drawFormBorder(*this, canvas);
-	drawFormTitle(canvas, caption(), clientWidth());
+	drawSkinnedFrame(clientWidth());
 	drawImages();
 	drawButtons();
 }

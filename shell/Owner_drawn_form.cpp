@@ -39,6 +39,15 @@ void OwnerDrawnForm::fillWithColour() {
 	canvas.fillRect({0, 0, buffer.width(), buffer.height()});
 }
 
+gui::Canvas& OwnerDrawnForm::drawSkinnedFrame(int titleWidth) {
+	gui::Canvas& canvas = backBufferCanvas();
+	fillWithColour();
+	mainFormCore().graphics().drawSkin(canvas, true, true, *this);
+	drawFormBorder(*this, canvas);
+	drawFormTitle(canvas, caption(), titleWidth);
+	return canvas;
+}
+
 void OwnerDrawnForm::drawImages() {
 	for (const gui::Placeholder* image : images)
 		if (image->isShown()) image->draw(backBufferCanvas());

@@ -33,6 +33,9 @@ protected:
 	gui::Canvas& backBufferCanvas() { return buffer.canvas(); }
 	gui::Bitmap& backBufferBitmap() { return buffer; }
 	void fillWithColour();
+	// The opening of a skinned window's drawing: its colour, the skin with margins and background,
+	// the border and the caption centred over titleWidth.
+	gui::Canvas& drawSkinnedFrame(int titleWidth);
 	void drawImages();
 	void drawShapes();
 	void drawHoverImages();
