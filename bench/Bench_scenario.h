@@ -31,12 +31,7 @@ private:
 };
 
 NewGameChoices computerChoices(const std::string& folder) {
-	ScenarioSlots slots = readScenarioSlots("scenarios/" + folder);
-	NewGameChoices choices;
-	choices.folder = folder;
-	choices.slotTypes.assign(slots.partyFiles.size(), "computer");
-	choices.partyFiles = slots.partyFiles;
-	choices.candidateFiles = slots.candidateFiles;
+	NewGameChoices choices = computerLineUp(folder);
 	choices.difficulty = 1;
 	choices.dynamism = 1;
 	return choices;

@@ -32,12 +32,7 @@ public:
 		fs::create_directories(root / "scenarios");
 		fs::current_path(root);
 		writeMaxScenario("scenarios/max/");
-		ScenarioSlots slots = readScenarioSlots("scenarios/max/");
-		NewGameChoices choices;
-		choices.folder = "max/";
-		choices.slotTypes.assign(slots.partyFiles.size(), "computer");
-		choices.partyFiles = slots.partyFiles;
-		choices.candidateFiles = slots.candidateFiles;
+		NewGameChoices choices = computerLineUp("max/");
 		choices.difficulty = 1;
 		choices.dynamism = 1;
 		seedRandom(1);

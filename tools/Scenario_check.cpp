@@ -938,3 +938,13 @@ ScenarioSlots readScenarioSlots(const std::string& folderPath) {
 	}
 	return slots;
 }
+
+NewGameChoices computerLineUp(const std::string& folder) {
+	ScenarioSlots slots = readScenarioSlots("scenarios/" + folder);
+	NewGameChoices choices;
+	choices.folder = folder;
+	choices.slotTypes.assign(slots.partyFiles.size(), "computer");
+	choices.partyFiles = std::move(slots.partyFiles);
+	choices.candidateFiles = std::move(slots.candidateFiles);
+	return choices;
+}

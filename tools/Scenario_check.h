@@ -5,6 +5,7 @@
 // new game.
 
 #include "foundation/Line_list.h"
+#include "foundation/New_game.h"
 
 #include <string>
 
@@ -24,3 +25,7 @@ struct ScenarioSlots {
 	LineList candidateFiles;
 };
 ScenarioSlots readScenarioSlots(const std::string& folder);
+
+// A new game of the scenario under scenarios/<folder> (folder ends in "/") with every slot played
+// by the computer on its default choices; the caller sets the options it wants.
+NewGameChoices computerLineUp(const std::string& folder);

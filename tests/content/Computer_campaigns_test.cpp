@@ -35,12 +35,7 @@ std::string fileBytes(const std::string& path) {
 }
 
 std::unique_ptr<Game> startComputerCampaign(const std::string& folder) {
-	ScenarioSlots slots = readScenarioSlots("scenarios/" + folder);
-	NewGameChoices choices;
-	choices.folder = folder;
-	choices.slotTypes.assign(slots.partyFiles.size(), "computer");
-	choices.partyFiles = slots.partyFiles;
-	choices.candidateFiles = slots.candidateFiles;
+	NewGameChoices choices = computerLineUp(folder);
 	choices.regionalism = fileExists("scenarios/" + folder + "regional_centers.kvx") ? 1 : 0;
 	choices.spies = choices.economy = choices.dynamism = 1;
 	std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);

@@ -24,13 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 // The scenario's own line-up: party 0 played by a human, the others by the computer.
 std::unique_ptr<Game> startGame(const std::string& folder) {
-	ScenarioSlots slots = readScenarioSlots("scenarios/" + folder);
-	NewGameChoices choices;
-	choices.folder = folder;
-	choices.slotTypes.assign(slots.partyFiles.size(), "computer");
+	NewGameChoices choices = computerLineUp(folder);
 	choices.slotTypes[0] = "human";
-	choices.partyFiles = slots.partyFiles;
-	choices.candidateFiles = slots.candidateFiles;
 	choices.spies = choices.economy = 1;
 	std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);
 	if (game) game->startCampaign();

@@ -46,13 +46,8 @@ using Inspect = std::function<void(const std::string& folder, const NewGameChoic
 // started game is then handed to inspect().
 void buildCleanly(const std::string& folder, const Choose& choose, const Inspect& inspect = {}) {
 	SCOPED_TRACE(folder);
-	ScenarioSlots slots = readScenarioSlots("scenarios/" + folder);
-	NewGameChoices choices;
-	choices.folder = folder;
-	choices.slotTypes.assign(slots.partyFiles.size(), "computer");
+	NewGameChoices choices = computerLineUp(folder);
 	choices.slotTypes[0] = "human";
-	choices.partyFiles = slots.partyFiles;
-	choices.candidateFiles = slots.candidateFiles;
 	choices.regionalism = fileExists("scenarios/" + folder + "regional_centers.kvx") ? 1 : 0;
 	choices.dynamism = 1;
 	choose(folder, choices);
