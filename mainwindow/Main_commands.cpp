@@ -11,10 +11,29 @@
 
 void TmainForm::wireCommands() {
 	// The campaign dialogs come with their own windows; until then their buttons refresh the panels.
-	for (const char* name : {"adsButton", "pollingButton", "researchButton", "themeButton", "platformButton",
-	                         "endorsersButton", "crusadersButton", "playersButton", "graphsButton",
-	                         "regionalMomentumButton", "barnstormingButton"})
-		at(name).onClick = [this] { afterCommand(); };
+	// One statement a window, kept apart, so each window's binding changes alone.
+	at("adsButton").onClick = [this] { afterCommand(); };
+
+	at("pollingButton").onClick = [this] { afterCommand(); };
+
+	at("researchButton").onClick = [this] { afterCommand(); };
+
+	at("crusadersButton").onClick = [this] { afterCommand(); };
+
+	at("endorsersButton").onClick = [this] { afterCommand(); };
+
+	at("themeButton").onClick = [this] { afterCommand(); };
+
+	at("platformButton").onClick = [this] { afterCommand(); };
+
+	at("playersButton").onClick = [this] { afterCommand(); };
+
+	at("graphsButton").onClick = [this] { afterCommand(); };
+
+	at("regionalMomentumButton").onClick = [this] { afterCommand(); };
+
+	at("barnstormingButton").onClick = [this] { afterCommand(); };
+
 	at("spinButton").onClick = [this] { spinButtonClick(); };
 	at("recapButton").onClick = [this] { recapButtonClick(); };
 	at("pSelectImage").onClick = [this] { presidentActivityLabelClick(); };
