@@ -22,6 +22,11 @@ std::vector<std::string> scenarioFolders() {
 	return folders;
 }
 
+// Where the build drew a scenario: the test scenario beside the program folder, never into it.
+std::string drawnInto(const std::string& folder) {
+	return folder.find("/tests/fixtures/") != std::string::npos ? ZELK_FIXTURE_PICTURES_DIR : ZELK_PROGRAM_DIR;
+}
+
 struct Sized {
 	std::string path;
 	int width, height;
@@ -136,7 +141,7 @@ void checkMap(const ScenarioArt& art, const std::string& path) {
 
 TEST(ScenarioPictures, EveryPictureTheWindowsLoadAtItsSize) {
 	for (const std::string& folder : scenarioFolders()) {
-		checkSizes(readScenarioArt(folder), ZELK_PROGRAM_DIR);
+		checkSizes(readScenarioArt(folder), drawnInto(folder));
 	}
 	for (const char* colour : kColourNames)
 		for (const char* kind : {"flag_president_", "flag_veep_"}) {
@@ -152,7 +157,7 @@ TEST(ScenarioPictures, EveryPictureTheWindowsLoadAtItsSize) {
 TEST(ScenarioPictures, EachRegionIsEnclosedAndReachedFromItsAnchors) {
 	for (const std::string& folder : scenarioFolders()) {
 		const ScenarioArt art = readScenarioArt(folder);
-		checkMap(art, programFile("scenarios/" + art.folderName + "/map.bmp"));
+		checkMap(art, drawnInto(folder) + "/scenarios/" + art.folderName + "/map.bmp");
 	}
 }
 
@@ -175,7 +180,7 @@ TEST(ScenarioPictures, KeyColoursStayOutsideTheFaces) {
 		const std::string scenario = "scenarios/" + art.folderName + "/";
 		for (int topic = 0; topic < 22; ++topic) {
 			const std::string path = scenario + "issue_images/issue" + std::to_string(topic) + ".bmp";
-			const Bitmap icon = readBitmap(programFile(path));
+			const Bitmap icon = readBitmap(drawnInto(folder) + "/" + path);
 			if (icon.pixels.empty()) continue;
 			const uint32_t key = icon.at(0, 0);
 			for (int y = 4; y < 28; ++y)
@@ -184,7 +189,7 @@ TEST(ScenarioPictures, KeyColoursStayOutsideTheFaces) {
 		}
 		for (const Sized& picture : expectedPictures(art)) {
 			if (picture.path.find("/parties/") == std::string::npos) continue;
-			const Bitmap bitmap = readBitmap(programFile(picture.path));
+			const Bitmap bitmap = readBitmap(drawnInto(folder) + "/" + picture.path);
 			EXPECT_EQ(std::count(bitmap.pixels.begin(), bitmap.pixels.end(), 0xFFFFFFu), 0) << picture.path;
 		}
 	}
@@ -209,7 +214,7 @@ TEST(ScenarioPictures, BackgroundsLeaveLabelsLegible) {
 			if (picture.path.find("scenario-specific") == std::string::npos ||
 			    picture.path.find("winner.bmp") != std::string::npos)
 				continue;
-			const Bitmap bitmap = readBitmap(programFile(picture.path));
+			const Bitmap bitmap = readBitmap(drawnInto(folder) + "/" + picture.path);
 			if (bitmap.pixels.empty()) continue;
 			const uint32_t lightest = *std::max_element(bitmap.pixels.begin(), bitmap.pixels.end(),
 			                                            [](uint32_t a, uint32_t b) { return luminance(a) < luminance(b); });
@@ -226,7 +231,8 @@ TEST(ScenarioPictures, DrawingAgainGivesTheSameBytes) {
 	for (const auto& entry : std::filesystem::recursive_directory_iterator(again.path())) {
 		if (!entry.is_regular_file()) continue;
 		const std::string relative = std::filesystem::relative(entry.path(), again.path()).string();
-		EXPECT_TRUE(readBytes(entry.path().string()) == readBytes(programFile(relative))) << relative << " differs";
+		EXPECT_TRUE(readBytes(entry.path().string()) == readBytes(std::string(ZELK_FIXTURE_PICTURES_DIR) + "/" + relative))
+		    << relative << " differs";
 		++compared;
 	}
 	EXPECT_GT(compared, 80);
