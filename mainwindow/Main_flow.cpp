@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/core/File_error.h"
 #include "shell/Election_form.h"
+#include "shell/Main_graphics.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
 #include "shell/Start_form.h"
@@ -53,6 +54,13 @@ void TmainForm::runStartScreen() {
 		if (!built) continue;
 		loadCapitolPicture();
 		refreshScreen();
+		// The first game of a run is chosen while the main window is still being shown: it comes on
+		// screen now, so that the first turn's windows open over the campaign rather than an empty
+		// screen.
+		if (!isVisible()) {
+			centreForm(*this);
+			reveal();
+		}
 		runAfterTurnSequence();
 		return;
 	}

@@ -339,7 +339,8 @@ int Form::showModal() {
 	request.kind = testhook::ModalKind::Window;
 	request.form = this;
 	testhook::ModalAnswer answer;
-	bool answered = detail::takeAnswer(request, answer);
+	bool standing = false;
+	bool answered = detail::takeAnswer(request, answer, &standing);
 	if (answered && answer.result != 0) result = answer.result;
 	if (result != 0 && !d->closeQuery()) result = 0;
 	if (result == 0) {
@@ -350,7 +351,7 @@ int Form::showModal() {
 			QEventLoop loop;
 			d->loop = &loop;
 			QTimer safety;
-			if (answered) {
+			if (answered && !standing) {
 				// A test that waits for a handler to close the window must not hang the run.
 				safety.setSingleShot(true);
 				QObject::connect(&safety, &QTimer::timeout, &loop, [this, &loop] {
@@ -361,7 +362,10 @@ int Form::showModal() {
 				});
 				safety.start(20000);
 			}
+			std::vector<Form*>& running = detail::runningModalWindows();
+			running.push_back(this);
 			loop.exec();
+			std::erase(running, this);
 			d->loop = nullptr;
 		}
 	}
@@ -375,6 +379,11 @@ int Form::showModal() {
 
 void Form::show() {
 	runGuarded([this] { FormShow(); });
+	d->widget->show();
+	repaint();
+}
+
+void Form::reveal() {
 	d->widget->show();
 	repaint();
 }
