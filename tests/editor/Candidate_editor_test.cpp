@@ -331,19 +331,32 @@ TEST_F(EditorFlow, LongLoadedValuesAreNotCut) {
 TEST_F(EditorFlow, SaveRefusalsWriteNothing) {
 	struct Case {
 		const char* title;
+		const char* text;
 		void (*change)(TcandidateEditorForm&);
 	};
+	const char* const misread = "\" begins with \"//\" or \"@\", which the game would not read as a value. "
+	                            "Change it before saving.";
+	const std::string lastName = std::string("The last name \"//x") + misread;
+	const std::string blurb = std::string("The blurb \"@end") + misread;
 	const Case cases[] = {
-	    {"Invalid age", [](TcandidateEditorForm& e) { e.ageMaskEdit.setText("4a"); }},
-	    {"Invalid age", [](TcandidateEditorForm& e) { e.ageMaskEdit.setText("99999999999"); }},
-	    {"Invalid funds", [](TcandidateEditorForm& e) { e.fundsMaskEdit.setText("-5"); }},
-	    {"Not enough crusaders", [](TcandidateEditorForm& e) { e.crusadersListBox.deleteItem(0); }},
-	    {"No home region chosen", [](TcandidateEditorForm& e) { e.homestateComboBox.setItemIndex(-1); }},
-	    {"No Stamina chosen", [](TcandidateEditorForm& e) { e.staminaComboBox.setItemIndex(-1); }},
-	    {"No French debating bonus chosen", [](TcandidateEditorForm& e) { e.frenchBonusComboBox.setItemIndex(-1); }},
-	    {"Cannot save this candidate", [](TcandidateEditorForm& e) { e.lastNameEdit.setText("//x"); }},
-	    {"Cannot save this candidate", [](TcandidateEditorForm& e) { e.blurbMemo.setText("@end"); }},
-	    {"Cannot save this candidate", [](TcandidateEditorForm& e) {
+	    {"Invalid age", "Make sure the candidate's age is all numbers.",
+	     [](TcandidateEditorForm& e) { e.ageMaskEdit.setText("4a"); }},
+	    {"Invalid age", "Make sure the candidate's age is all numbers.",
+	     [](TcandidateEditorForm& e) { e.ageMaskEdit.setText("99999999999"); }},
+	    {"Invalid funds", "Make sure the starting funds box is all numbers.",
+	     [](TcandidateEditorForm& e) { e.fundsMaskEdit.setText("-5"); }},
+	    {"Not enough crusaders", "Need 5 crusaders. Please add a crusader(s).",
+	     [](TcandidateEditorForm& e) { e.crusadersListBox.deleteItem(0); }},
+	    {"No home region chosen", "Choose the candidate's home region before saving.",
+	     [](TcandidateEditorForm& e) { e.homestateComboBox.setItemIndex(-1); }},
+	    {"No Stamina chosen", "Choose the candidate's Stamina before saving.",
+	     [](TcandidateEditorForm& e) { e.staminaComboBox.setItemIndex(-1); }},
+	    {"No French debating bonus chosen", "Choose the candidate's French debating bonus before saving.",
+	     [](TcandidateEditorForm& e) { e.frenchBonusComboBox.setItemIndex(-1); }},
+	    {"Cannot save this candidate", lastName.c_str(), [](TcandidateEditorForm& e) { e.lastNameEdit.setText("//x"); }},
+	    {"Cannot save this candidate", blurb.c_str(), [](TcandidateEditorForm& e) { e.blurbMemo.setText("@end"); }},
+	    {"Cannot save this candidate", "A crusader's name is blank. Give every crusader a name before saving.",
+	     [](TcandidateEditorForm& e) {
 		     e.crusadersListBox.deleteItem(4);
 		     e.crusaderNameEdit.setText(" ");
 		     e.addCrusaderButton.click();
@@ -360,9 +373,54 @@ TEST_F(EditorFlow, SaveRefusalsWriteNothing) {
 		EXPECT_FALSE(editor.saveCandidate()) << c.title;
 		ASSERT_EQ(shown().size(), 1u) << c.title;
 		EXPECT_EQ(shown()[0].title, c.title);
+		EXPECT_EQ(shown()[0].text, c.text);
 		EXPECT_EQ(candidateFolder(), files) << c.title;
 		EXPECT_EQ(readBytes(kCommonweal), party) << c.title;
 		EXPECT_EQ(editor.saveButton.caption(), "Save Candidate As");
+	}
+}
+
+// The crusader and running-mate lists refuse to grow past five crusaders, to remove without a
+// selection and to lose their last running mate: each refusal says why and changes neither list.
+TEST_F(EditorFlow, ListRefusalsSayWhyAndChangeNothing) {
+	struct Case {
+		const char* title;
+		const char* text;
+		void (*prepare)(TcandidateEditorForm&);
+		void (*act)(TcandidateEditorForm&);
+	};
+	const Case cases[] = {
+	    {"Too many crusaders", "Too many crusaders. Remove a crusader first.",
+	     [](TcandidateEditorForm& e) { e.crusaderNameEdit.setText("Ivo Pell"); },
+	     [](TcandidateEditorForm& e) { e.addCrusaderButton.click(); }},
+	    {"No crusader selected", "Select a crusader first.",
+	     [](TcandidateEditorForm& e) { e.crusadersListBox.setItemIndex(-1); },
+	     [](TcandidateEditorForm& e) { e.removeCrusaderButton.click(); }},
+	    {"No running mate selected", "Select a running mate first.",
+	     [](TcandidateEditorForm& e) { e.runningMatesListBox.setItemIndex(-1); },
+	     [](TcandidateEditorForm& e) { e.removeRMButtonClick(); }},
+	    {"Can't delete running mate", "You need to have at least 1 running mate.",
+	     [](TcandidateEditorForm& e) {
+		     while (e.runningMatesListBox.count() > 1) e.runningMatesListBox.deleteItem(1);
+		     e.runningMatesListBox.setItemIndex(0);
+	     },
+	     [](TcandidateEditorForm& e) { e.removeRMButtonClick(); }},
+	};
+	TcandidateEditorForm editor;
+	for (const Case& c : cases) {
+		startNewCandidate(editor, "Commonweal Party");
+		ASSERT_EQ(editor.crusadersListBox.count(), 5) << c.title;
+		c.prepare(editor);
+		const std::vector<std::string> crusaders = editor.crusadersListBox.items();
+		const std::vector<std::string> mates = editor.runningMatesListBox.items();
+		ASSERT_FALSE(mates.empty()) << c.title;
+		testhook::clearShownMessages();
+		c.act(editor);
+		ASSERT_EQ(shown().size(), 1u) << c.title;
+		EXPECT_EQ(shown()[0].title, c.title);
+		EXPECT_EQ(shown()[0].text, c.text);
+		EXPECT_EQ(editor.crusadersListBox.items(), crusaders) << c.title;
+		EXPECT_EQ(editor.runningMatesListBox.items(), mates) << c.title;
 	}
 }
 
@@ -422,8 +480,14 @@ TEST_F(EditorFlow, RemovingACandidate) {
 	testhook::answerNext(kResultYes);
 	testhook::answerNext(kResultOk);
 	answerClick(editor.startupForm.exitButton);
+	testhook::clearShownMessages();
 	editor.removeCandidateButton.click();
-	EXPECT_EQ(shown().back().title, "Candidate removed");
+	ASSERT_GE(shown().size(), 2u);
+	EXPECT_EQ(shown()[0].title, "Remove candidate?");
+	EXPECT_EQ(shown()[0].text, "Are you sure you want to remove this candidate from the party? (You will not be able to "
+	                           "retrieve this file at a later date.)");
+	EXPECT_EQ(shown()[1].title, "Candidate removed");
+	EXPECT_EQ(shown()[1].text, "Candidate removed from party");
 	LineList expected = party;
 	expected.erase(std::find(expected.begin(), expected.end(), "cwp_orme.txt"));
 	EXPECT_EQ(loadTextFile(kCommonweal), expected);
@@ -441,6 +505,8 @@ TEST_F(EditorFlow, RemovingACandidate) {
 	testhook::answerNext(kResultYes);
 	only.removeCandidateButton.click();
 	EXPECT_EQ(shown().back().title, "Cannot remove candidate");
+	EXPECT_EQ(shown().back().text,
+	          "sia_innes.txt is the party's only candidate, and a party needs one; nothing was changed.");
 	EXPECT_EQ(readBytes("scenarios/calvennia/parties/skerrin_isles.txt"), skerrin);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
+#include "platform/core/Text_file.h"
 #include "shell/Election_form.h"
 #include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
@@ -458,6 +459,71 @@ TEST_F(MainWindow, AnInterviewOfferIsAskedAtTheStartOfTheTurn) {
 		                                             " Accept?"});
 		EXPECT_EQ(player.interviewAccepted, c.accepted);
 	}
+}
+
+// The day the advertising ban starts, the turn opens with its notice; a scenario that bans ads for
+// the whole campaign gives it on the first day.
+TEST_F(MainWindow, TheAdvertisingBanIsAnnouncedOnTheDayItStarts) {
+	startGame(twoHumans());
+	// The same scenario with ads banned throughout, built in a copy and handed to the window.
+	TempDir copy;
+	std::filesystem::create_directories(copy.file("scenarios"));
+	std::filesystem::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios/calvennia", copy.file("scenarios/calvennia"),
+	                      std::filesystem::copy_options::recursive);
+	const std::string scenarioFile = copy.file("scenarios/calvennia/scenario.kvx");
+	LineList lines = loadTextFile(scenarioFile);
+	const auto ban = std::find(lines.begin(), lines.end(), "@ban_advertising_x_days_before_election");
+	ASSERT_NE(ban, lines.end());
+	*(ban + 1) = "-2";
+	ASSERT_TRUE(saveTextFileSafely(scenarioFile, lines));
+	std::filesystem::create_directory_symlink(std::string(ZELK_PROGRAM_DIR) + "/graphics", copy.file("graphics"));
+	std::filesystem::current_path(copy.path());
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> banned = NewGameInitializer::buildGame(twoHumans());
+	std::filesystem::current_path(ZELK_PROGRAM_DIR);
+	ASSERT_NE(banned, nullptr) << (boxes.count() ? boxes.boxes()[0].text : "");
+
+	const std::string fromNowOn = "Note: government regulations forbid ads from being run from this point on in the "
+	                              "campaign. Any ads sets to run will be turned off.";
+	const std::string throughout = "Note: government regulations forbid ads from being run in the campaign.";
+	Game& shipped = *form->getGame();
+	const int banDays = shipped.getAdBanDays();
+	ASSERT_GT(banDays, 0);
+	struct Case {
+		const char* what;
+		double day;
+		std::vector<std::string> messages;
+	};
+	const Case cases[] = {
+	    {"the ban's first day", shipped.getElectionDate() - banDays, {fromNowOn}},
+	    {"the day before", shipped.getElectionDate() - banDays - 1, {}},
+	    {"a later day", shipped.getElectionDate() - banDays + 1, {}},
+	};
+	for (const Case& c : cases) {
+		shipped.setToday(c.day);
+		messages.clear();
+		answerTurnStartWindows();
+		for (size_t i = 0; i < c.messages.size(); ++i)
+			answerMessage(kResultOk);
+		form->runAfterTurnSequence();
+		EXPECT_EQ(messages, c.messages) << c.what;
+	}
+
+	form->adoptNewGame(std::move(banned), "calvennia/");
+	Game& game = *form->getGame();
+	ASSERT_EQ(game.getAdBanDays(), -2);
+	game.startCampaign();
+	game.nextPlayer(form->selectedRegion);
+	messages.clear();
+	answerTurnStartWindows();
+	answerMessage(kResultOk);
+	form->runAfterTurnSequence();
+	EXPECT_EQ(messages, std::vector<std::string>{throughout});
+	game.setToday(game.getStartDate() + 1);
+	messages.clear();
+	answerTurnStartWindows();
+	form->runAfterTurnSequence();
+	EXPECT_TRUE(messages.empty());
 }
 
 // One human player: no cover and no prompts, the day simply runs; when election day has been
@@ -930,8 +996,21 @@ TEST_F(MainWindow, RefusedCommandsSayWhyAndChangeNothing) {
 	ASSERT_EQ(form->selectedRegion, form->getGame()->getNumRegions());
 	answerMessage(kResultOk);
 	click("strategyButton");
+	// A targeting CP is given back only while the ten points it bought are free.
+	hq.changeTargetingCP(1);
+	const int ridings = form->getGame()->getCountry().getNumRidings(0);
+	for (int riding = 0; riding < ridings && hq.getTargetingPointsLeft() > 9; ++riding)
+		hq.toggleTargeting(0, riding);
+	ASSERT_LE(hq.getTargetingPointsLeft(), 9);
+	const int cpUsed = hq.cpUsed;
+	answerMessage(kResultOk);
+	click("lessTargetingPointsButton");
+	EXPECT_EQ(hq.getTargetingCP(), 1);
+	EXPECT_EQ(hq.cpUsed, cpUsed);
 	EXPECT_EQ(messages, (std::vector<std::string>{"No more CPs available!",
-	                                              "Select a region on the main map, then click the 'Seats' button."}));
+	                                              "Select a region on the main map, then click the 'Seats' button.",
+	                                              "You need to free up some Targeting Points before you can reduce "
+	                                              "the CPs that you are using for Targeting Points."}));
 }
 
 // The close button asks before it ends a campaign, and does nothing between games.
