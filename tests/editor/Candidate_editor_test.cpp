@@ -622,8 +622,11 @@ TEST_F(EditorFlow, TheCrusaderFieldStartsWithItsWholePrompt) {
 	TcandidateEditorForm editor;
 	EXPECT_EQ(editor.crusaderNameEdit.text(), "New Crusader Name Here");
 	EXPECT_EQ(editor.crusadersLabel.caption(), "Crusaders:");
-	EXPECT_EQ(editor.crusadersLabel.left(), editor.crusadersListBox.left());
-	EXPECT_LE(editor.crusadersLabel.top() + editor.crusadersLabel.height(), editor.crusadersListBox.top());
+	const Control& label = editor.crusadersLabel;
+	const Control& list = editor.crusadersListBox;
+	EXPECT_GE(label.left(), list.left());
+	EXPECT_LE(label.left() + label.width(), list.left() + list.width());
+	EXPECT_LE(label.top() + label.height(), list.top());
 	editor.crusaderNameEdit.setText("Ivo Pell");
 	editor.crusaderNameEdit.setText("Bartholomew Fitzwilliam-Smythe");
 	EXPECT_EQ(editor.crusaderNameEdit.text(), "Bartholomew Fitzwill");
