@@ -991,3 +991,52 @@ TEST_F(MainWindow, HoverHelpFollowsTheMouse) {
 	EXPECT_EQ(form->stickyView, 0);
 	EXPECT_TRUE(sameMaps(form->mapPicture(), normalMap));
 }
+
+// The election night's texts in their places: the clock in its panel at 552,64, the leaders' names in
+// plain white Arial 8, the last column's party name fitted to the party panel's frame, and the
+// commentary kept to its box of 119 by 65.
+TEST_F(MainWindow, TheElectionNightKeepsItsTextsInTheirPlaces) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	ASSERT_GE(game.getNumPlayers(), 4);
+	ASSERT_EQ(game.getPlayer(3)->getPresident().getPartyName(), "Green Tide");
+	game.setToday(game.getElectionDate());
+	form->chooseNewGame = [] { return std::optional<NewGameChoices>(); };
+	bool nightShown = false;
+	answerEveryWindow([&](Form& window) {
+		auto* night = dynamic_cast<TelectionForm*>(&window);
+		if (!night) return 0;
+		nightShown = true;
+		const Placeholder& clock = night->placeholders["clockPanelShape"];
+		EXPECT_EQ(std::pair(clock.left, clock.top), std::pair(552, 64));
+		EXPECT_TRUE(clock.contains(night->timeLabel.left, night->timeLabel.top));
+		EXPECT_EQ(night->placeholders["candidateNameLabel0"].font, (Font{"Arial", 8, kWhite}));
+		EXPECT_EQ(night->placeholders["partyNameLabel3"].caption(), "Green Tide");
+
+		// A commentary longer than its box shows only what fits.
+		for (int party = 0; party < game.getNumPlayers(); ++party)
+			game.getPlayer(party)->getPresident().setPartyName(
+			    "Very Long And Winding Name Of A Party That Never Learnt To Keep Its Words Few And Short");
+		night->pauseImageClick();
+		for (int tick = 0; tick < 24 * 60 * 3 && night->regionsCalled() == 0; ++tick) {
+			night->electionTimerTimer();
+			if (night->regionsCalled() == 0) night->currentTimeTimerTimer();
+		}
+		EXPECT_EQ(night->regionsCalled(), 1);
+		const int left = 536 + 14, top = night->winnerImage.top;
+		auto whiteRows = [&](int from, int to) {
+			int white = 0;
+			for (int y = top + from; y < top + to; ++y)
+				for (int x = left; x < left + 119; ++x)
+					white += night->backBuffer().pixel(x, y) == kWhite;
+			return white;
+		};
+		EXPECT_GT(whiteRows(0, 65), 0);
+		EXPECT_EQ(whiteRows(65, 80), 0);
+		return kResultOk;
+	});
+	form->doneButtonClick();
+	form->doneButtonClick();
+	testhook::clearAnswers();
+	EXPECT_TRUE(nightShown);
+}
