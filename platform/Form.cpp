@@ -466,6 +466,10 @@ void Form::maximise() {
 	d->widget->setWindowState(d->widget->windowState() | Qt::WindowMaximized);
 }
 
+bool Form::isMaximised() const {
+	return (d->widget->windowState() & Qt::WindowMaximized) != 0;
+}
+
 void Form::bringToFront() {
 	d->widget->raise();
 	d->widget->activateWindow();

@@ -14,6 +14,7 @@
 #include "mainwindow/Main_form.h"
 #include "shell/Start_form.h"
 #include "platform/Application.h"
+#include "platform/Screen.h"
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
 #include "shell/Election_form.h"
@@ -990,6 +991,136 @@ TEST_F(MainWindow, HoverHelpFollowsTheMouse) {
 	EXPECT_EQ(form->helpLabel.caption(), "");
 	EXPECT_EQ(form->stickyView, 0);
 	EXPECT_TRUE(sameMaps(form->mapPicture(), normalMap));
+}
+
+// The two-party view counts the seat box from the two-party projection of the current party's poll:
+// each party's ridings with the majority mark, the most-ridings mark of a region, the ridings left
+// too close, the total and the projected changes; the undecided row is cut from tenths and shows
+// its change.
+TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
+	NewGameChoices choices = defaultNewGameChoices("orvandel/");
+	for (std::string& type : choices.slotTypes)
+		if (type != "off") {
+			type = "human";
+			break;
+		}
+	startGame(choices);
+	Game& game = *form->getGame();
+	ASSERT_TRUE(game.isPreferentialVoting());
+	const Country& country = game.getCountry();
+	const int us = game.getCurrentPlayerIndex();
+	const int regions = game.getNumRegions();
+	const PollData& poll = game.getCurrentPlayer()->getOwnPoll();
+	form->graphics().mainMapTwoPartyView = 1;
+	const char* const seatLabels[] = {"numElectVotes1stLabel", "numElectVotes2ndLabel", "numElectVotes3rdLabel",
+	                                  "numElectVotes4thLabel"};
+	const char* const changeLabels[] = {"changeElectVotes1stLabel", "changeElectVotes2ndLabel",
+	                                    "changeElectVotes3rdLabel", "changeElectVotes4thLabel"};
+	for (const int area : {0, regions}) {
+		SCOPED_TRACE(area);
+		const bool region = area < regions;
+		form->selectedRegion = area;
+		form->updatePanels();
+		std::vector<int> mostRidings;
+		if (region) {
+			std::vector<int> shares;
+			game.getRegionalPollShares(us, shares, area);
+			game.getRegionLeaders(area, shares, us, true, mostRidings);
+		}
+		int counted = 0;
+		for (int party = 0; party < game.getNumPlayers(); ++party) {
+			int ridings = 0;
+			for (int r = region ? area : 0; r < (region ? area + 1 : regions); ++r)
+				ridings += game.getNumProjectedRidingsWon(r, us, party);
+			counted += ridings;
+			if (party >= 4) continue;
+			std::string seats = std::to_string(ridings) + (ridings >= country.getMajority() ? " *" : "");
+			if (region && mostRidings[size_t(party)] == 1) seats += " *";
+			EXPECT_EQ(form->at(seatLabels[party]).caption(), seats) << party;
+			const int change = region ? poll.getProjectedSeatsChange(area, party)
+			                          : poll.getNationalProjectedSeatsChange(party, regions);
+			EXPECT_EQ(form->at(changeLabels[party]).caption(), formatSignedChange(change, false, "")) << party;
+		}
+		const int ridings = region ? country.getNumRidingsInRegion(area) : country.getFirstRidingOfRegion(regions);
+		EXPECT_EQ(form->at("numElectVotesTooCloseLabel").caption(), std::to_string(ridings - counted));
+		EXPECT_EQ(form->at("numConstituenciesTotalLabel").caption(), std::to_string(ridings) + " total");
+		EXPECT_EQ(form->at("numRegionalPercentageUndecidedLabel").caption(),
+		          std::to_string(poll.getRegionRow(area)[riding_record::kUndecided] / 10) + "%");
+		EXPECT_EQ(form->at("changeRegionalPercentageUndecidedLabel").caption(),
+		          formatSignedChange(poll.getTwoPartyRowChange(area)[riding_record::kUndecided], false, ""));
+	}
+}
+
+// The targeting view writes under each region label the targeted ridings the party is projected to
+// win, then those it is not; a region where it wins every targeted riding shows both figures.
+TEST_F(MainWindow, TheTargetingViewSetsTheTargetedRidingsWonApart) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const int us = game.getCurrentPlayerIndex();
+	const int them = us == 0 ? 1 : 0;
+	const int region = 0;
+	const int ridings = game.getCountry().getNumRidings(region);
+	ASSERT_GT(ridings, 0);
+	HQ& hq = game.getCurrentPlayer()->getHQ();
+	for (int riding = 0; riding < ridings; ++riding)
+		hq.targeting[size_t(region)][size_t(riding)] = 1;
+	form->stickyView = 3;
+	const State& state = game.getCountry().getRegion(region);
+	const int x0 = form->mapImage.left + state.getLabelX(), y0 = form->mapImage.top + state.getLabelY();
+	// White text pixels around the label, where the figures are written.
+	auto figuresDrawn = [&](int winner) {
+		PollData& poll = game.getCurrentPlayer()->getOwnPoll();
+		for (int riding = 0; riding < ridings; ++riding)
+			for (int party = 0; party < game.getNumPlayers(); ++party) {
+				poll.setRidingCell(region, riding, party, 0, party == winner ? 80 : 2);
+				poll.setRidingCell(region, riding, party, 1, 0);
+			}
+		EXPECT_EQ(game.getNumTargetedRidingsNotWon(us, region, false), winner == us ? 0 : ridings);
+		form->redrawMap();
+		int white = 0;
+		for (int y = y0; y < y0 + 32; ++y)
+			for (int x = x0 - 40; x < x0 + 80; ++x)
+				white += form->backBuffer().pixel(x, y) == kWhite;
+		return white;
+	};
+	// Lost everywhere: only the ridings still to win. Won everywhere: the ridings won, then "0".
+	const int lost = figuresDrawn(them);
+	const int won = figuresDrawn(us);
+	EXPECT_GT(won, lost);
+}
+
+TEST_F(MainWindow, TheLocationRaceAndTotalLabelsStandWhereTheLayoutPutsThem) {
+	struct Case {
+		const char* label;
+		int left, top;
+	};
+	for (const Case& c : {Case{"wherePresidentLabel", 298, 462}, Case{"howMuchAheadLabel", 539, 92},
+	                      Case{"numConstituenciesTotalLabel", -1, 365}}) {
+		const Placeholder& label = form->at(c.label);
+		if (c.left >= 0) {
+			EXPECT_EQ(label.left, c.left) << c.label;
+		}
+		EXPECT_EQ(label.top, c.top) << c.label;
+	}
+}
+
+// On a screen of its own size the window is maximised: no border is drawn on it and a press on the
+// title strip drags nothing. On a larger screen it keeps its octagon, its border and its drag.
+TEST_F(MainWindow, AMaximisedWindowHasNoBorderAndDoesNotDrag) {
+	EXPECT_EQ(form->isMaximised(), screenWidth() <= 800 && screenHeight() <= 600);
+	startGame(twoHumans());
+	const Colour kBorderBlue = 0xFF0000;
+	for (const bool maximised : {false, true}) {
+		SCOPED_TRACE(maximised);
+		if (maximised) form->maximise();
+		ASSERT_EQ(form->isMaximised(), maximised);
+		form->drawScreen();
+		EXPECT_EQ(form->backBuffer().pixel(400, 0) == kBorderBlue, !maximised);
+		form->sendMouseDown(MouseButton::Left, 300, 10);
+		EXPECT_EQ(form->isDragging(), !maximised);
+		form->sendMouseUp(MouseButton::Left, 300, 10);
+		EXPECT_FALSE(form->isDragging());
+	}
 }
 
 // The election night's texts in their places: the clock in its panel at 552,64, the leaders' names in
