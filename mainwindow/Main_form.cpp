@@ -403,10 +403,8 @@ TmainForm::TmainForm()
 	graphics().issueIcons = &issueIconList;
 	makeIconImages();
 	chooseNewGame = [this]() -> std::optional<NewGameChoices> {
-		TselectPlayerForm playerForm(backgroundGraphicsFolder);
-		TselectScenarioForm scenarioForm(playerForm, backgroundGraphicsFolder, this);
-		if (scenarioForm.showModal() == gui::kResultCancel) return std::nullopt;
-		return scenarioForm.getNewGameChoices();
+		if (!selectScenarioForm || selectScenarioForm->showModal() == gui::kResultCancel) return std::nullopt;
+		return selectScenarioForm->getNewGameChoices();
 	};
 	wireCommands();
 }

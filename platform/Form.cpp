@@ -1,11 +1,13 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "platform/Test_hook.h"
 #include "platform/detail/Control_impl.h"
 #include "platform/detail/Form_widget.h"
 #include "platform/detail/Modal_answers.h"
 #include "platform/detail/Qt_bridge.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -533,3 +535,15 @@ void Form::sendKey(char key) {
 }
 
 } // namespace gui
+
+namespace gui::testhook {
+
+std::vector<Form*> shownWindows() {
+	std::vector<Form*> forms;
+	for (QWidget* widget : QApplication::topLevelWidgets())
+		if (auto* window = dynamic_cast<detail::FormWidget*>(widget); window && window->isVisible())
+			forms.push_back(&window->shownForm());
+	return forms;
+}
+
+} // namespace gui::testhook

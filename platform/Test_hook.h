@@ -61,4 +61,7 @@ struct ShownMessage {
 const std::vector<ShownMessage>& shownMessages();
 void clearShownMessages();
 
+// Every window on the screen at this moment, modal or not (notices shown while work goes on).
+std::vector<Form*> shownWindows();
+
 } // namespace gui::testhook

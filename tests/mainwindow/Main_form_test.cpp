@@ -21,6 +21,7 @@
 #include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
+#include "shell/Select_scenario_form.h"
 #include "shell/Winner_form.h"
 #include "tests/mainwindow/Main_window_fixture.h"
 #include "tests/support/Program_scenarios.h"
@@ -85,6 +86,15 @@ double shareOfRegionIn(const TmainForm& form, const State& region, Colour colour
 				matching += form.backBuffer().pixel(form.mapImage.left + x, form.mapImage.top + y) == colour;
 			}
 	return inside ? double(matching) / inside : 0;
+}
+
+// Whether the notice shown while a game is built is on the screen.
+bool creatingGameNoticeShown() {
+	for (Form* window : testhook::shownWindows())
+		if (auto* notice = dynamic_cast<TmessageForm*>(window);
+		    notice && notice->messageLabel.caption() == "Creating game ... Please wait.")
+			return true;
+	return false;
 }
 
 } // namespace
@@ -211,13 +221,42 @@ TEST_F(MainWindow, AMissingMapPictureNamesItAndReturnsToTheStart) {
 		return std::nullopt;
 	};
 	answerStartWindow();
-	answerMessage(kResultOk);
+	bool noticeUp = false;
+	gui::testhook::answerNext([this, &noticeUp](const gui::testhook::ModalRequest& request) {
+		if (auto* message = dynamic_cast<TmessageForm*>(request.form)) messages.push_back(message->messageLabel.caption());
+		noticeUp = creatingGameNoticeShown();
+		return gui::testhook::ModalAnswer{kResultOk, {}};
+	});
 	answerStartWindow();
 	form->runStartScreen();
 	EXPECT_EQ(form->getGame(), nullptr);
 	EXPECT_EQ(offered, 2);
 	ASSERT_EQ(messages.size(), 1u);
 	EXPECT_NE(messages[0].find("scenarios/calvennia/map.bmp"), std::string::npos) << messages[0];
+	EXPECT_TRUE(noticeUp) << "the notice stays up while the scenario's pictures load";
+	EXPECT_FALSE(creatingGameNoticeShown());
+}
+
+// The scenario window belongs to the visit of the start window: the computer difficulty set in it
+// is still set after a Cancel when New Game is chosen again.
+TEST_F(MainWindow, TheDifficultyLastsThroughCancelAndAnotherNewGame) {
+	std::vector<int> difficulties;
+	gui::testhook::answerNext([&difficulties](const gui::testhook::ModalRequest& request) {
+		auto* start = dynamic_cast<TstartForm*>(request.form);
+		EXPECT_NE(start, nullptr);
+		for (int visit = 0; start && visit < 2; ++visit) {
+			answerWindow<TselectScenarioForm>([&difficulties](TselectScenarioForm& scenario) {
+				difficulties.push_back(scenario.getComputerDifficulty());
+				scenario.computerDifficultyHardButtonClick();
+				scenario.cancelButtonClick();
+			});
+			start->newGameButton.onClick();
+		}
+		return gui::testhook::ModalAnswer{kResultCancel, {}};
+	});
+	form->runStartScreen();
+	EXPECT_EQ(difficulties, (std::vector<int>{1, 2}));
+	EXPECT_EQ(form->getGame(), nullptr);
 }
 
 // "q" ends a running campaign only once the player has said yes.
