@@ -16,6 +16,8 @@
 #include "shell/Main_graphics.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
+#include "shell/Select_player_form.h"
+#include "shell/Select_scenario_form.h"
 #include "shell/Start_form.h"
 
 void TmainForm::runStartScreen() {
@@ -33,7 +35,11 @@ void TmainForm::runStartScreen() {
 		settings.soundOn = soundOn;
 		settings.firstStartOfRun = firstStart != 0;
 		settings.highScoreFile = highScoreFile;
+		selectPlayerForm = std::make_unique<TselectPlayerForm>(backgroundGraphicsFolder);
+		selectScenarioForm = std::make_unique<TselectScenarioForm>(*selectPlayerForm, backgroundGraphicsFolder, this);
 		const int result = runStartWindow(actions, settings);
+		selectScenarioForm.reset();
+		selectPlayerForm.reset();
 		firstStart = 0;
 		if (result == kStartResultGameLoaded && game) {
 			// A loaded game goes on with the saved turn, without the turn-start sequence.
@@ -68,10 +74,10 @@ void TmainForm::runStartScreen() {
 
 bool TmainForm::createNewGame(const NewGameChoices& choices) {
 	stickyView = 0;
+	// Up until the first player is called: the pictures and the start of the campaign take their time too.
 	std::unique_ptr<TmessageForm> notice = showWorkingNotice("Creating game ... Please wait.", *this);
 	// The builder names the file of any fault that ends the building, and returns no game.
 	std::unique_ptr<Game> built = NewGameInitializer::buildGame(choices);
-	notice.reset();
 	if (!built) return false;
 	adoptNewGame(std::move(built), choices.folder);
 	if (!loadScenarioPictures()) {
@@ -84,6 +90,7 @@ bool TmainForm::createNewGame(const NewGameChoices& choices) {
 	game->startCampaign();
 	mapMode = 0;
 	game->nextPlayer(selectedRegion);
+	notice.reset();
 	return true;
 }
 

@@ -92,7 +92,7 @@ const gui::PlaceholderEntry kMainPlaceholders[] = {
     LABEL("dateLabel", 539, 38, kHeading),
     LABEL("daysLeftLabel", 539, 54, kText),
     LABEL("regionLabel", 539, 76, kHeading),
-    LABEL("howMuchAheadLabel", 539, 96, kText),
+    LABEL("howMuchAheadLabel", 539, 92, kText),
     LABEL("electoralVotesLabel", 619, 72, kText),
     LABEL("regionalPercentage1Label", 568, 126, kValue),
     LABEL("regionalPercentage2Label", 568, 144, kValue),
@@ -136,7 +136,7 @@ const gui::PlaceholderEntry kMainPlaceholders[] = {
     {"numElectVotes3rdLabel", Kind::Label, 547, 303, 0, 0, 1, "", "", {"Arial", 10, gui::kWhite, true}},
     {"numElectVotes4thLabel", Kind::Label, 547, 324, 0, 0, 1, "", "", {"Arial", 10, gui::kWhite, true}},
     LABEL("numElectVotesTooCloseLabel", 547, 345, kValue),
-    LABEL("numConstituenciesTotalLabel", 539, 367, kText),
+    LABEL("numConstituenciesTotalLabel", 539, 365, kText),
     LABEL("changeElectVotes1stLabel", 600, 261, kText),
     LABEL("changeElectVotes2ndLabel", 600, 282, kText),
     LABEL("changeElectVotes3rdLabel", 600, 303, kText),
@@ -150,7 +150,7 @@ const gui::PlaceholderEntry kMainPlaceholders[] = {
     LABEL("moneyChangeLabel", 150, 497, kText),
     LABEL("energyLabel", 150, 514, kText),
     {"energyPerTurnLabel", Kind::Label, 160, 530, 0, 0, 1, "", "", {"Arial", 7, gui::kWhite}},
-    LABEL("wherePresidentLabel", 298, 466, kText),
+    LABEL("wherePresidentLabel", 298, 462, kText),
     LABEL("presidentActivityLabel", 303, 487, kValue),
     LABEL("presidentActivityFocusLabel", 303, 503, kText),
     LABEL("newsChanceLabel", 491, 487, kValue),
@@ -403,10 +403,8 @@ TmainForm::TmainForm()
 	graphics().issueIcons = &issueIconList;
 	makeIconImages();
 	chooseNewGame = [this]() -> std::optional<NewGameChoices> {
-		TselectPlayerForm playerForm(backgroundGraphicsFolder);
-		TselectScenarioForm scenarioForm(playerForm, backgroundGraphicsFolder, this);
-		if (scenarioForm.showModal() == gui::kResultCancel) return std::nullopt;
-		return scenarioForm.getNewGameChoices();
+		if (!selectScenarioForm || selectScenarioForm->showModal() == gui::kResultCancel) return std::nullopt;
+		return selectScenarioForm->getNewGameChoices();
 	};
 	wireCommands();
 }
@@ -482,7 +480,8 @@ void TmainForm::FormClose() {
 }
 
 void TmainForm::FormMouseDown(gui::MouseButton, int x, int y) {
-	startWindowDrag(x, y, at("applicationTitleShape").height, *this);
+	// A maximised window fills the screen and stays where it is.
+	if (!isMaximised()) startWindowDrag(x, y, at("applicationTitleShape").height, *this);
 }
 
 void TmainForm::FormMouseMove(int x, int y) {
@@ -584,7 +583,8 @@ void TmainForm::drawScreen() {
 		                               label->left, label->top, label->caption(), false);
 	drawSeatBar(canvas);
 	if (nextPlayerShape.isShown()) drawShape(canvas, nextPlayerShape);
-	drawFormBorder(*this, canvas);
+	// A maximised window has no octagon to outline.
+	if (!isMaximised()) drawFormBorder(*this, canvas);
 	const gui::Placeholder& flag = at("regionFlagButton");
 	canvas.draw(flag.left, flag.top, flagPicture);
 }

@@ -1,11 +1,13 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "platform/Test_hook.h"
 #include "platform/detail/Control_impl.h"
 #include "platform/detail/Form_widget.h"
 #include "platform/detail/Modal_answers.h"
 #include "platform/detail/Qt_bridge.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -475,6 +477,10 @@ void Form::maximise() {
 	d->widget->setWindowState(d->widget->windowState() | Qt::WindowMaximized);
 }
 
+bool Form::isMaximised() const {
+	return (d->widget->windowState() & Qt::WindowMaximized) != 0;
+}
+
 void Form::bringToFront() {
 	d->widget->raise();
 	d->widget->activateWindow();
@@ -538,3 +544,15 @@ void Form::sendKey(char key) {
 }
 
 } // namespace gui
+
+namespace gui::testhook {
+
+std::vector<Form*> shownWindows() {
+	std::vector<Form*> forms;
+	for (QWidget* widget : QApplication::topLevelWidgets())
+		if (auto* window = dynamic_cast<detail::FormWidget*>(widget); window && window->isVisible())
+			forms.push_back(&window->shownForm());
+	return forms;
+}
+
+} // namespace gui::testhook

@@ -215,6 +215,7 @@ public:
 	// task bar (the drag outline).
 	void setTakesFocus(bool takes);
 	void maximise();
+	bool isMaximised() const;
 	void bringToFront();
 	void setFocus();
 

@@ -73,4 +73,7 @@ const std::vector<Form*>& modalWindows();
 // test built into the program starts its driver.
 void whenApplicationStarts(std::function<void()> start);
 
+// Every window on the screen at this moment, modal or not (notices shown while work goes on).
+std::vector<Form*> shownWindows();
+
 } // namespace gui::testhook

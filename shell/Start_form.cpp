@@ -41,9 +41,10 @@ const gui::PlaceholderEntry kStartPlaceholders[] = {
     {"UpdateButton", gui::Kind::Button, 192, 472, 137, 23, 2},
 };
 
-// Copies rows [from, to) of a text strip onto the frame from row top down, leaving out its black.
-void copyStripRows(const gui::Bitmap& strip, int from, int to, gui::Bitmap& frame, int top) {
-	for (int row = std::max(from, 0); row < to && row < strip.height(); ++row) {
+// Copies rows from .. last of a text strip, both included, onto the frame from row top down,
+// leaving out its black. The grey rows thus reach the box's bottom row.
+void copyStripRows(const gui::Bitmap& strip, int from, int last, gui::Bitmap& frame, int top) {
+	for (int row = std::max(from, 0); row <= last && row < strip.height(); ++row) {
 		const int target = top + row - from;
 		if (target < 0 || target >= frame.height()) continue;
 		for (int x = 0; x < strip.width() && x < frame.width(); ++x) {

@@ -124,6 +124,16 @@ protected:
 		ASSERT_EQ(editor.partyLabel.caption(), party);
 	}
 
+	// Options, then Edit Candidate of one of a party's candidate files.
+	void reopenToEdit(TcandidateEditorForm& editor, const std::string& party, const std::string& file) {
+		answerClick(editor.startupForm.editCandidateButton);
+		answerChoice(editor.loadForm, kScenario);
+		answerChoice(editor.loadForm, party);
+		answerChoice(editor.loadForm, file);
+		editor.optionsButton.click();
+		ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	}
+
 	std::vector<std::string> candidateFolder() const {
 		std::vector<std::string> names;
 		for (const auto& entry : fs::directory_iterator(kCandidates))
@@ -209,12 +219,7 @@ TEST_F(EditorFlow, NewCandidateIsSavedEditedAndBuiltIntoAGame) {
 	EXPECT_TRUE(editor.removeCandidateButton.isVisible());
 
 	// Edited again from its file and written over it.
-	answerClick(editor.startupForm.editCandidateButton);
-	answerChoice(editor.loadForm, kScenario);
-	answerChoice(editor.loadForm, "Commonweal Party");
-	answerChoice(editor.loadForm, "quill.txt");
-	editor.optionsButton.click();
-	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	reopenToEdit(editor, "Commonweal Party", "quill.txt");
 	EXPECT_EQ(editor.firstNameEdit.text(), "Ada");
 	EXPECT_EQ(editor.blurbMemo.text(), "Harbour pilotturned mayor.Known to all.");
 	editor.firstNameEdit.setText("Adela");
@@ -555,10 +560,13 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 	    "and spend all of it on schools, hospitals, railways and the pensions of those who built the country";
 	LineList scenario = loadTextFile("scenarios/calvennia/scenario.kvx");
 	*std::find(scenario.begin(), scenario.end(), "Raise taxes on high earners") = longText;
+	const std::string longWord = "Universal" + std::string(60, 'm') + "care";
+	*std::find(scenario.begin(), scenario.end(), "A single public health service, free for all") = longWord;
 	ASSERT_TRUE(saveTextFileSafely("scenarios/calvennia/scenario.kvx", scenario));
 	TcandidateEditorForm editor;
 	startNewCandidate(editor, "Commonweal Party");
-	testhook::answerNext([&editor, &longText](const testhook::ModalRequest&) {
+	editor.candidate.platform[1] = 1;
+	testhook::answerNext([&editor, &longText, &longWord](const testhook::ModalRequest&) {
 		// A description of three lines shows its first line, then its second cut with " ... ".
 		const TplatformCEForm::Row& row = editor.platformForm.rows[0];
 		const std::string first = row.description->caption();
@@ -567,11 +575,22 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 		EXPECT_EQ(longText.compare(0, first.size(), first), 0);
 		EXPECT_LE(textWidth(row.description->font(), first), 334);
 		EXPECT_LE(textWidth(row.description2->font(), second), 334);
-		const std::string rest = longText.substr(std::min(longText.size(), first.size() + 1));
+		// The first line keeps the blank it broke after.
+		const std::string rest = longText.substr(std::min(longText.size(), first.size()));
 		const size_t dots = second.find(" ...");
 		EXPECT_GT(dots, 0u) << second;
 		EXPECT_NE(dots, std::string::npos) << second;
 		if (dots != std::string::npos) EXPECT_EQ(rest.compare(0, dots, second.substr(0, dots)), 0) << second;
+
+		// A word wider than the line is broken inside it, as the game breaks it.
+		const TplatformCEForm::Row& word = editor.platformForm.rows[1];
+		const std::string head = word.description->caption();
+		const std::string tail = word.description2->caption();
+		EXPECT_GT(head.size(), 10u);
+		EXPECT_LT(head.size(), longWord.size());
+		EXPECT_LE(textWidth(word.description->font(), head), 334);
+		EXPECT_EQ(longWord.compare(0, head.size(), head), 0);
+		EXPECT_EQ(longWord.compare(head.size(), std::string::npos, tail), 0) << tail;
 		editor.platformForm.cancelButton.click();
 		return testhook::ModalAnswer{};
 	});
@@ -624,6 +643,59 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 	EXPECT_EQ(shown().back().title, "Cannot save running mate");
 	EXPECT_FALSE(fileExists(kCandidates + "running_mates/rm_marsh.txt"));
 	EXPECT_EQ(editor.runningMatesListBox.items().back(), "rm_new");
+}
+
+// A typed file name is written as the party's list will read it back: trimmed, and never one that
+// its reader would skip or stop at, which would lock the candidate or the whole party out.
+TEST_F(EditorFlow, ATypedFileNameIsTrimmedAndOneThePartyListCannotReadIsRefused) {
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal Party");
+	const std::string party = readBytes(kCommonweal);
+	const struct {
+		const char* typed;
+		const char* says;
+	} refused[] = {{"@evil", "\"@\""}, {"  @evil", "\"@\""}, {"// note", "\"//\""}, {"   ", "empty"}};
+	for (const auto& name : refused) {
+		answerFileName(editor.nameBoxForm, name.typed);
+		testhook::answerNext(kResultOk);
+	}
+	answerClick(editor.nameBoxForm.Button2);
+	testhook::clearShownMessages();
+	EXPECT_FALSE(editor.saveCandidate()) << "the dialog comes back after every refusal until it is cancelled";
+	ASSERT_EQ(shown().size(), std::size(refused));
+	for (size_t i = 0; i < std::size(refused); ++i) {
+		EXPECT_EQ(shown()[i].title, "Could not save") << refused[i].typed;
+		EXPECT_NE(shown()[i].text.find(refused[i].says), std::string::npos) << shown()[i].text;
+	}
+	EXPECT_EQ(readBytes(kCommonweal), party);
+	EXPECT_FALSE(fileExists(kCandidates + "@evil.txt"));
+
+	answerFileName(editor.nameBoxForm, "  spaced  ");
+	EXPECT_TRUE(editor.saveCandidate());
+	EXPECT_TRUE(fileExists(kCandidates + "spaced.txt"));
+	EXPECT_TRUE(fileExists(kCandidates + "spacedlarge_user.bmp"));
+	EXPECT_EQ(partyCandidateNames(loadTextFile(kCommonweal)).back(), "spaced.txt");
+
+	// The party and its new candidate open in the editor again.
+	reopenToEdit(editor, "Commonweal Party", "spaced.txt");
+	EXPECT_EQ(editor.saveButton.caption(), "Save Candidate");
+	EXPECT_EQ(editor.firstNameEdit.text(), "Maud");
+}
+
+// The crusader field starts with its whole prompt and the list carries its caption above it; what
+// is typed after the prompt keeps to the field's limit.
+TEST_F(EditorFlow, TheCrusaderFieldStartsWithItsWholePrompt) {
+	TcandidateEditorForm editor;
+	EXPECT_EQ(editor.crusaderNameEdit.text(), "New Crusader Name Here");
+	EXPECT_EQ(editor.crusadersLabel.caption(), "Crusaders:");
+	const Control& label = editor.crusadersLabel;
+	const Control& list = editor.crusadersListBox;
+	EXPECT_GE(label.left(), list.left());
+	EXPECT_LE(label.left() + label.width(), list.left() + list.width());
+	EXPECT_LE(label.top() + label.height(), list.top());
+	editor.crusaderNameEdit.setText("Ivo Pell");
+	editor.crusaderNameEdit.setText("Bartholomew Fitzwilliam-Smythe");
+	EXPECT_EQ(editor.crusaderNameEdit.text(), "Bartholomew Fitzwill");
 }
 
 // F1 in an editor window asks the viewer for the window's context in the application's help file,

@@ -14,6 +14,7 @@
 #include "mainwindow/Main_form.h"
 #include "shell/Start_form.h"
 #include "platform/Application.h"
+#include "platform/Screen.h"
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
@@ -21,6 +22,7 @@
 #include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
+#include "shell/Select_scenario_form.h"
 #include "shell/Winner_form.h"
 #include "tests/mainwindow/Main_window_fixture.h"
 #include "tests/support/Program_scenarios.h"
@@ -85,6 +87,15 @@ double shareOfRegionIn(const TmainForm& form, const State& region, Colour colour
 				matching += form.backBuffer().pixel(form.mapImage.left + x, form.mapImage.top + y) == colour;
 			}
 	return inside ? double(matching) / inside : 0;
+}
+
+// Whether the notice shown while a game is built is on the screen.
+bool creatingGameNoticeShown() {
+	for (Form* window : testhook::shownWindows())
+		if (auto* notice = dynamic_cast<TmessageForm*>(window);
+		    notice && notice->messageLabel.caption() == "Creating game ... Please wait.")
+			return true;
+	return false;
 }
 
 } // namespace
@@ -211,13 +222,42 @@ TEST_F(MainWindow, AMissingMapPictureNamesItAndReturnsToTheStart) {
 		return std::nullopt;
 	};
 	answerStartWindow();
-	answerMessage(kResultOk);
+	bool noticeUp = false;
+	gui::testhook::answerNext([this, &noticeUp](const gui::testhook::ModalRequest& request) {
+		if (auto* message = dynamic_cast<TmessageForm*>(request.form)) messages.push_back(message->messageLabel.caption());
+		noticeUp = creatingGameNoticeShown();
+		return gui::testhook::ModalAnswer{kResultOk, {}};
+	});
 	answerStartWindow();
 	form->runStartScreen();
 	EXPECT_EQ(form->getGame(), nullptr);
 	EXPECT_EQ(offered, 2);
 	ASSERT_EQ(messages.size(), 1u);
 	EXPECT_NE(messages[0].find("scenarios/calvennia/map.bmp"), std::string::npos) << messages[0];
+	EXPECT_TRUE(noticeUp) << "the notice stays up while the scenario's pictures load";
+	EXPECT_FALSE(creatingGameNoticeShown());
+}
+
+// The scenario window belongs to the visit of the start window: the computer difficulty set in it
+// is still set after a Cancel when New Game is chosen again.
+TEST_F(MainWindow, TheDifficultyLastsThroughCancelAndAnotherNewGame) {
+	std::vector<int> difficulties;
+	gui::testhook::answerNext([&difficulties](const gui::testhook::ModalRequest& request) {
+		auto* start = dynamic_cast<TstartForm*>(request.form);
+		EXPECT_NE(start, nullptr);
+		for (int visit = 0; start && visit < 2; ++visit) {
+			answerWindow<TselectScenarioForm>([&difficulties](TselectScenarioForm& scenario) {
+				difficulties.push_back(scenario.getComputerDifficulty());
+				scenario.computerDifficultyHardButtonClick();
+				scenario.cancelButtonClick();
+			});
+			start->newGameButton.onClick();
+		}
+		return gui::testhook::ModalAnswer{kResultCancel, {}};
+	});
+	form->runStartScreen();
+	EXPECT_EQ(difficulties, (std::vector<int>{1, 2}));
+	EXPECT_EQ(form->getGame(), nullptr);
 }
 
 // "q" ends a running campaign only once the player has said yes.
@@ -1069,4 +1109,183 @@ TEST_F(MainWindow, HoverHelpFollowsTheMouse) {
 	EXPECT_EQ(form->helpLabel.caption(), "");
 	EXPECT_EQ(form->stickyView, 0);
 	EXPECT_TRUE(sameMaps(form->mapPicture(), normalMap));
+}
+
+// The two-party view counts the seat box from the two-party projection of the current party's poll:
+// each party's ridings with the majority mark, the most-ridings mark of a region, the ridings left
+// too close, the total and the projected changes; the undecided row is cut from tenths and shows
+// its change.
+TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
+	NewGameChoices choices = defaultNewGameChoices("orvandel/");
+	for (std::string& type : choices.slotTypes)
+		if (type != "off") {
+			type = "human";
+			break;
+		}
+	startGame(choices);
+	Game& game = *form->getGame();
+	ASSERT_TRUE(game.isPreferentialVoting());
+	const Country& country = game.getCountry();
+	const int us = game.getCurrentPlayerIndex();
+	const int regions = game.getNumRegions();
+	const PollData& poll = game.getCurrentPlayer()->getOwnPoll();
+	form->graphics().mainMapTwoPartyView = 1;
+	const char* const seatLabels[] = {"numElectVotes1stLabel", "numElectVotes2ndLabel", "numElectVotes3rdLabel",
+	                                  "numElectVotes4thLabel"};
+	const char* const changeLabels[] = {"changeElectVotes1stLabel", "changeElectVotes2ndLabel",
+	                                    "changeElectVotes3rdLabel", "changeElectVotes4thLabel"};
+	for (const int area : {0, regions}) {
+		SCOPED_TRACE(area);
+		const bool region = area < regions;
+		form->selectedRegion = area;
+		form->updatePanels();
+		std::vector<int> mostRidings;
+		if (region) {
+			std::vector<int> shares;
+			game.getRegionalPollShares(us, shares, area);
+			game.getRegionLeaders(area, shares, us, true, mostRidings);
+		}
+		int counted = 0;
+		for (int party = 0; party < game.getNumPlayers(); ++party) {
+			int ridings = 0;
+			for (int r = region ? area : 0; r < (region ? area + 1 : regions); ++r)
+				ridings += game.getNumProjectedRidingsWon(r, us, party);
+			counted += ridings;
+			if (party >= 4) continue;
+			std::string seats = std::to_string(ridings) + (ridings >= country.getMajority() ? " *" : "");
+			if (region && mostRidings[size_t(party)] == 1) seats += " *";
+			EXPECT_EQ(form->at(seatLabels[party]).caption(), seats) << party;
+			const int change = region ? poll.getProjectedSeatsChange(area, party)
+			                          : poll.getNationalProjectedSeatsChange(party, regions);
+			EXPECT_EQ(form->at(changeLabels[party]).caption(), formatSignedChange(change, false, "")) << party;
+		}
+		const int ridings = region ? country.getNumRidingsInRegion(area) : country.getFirstRidingOfRegion(regions);
+		EXPECT_EQ(form->at("numElectVotesTooCloseLabel").caption(), std::to_string(ridings - counted));
+		EXPECT_EQ(form->at("numConstituenciesTotalLabel").caption(), std::to_string(ridings) + " total");
+		EXPECT_EQ(form->at("numRegionalPercentageUndecidedLabel").caption(),
+		          std::to_string(poll.getRegionRow(area)[riding_record::kUndecided] / 10) + "%");
+		EXPECT_EQ(form->at("changeRegionalPercentageUndecidedLabel").caption(),
+		          formatSignedChange(poll.getTwoPartyRowChange(area)[riding_record::kUndecided], false, ""));
+	}
+}
+
+// The targeting view writes under each region label the targeted ridings the party is projected to
+// win, then those it is not; a region where it wins every targeted riding shows both figures.
+TEST_F(MainWindow, TheTargetingViewSetsTheTargetedRidingsWonApart) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const int us = game.getCurrentPlayerIndex();
+	const int them = us == 0 ? 1 : 0;
+	const int region = 0;
+	const int ridings = game.getCountry().getNumRidings(region);
+	ASSERT_GT(ridings, 0);
+	HQ& hq = game.getCurrentPlayer()->getHQ();
+	for (int riding = 0; riding < ridings; ++riding)
+		hq.targeting[size_t(region)][size_t(riding)] = 1;
+	form->stickyView = 3;
+	const State& state = game.getCountry().getRegion(region);
+	const int x0 = form->mapImage.left + state.getLabelX(), y0 = form->mapImage.top + state.getLabelY();
+	// White text pixels around the label, where the figures are written.
+	auto figuresDrawn = [&](int winner) {
+		PollData& poll = game.getCurrentPlayer()->getOwnPoll();
+		for (int riding = 0; riding < ridings; ++riding)
+			for (int party = 0; party < game.getNumPlayers(); ++party) {
+				poll.setRidingCell(region, riding, party, 0, party == winner ? 80 : 2);
+				poll.setRidingCell(region, riding, party, 1, 0);
+			}
+		EXPECT_EQ(game.getNumTargetedRidingsNotWon(us, region, false), winner == us ? 0 : ridings);
+		form->redrawMap();
+		int white = 0;
+		for (int y = y0; y < y0 + 32; ++y)
+			for (int x = x0 - 40; x < x0 + 80; ++x)
+				white += form->backBuffer().pixel(x, y) == kWhite;
+		return white;
+	};
+	// Lost everywhere: only the ridings still to win. Won everywhere: the ridings won, then "0".
+	const int lost = figuresDrawn(them);
+	const int won = figuresDrawn(us);
+	EXPECT_GT(won, lost);
+}
+
+TEST_F(MainWindow, TheLocationRaceAndTotalLabelsStandWhereTheLayoutPutsThem) {
+	struct Case {
+		const char* label;
+		int left, top;
+	};
+	for (const Case& c : {Case{"wherePresidentLabel", 298, 462}, Case{"howMuchAheadLabel", 539, 92},
+	                      Case{"numConstituenciesTotalLabel", -1, 365}}) {
+		const Placeholder& label = form->at(c.label);
+		if (c.left >= 0) {
+			EXPECT_EQ(label.left, c.left) << c.label;
+		}
+		EXPECT_EQ(label.top, c.top) << c.label;
+	}
+}
+
+// On a screen of its own size the window is maximised: no border is drawn on it and a press on the
+// title strip drags nothing. On a larger screen it keeps its octagon, its border and its drag.
+TEST_F(MainWindow, AMaximisedWindowHasNoBorderAndDoesNotDrag) {
+	EXPECT_EQ(form->isMaximised(), screenWidth() <= 800 && screenHeight() <= 600);
+	startGame(twoHumans());
+	const Colour kBorderBlue = 0xFF0000;
+	for (const bool maximised : {false, true}) {
+		SCOPED_TRACE(maximised);
+		if (maximised) form->maximise();
+		ASSERT_EQ(form->isMaximised(), maximised);
+		form->drawScreen();
+		EXPECT_EQ(form->backBuffer().pixel(400, 0) == kBorderBlue, !maximised);
+		form->sendMouseDown(MouseButton::Left, 300, 10);
+		EXPECT_EQ(form->isDragging(), !maximised);
+		form->sendMouseUp(MouseButton::Left, 300, 10);
+		EXPECT_FALSE(form->isDragging());
+	}
+}
+
+// The election night's texts in their places: the clock in its panel at 552,64, the leaders' names in
+// plain white Arial 8, the last column's party name fitted to the party panel's frame, and the
+// commentary kept to its box of 119 by 65.
+TEST_F(MainWindow, TheElectionNightKeepsItsTextsInTheirPlaces) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	ASSERT_GE(game.getNumPlayers(), 4);
+	ASSERT_EQ(game.getPlayer(3)->getPresident().getPartyName(), "Green Tide");
+	game.setToday(game.getElectionDate());
+	form->chooseNewGame = [] { return std::optional<NewGameChoices>(); };
+	bool nightShown = false;
+	answerEveryWindow([&](Form& window) {
+		auto* night = dynamic_cast<TelectionForm*>(&window);
+		if (!night) return 0;
+		nightShown = true;
+		const Placeholder& clock = night->placeholders["clockPanelShape"];
+		EXPECT_EQ(std::pair(clock.left, clock.top), std::pair(552, 64));
+		EXPECT_TRUE(clock.contains(night->timeLabel.left, night->timeLabel.top));
+		EXPECT_EQ(night->placeholders["candidateNameLabel0"].font, (Font{"Arial", 8, kWhite}));
+		EXPECT_EQ(night->placeholders["partyNameLabel3"].caption(), "Green Tide");
+
+		// A commentary longer than its box shows only what fits.
+		for (int party = 0; party < game.getNumPlayers(); ++party)
+			game.getPlayer(party)->getPresident().setPartyName(
+			    "Very Long And Winding Name Of A Party That Never Learnt To Keep Its Words Few And Short");
+		night->pauseImageClick();
+		for (int tick = 0; tick < 24 * 60 * 3 && night->regionsCalled() == 0; ++tick) {
+			night->electionTimerTimer();
+			if (night->regionsCalled() == 0) night->currentTimeTimerTimer();
+		}
+		EXPECT_EQ(night->regionsCalled(), 1);
+		const int left = 536 + 14, top = night->winnerImage.top;
+		auto whiteRows = [&](int from, int to) {
+			int white = 0;
+			for (int y = top + from; y < top + to; ++y)
+				for (int x = left; x < left + 119; ++x)
+					white += night->backBuffer().pixel(x, y) == kWhite;
+			return white;
+		};
+		EXPECT_GT(whiteRows(0, 65), 0);
+		EXPECT_EQ(whiteRows(65, 80), 0);
+		return kResultOk;
+	});
+	form->doneButtonClick();
+	form->doneButtonClick();
+	testhook::clearAnswers();
+	EXPECT_TRUE(nightShown);
 }

@@ -181,17 +181,19 @@ TEST_F(StartWindow, TheQuotationScrollsThroughTheBoxAndStops) {
 		EXPECT_EQ(pixelsInBox(*form, kWhite), 0);
 
 		const int textHeight = gui::textHeight(Font{"MS Sans Serif", 8}, "A") * lines;
-		int ticks = 0, greyOnlyBelow = 0, whiteSeen = 0;
+		int ticks = 0, greyOnlyBelow = 0, whiteSeen = 0, bottomRowUsed = 0;
 		while (form->scrollingTextTimer().enabled() && ticks < 1000) {
 			form->scrollingTextTimerTimer();
 			++ticks;
 			if (pixelsInBox(*form, kDarkGrey, 0, kBoxHeight - 9) == 0 && pixelsInBox(*form, kDarkGrey) > 0)
 				++greyOnlyBelow;
+			bottomRowUsed += pixelsInBox(*form, kDarkGrey, kBoxHeight - 1, kBoxHeight) > 0;
 			whiteSeen += pixelsInBox(*form, kWhite) > 0;
 			EXPECT_EQ(pixelsInBox(*form, kWhite, kBoxHeight - 9, kBoxHeight), 0) << "tick " << ticks;
 		}
 		EXPECT_EQ(ticks, kBoxHeight + textHeight) << lines;
 		EXPECT_GT(greyOnlyBelow, 0);
+		EXPECT_GT(bottomRowUsed, 0) << "the text enters on the box's bottom row";
 		EXPECT_GT(whiteSeen, kBoxHeight / 2);
 		// Gone out of the top: the box shows the title picture again.
 		for (int y = kBoxTop; y < kBoxTop + kBoxHeight; ++y)
