@@ -30,7 +30,6 @@ void TmainForm::runStartScreen() {
 			return chosen.has_value();
 		};
 		actions.loadGame = [this] { return loadGame() == 1; };
-		actions.showHelpContents = [this] { gui::requestHelp(helpContext); };
 		StartWindowSettings settings;
 		settings.soundOn = soundOn;
 		settings.firstStartOfRun = firstStart != 0;
@@ -162,6 +161,9 @@ void TmainForm::doneButtonClick() {
 	}
 	if (cover) {
 		nextPlayerShape.showHint = false;
+		// The hover text describes what the party leaving the screen saw, where its rivals' leaders
+		// are among it: the next party must not find it under the cover nor after it.
+		helpLabel.setCaption("");
 		drawScreen();
 		repaint();
 	}

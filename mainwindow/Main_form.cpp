@@ -419,7 +419,8 @@ Player& TmainForm::currentPlayer() const {
 
 void TmainForm::makeIconImages() {
 	// Small marks of the icon buttons' meaning: a disc per icon, the battleground (4) a red star-like
-	// burst and the ad marker (7) a screen.
+	// burst and the ad marker (7) a screen. The activity's power (19) has none: its "Power: " line
+	// starts where the disc would stand.
 	static const gui::Colour colours[] = {0x00C0FF, 0x40C040, 0xFF8040, 0xC080FF, 0x0000FF, 0x40C040, 0xC080FF,
 	                                      0xFF8040, 0x80FFFF, 0xFFFFFF, 0x00FFFF, 0xFFFF80, 0xFFFF80, 0x40FF40,
 	                                      0x00FFFF, 0xFFFFFF, 0x80FF80, 0x40FF40, 0x40FF40, 0x0080FF, 0xFFFFFF};
@@ -436,7 +437,7 @@ void TmainForm::makeIconImages() {
 		} else if (i == 4) {
 			canvas.polygon({{16, 2}, {20, 12}, {30, 12}, {22, 19}, {25, 30}, {16, 23}, {7, 30}, {10, 19}, {2, 12},
 			                {12, 12}});
-		} else {
+		} else if (i != 19) {
 			canvas.ellipse(10, 10, 22, 22);
 		}
 		iconImages.addMasked(icon, gui::kWhite);
@@ -582,9 +583,12 @@ void TmainForm::drawScreen() {
 		MainGraphics::drawOutlinedText(canvas, label->font.colour, 0, gui::kBlack, label->font.name, label->font.size,
 		                               label->left, label->top, label->caption(), false);
 	drawSeatBar(canvas);
-	if (nextPlayerShape.isShown()) drawShape(canvas, nextPlayerShape);
+	const bool covered = nextPlayerShape.isShown();
+	if (covered) drawShape(canvas, nextPlayerShape);
 	// A maximised window has no octagon to outline.
 	if (!isMaximised()) drawFormBorder(*this, canvas);
+	// The flag names the area the leaving party had selected: the cover hides it with the rest.
+	if (covered) return;
 	const gui::Placeholder& flag = at("regionFlagButton");
 	canvas.draw(flag.left, flag.top, flagPicture);
 }

@@ -505,6 +505,18 @@ void TmainForm::updateAreaAndActivity() {
 			at("pPowerIconButton").showHint = false;
 			at("barnstormingButton").showHint = false;
 			focus.setCaption("Uses Theme");
+			if (activity->basePower != 0) {
+				// One figure per theme slot: the power of each thrust the tour will make here.
+				const Theme& theme = player.getTheme();
+				std::string figures;
+				for (int slot = 0; slot < Theme::kNumSlots; ++slot) {
+					const int slotPower =
+					    game->whatIsPowerBarnstorming(game->getCurrentPlayerIndex(), theme.getIssueForSlot(slot),
+					                                  theme.getWhoForSlot(slot), 0, leader.getCurrentRegion(), -1);
+					figures += (slot ? "/" : "") + std::to_string(std::max(slotPower, 0));
+				}
+				power.setCaption("Power: " + figures);
+			}
 		} else if (activity->name == "Party Fundraiser" || activity->name == "Issue Knowledge" ||
 		           activity->name == "Debate Prep") {
 			focus.setCaption("");
@@ -513,7 +525,9 @@ void TmainForm::updateAreaAndActivity() {
 				                            game->getCurrencySymbol()));
 		} else if (activity->name == "Policy Speech") {
 			at("newsIconButton").showHint = false;
-			news.setCaption(std::to_string(activity->newsChance * 10) + "%");
+			// A scheduled copy carries no news chance of its own: a speech makes the news exactly
+			// when its success roll on its power succeeds, so that roll's chance is shown.
+			news.setCaption(std::to_string(std::clamp(activity->successPower * 10, 0, 100)) + "%");
 			focus.setCaption(game->getIssueName(activity->focus));
 			if (player.getPolicySpeeches().isUsingInsight()) power.setCaption("Insight ");
 		}

@@ -124,9 +124,8 @@ TstartForm::TstartForm(const StartWindowActions& startActions, const StartWindow
 		                "campaigns are run to the scenarios, and uses the game in its classes on elections.",
 		                this);
 	};
-	helpButton.onClick = [this] {
-		if (actions.showHelpContents) actions.showHelpContents();
-	};
+	// The help opens at the topic of the window in front, which is this one, as F1 here does.
+	helpButton.onClick = [this] { gui::requestHelp(currentHelpContext()); };
 	UpdateButton.onClick = [this] { UpdateButtonClick(); };
 	scrollTimer.onTick = [this] { scrollingTextTimerTimer(); };
 }
@@ -219,8 +218,8 @@ void TstartForm::loadGameButtonClick() {
 }
 
 void TstartForm::candidateEditorButtonClick() {
-	showMessageForm("To start the Candidate Editor, click your Windows Start button, then Programs, " + kProductName +
-	                    ", Candidate Editor.",
+	showMessageForm("To start the Candidate Editor, run the program stellic beside zelk in the " + kProductName +
+	                    " folder, or ./run stellic in its source folder.",
 	                this);
 }
 

@@ -153,7 +153,7 @@ TEST_F(EditorFlow, NewCandidateIsSavedEditedAndBuiltIntoAGame) {
 	TcandidateEditorForm editor;
 	answerClick(editor.startupForm.newCandidateButton, "editor_start");
 	answerChoice(editor.loadForm, kScenario, "editor_list_chooser");
-	answerChoice(editor.loadForm, "Commonweal Party");
+	answerChoice(editor.loadForm, "Commonweal");
 	testhook::answerNext(kResultOk);
 	editor.runStartFlow();
 	ASSERT_EQ(testhook::pendingAnswers(), 0u);
@@ -219,7 +219,7 @@ TEST_F(EditorFlow, NewCandidateIsSavedEditedAndBuiltIntoAGame) {
 	EXPECT_TRUE(editor.removeCandidateButton.isVisible());
 
 	// Edited again from its file and written over it.
-	reopenToEdit(editor, "Commonweal Party", "quill.txt");
+	reopenToEdit(editor, "Commonweal", "quill.txt");
 	EXPECT_EQ(editor.firstNameEdit.text(), "Ada");
 	EXPECT_EQ(editor.blurbMemo.text(), "Harbour pilotturned mayor.Known to all.");
 	editor.firstNameEdit.setText("Adela");
@@ -248,7 +248,7 @@ TEST_F(EditorFlow, NewCandidateIsSavedEditedAndBuiltIntoAGame) {
 	EXPECT_EQ(boxes.count(), 0u);
 	const Player& party = *game->getPlayer(1);
 	const President& leader = party.getPresident();
-	EXPECT_EQ(leader.getPartyName(), "Commonweal Party");
+	EXPECT_EQ(leader.getPartyName(), "Commonweal");
 	EXPECT_EQ(leader.getTitle(), "Mx.");
 	EXPECT_EQ(leader.getFirstName(), "Adela");
 	EXPECT_EQ(leader.getLastName(), "Quill");
@@ -280,7 +280,7 @@ TEST_F(EditorFlow, ClosingTheStartWindowIsNoChoice) {
 	EXPECT_EQ(first.candidateIndex, -1);
 
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	editor.firstNameEdit.setText("Zed");
 	answerClose();
 	editor.optionsButton.click();
@@ -292,7 +292,7 @@ TEST_F(EditorFlow, ClosingTheStartWindowIsNoChoice) {
 // A load that fails part-way leaves the loaded candidate, its party and its edits as they were.
 TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	editor.firstNameEdit.setText("Zed");
 	const LineList freeholdCandidates = loadPartyCandidates(kScenario, "freehold.txt");
 	LineList damaged = loadTextFile(kCandidates + freeholdCandidates.front());
@@ -308,7 +308,7 @@ TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	ASSERT_EQ(testhook::pendingAnswers(), 0u);
 	ASSERT_GE(shown().size(), 2u);
 	EXPECT_NE(shown().back().text.find(freeholdCandidates.front()), std::string::npos) << shown().back().text;
-	EXPECT_EQ(editor.partyLabel.caption(), "Commonweal Party");
+	EXPECT_EQ(editor.partyLabel.caption(), "Commonweal");
 	EXPECT_EQ(editor.partyFiles[editor.partyIndex], "commonweal.txt");
 	EXPECT_EQ(editor.candidate.lastName, "Penrose");
 	EXPECT_EQ(editor.firstNameEdit.text(), "Zed");
@@ -322,7 +322,7 @@ TEST_F(EditorFlow, LongLoadedValuesAreNotCut) {
 	*(std::find(lines.begin(), lines.end(), "@candidate blurb") + 1) = blurb;
 	ASSERT_TRUE(saveTextFileSafely(kCandidates + "cwp_penrose.txt", lines));
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	EXPECT_EQ(editor.lastNameEdit.text(), "Penrose-Harcourt");
 	EXPECT_EQ(editor.blurbMemo.text(), blurb);
 	answerFileName(editor.nameBoxForm, "long");
@@ -368,11 +368,11 @@ TEST_F(EditorFlow, SaveRefusalsWriteNothing) {
 	     }},
 	};
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	const std::vector<std::string> files = candidateFolder();
 	const std::string party = readBytes(kCommonweal);
 	for (const Case& c : cases) {
-		startNewCandidate(editor, "Commonweal Party");
+		startNewCandidate(editor, "Commonweal");
 		c.change(editor);
 		testhook::clearShownMessages();
 		EXPECT_FALSE(editor.saveCandidate()) << c.title;
@@ -413,7 +413,7 @@ TEST_F(EditorFlow, ListRefusalsSayWhyAndChangeNothing) {
 	};
 	TcandidateEditorForm editor;
 	for (const Case& c : cases) {
-		startNewCandidate(editor, "Commonweal Party");
+		startNewCandidate(editor, "Commonweal");
 		ASSERT_EQ(editor.crusadersListBox.count(), 5) << c.title;
 		c.prepare(editor);
 		const std::vector<std::string> crusaders = editor.crusadersListBox.items();
@@ -433,7 +433,7 @@ TEST_F(EditorFlow, ListRefusalsSayWhyAndChangeNothing) {
 // and the saved state shows only when all three were written.
 TEST_F(EditorFlow, AFailedWriteStopsTheSave) {
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	const std::string party = readBytes(kCommonweal);
 	// A folder where the large portrait would go cannot be replaced by a picture.
 	fs::create_directories(kCandidates + "blockedlarge_user.bmp");
@@ -478,7 +478,7 @@ TEST_F(EditorFlow, RemovingACandidate) {
 	const LineList party = loadTextFile(kCommonweal);
 	answerClick(editor.startupForm.editCandidateButton);
 	answerChoice(editor.loadForm, kScenario);
-	answerChoice(editor.loadForm, "Commonweal Party");
+	answerChoice(editor.loadForm, "Commonweal");
 	answerChoice(editor.loadForm, "cwp_orme.txt");
 	editor.runStartFlow();
 	EXPECT_TRUE(editor.removeCandidateButton.isVisible());
@@ -519,7 +519,7 @@ TEST_F(EditorFlow, RemovingACandidate) {
 // the candidate saved, not of the one it was loaded from; an unreadable one changes nothing.
 TEST_F(EditorFlow, ChosenPortraitsAreSavedWithTheCandidate) {
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	const std::string template_ = kCandidates + editor.candidate.largePortrait;
 	const std::string templateBytes = readBytes(template_);
 	Bitmap picture(150, 174, 0x0000FF);
@@ -564,7 +564,7 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 	*std::find(scenario.begin(), scenario.end(), "A single public health service, free for all") = longWord;
 	ASSERT_TRUE(saveTextFileSafely("scenarios/calvennia/scenario.kvx", scenario));
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	editor.candidate.platform[1] = 1;
 	testhook::answerNext([&editor, &longText, &longWord](const testhook::ModalRequest&) {
 		// A description of three lines shows its first line, then its second cut with " ... ".
@@ -649,7 +649,7 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 // its reader would skip or stop at, which would lock the candidate or the whole party out.
 TEST_F(EditorFlow, ATypedFileNameIsTrimmedAndOneThePartyListCannotReadIsRefused) {
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	const std::string party = readBytes(kCommonweal);
 	const struct {
 		const char* typed;
@@ -677,7 +677,7 @@ TEST_F(EditorFlow, ATypedFileNameIsTrimmedAndOneThePartyListCannotReadIsRefused)
 	EXPECT_EQ(partyCandidateNames(loadTextFile(kCommonweal)).back(), "spaced.txt");
 
 	// The party and its new candidate open in the editor again.
-	reopenToEdit(editor, "Commonweal Party", "spaced.txt");
+	reopenToEdit(editor, "Commonweal", "spaced.txt");
 	EXPECT_EQ(editor.saveButton.caption(), "Save Candidate");
 	EXPECT_EQ(editor.firstNameEdit.text(), "Maud");
 }

@@ -4,6 +4,7 @@
 
 #include "campaign/Ad_types.h"
 #include "campaign/Player.h"
+#include "campaign/Theme.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
 #include "foundation/Percentages.h"
@@ -174,16 +175,41 @@ TEST_F(MainWindow, TwoHumanPartiesPlayThreeDaysOnTheShippedScenario) {
 	EXPECT_EQ(messages, expected);
 }
 
-// The cover hides the map from the next human until the prompt is answered.
+// The cover hides the map from the next human until the prompt is answered, the selected region's
+// flag with it; the hover text of the party that leaves (here where its leader is) goes with it.
 TEST_F(MainWindow, TheCoverIsOnScreenWhileTheNextHumanIsCalled) {
 	startGame(twoHumans());
-	bool coveredAtPrompt = false;
-	testhook::answerNext([this, &coveredAtPrompt](const testhook::ModalRequest&) {
+	form->hoverHelpOn = true;
+	const State& region = form->getGame()->getCountry().getRegion(1);
+	form->sendMouseUp(MouseButton::Left, form->mapImage.left + region.getMapX(0), form->mapImage.top + region.getMapY(0));
+	ASSERT_EQ(form->selectedRegion, 1);
+	const Placeholder& activity = form->at("pSelectImage");
+	form->sendMouseMove(activity.left + 5, activity.top + 5);
+	const std::string leavingHover = form->helpLabel.caption();
+	ASSERT_NE(leavingHover.find(form->getGame()->getCurrentPlayer()->getPresident().getLastName()), std::string::npos);
+	const Placeholder& flag = form->at("regionFlagButton");
+	auto flagCovered = [this, &flag] {
+		for (int y = flag.top; y < flag.top + flag.height; ++y)
+			for (int x = flag.left; x < flag.left + flag.width; ++x)
+				if (form->backBuffer().pixel(x, y) != kNavy) return false;
+		return true;
+	};
+	ASSERT_FALSE(flagCovered());
+	bool coveredAtPrompt = false, flagCoveredAtPrompt = false;
+	std::string hoverAtPrompt = leavingHover;
+	testhook::answerNext([&](const testhook::ModalRequest&) {
 		coveredAtPrompt = !form->nextPlayerShape.showHint && form->backBuffer().pixel(400, 300) == kNavy;
+		flagCoveredAtPrompt = flagCovered();
+		hoverAtPrompt = form->helpLabel.caption();
 		return testhook::ModalAnswer{kResultOk, {}};
 	});
+	answerTurnStartWindows();
 	form->doneButtonClick();
 	EXPECT_TRUE(coveredAtPrompt);
+	EXPECT_TRUE(flagCoveredAtPrompt);
+	EXPECT_EQ(hoverAtPrompt, "");
+	EXPECT_NE(form->helpLabel.caption(), leavingHover);
+	EXPECT_FALSE(flagCovered());
 }
 
 // A building that fails names the fault, leaves no game and returns to the start window, from
@@ -1288,4 +1314,47 @@ TEST_F(MainWindow, TheElectionNightKeepsItsTextsInTheirPlaces) {
 	form->doneButtonClick();
 	testhook::clearAnswers();
 	EXPECT_TRUE(nightShown);
+}
+
+// The activity panel tells what the scheduled activity will do: a speech makes the news when its
+// success roll on its power succeeds, and a tour shows the power of each theme slot's thrust.
+TEST_F(MainWindow, TheActivityPanelShowsTheChanceOfNewsAndThePower) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	Player& player = *game.getCurrentPlayer();
+	const int own = game.getCurrentPlayerIndex();
+	const int rival = game.getNextHumanPlayer(own);
+	struct Case {
+		int successPower;
+		const char* news;
+	};
+	for (const Case& c : {Case{4, "40%"}, Case{0, "0%"}, Case{13, "100%"}, Case{-2, "0%"}}) {
+		player.setPresidentActivity(game.createActivity("Policy Speech"), own, nullptr);
+		player.getPresident().getActivity()->successPower = c.successPower;
+		form->updatePanels();
+		EXPECT_EQ(form->at("newsChanceLabel").caption(), c.news) << c.successPower;
+		EXPECT_TRUE(form->at("newsIconButton").isShown());
+	}
+	player.setPresidentActivity(game.createActivity("Policy Speech"), own, nullptr);
+	form->updatePanels();
+	EXPECT_NE(form->at("newsChanceLabel").caption(), "0%") << "a speech of some power has a chance of news";
+
+	Theme& theme = player.getTheme();
+	ASSERT_TRUE(theme.setIssueForSlot(5, 0));
+	theme.setWhoForSlot(own, 0);
+	ASSERT_TRUE(theme.setIssueForSlot(9, 1));
+	theme.setWhoForSlot(rival, 1);
+	player.setPresidentActivity(game.createActivity("Barnstorming"), own, nullptr);
+	form->updatePanels();
+	const int region = player.getPresident().getCurrentRegion();
+	std::string expected = "Power: ";
+	for (int slot = 0; slot < 3; ++slot)
+		expected += (slot ? "/" : "") + std::to_string(game.whatIsPowerBarnstorming(
+		                                    own, theme.getIssueForSlot(slot), theme.getWhoForSlot(slot), 0, region, -1));
+	EXPECT_EQ(form->at("presidentActivityPowerLabel").caption(), expected);
+	EXPECT_NE(expected, "Power: 0/0/0") << "the leader's own tour on its theme has some power";
+	EXPECT_TRUE(form->at("pPowerIconButton").isShown());
+	EXPECT_EQ(form->at("presidentActivityFocusLabel").caption(), "Uses Theme");
+	form->drawScreen();
+	saveWindowPicture(form->backBuffer(), "main_window_barnstorming.png");
 }

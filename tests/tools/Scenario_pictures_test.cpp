@@ -1,3 +1,4 @@
+#include "foundation/New_game.h"
 #include "tests/support/Temp_dir.h"
 #include "tests/tools/Content_files.h"
 #include "tools/Max_scenario.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -161,6 +163,31 @@ TEST(ScenarioPictures, EachRegionIsEnclosedAndReachedFromItsAnchors) {
 	}
 }
 
+// The main window draws its battleground legend star at (384, 328) over the map placed at (17, 29):
+// on the shipped maps it stands on a plain plate in the open sea, in no region and on no grid line.
+TEST(ScenarioPictures, TheShippedMapsLeaveTheLegendStarsPlaceFree) {
+	constexpr int kLeft = 384 - 17, kTop = 328 - 29, kSize = 32;
+	int maps = 0;
+	for (const std::string& folder : scenarioFolders()) {
+		if (folder.find("/data/scenarios/") == std::string::npos) continue;
+		const ScenarioArt art = readScenarioArt(folder);
+		const Bitmap map = readBitmap(programFile("scenarios/" + art.folderName + "/map.bmp"));
+		ASSERT_EQ(map.width, 501);
+		const std::vector<char> sea = floodFill(map, 0, 0);
+		const uint32_t plate = map.at(kLeft, kTop);
+		int open = 0, plain = 0;
+		for (int y = kTop; y < kTop + kSize; ++y)
+			for (int x = kLeft; x < kLeft + kSize; ++x) {
+				open += reached(sea, map, {x, y});
+				plain += map.at(x, y) == plate;
+			}
+		EXPECT_EQ(open, kSize * kSize) << art.folderName << ": the star's place is not open sea";
+		EXPECT_EQ(plain, kSize * kSize) << art.folderName << ": the star's place is not one plain colour";
+		++maps;
+	}
+	EXPECT_EQ(maps, 2);
+}
+
 // Seventy regions, the most a country has, packed edge to edge.
 TEST(ScenarioPictures, TheLargestCountryGetsEveryPictureAndAWorkingMap) {
 	const TempDir temp;
@@ -222,6 +249,29 @@ TEST(ScenarioPictures, BackgroundsLeaveLabelsLegible) {
 				EXPECT_GT(contrast(text, lightest), 4.5) << picture.path << std::hex << " under " << text;
 		}
 	}
+}
+
+// The windows write " party" after a party's name ("The Commonweal party has offered ...") and
+// its seat figures in its main colour on the seat box's dark blue rows.
+TEST(ScenarioPictures, ShippedPartiesReadWellInTheWindows) {
+	constexpr uint32_t kSeatRow = 0x000066;
+	int parties = 0;
+	for (const std::string& folder : scenarioFolders()) {
+		if (folder.find("/data/scenarios/") == std::string::npos) continue;
+		for (const PartyArt& party : readScenarioArt(folder).parties) {
+			++parties;
+			const std::string& name = party.name;
+			std::string lastWord = name.substr(name.rfind(' ') + 1);
+			std::transform(lastWord.begin(), lastWord.end(), lastWord.begin(), [](unsigned char c) { return std::tolower(c); });
+			EXPECT_NE(lastWord, "party") << name;
+			uint32_t colours[3] = {};
+			ASSERT_TRUE(NewGameInitializer::findPartyColours(party.colourName, colours)) << name;
+			const uint32_t bgr = colours[0];
+			const uint32_t rgb = (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+			EXPECT_GE(contrast(rgb, kSeatRow), 3.0) << name << " in " << party.colourName;
+		}
+	}
+	EXPECT_GE(parties, 8);
 }
 
 TEST(ScenarioPictures, DrawingAgainGivesTheSameBytes) {
