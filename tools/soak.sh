@@ -31,8 +31,9 @@ else
 	cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELK_SANITIZE=OFF -DZELK_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" --target play_campaign make_max_scenario
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A sanitizer's report ends the run with a status of its own.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=86
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86
 
 work=build/soak/campaigns
 rm -rf "$work"
@@ -42,13 +43,18 @@ make_scenario="$PWD/$build/make_max_scenario"
 failures="$PWD/build/soak/failures.txt"
 : >"$failures"
 
-# The outcome of one run: "ok", "crash" or "hang".
+# The outcome of one run: "ok", "hang", "crash" (a signal or a sanitizer's report) or "error" (the
+# program refused the campaign, which with these options is a fault too).
 outcome() {
-	case $1 in
-	0) echo ok ;;
-	124) echo hang ;;
-	*) echo crash ;;
-	esac
+	if (($1 == 0)); then
+		echo ok
+	elif (($1 == 124)); then
+		echo hang
+	elif (($1 == 86 || $1 > 128)); then
+		echo crash
+	else
+		echo error
+	fi
 }
 
 soak_one() {
@@ -74,12 +80,12 @@ soak_one() {
 	((RANDOM % 2)) && options+=(--economy)
 	((RANDOM % 2)) && options+=(--spies)
 	((RANDOM % 2)) && options+=(--dynamism)
-	((RANDOM % 2)) && options+=(--regionalism)
+	((RANDOM % 2)) && [ -f "$scenario/regional_centers.kvx" ] && options+=(--regionalism)
 	((RANDOM % 3)) || options+=(--human 0)
 	local day=$((RANDOM % 40)) status=0
 	local first=("$play" "$scenario" --seed "$seed" "${options[@]}" --save-at "$day" "$PWD/$dir/game.sav")
 	timeout "$limit" "${first[@]}" >"$dir/played.txt" 2>"$dir/played.err" || status=$?
-	if [ "$status" = 2 ] && grep -q "not a day left to play" "$dir/played.err"; then
+	if [ "$status" != 0 ] && grep -q "not a day left to play" "$dir/played.err"; then
 		# The campaign is shorter than the day drawn: it is saved on its first day.
 		day=0 first=("$play" "$scenario" --seed "$seed" "${options[@]}" --save-at 0 "$PWD/$dir/game.sav") status=0
 		timeout "$limit" "${first[@]}" >"$dir/played.txt" 2>"$dir/played.err" || status=$?
@@ -121,4 +127,4 @@ hangs=$(grep -c '^hang' "$failures" || true)
 differences=$(grep -c '^difference' "$failures" || true)
 others=$(($(wc -l <"$failures") - crashes - hangs - differences))
 cat "$failures"
-echo "$campaigns campaigns: $crashes crashes, $hangs hangs, $differences differences, $others other failures"
+echo "$campaigns campaigns: $crashes crashes, $hangs hangs, $differences differences, $others other failures (refusals)"
