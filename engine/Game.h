@@ -65,8 +65,11 @@ public:
 	// when asked, when the lines are not a whole, consistent game; the game is then fit only to be
 	// destroyed.
 	bool load(const LineList& lines, int index, std::string* whyNot = nullptr);
-	// The same from a reader; FileError naming the line on failure.
-	void load(SaveLineReader& reader);
+	// The same from a reader; FileError naming the line on failure. The game must end with the
+	// reader's lines. scenarioFolder, when given, is the folder under scenarios/ that the save names:
+	// the game must be of that scenario and its pictures inside that folder; without it they must be
+	// inside some scenario's folder.
+	void load(SaveLineReader& reader, const std::string& scenarioFolder = "");
 
 	// Called once right after a new game is built (never after loading).
 	void startCampaign();
@@ -583,6 +586,9 @@ private:
 	// fileLines: the file's line number of each line, for the reports; empty when not known.
 	void setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::vector<int>& fileLines = {});
 	void clearRegionResults();
+	// After loading: FileError when the game is not of the scenario in scenarios/scenarioFolder, or a
+	// party's colour or pictures lead out of the game's own (playerLines: each party's first line).
+	void checkScenario(const std::string& scenarioFolder, const std::vector<int>& playerLines) const;
 
 	// Whether each party has a candidate in each riding, and its foot soldiers there, gathered once
 	// for the count.

@@ -7,10 +7,13 @@
 #include "campaign/Player.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
+#include "foundation/Figure_ranges.h"
+#include "foundation/New_game.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Primary_secondary_converter.h"
 #include "foundation/Save_lines.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 
 namespace {
 // Counts of repeated items that no game comes near; a larger count is a damaged file.
@@ -87,6 +90,11 @@ std::unique_ptr<Object> loadOwned(SaveLineReader& reader, const Args&... args) {
 
 FileError lineError(const std::string& what, int line) {
 	return FileError(what, "", line);
+}
+
+// A figure the day's arithmetic works with, within the range the new-game builder holds it to.
+int figure(SaveLineReader& reader, const FigureRange& range) {
+	return reader.integerInRange(range.lowest, range.highest, range.what);
 }
 } // namespace
 
@@ -198,7 +206,7 @@ bool Game::load(const LineList& lines, int index, std::string* whyNot) {
 	}
 }
 
-void Game::load(SaveLineReader& reader) {
+void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
 	int at = reader.lineNumber();
 	country = std::make_unique<Country>();
 	country->load(reader);
@@ -306,8 +314,8 @@ void Game::load(SaveLineReader& reader) {
 		reader.exactCount(0, "fundraising table");
 		fundraisingTable.reset();
 	}
-	fundraisingCoefficient = reader.integer();
-	voterTurnout = reader.integer();
+	fundraisingCoefficient = figure(reader, figureRanges::kFundraisingCoefficient);
+	voterTurnout = figure(reader, figureRanges::kVoterTurnout);
 	debateLanguages = reader.textList(kTextListLimit, "debate language");
 
 	const size_t ridingCells = static_cast<size_t>(kMaxRegions) * kMaxRidingsPerRegion * kMaxPlayers;
@@ -333,7 +341,7 @@ void Game::load(SaveLineReader& reader) {
 	mediaGroups = reader.textList(kTextListLimit, "media group");
 	preferenceWeights = reader.textList(kTextListLimit, "preference weight");
 	pollWeekday = reader.integer();
-	adBanDays = reader.integer();
+	adBanDays = figure(reader, figureRanges::kAdBanDays);
 	debateMinimumPercent = reader.integer();
 	eventsEnabled = reader.integerInRange(0, 1, "events flag");
 	events.reset();
@@ -344,7 +352,7 @@ void Game::load(SaveLineReader& reader) {
 	}
 	pacAdvertising = reader.integer();
 	adTypes = loadOwned<AdTypes>(reader);
-	maxAdsPerPlayer = reader.integer();
+	maxAdsPerPlayer = figure(reader, figureRanges::kMaxAdsPerPlayer);
 	for (std::string* text :
 	     {&currencySymbol, &leaderTitle, &institutionName, &appointerTitle, &representativeTitle, &scenarioTitle})
 		*text = reader.text();
@@ -360,6 +368,8 @@ void Game::load(SaveLineReader& reader) {
 	const int numEndorsers = endorsersBox->getNumEndorsers();
 	for (int party = 0; party < numPlayers; ++party) {
 		const Player& player = *players[party];
+		if (!figureRanges::kBaseCP.holds(player.getHQ().baseCP))
+			throw lineError(figureRanges::kBaseCP.outside(player.getHQ().baseCP), playerLines[party]);
 		if (player.getEndorserOffers().getNumEndorsers() != numEndorsers)
 			throw lineError("the party's endorsement offers are for " +
 			                    std::to_string(player.getEndorserOffers().getNumEndorsers()) + " endorsers, not " +
@@ -377,6 +387,35 @@ void Game::load(SaveLineReader& reader) {
 		if (current.computer != 0 || current.outOfRace != 0)
 			throw lineError("the current party is not a human party in the race", currentPlayerLine);
 	}
+	if (!reader.atEnd()) throw lineError("the file goes on after the end of the game", reader.lineNumber());
+	checkScenario(scenarioFolder, playerLines);
 	// The pictures are read last, once the file has proved whole.
 	buildIconStrip();
+}
+
+void Game::checkScenario(const std::string& scenarioFolder, const std::vector<int>& playerLines) const {
+	const std::string folder = "scenarios/" + scenarioFolder;
+	if (!scenarioFolder.empty()) {
+		const ScenarioFile scenario(folder + "scenario.kvx");
+		const std::string title = scenario.size() > 0 ? scenario.lines()[0] : "";
+		if (title != scenarioTitle)
+			throw FileError("the game is of the scenario '" + scenarioTitle + "', not of '" + title + "' in " +
+			                    folder,
+			                "", 1);
+	}
+	for (size_t party = 0; party < players.size(); ++party) {
+		const Player& player = *players[party];
+		const President& leader = player.getPresident();
+		uint32_t colours[3];
+		// The colour names the party's flag pictures under graphics/.
+		if (!player.colourName.empty() && !NewGameInitializer::findPartyColours(player.colourName, colours))
+			throw lineError("the party colour '" + player.colourName + "' is not one of the game's",
+			                playerLines[party]);
+		// The new-game builder made every picture's path inside the scenario's folder; one that leads
+		// elsewhere could make the game read a device or another program's file.
+		for (const std::string* path :
+		     {&leader.getLargePortraitPath(), &leader.getSmallPortraitPath(), &leader.getPartyImagePath()})
+			if (!isPathInsideFolder(*path, folder))
+				throw lineError("the picture '" + *path + "' is not inside the folder " + folder, playerLines[party]);
+	}
 }

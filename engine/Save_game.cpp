@@ -34,7 +34,11 @@ SaveGameHeader readHeader(SaveLineReader& reader) {
 	header.pollVoteView = reader.integerInRange(0, 1, "poll vote view");
 	header.twoPartyMapView = reader.integerInRange(0, 1, "two-party map view");
 	header.twoPartySeatView = reader.integerInRange(0, 1, "two-party seat view");
+	const int pictureLine = reader.lineNumber();
 	header.pictureFolder = reader.text();
+	// The main window reads its pictures from this folder; a save made without windows names none.
+	if (!header.pictureFolder.empty() && !isPathInsideFolder(header.pictureFolder, "graphics/"))
+		throw FileError("the picture folder '" + header.pictureFolder + "' is not inside graphics/", "", pictureLine);
 	header.partyListOffset = reader.integer();
 	return header;
 }
@@ -63,10 +67,19 @@ LoadedSaveGame readSaveGame(const std::string& path) {
 			result.detail = "line 1: '" + version + "' is not '" + kSaveGameVersion + "'";
 			return result;
 		}
-		SaveLineReader reader([&file](std::string& line) { return file.next(line); }, 1);
+		// The game writes every line with its end: a file that stops inside a line was cut short.
+		int lineNumber = 1;
+		SaveLineReader reader(
+		    [&file, &lineNumber](std::string& line) {
+			    if (!file.next(line)) return false;
+			    if (!file.lineEnded()) throw FileError("the file ends inside this line", "", lineNumber);
+			    ++lineNumber;
+			    return true;
+		    },
+		    1);
 		SaveGameHeader header = readHeader(reader);
 		auto game = std::make_unique<Game>();
-		game->load(reader);
+		game->load(reader, header.scenarioFolder);
 		if (header.selectedRegion > game->getNumRegions())
 			throw FileError("the selected region " + std::to_string(header.selectedRegion) +
 			                    " is not in the country",

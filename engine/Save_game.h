@@ -49,5 +49,6 @@ struct LoadedSaveGame {
 // Reads a save file into a new game. Only a complete, consistent file gives a game, and only then is
 // the program's money scale set from the header; a failure changes nothing outside the result.
 // The header's scenario folder must be a plain folder name that exists under scenarios/ of the
-// current folder.
+// current folder, and the game one of that scenario, its pictures inside that folder; the header's
+// picture folder lies inside graphics/. The file ends with the game's last line and its line end.
 LoadedSaveGame readSaveGame(const std::string& path);

@@ -4,6 +4,7 @@
 #include "engine/Game.h"
 #include "foundation/Calendar.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
@@ -190,6 +191,12 @@ int NewGameInitializer::intSetting(const std::string& keyword, int fallback) con
 	return at < 0 ? fallback : scenario.integer(at + 1, "the value of " + keyword);
 }
 
+int NewGameInitializer::figureSetting(const std::string& keyword, int fallback, const FigureRange& range) const {
+	const int value = intSetting(keyword, fallback);
+	if (!range.holds(value)) scenario.fail(scenario.find(keyword) + 1, range.outside(value));
+	return value;
+}
+
 std::string NewGameInitializer::textSetting(const std::string& keyword, const std::string& fallback) const {
 	int at = scenario.find(keyword);
 	return at < 0 ? fallback : scenario.text(at + 1, "the value of " + keyword);
@@ -330,16 +337,12 @@ void NewGameInitializer::readInitialIssueProfiles() {
 }
 
 void NewGameInitializer::readFundraisingCoefficient() {
-	setup.fundraisingCoefficient = intSetting("@fundraising_coefficient", 10000);
+	setup.fundraisingCoefficient =
+	    figureSetting("@fundraising_coefficient", 10000, figureRanges::kFundraisingCoefficient);
 }
 
 void NewGameInitializer::readVoterTurnout() {
-	setup.voterTurnout = intSetting("@voter_turnout", 55);
-	// A riding's voters are its population times this percent: below 0 there are none to count, and
-	// far above 100 the count passes an int.
-	if (setup.voterTurnout < 0 || setup.voterTurnout > 100)
-		scenario.fail(scenario.find("@voter_turnout") + 1,
-		              "the voter turnout " + std::to_string(setup.voterTurnout) + " is outside 0..100");
+	setup.voterTurnout = figureSetting("@voter_turnout", 55, figureRanges::kVoterTurnout);
 }
 
 void NewGameInitializer::readPreferences() {
@@ -355,7 +358,7 @@ void NewGameInitializer::readDayOfWeekPollResults() {
 }
 
 void NewGameInitializer::readBanAdvertisingDays() {
-	setup.adBanDays = intSetting("@ban_advertising_x_days_before_election", -1);
+	setup.adBanDays = figureSetting("@ban_advertising_x_days_before_election", -1, figureRanges::kAdBanDays);
 }
 
 void NewGameInitializer::readMinimumPercentQualifyForDebate() {
@@ -367,11 +370,11 @@ void NewGameInitializer::readPacAdvertising() {
 }
 
 void NewGameInitializer::readMaxAdsPerPlayer() {
-	setup.maxAdsPerPlayer = intSetting("@max_ads_per_player", 4);
+	setup.maxAdsPerPlayer = figureSetting("@max_ads_per_player", 4, figureRanges::kMaxAdsPerPlayer);
 }
 
 void NewGameInitializer::readBaseCP() {
-	setup.baseCP = intSetting("@base_cp", 5);
+	setup.baseCP = figureSetting("@base_cp", 5, figureRanges::kBaseCP);
 }
 
 void NewGameInitializer::readMonetarySymbol() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 class Player;
+struct FigureRange;
 
 // What the scenario and party windows chose, as they hand it to the builder.
 struct NewGameChoices {
@@ -173,6 +174,8 @@ private:
 	std::string namedPath(const std::string& base, const std::string& name, const ScenarioFile& naming,
 	                      int line) const;
 	int intSetting(const std::string& keyword, int fallback) const;
+	// intSetting for a figure the day's arithmetic works with: a value outside range ends the building.
+	int figureSetting(const std::string& keyword, int fallback, const FigureRange& range) const;
 	std::string textSetting(const std::string& keyword, const std::string& fallback) const;
 	std::vector<LineList> readGroups(const std::string& keyword) const;
 	std::optional<ScenarioFile> loadOptional(const std::string& relativeName) const;

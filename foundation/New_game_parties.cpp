@@ -4,6 +4,7 @@
 #include "foundation/New_game.h"
 
 #include "campaign/Player.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -209,13 +210,20 @@ void NewGameInitializer::fillFromCandidate(Player& party, int slot, const Scenar
 	leader.setHomeRegion(home);
 	leader.setCurrentRegion(home);
 	leader.setNextRegion(home);
-	leader.setLeadership(nextInt("the leadership"));
-	leader.setIntegrity(nextInt("the integrity"));
-	leader.setExperience(nextInt("the experience"));
-	leader.setAllIssueFamiliarity(nextInt("the issue familiarity"));
-	leader.setCharisma(nextInt("the charisma"));
-	leader.setStamina(nextInt("the stamina"));
-	leader.setDebating(nextInt("the debating"));
+	// The leader's figures weigh in sums and products over every party and riding each day.
+	auto leaderFigure = [&](const char* what) {
+		const int value = nextInt(what);
+		if (!figureRanges::kLeaderFigure.holds(value))
+			candidate.fail(at - 1, figureRanges::kLeaderFigure.outside(value, what));
+		return value;
+	};
+	leader.setLeadership(leaderFigure("the leadership"));
+	leader.setIntegrity(leaderFigure("the integrity"));
+	leader.setExperience(leaderFigure("the experience"));
+	leader.setAllIssueFamiliarity(leaderFigure("the issue familiarity"));
+	leader.setCharisma(leaderFigure("the charisma"));
+	leader.setStamina(leaderFigure("the stamina"));
+	leader.setDebating(leaderFigure("the debating"));
 	for (int issue = 0; issue < Game::kNumIssues; ++issue) {
 		int position = nextInt("a platform position");
 		if (position < 1 || position > 5) {
@@ -225,8 +233,10 @@ void NewGameInitializer::fillFromCandidate(Player& party, int slot, const Scenar
 		leader.setPlatformPosition(issue, position);
 	}
 	const int platformEnd = at - 1;
-	if (int bonus = candidate.find("@french debate bonus", platformEnd); bonus >= 0)
-		leader.setFrenchDebateBonus(candidate.integer(bonus + 1, "the French debate bonus"));
+	if (int bonus = candidate.find("@french debate bonus", platformEnd); bonus >= 0) {
+		at = bonus + 1;
+		leader.setFrenchDebateBonus(leaderFigure("the French debate bonus"));
+	}
 
 	leader.setEnergy(100);
 	leader.setVoterShield(0);

@@ -8,8 +8,6 @@
 #include <QTimer>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 
 namespace gui::detail {
 
@@ -218,10 +216,12 @@ LoadedCursor readCursorBytes(const std::string& bytes, const std::string& name) 
 }
 
 LoadedCursor readCursorFile(const std::string& path) {
-	std::string resolved = resolvePath(path);
-	std::ifstream file(resolved, std::ios::binary);
-	if (!file) throw FileError("Cannot open the cursor", path);
-	std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+	std::string bytes;
+	try {
+		bytes = loadFileBytes(resolvePath(path), kPictureFileLimit);
+	} catch (const FileError& e) {
+		throw FileError("Cannot open the cursor: " + e.reason(), path);
+	}
 	return readCursorBytes(bytes, path);
 }
 

@@ -5,8 +5,10 @@
 #include "platform/core/Text_file.h"
 #include "platform/detail/Qt_bridge.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -15,8 +17,6 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include <jpeglib.h>
 
@@ -75,10 +75,9 @@ QImage blankImage(int width, int height, Colour fill) {
 	return image;
 }
 
-std::string readWholeFile(const std::string& path) {
-	std::ifstream in(path, std::ios::binary);
-	if (!in) throw FileError("Cannot open the picture", path);
-	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Whether a picture of that size may be decoded: a picture's header can claim any size.
+bool isPictureSizeAllowed(std::int64_t width, std::int64_t height) {
+	return width > 0 && height > 0 && width <= 30000 && height <= 30000 && width * height <= kMaxPicturePixels;
 }
 
 struct JpegErrorManager {
@@ -109,7 +108,7 @@ std::string decodeJpeg(const std::string& bytes, QImage& out) {
 	jpeg_read_header(&info, TRUE);
 	info.out_color_space = JCS_RGB;
 	jpeg_start_decompress(&info);
-	if (info.output_components != 3 || info.output_width > 30000 || info.output_height > 30000) {
+	if (info.output_components != 3 || !isPictureSizeAllowed(info.output_width, info.output_height)) {
 		jpeg_destroy_decompress(&info);
 		return "unsupported picture size or colours";
 	}
@@ -160,13 +159,29 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
 }
 
 Bitmap Bitmap::fromFile(const std::string& path) {
-	std::string resolved = resolvePath(path);
-	std::string bytes = readWholeFile(resolved);
+	std::string bytes;
+	try {
+		bytes = loadFileBytes(resolvePath(path), kPictureFileLimit);
+	} catch (const FileError& e) {
+		throw FileError("Cannot open the picture: " + e.reason(), path);
+	}
+	return fromBytes(bytes, path);
+}
+
+Bitmap Bitmap::fromBytes(const std::string& bytes, const std::string& path) {
 	Bitmap result;
 	if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
+		QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+		QBuffer buffer(&data);
+		QImageReader reader(&buffer, "BMP");
+		// The size is the header's claim, asked before a single pixel is decoded.
+		const QSize size = reader.size();
+		if (!isPictureSizeAllowed(size.width(), size.height()))
+			throw FileError("Cannot read the bitmap picture: it claims " + std::to_string(size.width()) + " by " +
+			                    std::to_string(size.height()) + " pixels",
+			                path);
 		QImage image;
-		if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()), "BMP"))
-			throw FileError("Cannot read the bitmap picture", path);
+		if (!reader.read(&image)) throw FileError("Cannot read the bitmap picture", path);
 		result.d->image = image.convertToFormat(QImage::Format_RGB32);
 	} else if (bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 &&
 	           uchar(bytes[2]) == 0xFF) {

@@ -86,8 +86,11 @@ public:
 	Bitmap& operator=(Bitmap&& other) noexcept;
 
 	// Reads a BMP (1, 4, 8, 24 or 32 bits) or a JPEG picture, chosen by the file's content. Raises
-	// FileError when the file is missing or is not a picture we can read.
+	// FileError when the file is missing, is not a regular file, holds more than kPictureFileLimit
+	// bytes, is not a picture we can read or is larger than kMaxPicturePixels.
 	static Bitmap fromFile(const std::string& path);
+	// The same for a picture file's bytes; name names it in an error.
+	static Bitmap fromBytes(const std::string& bytes, const std::string& name);
 	void loadFromFile(const std::string& path) { *this = fromFile(path); }
 	// Writes a 24-bit BMP, or a PNG when the name ends in ".png". Returns false on failure.
 	bool saveToFile(const std::string& path) const;

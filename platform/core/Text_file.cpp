@@ -69,6 +69,17 @@ std::string describeNonFile(mode_t mode) {
 
 // The whole file as Windows-1252 bytes, its byte-order mark taken off.
 std::string readText(const std::string& path, std::uint64_t maxBytes) {
+	const std::string bytes = loadFileBytes(path, maxBytes);
+	if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return utf8ToCp1252(bytes.substr(3));
+	if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0)
+		return utf16ToCp1252(bytes.substr(2), false);
+	if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFE\xFF") == 0)
+		return utf16ToCp1252(bytes.substr(2), true);
+	return bytes;
+}
+} // namespace
+
+std::string loadFileBytes(const std::string& path, std::uint64_t maxBytes) {
 	FileHandle file = openFileForReading(path, maxBytes);
 	struct stat info;
 	std::string bytes;
@@ -82,16 +93,8 @@ std::string readText(const std::string& path, std::uint64_t maxBytes) {
 		bytes.append(buffer, got);
 	}
 	if (std::ferror(file.get())) throw FileError("cannot read file", path);
-	file.reset();
-
-	if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return utf8ToCp1252(bytes.substr(3));
-	if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0)
-		return utf16ToCp1252(bytes.substr(2), false);
-	if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFE\xFF") == 0)
-		return utf16ToCp1252(bytes.substr(2), true);
 	return bytes;
 }
-} // namespace
 
 std::string resolvePath(const std::string& path) {
 	std::string slashed = path;
@@ -146,6 +149,16 @@ std::string pathInsideFolder(const std::string& folder, const std::string& base,
 		}
 	}
 	return folder + base + name;
+}
+
+bool isPathInsideFolder(const std::string& path, const std::string& folder) {
+	if (path.compare(0, folder.size(), folder) != 0) return false;
+	try {
+		pathInsideFolder(folder, "", path.substr(folder.size()));
+		return true;
+	} catch (const FileError&) {
+		return false;
+	}
 }
 
 bool fileExists(const std::string& path) {
@@ -303,6 +316,7 @@ bool TextLineReader::next(std::string& line) {
 	for (;;) {
 		if (position == filled && !refill()) {
 			if (line.empty()) return false;
+			ended = false;
 			break;
 		}
 		const char* const begin = buffer.data() + position;
@@ -317,6 +331,7 @@ bool TextLineReader::next(std::string& line) {
 		}
 		position += static_cast<size_t>(cursor - begin) + 1;
 		if (*cursor == '\r' && (position < filled || refill()) && buffer[position] == '\n') ++position;
+		ended = true;
 		break;
 	}
 	if (unicode) line = utf8ToCp1252(line);

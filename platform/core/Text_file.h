@@ -19,6 +19,10 @@ std::string resolvePath(const std::string& path);
 // ".." raises FileError naming it, so a data file cannot make the programs read elsewhere.
 std::string pathInsideFolder(const std::string& folder, const std::string& base, const std::string& name);
 
+// Whether path, as another file stored it, begins with folder and stays inside it: the test for a
+// path that a data file holds whole, as a save holds the pictures the new-game builder found.
+bool isPathInsideFolder(const std::string& path, const std::string& folder);
+
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 
@@ -30,12 +34,21 @@ constexpr std::uint64_t kTextFileLimit = std::uint64_t{64} << 20;
 // lines, a few hundred MiB, and is read line by line rather than whole.
 constexpr std::uint64_t kSaveFileLimit = std::uint64_t{1} << 30;
 
+// The most a picture file may hold: the largest picture the programs show is a few MiB as a BMP.
+constexpr std::uint64_t kPictureFileLimit = std::uint64_t{64} << 20;
+// The most pixels a picture may have once decoded (64 MiB of pixels): a few bytes of a compressed
+// picture can claim a size that would take all memory.
+constexpr std::int64_t kMaxPicturePixels = std::int64_t{16} << 20;
+
 // A file open for reading, closed when the handle goes.
 using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 // Opens the file for buffered reading when it is a regular file of at most maxBytes. A name that
 // is missing, or names a folder, a device or a pipe, or a file above the limit, raises FileError
 // naming it. The caller reads at most maxBytes (a file can grow while it is read).
 FileHandle openFileForReading(const std::string& path, std::uint64_t maxBytes);
+
+// The file's bytes as they stand; FileError as openFileForReading.
+std::string loadFileBytes(const std::string& path, std::uint64_t maxBytes);
 
 // The raw lines of a file: lines end at CR LF, LF or CR; a UTF-8 or UTF-16 byte-order mark makes
 // the text Unicode, which is brought to the programs' 8-bit text. Raises FileError when the file
@@ -91,6 +104,8 @@ public:
 
 	// The next line into line; false at the end of the file.
 	bool next(std::string& line);
+	// Whether the line next() gave last ended with a line end rather than with the file.
+	bool lineEnded() const { return ended; }
 
 private:
 	// Refills the buffer; false at the end of the file.
@@ -105,4 +120,5 @@ private:
 	size_t filled = 0;
 	bool unicode = false;
 	bool started = false;
+	bool ended = false;
 };

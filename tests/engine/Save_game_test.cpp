@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -185,6 +186,11 @@ TEST_F(SaveGameTest, APartyMustFitTheGamesPartiesAndEndorsers) {
 	     "targets party"},
 	    {"offers for an endorser too many",
 	     [&](Player& party) { party.getEndorserOffers().resize(numEndorsers + 1); }, "endorsement offers"},
+	    // What the new-game builder refuses, the loader refuses too.
+	    {"a base CP past what a day counts out", [](Player& party) { party.getHQ().baseCP = 5000; },
+	     "the base CP 5000 is outside 0..1000"},
+	    {"a stamina past an int's reach", [](Player& party) { party.getPresident().setStamina(2147483647); },
+	     "stamina"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -231,6 +237,20 @@ size_t ridingTablesLine(const LineList& lines) {
 	return static_cast<size_t>(std::search(lines.begin() + 12, lines.end(), start.begin(), start.end()) -
 	                           lines.begin());
 }
+
+// The line of the voter turnout, the figure before the debate languages, which stand before the
+// riding tables.
+size_t voterTurnoutLine(const LineList& lines, const Game& game) {
+	return ridingTablesLine(lines) - game.getDebateLanguages().size() - 2;
+}
+
+// The line of the ad ban days: after the two riding tables, the starting shares, two flags, the media
+// groups, the preference weights and the poll weekday.
+size_t adBanDaysLine(const LineList& lines, const Game& game) {
+	const size_t ridingTable = 1 + 70 * (1 + 110 * (1 + 16));
+	return ridingTablesLine(lines) + 2 * ridingTable + 17 + 2 + 1 + game.getMediaGroups().size() + 1 +
+	       game.getPreferenceWeights().size() + 1;
+}
 } // namespace
 
 TEST_F(SaveGameTest, ADamagedFileIsRefusedNamingItsLineAndChangesNothing) {
@@ -239,6 +259,8 @@ TEST_F(SaveGameTest, ADamagedFileIsRefusedNamingItsLineAndChangesNothing) {
 	const size_t ridingTables = ridingTablesLine(good);
 	ASSERT_LT(ridingTables, good.size());
 	fs::create_directories("elsewhere");
+	fs::create_directories("scenarios/other");
+	std::ofstream("scenarios/other/scenario.kvx") << "Another Land\r\n";
 
 	const auto truncateAt = [](double fraction) {
 		return [fraction](LineList& lines, const Game&) {
@@ -278,6 +300,65 @@ TEST_F(SaveGameTest, ADamagedFileIsRefusedNamingItsLineAndChangesNothing) {
 	     kSaveReadFailed.c_str()},
 	    {"a computer party as the current one",
 	     [](LineList& lines, const Game& game) { lines[currentPartyLine(game)] = "1"; }, kSaveReadFailed.c_str()},
+	    // The pictures a save names stay inside the scenario's folder and the program's graphics/.
+	    {"a portrait that is a device",
+	     [](LineList& lines, const Game& game) {
+		     *std::find(lines.begin(), lines.end(), game.getPlayer(0)->getPresident().getLargePortraitPath()) =
+		         "/dev/zero";
+	     },
+	     kSaveReadFailed.c_str()},
+	    {"a small portrait that climbs out of the scenario",
+	     [](LineList& lines, const Game& game) {
+		     *std::find(lines.begin(), lines.end(), game.getPlayer(1)->getPresident().getSmallPortraitPath()) =
+		         "scenarios/quellmark/../../elsewhere/small.bmp";
+	     },
+	     kSaveReadFailed.c_str()},
+	    {"a party picture of another scenario",
+	     [](LineList& lines, const Game& game) {
+		     *std::find(lines.begin(), lines.end(), game.getPlayer(2)->getPresident().getPartyImagePath()) =
+		         "scenarios/calvennia/parties/party.bmp";
+	     },
+	     kSaveReadFailed.c_str()},
+	    {"a party colour that names a path",
+	     [](LineList& lines, const Game& game) { lines[partyCountLine(game) + 1] = "../../../../dev/zero"; },
+	     kSaveReadFailed.c_str()},
+	    {"a picture folder outside graphics", [](LineList& lines, const Game&) { lines[10] = "/dev/"; },
+	     kSaveReadFailed.c_str()},
+	    {"a picture folder that climbs out of graphics",
+	     [](LineList& lines, const Game&) { lines[10] = "graphics/../../elsewhere/"; }, kSaveReadFailed.c_str()},
+	    // What the new-game builder refuses, the loader refuses too.
+	    {"a voter turnout past an int's reach",
+	     [](LineList& lines, const Game& game) {
+		     std::string& turnout = lines[voterTurnoutLine(lines, game)];
+		     ASSERT_EQ(turnout, std::to_string(game.getVoterTurnout()));
+		     turnout = "2147483647";
+	     },
+	     kSaveReadFailed.c_str()},
+	    {"a negative voter turnout",
+	     [](LineList& lines, const Game& game) {
+		     std::string& turnout = lines[voterTurnoutLine(lines, game)];
+		     ASSERT_EQ(turnout, std::to_string(game.getVoterTurnout()));
+		     turnout = "-50";
+	     },
+	     kSaveReadFailed.c_str()},
+	    {"ad ban days at the lowest int",
+	     [](LineList& lines, const Game& game) {
+		     std::string& days = lines[adBanDaysLine(lines, game)];
+		     ASSERT_EQ(days, std::to_string(game.getAdBanDays()));
+		     days = "-2147483648";
+	     },
+	     kSaveReadFailed.c_str()},
+	    // A whole save ends with the game: nothing after it, and the last list holds all its lines.
+	    {"a line after the end", [](LineList& lines, const Game&) { lines.push_back("garbage"); },
+	     kSaveReadFailed.c_str()},
+	    {"a last list's count lower than its lines",
+	     [](LineList& lines, const Game& game) {
+		     const size_t count = game.getPreviousElection().size();
+		     lines[lines.size() - 1 - count] = std::to_string(count - 1);
+	     },
+	     kSaveReadFailed.c_str()},
+	    {"the game of another scenario",
+	     [](LineList& lines, const Game&) { lines[1] = "other/"; }, kSaveReadFailed.c_str()},
 	};
 
 	setMoneyScale(3);
@@ -293,11 +374,42 @@ TEST_F(SaveGameTest, ADamagedFileIsRefusedNamingItsLineAndChangesNothing) {
 		EXPECT_NE(loaded.detail.find("line "), std::string::npos) << loaded.detail;
 		EXPECT_EQ(getMoneyScale(), 3);
 	}
+	{
+		// The game of another scenario is refused for its scenario, before its pictures are looked at.
+		LineList lines = good;
+		lines[1] = "other/";
+		ASSERT_TRUE(saveTextFileSafely("other.sav", lines));
+		const std::string detail = readSaveGame("other.sav").detail;
+		EXPECT_NE(detail.find("is of the scenario"), std::string::npos) << detail;
+	}
 	EXPECT_EQ(boxes.count(), 0u) << boxes.boxes()[0].text;
 
 	// The good file still loads: the refusals were the damage's.
 	LoadedSaveGame loaded = readSaveGame("good.sav");
 	EXPECT_TRUE(loaded.game) << loaded.detail;
+}
+
+// The game writes every line with its end: a file that stops inside a line, or right after a line
+// without its end, was cut short, however whole its lines look.
+TEST_F(SaveGameTest, AFileCutInsideItsLastLineIsRefused) {
+	ASSERT_TRUE(writeSaveGame("good.sav", fixtureHeader(), *game));
+	const std::string good = folder.read("../../good.sav");
+	ASSERT_EQ(good.substr(good.size() - 2), "\r\n");
+	const std::string lastLine = std::to_string(std::count(good.begin(), good.end(), '\n'));
+	const std::pair<const char*, std::string> cuts[] = {
+	    {"without its last line end", good.substr(0, good.size() - 2)},
+	    {"inside its last line", good.substr(0, good.size() - 3)},
+	    {"with half a line after its end", good + "12"},
+	};
+	for (const auto& [name, bytes] : cuts) {
+		SCOPED_TRACE(name);
+		std::ofstream("cut.sav", std::ios::binary) << bytes;
+		const LoadedSaveGame loaded = readSaveGame("cut.sav");
+		EXPECT_FALSE(loaded.game);
+		EXPECT_EQ(loaded.message, kSaveReadFailed);
+		EXPECT_NE(loaded.detail.find("line"), std::string::npos) << loaded.detail;
+	}
+	EXPECT_TRUE(readSaveGame("good.sav").game) << "the whole file still loads";
 }
 
 TEST_F(SaveGameTest, AFileThatCannotBeReadOrWrittenIsReported) {

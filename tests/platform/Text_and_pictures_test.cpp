@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include <jpeglib.h>
+#include <unistd.h>
 
 using namespace gui;
 
@@ -207,6 +210,42 @@ TEST(Pictures, MissingOrBrokenFilesRaiseFileErrorNamingTheFile) {
 			ADD_FAILURE() << "no error for " << path;
 		} catch (const FileError& error) {
 			EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+		}
+	}
+}
+
+// A picture is a regular file of at most kPictureFileLimit bytes and kMaxPicturePixels pixels: a save or
+// a scenario can name a device, and a few bytes of a compressed BMP can claim a picture of gigabytes.
+TEST(Pictures, OnlyRegularFilesOfAllowedSizeAreRead) {
+	TempDir dir;
+	ASSERT_EQ(::symlink("/dev/zero", dir.file("device.bmp").c_str()), 0);
+	std::filesystem::create_directory(dir.file("folder.bmp"));
+	const std::string huge = dir.write("huge.bmp", makeBmp(24));
+	ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kPictureFileLimit + 1)), 0);
+	// Run-length coded, 8 bits: a header claiming 7000 by 7400 pixels, two palette entries and the
+	// code that ends the picture, in 64 bytes.
+	std::string claim = "BM";
+	for (std::uint32_t value : {64u, 0u, 62u, 40u, 7000u, 7400u})
+		put32(claim, value);
+	put16(claim, 1);
+	put16(claim, 8);
+	for (std::uint32_t value : {1u, 2u, 2835u, 2835u, 2u, 0u, 0u, 0xFFFFFFu})
+		put32(claim, value);
+	claim += std::string("\x00\x01", 2);
+	dir.write("claim.bmp", claim);
+	const std::pair<const char*, const char*> cases[] = {
+	    {"device.bmp", "is a device, not a file"},
+	    {"folder.bmp", "is a folder, not a file"},
+	    {"huge.bmp", "more than the 67108864 it may hold"},
+	    {"claim.bmp", "it claims 7000 by 7400 pixels"},
+	};
+	for (const auto& [name, why] : cases) {
+		try {
+			Bitmap::fromFile(dir.file(name));
+			ADD_FAILURE() << name << " was read";
+		} catch (const FileError& error) {
+			EXPECT_EQ(error.file(), dir.file(name));
+			EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
 		}
 	}
 }

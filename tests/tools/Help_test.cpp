@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <vector>
@@ -81,6 +83,57 @@ TEST(HelpFile, AMissingOrForeignFileIsAFileError) {
 			ADD_FAILURE() << path << " opened";
 		} catch (const FileError& error) {
 			EXPECT_EQ(error.file(), path);
+		}
+	}
+}
+
+// chmlib trusts the sizes and chunk numbers a file gives: a damaged file is refused before it reaches
+// the library, which would divide by zero, ask for gigabytes or walk a loop of chunks for ever.
+TEST(HelpFile, ADamagedFileIsRefusedBeforeTheLibraryReadsIt) {
+	std::ifstream in(kHelpFile, std::ios::binary);
+	const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	const auto u32 = [&](size_t at) {
+		return std::uint32_t(std::uint8_t(good[at])) | std::uint32_t(std::uint8_t(good[at + 1])) << 8 |
+		       std::uint32_t(std::uint8_t(good[at + 2])) << 16 | std::uint32_t(std::uint8_t(good[at + 3])) << 24;
+	};
+	const auto put32 = [](std::string& bytes, size_t at, std::uint32_t value) {
+		for (int i = 0; i < 4; ++i)
+			bytes[at + size_t(i)] = char(value >> (8 * i));
+	};
+	const size_t directory = u32(0x48);
+	const size_t firstChunk = directory + 0x54;
+	const size_t control = good.find("LZXC");
+	ASSERT_EQ(good.compare(directory, 4, "ITSP"), 0);
+	ASSERT_NE(control, std::string::npos);
+	ASSERT_EQ(good.compare(firstChunk, 4, "PMGL"), 0);
+	struct Damage {
+		const char* name;
+		size_t at;
+		std::uint32_t value;
+	};
+	const Damage damages[] = {
+	    {"no windows per reset", control + 16, 0},
+	    {"a window that is no power of two", control + 12, 3},
+	    {"a reset interval of 0", control + 8, 0},
+	    {"directory chunks of 4 GiB", directory + 0x10, 0xFFFFFFFF},
+	    {"a directory past the file's end", 0x48, std::uint32_t(good.size())},
+	    {"a listing chunk followed by itself", firstChunk + 0x10, 0},
+	    {"a chunk's free space larger than the chunk", firstChunk + 4, 0x10000},
+	    {"an index root past the chunks", directory + 0x1C, 1000},
+	};
+	TempDir dir;
+	for (const Damage& damage : damages) {
+		SCOPED_TRACE(damage.name);
+		std::string bytes = good;
+		put32(bytes, damage.at, damage.value);
+		ASSERT_NE(bytes, good);
+		const std::string path = dir.write("damaged.chm", bytes);
+		try {
+			ChmFile help(path);
+			ADD_FAILURE() << "opened";
+		} catch (const FileError& error) {
+			EXPECT_EQ(error.file(), path);
+			EXPECT_NE(std::string(error.what()).find("The help file is damaged"), std::string::npos) << error.what();
 		}
 	}
 }

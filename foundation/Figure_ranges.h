@@ -1,0 +1,42 @@
+#pragma once
+// The ranges of the scenario's figures that the day's arithmetic multiplies, counts out one step at a
+// time or subtracts from a day count. The new-game builder refuses a scenario figure outside its
+// range, naming the file and the line, and the save loader refuses the same figure in a save: what
+// the game saves, it loads, and a figure that could not be loaded is never built.
+
+#include "campaign/Entity_lines.h"
+
+#include <string>
+
+struct FigureRange {
+	int lowest;
+	int highest;
+	// Names the figure in a message.
+	const char* what;
+
+	bool holds(int value) const { return value >= lowest && value <= highest; }
+	// Why value is refused; name stands for what when given.
+	std::string outside(int value, const std::string& name = "") const {
+		return (name.empty() ? std::string(what) : name) + " " + std::to_string(value) + " is outside " +
+		       std::to_string(lowest) + ".." + std::to_string(highest);
+	}
+};
+
+namespace figureRanges {
+
+// Each unused CP is turned into money one at a time every evening.
+inline constexpr FigureRange kBaseCP{0, 1000, "the base CP"};
+// A riding's voters are its population times this percent.
+inline constexpr FigureRange kVoterTurnout{0, 100, "the voter turnout"};
+// Subtracted from the days left; -1 never bans ads, -2 bans them from the start. A century of days
+// is longer than any campaign.
+inline constexpr FigureRange kAdBanDays{-2, 36600, "the days of the ad ban"};
+// Multiplied by twice the money scale when an endorser brings money.
+inline constexpr FigureRange kFundraisingCoefficient{0, 100000, "the fundraising coefficient"};
+// Added to the ads a party is making before its ads are counted off.
+inline constexpr FigureRange kMaxAdsPerPlayer{0, 1000, "the most ads a party may run"};
+// A leader's attributes and skills, as a candidate file gives them and a save holds them.
+inline constexpr FigureRange kLeaderFigure{-entityLines::kLeaderScaleLimit, entityLines::kLeaderScaleLimit,
+                                           "the leader's figure"};
+
+} // namespace figureRanges

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of every reader of outside input with clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build/fuzz, seeds each target's corpus from the shipped content and
+# runs every target for the given time, at most ZELK_FUZZ_JOBS (default 2) at once, one core each.
+#
+#   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
+#
+# Targets: scenario save_game program_files picture cursor help_file (all by default). Corpora grow in
+# build/fuzz/corpus/<target>/, logs go to build/fuzz/logs/<target>.log, and an input that finds a fault
+# is written to build/fuzz/findings/<target>/; copy it to tests/fixtures/fuzz/<target>/ so that ./test
+# runs it ever after. Prints one line per target: its executions and whether it found a fault.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+ZELK_PACKAGES+=(clang libclang-rt-dev)
+install_missing_packages
+
+seconds=${1:-600}
+shift || true
+targets=("$@")
+((${#targets[@]})) || targets=(scenario save_game program_files picture cursor help_file)
+jobs=${ZELK_FUZZ_JOBS:-2}
+
+build=build/fuzz
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELK_SANITIZE=ON -DZELK_FUZZ=ON \
+	-DZELK_BENCH=OFF -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+cmake --build "$build" --target zelk_fuzz_targets zelk_fuzz_seed_content
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$build/logs"
+
+fuzz_one() {
+	# Absolute: the scenario and save targets work in a folder of their own, the current folder.
+	local target=$1 corpus="$PWD/$build/corpus/$1" findings="$PWD/$build/findings/$1/"
+	mkdir -p "$corpus" "$findings"
+	if [ -z "$(ls -A "$corpus")" ]; then
+		ZELK_FUZZ_SEEDS="$corpus" "$build/fuzz_$target" >/dev/null
+	fi
+	# A finding ends the target's run: its input is written to the findings folder and the log says why.
+	# The inputs are whole files, so mutations may take them to any length from the start.
+	"$build/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -len_control=0 \
+		-artifact_prefix="$findings" -print_final_stats=1 >"$build/logs/$target.log" 2>&1 || true
+	local runs found
+	runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$target.log" | grep -o '[0-9]*$' | tail -1)
+	found=$(find "$findings" -type f | wc -l)
+	echo "$target: ${runs:-0} executions in ${seconds} s, $found finding(s)"
+}
+
+running=0
+for target in "${targets[@]}"; do
+	fuzz_one "$target" &
+	running=$((running + 1))
+	if ((running >= jobs)); then
+		wait -n
+		running=$((running - 1))
+	fi
+done
+wait

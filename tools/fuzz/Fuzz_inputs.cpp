@@ -1,0 +1,385 @@
+#include "tools/fuzz/Fuzz_inputs.h"
+
+#include "editor/Candidate_file.h"
+#include "editor/Editor_files.h"
+#include "engine/Save_game.h"
+#include "foundation/Money_scale.h"
+#include "foundation/New_game.h"
+#include "foundation/Random.h"
+#include "platform/Graphics.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
+#include "platform/detail/Cursor_file.h"
+#include "platform/help_viewer/Chm_file.h"
+#include "shell/Highscore_file.h"
+#include "shell/Options_file.h"
+#include "shell/Quotation_files.h"
+#include "tools/Scenario_check.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace fuzz_inputs {
+namespace {
+
+const std::string kSourceDir = ZELK_SOURCE_DIR;
+const std::string kFixture = kSourceDir + "/tests/fixtures/scenarios/quellmark";
+
+std::string readBytes(const fs::path& path) {
+	std::ifstream in(path, std::ios::binary);
+	std::stringstream bytes;
+	bytes << in.rdbuf();
+	return bytes.str();
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+	if (path.has_parent_path()) fs::create_directories(path.parent_path());
+	std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A folder of its own, the current folder from its making to the program's end, holding a copy of the
+// test scenario under scenarios/quellmark/ and a folder for the editor's files under scenarios/edit/.
+class Workspace {
+public:
+	Workspace() {
+		std::string pattern = (fs::temp_directory_path() / "zelk-fuzz-XXXXXX").string();
+		if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+		root = pattern;
+		fs::create_directories(root / "scenarios");
+		fs::copy(kFixture, root / "scenarios/quellmark", fs::copy_options::recursive);
+		fs::create_directories(root / "scenarios/edit/parties/candidates/running_mates");
+		fs::current_path(root);
+		for (const auto& entry : fs::recursive_directory_iterator("scenarios/quellmark"))
+			if (entry.is_regular_file()) scenarioFiles.push_back(entry.path().string());
+		std::sort(scenarioFiles.begin(), scenarioFiles.end());
+		for (const std::string& file : scenarioFiles)
+			pristine[file] = readBytes(file);
+	}
+	~Workspace() {
+		std::error_code ignored;
+		fs::current_path(fs::temp_directory_path(), ignored);
+		fs::remove_all(root, ignored);
+	}
+
+	// The scenario's files, relative to the workspace, in name order.
+	std::vector<std::string> scenarioFiles;
+	std::map<std::string, std::string> pristine;
+
+private:
+	fs::path root;
+};
+
+Workspace& workspace() {
+	static Workspace folder;
+	return folder;
+}
+
+// The model's error boxes say what a reader refused; the fuzzer needs none of them.
+void silenceErrorBoxes() {
+	static bool silenced = false;
+	if (!silenced) setErrorBoxHandler([](const std::string&, const std::string&) {});
+	silenced = true;
+}
+
+NewGameChoices scenarioChoices() {
+	NewGameChoices choices = computerLineUp("quellmark/");
+	choices.slotTypes[0] = "human";
+	choices.regionalism = 1;
+	choices.economy = 1;
+	choices.spies = 1;
+	choices.dynamism = 1;
+	return choices;
+}
+
+void playDays(Game& game, int days) {
+	for (int day = 0; day < days && !game.isCampaignOver(); ++day)
+		game.processDay();
+}
+
+// The good save that saveGame's edits start from: the test scenario two days into its campaign.
+const std::vector<std::string>& goodSaveLines() {
+	static const std::vector<std::string> lines = [] {
+		workspace();
+		silenceErrorBoxes();
+		seedRandom(7);
+		std::unique_ptr<Game> game = NewGameInitializer::buildGame(scenarioChoices());
+		if (!game) throw std::runtime_error("the test scenario does not build");
+		game->startCampaign();
+		playDays(*game, 2);
+		SaveGameHeader header;
+		header.scenarioFolder = "quellmark/";
+		header.pictureFolder = "graphics/";
+		if (!writeSaveGame("good.sav", header, *game)) throw std::runtime_error("cannot write the good save");
+		setMoneyScale(1);
+		return loadTextFile("good.sav", kSaveFileLimit);
+	}();
+	return lines;
+}
+
+// Reads big-endian bytes from the input as long as it lasts.
+class InputReader {
+public:
+	InputReader(const std::uint8_t* data, size_t size) : at(data), end(data + size) {}
+	bool done() const { return at == end; }
+	std::uint32_t number(int bytes) {
+		std::uint32_t value = 0;
+		for (int i = 0; i < bytes && at < end; ++i)
+			value = value << 8 | *at++;
+		return value;
+	}
+	// The bytes up to the next line feed, which is passed.
+	std::string line() {
+		const std::uint8_t* lineEnd = std::find(at, end, '\n');
+		std::string text(at, lineEnd);
+		at = lineEnd == end ? end : lineEnd + 1;
+		return text;
+	}
+
+private:
+	const std::uint8_t* at;
+	const std::uint8_t* end;
+};
+
+const std::map<std::string, std::function<void(const std::uint8_t*, size_t)>>& targets() {
+	static const std::map<std::string, std::function<void(const std::uint8_t*, size_t)>> all = {
+	    {"scenario", scenario}, {"save_game", saveGame}, {"program_files", programFiles},
+	    {"picture", picture},   {"cursor", cursor},      {"help_file", helpFile}};
+	return all;
+}
+
+std::string withSelector(int selector, const std::string& bytes) {
+	return std::string(1, char(selector)) + bytes;
+}
+
+void addFilesOf(std::vector<std::string>& seeds, const fs::path& folder, const std::vector<std::string>& extensions,
+                size_t maxBytes) {
+	std::error_code error;
+	for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+	     it.increment(error)) {
+		if (!it->is_regular_file() || it->file_size() > maxBytes) continue;
+		if (std::find(extensions.begin(), extensions.end(), it->path().extension().string()) != extensions.end())
+			seeds.push_back(readBytes(it->path()));
+	}
+}
+
+} // namespace
+
+const std::vector<std::string>& targetNames() {
+	static const std::vector<std::string> names = [] {
+		std::vector<std::string> all;
+		for (const auto& [name, run] : targets())
+			all.push_back(name);
+		return all;
+	}();
+	return names;
+}
+
+void run(const std::string& target, const std::uint8_t* data, size_t size) {
+	targets().at(target)(data, size);
+}
+
+void scenario(const std::uint8_t* data, size_t size) {
+	if (size == 0) return;
+	Workspace& folder = workspace();
+	silenceErrorBoxes();
+	const std::string& file = folder.scenarioFiles[data[0] % folder.scenarioFiles.size()];
+	writeBytes(file, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+	seedRandom(1);
+	try {
+		if (std::unique_ptr<Game> game = NewGameInitializer::buildGame(scenarioChoices())) {
+			game->startCampaign();
+			playDays(*game, 2);
+		}
+	} catch (const FileError&) {
+		// A picture or file the game reads while it plays may be missing: the program reports it.
+	}
+	setMoneyScale(1);
+	writeBytes(file, folder.pristine.at(file));
+}
+
+// The edits, one after another until the input ends: a byte whose low two bits say what (0 replace the
+// line, 1 insert a line before it, 2 delete it, 3 cut the file after the line and end it with the text,
+// without a line end) and whose next two bits say where the line number counts from (0 the file's
+// start, 1 anywhere, 2 the file's end); three bytes of line number; the text up to a line feed.
+void saveGame(const std::uint8_t* data, size_t size) {
+	std::vector<std::string> lines = goodSaveLines();
+	InputReader input(data, size);
+	std::string tail;
+	bool cut = false;
+	while (!input.done() && !cut && !lines.empty()) {
+		const std::uint32_t op = input.number(1);
+		const std::uint32_t number = input.number(3);
+		const std::string text = input.line();
+		size_t line = number % lines.size();
+		if ((op >> 2 & 3) == 0) line = number % std::min<size_t>(lines.size(), 4096);
+		if ((op >> 2 & 3) == 2) line = lines.size() - 1 - number % std::min<size_t>(lines.size(), 4096);
+		switch (op & 3) {
+		case 0:
+			lines[line] = text;
+			break;
+		case 1:
+			lines.insert(lines.begin() + std::ptrdiff_t(line), text);
+			break;
+		case 2:
+			lines.erase(lines.begin() + std::ptrdiff_t(line));
+			break;
+		default:
+			lines.resize(line + 1);
+			tail = text;
+			cut = true;
+		}
+	}
+	{
+		std::ofstream out("fuzz.sav", std::ios::binary);
+		for (const std::string& line : lines)
+			out << line << "\r\n";
+		out << tail;
+	}
+	seedRandom(1);
+	LoadedSaveGame loaded = readSaveGame("fuzz.sav");
+	try {
+		if (loaded.game) playDays(*loaded.game, 1);
+	} catch (const FileError&) {
+	}
+	setMoneyScale(1);
+}
+
+void programFiles(const std::uint8_t* data, size_t size) {
+	if (size == 0) return;
+	workspace();
+	silenceErrorBoxes();
+	const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+	try {
+		switch (data[0] % 8) {
+		case 0:
+			writeBytes("options.kvx", bytes);
+			readOptionsFile("options.kvx");
+			break;
+		case 1: {
+			writeBytes("highscore.kvx", bytes);
+			HighScoreTable table = defaultHighScoreTable(false);
+			parseHighScoreLines(loadTextFile("highscore.kvx"), table);
+			insertResult(table, {55, "Fuzz", 3, 40, 10, "portrait.bmp"});
+			break;
+		}
+		case 2:
+		case 3: {
+			// The quotations, or the number of the next one.
+			const bool text = data[0] % 8 == 2;
+			writeBytes("start_text.kvx", text ? bytes : "A\n@\nB\n@\n");
+			writeBytes("quotation_number.kvx", text ? "1\n" : bytes);
+			loadQuotation("quotation_number.kvx", "start_text.kvx");
+			break;
+		}
+		case 4:
+			writeBytes("scenarios/edit/parties/candidates/candidate.txt", bytes);
+			parseCandidateFile(loadCandidateLines("edit/", "candidate.txt"));
+			break;
+		case 5: {
+			writeBytes("scenarios/edit/parties/party.txt", bytes);
+			loadPartyCandidates("edit/", "party.txt");
+			LineList raw = loadTextFile("scenarios/edit/parties/party.txt");
+			addCandidateToPartyLines(raw, "new.txt");
+			removeCandidateFromPartyLines(raw, "new.txt");
+			removeCandidateFromPartyLines(raw, raw.empty() ? "" : raw.back());
+			break;
+		}
+		case 6:
+			writeBytes("scenarios/edit/scenario.kvx", bytes);
+			loadPartyNames("edit/");
+			readIssueTexts("edit/");
+			break;
+		default:
+			writeBytes("scenarios/edit/electorate_trends.kvx", bytes);
+			loadRegionNames("edit/");
+		}
+	} catch (const FileError&) {
+	}
+}
+
+void picture(const std::uint8_t* data, size_t size) {
+	try {
+		const gui::Bitmap bitmap = gui::Bitmap::fromBytes(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+		if (bitmap.width() > 0 && bitmap.height() > 0) bitmap.pixel(bitmap.width() - 1, bitmap.height() - 1);
+	} catch (const FileError&) {
+	}
+}
+
+void cursor(const std::uint8_t* data, size_t size) {
+	try {
+		gui::detail::readCursorBytes(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+	} catch (const FileError&) {
+	}
+}
+
+void helpFile(const std::uint8_t* data, size_t size) {
+	workspace();
+	writeBytes("fuzz.chm", std::string(reinterpret_cast<const char*>(data), size));
+	try {
+		const ChmFile help("fuzz.chm");
+		help.defaultTopic();
+		for (int context : {0, 1, 1500, -1})
+			help.topicForContext(context);
+		for (const std::string& path : help.paths())
+			help.read(path);
+	} catch (const FileError&) {
+	}
+}
+
+std::vector<std::string> seeds(const std::string& target) {
+	std::vector<std::string> found;
+	const fs::path program = ZELK_PROGRAM_DIR;
+	const fs::path data = kSourceDir + "/data";
+	if (target == "scenario") {
+		Workspace& folder = workspace();
+		for (size_t i = 0; i < folder.scenarioFiles.size(); ++i)
+			found.push_back(withSelector(int(i), folder.pristine.at(folder.scenarioFiles[i])));
+	} else if (target == "save_game") {
+		// The good save itself, and one edit in the header, the parties and the file's end.
+		found = {"", std::string("\x00\x00\x00\x05", 4) + "1\n", std::string("\x00\x00\x00\x30", 4) + "-1\n",
+		         std::string("\x08\x00\x00\x00", 4) + "2147483647\n", std::string("\x0B\x00\x00\x02", 4) + "7"};
+	} else if (target == "program_files") {
+		const auto add = [&](int selector, const fs::path& file) {
+			if (fs::is_regular_file(file)) found.push_back(withSelector(selector, readBytes(file)));
+		};
+		add(0, data / "options/options.kvx");
+		found.push_back(withSelector(1, [] {
+			std::string text;
+			for (const std::string& line : highScoreLines(defaultHighScoreTable(true)))
+				text += line + "\r\n";
+			return text;
+		}()));
+		add(2, data / "scenarios/start_text.kvx");
+		add(3, data / "scenarios/quotation_number.kvx");
+		for (const char* scenario : {"calvennia", "orvandel"}) {
+			const fs::path folder = data / "scenarios" / scenario;
+			std::error_code error;
+			for (const auto& entry : fs::directory_iterator(folder / "parties/candidates", error))
+				if (entry.is_regular_file()) add(4, entry.path());
+			for (const auto& entry : fs::directory_iterator(folder / "parties", error))
+				if (entry.is_regular_file()) add(5, entry.path());
+			add(6, folder / "scenario.kvx");
+			add(7, folder / "electorate_trends.kvx");
+		}
+	} else if (target == "picture") {
+		addFilesOf(found, program / "graphics", {".bmp", ".jpg"}, 16384);
+		addFilesOf(found, program / "scenarios", {".bmp", ".jpg"}, 16384);
+	} else if (target == "cursor") {
+		addFilesOf(found, program / "graphics", {".cur", ".ani"}, 1 << 20);
+	} else if (target == "help_file") {
+		addFilesOf(found, program / "help", {".chm"}, 1 << 20);
+	}
+	return found;
+}
+
+} // namespace fuzz_inputs
