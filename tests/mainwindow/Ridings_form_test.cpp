@@ -389,6 +389,9 @@ TEST_F(RidingsWindow, TheTwoPartyViewShowsTwoPartyShares) {
 		click(window, window.twoPartyPreferenceButton);
 		EXPECT_EQ(form->graphics().seatListTwoPartyView, 1);
 		EXPECT_TRUE(window.percentagesListed2PShape.isShown());
+		// Both views on show their blue frames: two-party and closest first.
+		EXPECT_EQ(window.backBuffer().pixel(724, 468), gui::kBlue);
+		EXPECT_EQ(window.backBuffer().pixel(695, 468), gui::kBlue);
 		EXPECT_EQ(window.getSeatOrder(), game.getRidingIndicesByMargin(game.getCurrentPlayerIndex(), region, true));
 		const int seat = window.seatOfRow(0);
 		for (int j = 0; j < TridingsForm::kLines && j < game.getNumPlayers(); ++j) {
