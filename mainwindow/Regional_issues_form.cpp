@@ -9,6 +9,7 @@
 #include "shell/Drawing_functions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <span>
 
@@ -161,8 +162,8 @@ void TregionalIssuesForm::fillColumn(int column, int party) {
 		double value = 0;
 		if (national) {
 			momentum = roundToDecimals(country.getNationalIssueMomentum(party, t), 1);
-			// Weighted from the rounded average, so that the figure and its bracket agree.
-			value = roundToDecimals(momentum * level, 1);
+			// Weighted in whole tenths of the rounded average, so that the figure and its bracket agree.
+			value = std::lround(momentum * 10) * level / 10.0;
 		} else {
 			momentum = country.getElectorate(regionIndex).getTopicMomentum(party, t);
 			value = momentum * level;

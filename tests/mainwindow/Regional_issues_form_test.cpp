@@ -91,18 +91,31 @@ TEST_F(MomentumWindow, TheWholeCountrysFigureAgreesWithItsBracket) {
 		EXPECT_EQ(window.whoHasMomentumLabel.caption(),
 		          fitTextToWidth(heading, "..", 190, window.whoHasMomentumLabel.font.name,
 		                         window.whoHasMomentumLabel.font.size));
-		int bracketed = 0;
+		// A shown figure as a number: "+-" is nothing.
+		auto number = [](const std::string& text) { return text == "+-" ? 0.0 : std::stod(text); };
+		int bracketed = 0, negative = 0;
 		for (int topic = 0; topic < TregionalIssuesForm::kTopics; ++topic) {
 			const int level = country.getIssueProfile().getValue(topic);
 			const double momentum = roundToDecimals(country.getNationalIssueMomentum(0, topic), 1);
-			std::string expected = formatSignedRealChange(roundToDecimals(momentum * level, 1));
-			if (level > 1 && momentum != 0) {
-				expected += "  (" + formatSignedRealChange(momentum) + " x " + std::to_string(level) + ")";
-				++bracketed;
+			const std::string& text = window.cell(0, topic).caption();
+			EXPECT_EQ(text.find("max"), std::string::npos);
+			const size_t bracket = text.find("  (");
+			EXPECT_EQ(bracket != std::string::npos, level > 1 && momentum != 0) << text;
+			if (bracket == std::string::npos) {
+				EXPECT_EQ(text, formatSignedRealChange(momentum)) << topic;
+				continue;
 			}
-			EXPECT_EQ(window.cell(0, topic).caption(), expected) << topic;
-			EXPECT_EQ(window.cell(0, topic).caption().find("max"), std::string::npos);
+			// "-3.3  (-1.1 x 3)": the figure is the bracket's momentum times its level.
+			const std::string inside = text.substr(bracket + 3, text.size() - bracket - 4);
+			const size_t times = inside.find(" x ");
+			ASSERT_NE(times, std::string::npos) << text;
+			EXPECT_EQ(inside.substr(0, times), formatSignedRealChange(momentum)) << text;
+			EXPECT_EQ(inside.substr(times + 3), std::to_string(level)) << text;
+			EXPECT_NEAR(number(text.substr(0, bracket)), momentum * level, 1e-9) << text;
+			++bracketed;
+			negative += momentum < 0 ? 1 : 0;
 		}
+		EXPECT_GT(negative, 0);
 		EXPECT_GT(bracketed, 0);
 		EXPECT_EQ(window.totalLabel(0).caption(),
 		          formatSignedRealChange(roundToDecimals(game.getNationalMomentum(0), 1)));
