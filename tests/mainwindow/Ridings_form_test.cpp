@@ -267,6 +267,12 @@ TEST_F(RidingsWindow, LinesMarkersAndStarsFollowOurPoll) {
 				EXPECT_EQ(window.markedLine(r), expectedMarkerLine(window, r)) << seat;
 				EXPECT_EQ(window.line("partyPercentage", r, TridingsForm::kLines).caption(),
 				          std::to_string(poll.getRidingUndecided(region, seat)) + "%");
+				// The gain goes to our poll's leader of the seat where it is not the known holder.
+				const int leader = poll.getRidingLeader(region, seat);
+				const bool gain = leader >= 0 && isSeatGain(game.getPreviousElection(), electorate.getRidingName(seat),
+				                                            game.getPlayer(leader)->getPresident().getPartyName());
+				EXPECT_EQ(window.row("SeatGainLabel", r).caption(),
+				          gain ? game.getPlayer(leader)->abbreviation + " gain" : "");
 				for (int j = 0; j < TridingsForm::kLines; ++j) {
 					const Player& party = *game.getPlayer(j);
 					const bool runs = electorate.isPartyRunningInRiding(party.getPresident().getPartyName(), seat);
