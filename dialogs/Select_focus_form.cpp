@@ -75,8 +75,7 @@ const std::vector<gui::PlaceholderEntry>& focusPlaceholders() {
 }
 
 gui::Colour issueColour(const Game& game, int topic) {
-	const std::array<int, 3> rgb = game.getIssueColour(topic);
-	return gui::Colour(rgb[0] & 0xFF) | gui::Colour(rgb[1] & 0xFF) << 8 | gui::Colour(rgb[2] & 0xFF) << 16;
+	return colourOfRgb(game.getIssueColour(topic));
 }
 
 } // namespace

@@ -318,6 +318,8 @@ public:
 	void getRegionalPollShares(int party, std::vector<int>& shares, int region) const;
 	// The riding names of the region (all regions for -1), closest contests first by the party's poll.
 	void getRidingsByMargin(int party, LineList& ridings, int region, bool twoParty) const;
+	// The same order for one region as riding indices, which name a riding even where two share a name.
+	std::vector<int> getRidingIndicesByMargin(int party, int region, bool twoParty) const;
 	int getNumTargetedRidingsNotWon(int party, int region, bool likely) const;
 	static int getTargetingCostPerPoint();
 
@@ -489,6 +491,8 @@ public:
 	const ModelPicture* getIconStrip() const { return iconStrip.get(); }
 
 private:
+	// The margin by which getRidingsByMargin orders a riding: 1000 where the party has no candidate.
+	int getRidingMarginKey(int party, int region, int riding, bool twoParty) const;
 	// moveVoters from its voter moves on, for callers that name one riding of the electorate, a
 	// topic (not -1) and parties in range, and charge nothing: the rest of moveVoters then neither
 	// reports nor draws.

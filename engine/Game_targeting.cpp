@@ -39,23 +39,38 @@ void Game::getRegionalPollShares(int party, std::vector<int>& shares, int region
 void Game::getRidingsByMargin(int party, LineList& ridings, int region, bool twoParty) const {
 	ridings.clear();
 	if (!isValidPlayer(party) || (region != -1 && !isValidRegion(region))) return;
-	const Player& player = *players[party];
-	const PollData& poll = player.getOwnPoll();
-	const std::string& name = player.getPresident().getPartyName();
 	LineList keys;
 	const int first = region == -1 ? 0 : region, last = region == -1 ? numRegions : region + 1;
 	for (int r = first; r < last; ++r) {
 		const Electorate& electorate = country->getElectorate(r);
 		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-			int key = 1000;
-			if (electorate.isPartyRunningInRiding(name, riding))
-				key = std::abs(twoParty ? poll.getTwoPartyRidingMargin(party, r, riding)
-				                        : poll.getRidingMargin(party, r, riding));
-			keys.push_back(std::to_string(key));
+			keys.push_back(std::to_string(getRidingMarginKey(party, r, riding, twoParty)));
 			ridings.push_back(electorate.getRidingName(riding));
 		}
 	}
 	sortListsByNumber(keys, ridings);
+}
+
+std::vector<int> Game::getRidingIndicesByMargin(int party, int region, bool twoParty) const {
+	std::vector<int> ridings;
+	if (!isValidPlayer(party) || !isValidRegion(region)) return ridings;
+	const int count = country->getElectorate(region).getNumRidings();
+	std::vector<int> keys;
+	for (int riding = 0; riding < count; ++riding) {
+		ridings.push_back(riding);
+		keys.push_back(getRidingMarginKey(party, region, riding, twoParty));
+	}
+	std::stable_sort(ridings.begin(), ridings.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
+	return ridings;
+}
+
+int Game::getRidingMarginKey(int party, int region, int riding, bool twoParty) const {
+	const Player& player = *players[party];
+	if (!country->getElectorate(region).isPartyRunningInRiding(player.getPresident().getPartyName(), riding))
+		return 1000;
+	const PollData& poll = player.getOwnPoll();
+	return std::abs(twoParty ? poll.getTwoPartyRidingMargin(party, region, riding)
+	                         : poll.getRidingMargin(party, region, riding));
 }
 
 int Game::getNumTargetedRidingsNotWon(int party, int region, bool likely) const {

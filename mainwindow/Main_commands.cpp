@@ -3,6 +3,9 @@
 #include "campaign/Player.h"
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
+#include "mainwindow/Graphs_form.h"
+#include "mainwindow/Regional_issues_form.h"
+#include "mainwindow/Ridings_form.h"
 #include "mainwindow/Turn_summary.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
@@ -28,11 +31,11 @@ void TmainForm::wireCommands() {
 
 	at("playersButton").onClick = [this] { afterCommand(); };
 
-	at("graphsButton").onClick = [this] { afterCommand(); };
+	at("graphsButton").onClick = [this] { graphsButtonClick(); };
 
-	at("regionalMomentumButton").onClick = [this] { afterCommand(); };
+	at("regionalMomentumButton").onClick = [this] { regionalMomentumButtonClick(); };
 
-	at("barnstormingButton").onClick = [this] { afterCommand(); };
+	at("barnstormingButton").onClick = [this] { barnstormingButtonClick(); };
 
 	at("spinButton").onClick = [this] { spinButtonClick(); };
 	at("recapButton").onClick = [this] { recapButtonClick(); };
@@ -112,7 +115,59 @@ void TmainForm::strategyButtonClick() {
 		showMessageForm("Select a region on the main map, then click the 'Seats' button.", this);
 		return;
 	}
+	{
+		TridingsForm ridingsForm(*this);
+		ridingsForm.regionIndex = selectedRegion;
+		ridingsForm.displayMode = TridingsForm::kSeatsMode;
+		ridingsForm.listingMode = graphics().seatListingMode;
+		ridingsForm.partyOffsets.fill(partyListScrollOffset);
+		ridingsForm.showModal();
+		gui::processPendingEvents();
+		graphics().seatListingMode = ridingsForm.listingMode;
+	}
 	redrawMap();
+}
+
+void TmainForm::barnstormingButtonClick() {
+	if (!game) return;
+	{
+		TridingsForm ridingsForm(*this);
+		ridingsForm.regionIndex = currentPlayer().getPresident().getCurrentRegion();
+		ridingsForm.displayMode = TridingsForm::kBarnstormingMode;
+		ridingsForm.listingMode = graphics().seatListingMode;
+		ridingsForm.showModal();
+		gui::processPendingEvents();
+		graphics().seatListingMode = ridingsForm.listingMode;
+	}
+	afterCommand();
+}
+
+void TmainForm::showRegionResults(int region, gui::Form& owner) {
+	if (!game || !game->isValidRegion(region)) return;
+	TridingsForm ridingsForm(*this, &owner);
+	ridingsForm.regionIndex = region;
+	ridingsForm.displayMode = TridingsForm::kElectionResultsMode;
+	ridingsForm.showModal();
+}
+
+void TmainForm::regionalMomentumButtonClick() {
+	if (!game) return;
+	TregionalIssuesForm regionalIssuesForm(*this);
+	regionalIssuesForm.game = game.get();
+	regionalIssuesForm.regionIndex = selectedRegion;
+	regionalIssuesForm.showModal();
+	gui::processPendingEvents();
+}
+
+void TmainForm::graphsButtonClick() {
+	if (!game) return;
+	{
+		TgraphsForm graphsForm(*this);
+		graphsForm.pollViewKind = graphics().getPollViewKind();
+		graphsForm.showModal();
+		gui::processPendingEvents();
+	}
+	afterCommand();
 }
 
 void TmainForm::lessTargetingPointsButtonClick() {

@@ -185,6 +185,9 @@ void TmainForm::doneButtonClick() {
 		{
 			TelectionForm electionForm(*game, {pristineMap, scenarioFolder, backgroundGraphicsFolder, highScoreFile},
 			                           this);
+			electionForm.showRegionResults = [this, &electionForm](int region) {
+				showRegionResults(region, electionForm);
+			};
 			electionForm.showModal();
 		}
 		endGame();

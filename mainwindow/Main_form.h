@@ -73,6 +73,9 @@ public:
 	void refreshMap();
 	void drawScreen();
 
+	// The seats of a region with the election's results, opened over the election night.
+	void showRegionResults(int region, gui::Form& owner);
+
 	void readOptions();
 	// True once the window has closed: the program ends.
 	bool hasEnded() const { return ended; }
@@ -163,6 +166,10 @@ private:
 	void helpButtonClick();
 	void scrollPartyRows(int by);
 	void afterCommand();
+	// The windows of the map: a region's seats, the leader's visits, momentum and the poll graphs.
+	void barnstormingButtonClick();
+	void regionalMomentumButtonClick();
+	void graphsButtonClick();
 
 	std::unique_ptr<Game> game;
 	// The scenario and party windows of one visit of the start window, made when it opens and freed

@@ -126,6 +126,10 @@ gui::Bitmap loadPictureOrBlank(const std::string& path) {
 	}
 }
 
+gui::Colour colourOfRgb(const std::array<int, 3>& rgb) {
+	return gui::Colour(rgb[0] & 0xFF) | gui::Colour(rgb[1] & 0xFF) << 8 | gui::Colour(rgb[2] & 0xFF) << 16;
+}
+
 void stretchBitmap(gui::Bitmap& bitmap, int width, int height) {
 	const gui::Bitmap original = bitmap;
 	bitmap.canvas().stretchDraw({0, 0, width, height}, original);

@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/Graphics.h"
 
+#include <array>
 #include <string>
 
 namespace gui {
@@ -40,6 +41,9 @@ int countTextPages(const LineList& lines, gui::Canvas& canvas, int height, const
 // The picture in the file, or an empty one when it cannot be read: for the pictures a window only
 // shows (portraits, party pictures, backgrounds), whose absence spoils a look but not a choice.
 gui::Bitmap loadPictureOrBlank(const std::string& path);
+
+// A colour given as red, green and blue (0..255 each), as the model gives its colours.
+gui::Colour colourOfRgb(const std::array<int, 3>& rgb);
 
 // Scales the picture into width by height and gives it that size.
 void stretchBitmap(gui::Bitmap& bitmap, int width, int height);

@@ -619,8 +619,9 @@ void TelectionForm::mapImageMouseUp(gui::MouseButton button, int x, int y) {
 	if (button == gui::MouseButton::Right) detailsLabelClick();
 }
 
-// The ridings window with the night's results is not part of the game yet: the link leads nowhere.
-void TelectionForm::detailsLabelClick() {}
+void TelectionForm::detailsLabelClick() {
+	if (showRegionResults && game.isValidRegion(shownRegion)) showRegionResults(shownRegion);
+}
 
 void TelectionForm::upImageMouseUp() {
 	columnOffset = std::max(0, columnOffset - 4);

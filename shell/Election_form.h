@@ -94,6 +94,9 @@ public:
 	const gui::Bitmap& workingMap() const { return working; }
 	// Called for each human party that is rated, before its windows (tests record them).
 	std::function<void(int party, int points)> onRated;
+	// Opens the seats of a called region with their results; set by the main window, which owns
+	// that window.
+	std::function<void(int region)> showRegionResults;
 
 	gui::Placeholders placeholders;
 	gui::Placeholder& mapImage;

@@ -63,6 +63,10 @@ public:
 	gui::Colour frameColour = gui::kNavy;
 	// Read and written back by the ridings window.
 	int seatListingMode = 1;
+	// Which poll figures a graph of the main map's view shows: 2 the two-party figures while the main
+	// map shows them, else 0 the parties' own shares.
+	int getPollViewKind() const { return mainMapTwoPartyView ? 2 : 0; }
+
 	// The view flags a save file carries.
 	int pollVoteView = 0;
 	int mainMapTwoPartyView = 0;

@@ -39,10 +39,10 @@ void OwnerDrawnForm::fillWithColour() {
 	canvas.fillRect({0, 0, buffer.width(), buffer.height()});
 }
 
-gui::Canvas& OwnerDrawnForm::drawSkinnedFrame(int titleWidth) {
+gui::Canvas& OwnerDrawnForm::drawSkinnedFrame(int titleWidth, bool withBackground) {
 	gui::Canvas& canvas = backBufferCanvas();
 	fillWithColour();
-	mainFormCore().graphics().drawSkin(canvas, true, true, *this);
+	mainFormCore().graphics().drawSkin(canvas, true, withBackground, *this);
 	drawFormBorder(*this, canvas);
 	drawFormTitle(canvas, caption(), titleWidth);
 	return canvas;

@@ -34,8 +34,9 @@ protected:
 	gui::Bitmap& backBufferBitmap() { return buffer; }
 	void fillWithColour();
 	// The opening of a skinned window's drawing: its colour, the skin with margins and background,
-	// the border and the caption centred over titleWidth.
-	gui::Canvas& drawSkinnedFrame(int titleWidth);
+	// the border and the caption centred over titleWidth. Without the background, the window's
+	// colour shows inside the margins.
+	gui::Canvas& drawSkinnedFrame(int titleWidth, bool withBackground = true);
 	void drawImages();
 	void drawShapes();
 	void drawHoverImages();

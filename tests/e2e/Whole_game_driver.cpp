@@ -11,7 +11,11 @@
 #include "dialogs/Select_president_event_form.h"
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
+#include "foundation/Country.h"
+#include "mainwindow/Graphs_form.h"
 #include "mainwindow/Main_form.h"
+#include "mainwindow/Regional_issues_form.h"
+#include "mainwindow/Ridings_form.h"
 #include "mainwindow/Turn_summary.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -54,7 +58,18 @@ struct CampaignWindowVisit {
 	std::function<bool(gui::Form&)> isIt;
 	// Closes it as a player would.
 	std::function<void(gui::Form&)> close;
+	// What the player does on the main window before the button, where the window needs it.
+	std::function<void(TmainForm&)> prepare = {};
 };
+
+// A click on the map in the first region, as a player picks the region whose seats to see.
+void pickFirstRegion(TmainForm& main) {
+	const State& region = main.getGame()->getCountry().getRegion(0);
+	const int x = main.mapImage.left + region.getMapX(0), y = main.mapImage.top + region.getMapY(0);
+	main.sendMouseMove(x, y);
+	main.sendMouseDown(gui::MouseButton::Left, x, y);
+	main.sendMouseUp(gui::MouseButton::Left, x, y);
+}
 
 template <class W>
 bool is(gui::Form& window) {
@@ -73,6 +88,9 @@ const std::vector<CampaignWindowVisit>& campaignWindowVisits() {
 	    {"pSelectImage", is<TselectPresidentEventForm>,
 	     [](gui::Form& window) { click(window, static_cast<TselectPresidentEventForm&>(window).cancelButton); }},
 	    {"optionsButton", is<ToptionsForm>, clickDone<ToptionsForm>()},
+	    {"graphsButton", is<TgraphsForm>, clickDone<TgraphsForm>()},
+	    {"regionalMomentumButton", is<TregionalIssuesForm>, clickDone<TregionalIssuesForm>()},
+	    {"strategyButton", is<TridingsForm>, clickDone<TridingsForm>(), pickFirstRegion},
 	};
 	return visits;
 }
@@ -313,8 +331,11 @@ private:
 			if (visit < campaignWindowVisits().size()) {
 				visiting = true;
 				TmainForm* form = main;
-				const char* button = campaignWindowVisits()[visit].button;
-				act([form, button] { click(*form, form->at(button)); });
+				const CampaignWindowVisit& next = campaignWindowVisits()[visit];
+				act([form, &next] {
+					if (next.prepare) next.prepare(*form);
+					click(*form, form->at(next.button));
+				});
 				return;
 			}
 			reach(Stage::ElectionNight);

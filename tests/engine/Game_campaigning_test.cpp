@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace test_game;
@@ -465,6 +466,26 @@ TEST_F(GameFixture, RidingsAreListedByTheClosestContestFirst) {
 	// Every other riding is level at 0 and comes first, in riding order.
 	EXPECT_EQ(ridings.front(), "Region 1 riding 1");
 	EXPECT_EQ(ridings.back(), "Region 2 riding 3");
+}
+
+// The same order as riding indices names each riding once, also where two ridings share a name, which
+// a lookup by name would take for the first of them twice.
+TEST_F(GameFixture, RidingIndicesByMarginKeepRidingsThatShareAName) {
+	std::replace(setup.ridingsData.begin(), setup.ridingsData.end(), std::string("Region 0 riding 3"),
+	             std::string("Region 0 riding 2"));
+	auto game = build();
+	ASSERT_EQ(game->getCountry().getElectorate(0).getRidingName(3), "Region 0 riding 2");
+	PollData& poll = game->getPlayer(2)->getOwnPoll();
+	poll.setRidingCell(0, 0, 0, 0, 40);
+	poll.setRidingCell(0, 0, 2, 0, 30);
+	poll.setRidingCell(0, 1, 0, 0, 50);
+	poll.setRidingCell(0, 2, 0, 0, 40);
+	poll.setRidingCell(0, 2, 2, 0, 43);
+	poll.setRidingCell(0, 3, 1, 0, 27);
+	poll.setRidingCell(0, 3, 2, 0, 20);
+	EXPECT_EQ(game->getRidingIndicesByMargin(2, 0, false), (std::vector<int>{2, 3, 0, 1}));
+	EXPECT_TRUE(game->getRidingIndicesByMargin(2, kRegions, false).empty());
+	EXPECT_TRUE(game->getRidingIndicesByMargin(-1, 0, false).empty());
 }
 
 TEST_F(GameFixture, OnlyALeaderOnTheRoadMeetsPiesProtestersAndInsights) {

@@ -2,12 +2,18 @@
 // window's rating ladder and sentences.
 
 #include "platform/Application.h"
+#include "engine/Game.h"
+#include "foundation/Country.h"
+#include "foundation/New_game.h"
 #include "shell/Election_form.h"
+#include "shell/New_game_defaults.h"
 #include "shell/Winner_form.h"
 #include "tests/shell/Shell_fixture.h"
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using namespace gui;
 
@@ -166,6 +172,38 @@ TEST_F(WinnerWindow, TheLadderClimbsToTheRating) {
 	}
 	form->doneImageClick();
 	EXPECT_EQ(form->modalResult(), kResultOk);
+}
+
+// Once every region is in, "Details." and a right-click on the map hand the region on show to the
+// main window's seats window; a left-click only shows the region, and before the end nothing opens.
+TEST_F(ShellTest, TheNightsDetailsOpenTheRegionsSeats) {
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(defaultNewGameChoices("calvennia/"));
+	ASSERT_NE(game, nullptr);
+	game->startCampaign();
+	const Country& country = game->getCountry();
+	TelectionForm night(*game, {Bitmap::fromFile("scenarios/calvennia/map.bmp"), "calvennia/",
+	                            "graphics/scenario-specific/calvennia-2034/"});
+	std::vector<int> opened;
+	night.showRegionResults = [&](int region) { opened.push_back(region); };
+	testhook::answerNext([&](const testhook::ModalRequest&) {
+		night.detailsLabelClick();
+		for (int tick = 0; tick < 24 * 60 * 3 && !night.isFinished(); ++tick) {
+			night.electionTimerTimer();
+			night.currentTimeTimerTimer();
+			if (night.isPaused() && !night.isFinished()) night.spacebarLabelMouseUp();
+		}
+		EXPECT_TRUE(night.isFinished());
+		const int last = night.currentRegion();
+		night.detailsLabelClick();
+		const int picked = last == 0 ? 1 : 0;
+		const State& region = country.getRegion(picked);
+		night.mapImageMouseUp(MouseButton::Left, region.getMapX(0), region.getMapY(0));
+		EXPECT_EQ(night.currentRegion(), picked);
+		night.mapImageMouseUp(MouseButton::Right, region.getMapX(0), region.getMapY(0));
+		EXPECT_EQ(opened, (std::vector<int>{last, picked}));
+		return testhook::ModalAnswer{kResultCancel, ""};
+	});
+	night.showModal();
 }
 
 } // namespace

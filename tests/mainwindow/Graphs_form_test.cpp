@@ -1,0 +1,108 @@
+// The graphs window from the main window's Graphs button: the horizontal step of the polls, the
+// shares plotted for a region or the country in either view, the lines on the graph and the legend
+// paged by four.
+
+#include "mainwindow/Graphs_form.h"
+
+#include "foundation/Country.h"
+#include "foundation/Poll_data.h"
+#include "tests/mainwindow/Map_windows_fixture.h"
+
+#include <string>
+
+namespace {
+
+using GraphsWindow = MapWindows;
+
+// On a plot 300 pixels wide the step is the widest of 100, 33, 11, 3 and 1 that fits 250 pixels;
+// beyond 250 polls they share that room instead of all falling on the left axis.
+TEST(GraphStep, ThePollsFitThePlotAndNeverStack) {
+	const std::pair<int, int> steps[] = {{1, 100}, {2, 100}, {3, 33},  {7, 33},  {8, 11},
+	                                     {22, 11}, {23, 3},  {83, 3},  {84, 1},  {250, 1}};
+	for (auto [count, step] : steps) {
+		EXPECT_EQ(graphPollX(0, count, 300), 50 + step) << count;
+		EXPECT_EQ(graphPollX(count - 1, count, 300), 50 + step * count) << count;
+	}
+	for (int count : {252, 500, 5000}) {
+		EXPECT_EQ(graphPollX(count - 1, count, 300), 300) << count;
+		EXPECT_EQ(graphPollX(count / 2 - 1, count, 300), 50 + 125) << count;
+	}
+	// A wider plot keeps larger steps for longer.
+	EXPECT_EQ(graphPollX(0, 5, 600), 150);
+}
+
+// A region's graph plots each party's own share in every kept poll; the undecided's white line and
+// a party's coloured line pass where the graph says; five parties page the legend.
+TEST_F(GraphsWindow, ARegionsSharesArePlottedPollByPoll) {
+	Game& game = startScenario();
+	ASSERT_GT(game.getNumPlayers(), 4);
+	// Two more weekly polls, as the engine takes them.
+	game.takePoll(false, -1);
+	game.takePoll(false, -1);
+	const int polls = int(game.getPollHistory().size());
+	ASSERT_GE(polls, 3);
+	const int region = 2;
+	selectRegion(region);
+	openThrough<TgraphsForm>("graphsButton", [&](TgraphsForm& window) {
+		EXPECT_EQ(window.pollViewKind, 0);
+		EXPECT_EQ(window.caption(), "Regional Popularity (Private Polls)");
+		const gui::Bitmap& graph = window.graph();
+		const int height = graph.height();
+		for (int k = 0; k < polls; ++k) {
+			const PollData& poll = *game.getPollHistory()[size_t(k)];
+			EXPECT_EQ(window.plottedShare(k, 1), poll.getPercentage(0, false, true, region, false, 1));
+			EXPECT_EQ(window.plottedShare(k, -1), poll.getPercentage(0, false, true, region, true, 0));
+		}
+		// The undecided line is drawn last: its first point shows white one pixel up and left.
+		const int x = graphPollX(0, polls, graph.width() - 100);
+		const int y = int(height - 50 - (height - 100) * window.plottedShare(0, -1) / 100.0);
+		EXPECT_EQ(graph.pixel(x - 1, y - 1), gui::kWhite);
+		// The origin's left axis is navy below the lines' start.
+		EXPECT_EQ(graph.pixel(50, 60), gui::kNavy);
+		EXPECT_EQ(window.nameLabel(0).caption(), game.getPlayer(0)->getPresident().getLastName());
+		EXPECT_EQ(window.nameShape(1).shape.brush.colour, game.getPlayer(1)->mainColour);
+		EXPECT_FALSE(window.upImage.isShown());
+		ASSERT_TRUE(window.downImage.isShown());
+		saveWindowPicture(window.backBuffer(), "graphs_region.png");
+		click(window, window.downImage);
+		EXPECT_EQ(window.getLegendOffset(), 4);
+		EXPECT_EQ(window.nameLabel(0).caption(), game.getPlayer(4)->getPresident().getLastName());
+		for (int k = game.getNumPlayers() - 4; k < TgraphsForm::kLegendLines; ++k)
+			EXPECT_FALSE(window.nameLabel(k).isShown());
+		EXPECT_TRUE(window.upImage.isShown());
+		EXPECT_FALSE(window.downImage.isShown());
+		click(window, window.upImage);
+		EXPECT_EQ(window.getLegendOffset(), 0);
+		click(window, window.doneImage);
+	});
+}
+
+// With the main map's two-party view on, Orvandel's graph plots the two-party shares, for the whole
+// country from its national row.
+TEST_F(GraphsWindow, TheTwoPartyViewPlotsTwoPartyShares) {
+	Game& game = startScenario("orvandel/");
+	ASSERT_TRUE(game.isPreferentialVoting());
+	const int nation = game.getNumRegions();
+	ASSERT_EQ(form->selectedRegion, nation);
+	clickMain("twoPartyPreferenceButton");
+	ASSERT_EQ(form->graphics().getPollViewKind(), 2);
+	openThrough<TgraphsForm>("graphsButton", [&](TgraphsForm& window) {
+		EXPECT_EQ(window.pollViewKind, 2);
+		const PollData& poll = *game.getPollHistory().back();
+		const int last = int(game.getPollHistory().size()) - 1;
+		for (int party = 0; party < game.getNumPlayers(); ++party)
+			EXPECT_EQ(window.plottedShare(last, party), poll.getTwoPartyPercentage(party, nation)) << party;
+		EXPECT_EQ(window.plottedShare(last, -1), poll.getTwoPartyUndecided(nation));
+		saveWindowPicture(window.backBuffer(), "graphs_two_party.png");
+		click(window, window.doneImage);
+	});
+	clickMain("twoPartyPreferenceButton");
+	EXPECT_EQ(form->graphics().getPollViewKind(), 0);
+	openThrough<TgraphsForm>("graphsButton", [&](TgraphsForm& window) {
+		EXPECT_EQ(window.pollViewKind, 0);
+		EXPECT_EQ(window.plottedShare(0, 0), game.getPollHistory()[0]->getPercentage(0, false, false, nation, false, 0));
+		click(window, window.doneImage);
+	});
+}
+
+} // namespace
