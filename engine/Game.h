@@ -268,7 +268,8 @@ public:
 	int getMainRival(int region, int party) const;
 
 	// Advertising: an ad's power in a region (never below 0), switching an ad on or off in every
-	// region of a region's media group, how many more ads of a type the party may finish at once,
+	// region of a region's media group (on only where it has turns left), how many more ads of a
+	// type the party may finish at once,
 	// and finishing an ad at once (paid for when pay is set).
 	int getAdTopicPower(int topic, int player, int target, int region, int base, int bonus) const;
 	void setAdRunningInMediaGroup(int player, int ad, int region, int on, int free);
