@@ -42,6 +42,8 @@ public:
 	static constexpr int kMaxRidingsPerRegion = 110;
 	static constexpr int kNumTopics = 22;
 	static constexpr int kNumAttributes = 4;
+	// A party's private poll, charged on each poll day, times the money scale.
+	static constexpr int kPrivatePollCost = 600;
 	static constexpr int kNumIssues = 18;
 	// Lines of a complete issue-position fundraising table: 18 issues x 5 positions.
 	static constexpr int kFundraisingTableLines = 90;

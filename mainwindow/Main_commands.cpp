@@ -1,6 +1,7 @@
 #include "mainwindow/Main_form.h"
 
 #include "campaign/Player.h"
+#include "dialogs/Poll_form.h"
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
 #include "mainwindow/Turn_summary.h"
@@ -14,7 +15,7 @@ void TmainForm::wireCommands() {
 	// One statement a window, kept apart, so each window's binding changes alone.
 	at("adsButton").onClick = [this] { afterCommand(); };
 
-	at("pollingButton").onClick = [this] { afterCommand(); };
+	at("pollingButton").onClick = [this] { pollingButtonClick(); };
 
 	at("researchButton").onClick = [this] { afterCommand(); };
 
@@ -84,6 +85,12 @@ void showCommandWindow(TmainForm& main) {
 void TmainForm::spinButtonClick() {
 	if (!game) return;
 	showCommandWindow<TspinMeistersForm>(*this);
+	afterCommand();
+}
+
+void TmainForm::pollingButtonClick() {
+	if (!game) return;
+	showCommandWindow<TpollForm>(*this);
 	afterCommand();
 }
 
