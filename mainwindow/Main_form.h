@@ -152,6 +152,7 @@ private:
 	// Commands.
 	void pMoveButtonClick();
 	void spinButtonClick();
+	void adsButtonClick();
 	void pollingButtonClick();
 	void recapButtonClick();
 	void strategyButtonClick();
