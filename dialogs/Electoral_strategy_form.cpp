@@ -52,7 +52,7 @@ std::string padLeft(const std::string& text, size_t width) {
 } // namespace
 
 TelectoralStrategyForm::TelectoralStrategyForm(TmainForm& main, gui::Form* owner)
-    : gui::Form(kWidth, kHeight, owner), placeholders(kRegionsPlaceholders), Panel1(*this, 49, 110, 526, 148),
+    : SkinnedControlsForm(kWidth, kHeight, owner, false), placeholders(kRegionsPlaceholders), Panel1(*this, 49, 110, 526, 148),
       electoralStrategyRegionsListBox(Panel1, 0, 0, 526, 148), mainWindow(main) {
 	color = gui::kNavy;
 	helpContext = 1000;
@@ -298,28 +298,3 @@ void TelectoralStrategyForm::freeCreditsImageClick() {
 	fillRegionList();
 }
 
-void TelectoralStrategyForm::doneImageClick() {
-	playSound("sounds/form_close.wav", gui::kSoundAsync, mainFormCore().soundOn);
-	setModalResult(gui::kResultOk);
-}
-
-void TelectoralStrategyForm::FormPaint() {
-	gui::Canvas& target = canvas();
-	target.brush = gui::Brush{color};
-	target.fillRect({0, 0, width(), height()});
-	mainFormCore().graphics().drawSkin(target, true, false, *this);
-	drawFormBorder(*this, target);
-	drawFormTitle(target, title, width());
-}
-
-void TelectoralStrategyForm::FormMouseDown(gui::MouseButton, int x, int y) {
-	mainFormCore().startWindowDrag(x, y, mainFormCore().graphics().topMargin, *this);
-}
-
-void TelectoralStrategyForm::FormMouseMove(int x, int y) {
-	mainFormCore().moveWindowDrag(x, y, *this);
-}
-
-void TelectoralStrategyForm::FormMouseUp(gui::MouseButton, int x, int y) {
-	mainFormCore().endWindowDrag(x, y, *this);
-}

@@ -6,7 +6,7 @@
 // draw themselves; the window paints only its frame.
 
 #include "platform/Controls.h"
-#include "platform/Form.h"
+#include "shell/Skinned_controls_form.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ class Game;
 class Player;
 class TmainForm;
 
-class TelectoralStrategyForm : public gui::Form {
+class TelectoralStrategyForm : public SkinnedControlsForm {
 public:
 	static constexpr int kWidth = 635;
 	static constexpr int kHeight = 319;
@@ -34,7 +34,6 @@ public:
 	void removeFromAdImage0Click();
 	void removeAllImageClick();
 	void freeCreditsImageClick();
-	void doneImageClick();
 
 	int getFreeCreditMode() const { return freeCreditMode; }
 	const std::string& getTitle() const { return title; }
@@ -48,10 +47,6 @@ public:
 
 protected:
 	void FormShow() override;
-	void FormPaint() override;
-	void FormMouseDown(gui::MouseButton button, int x, int y) override;
-	void FormMouseMove(int x, int y) override;
-	void FormMouseUp(gui::MouseButton button, int x, int y) override;
 
 private:
 	void fillRegionList();
@@ -72,6 +67,5 @@ private:
 	Player* player = nullptr;
 	AdBox* ads = nullptr;
 	int own = 0;
-	std::string title;
 	int freeCreditMode = 0;
 };

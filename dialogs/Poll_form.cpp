@@ -45,10 +45,11 @@ const gui::PlaceholderEntry kPollPlaceholders[] = {
 } // namespace
 
 TpollForm::TpollForm(TmainForm& main)
-    : gui::Form(kWidth, kHeight, &main), placeholders(kPollPlaceholders), mainWindow(main) {
+    : SkinnedControlsForm(kWidth, kHeight, &main, true), placeholders(kPollPlaceholders), mainWindow(main) {
 	color = kWindowColour;
 	helpContext = 1900;
-	setCaption("Polls");
+	title = "Polls";
+	setCaption(title);
 	at("Label1").setCaption("Cost to do own polling:");
 	at("Label5").setCaption("Do private polling? (+- 1%)");
 	centre("Label1");
@@ -138,28 +139,3 @@ void TpollForm::notPollEveryDayImageClick() {
 	updateTexts();
 }
 
-void TpollForm::doneImageClick() {
-	playSound("sounds/form_close.wav", gui::kSoundAsync, mainFormCore().soundOn);
-	setModalResult(gui::kResultOk);
-}
-
-void TpollForm::FormPaint() {
-	gui::Canvas& target = canvas();
-	target.brush = gui::Brush{color};
-	target.fillRect({0, 0, width(), height()});
-	mainFormCore().graphics().drawSkin(target, true, true, *this);
-	drawFormBorder(*this, target);
-	drawFormTitle(target, caption(), width());
-}
-
-void TpollForm::FormMouseDown(gui::MouseButton, int x, int y) {
-	mainFormCore().startWindowDrag(x, y, mainFormCore().graphics().topMargin, *this);
-}
-
-void TpollForm::FormMouseMove(int x, int y) {
-	mainFormCore().moveWindowDrag(x, y, *this);
-}
-
-void TpollForm::FormMouseUp(gui::MouseButton, int x, int y) {
-	mainFormCore().endWindowDrag(x, y, *this);
-}

@@ -5,14 +5,14 @@
 // back the command point of the current day. Its labels, pictures and shapes draw themselves; the
 // window paints only its frame.
 
-#include "platform/Form.h"
+#include "shell/Skinned_controls_form.h"
 
 #include <string>
 
 class Player;
 class TmainForm;
 
-class TpollForm : public gui::Form {
+class TpollForm : public SkinnedControlsForm {
 public:
 	static constexpr int kWidth = 319;
 	static constexpr int kHeight = 255;
@@ -21,17 +21,12 @@ public:
 
 	void pollEveryDayImageClick();
 	void notPollEveryDayImageClick();
-	void doneImageClick();
 
 	gui::Placeholders placeholders;
 	gui::Placeholder& at(const std::string& name) { return placeholders[name]; }
 
 protected:
 	void FormShow() override;
-	void FormPaint() override;
-	void FormMouseDown(gui::MouseButton button, int x, int y) override;
-	void FormMouseMove(int x, int y) override;
-	void FormMouseUp(gui::MouseButton button, int x, int y) override;
 
 private:
 	void updateTexts();

@@ -53,15 +53,6 @@ protected:
 		click(window, window.at("newAdButton"));
 	}
 
-	// Ends the turn of the one human party: the day runs, and the next turn's windows are closed.
-	void endDay() {
-		for (int i = 0; i < 60; ++i)
-			testhook::answerNext(kResultOk);
-		form->doneButtonClick();
-		testhook::clearAnswers();
-		messages.clear();
-	}
-
 	bool summaryHas(const std::string& line) const {
 		for (const std::string& message : player->turnSummary)
 			if (message == line) return true;
@@ -260,7 +251,7 @@ TEST_F(Advertising, AnAdIsProducedRunAndDeleted) {
 			regions.addToAdImage0Click();
 			EXPECT_NE(regions.electoralStrategyRegionsListBox.item(bramwick).find("Starting (1)"), std::string::npos)
 			    << regions.electoralStrategyRegionsListBox.item(bramwick);
-			regions.doneImageClick();
+			press(regions, regions.at("doneImage"));
 		});
 		click(window, window.row("whereButton", 0));
 		EXPECT_EQ(window.row("broadcastBudgetLabel", 0).caption(),
@@ -276,7 +267,7 @@ TEST_F(Advertising, AnAdIsProducedRunAndDeleted) {
 	openAds([&](TadvertisingForm& window) {
 		answerWindow<TelectoralStrategyForm>([](TelectoralStrategyForm& regions) {
 			regions.removeAllImageClick();
-			regions.doneImageClick();
+			press(regions, regions.at("doneImage"));
 		});
 		click(window, window.row("whereButton", 0));
 		answerMessage();
@@ -286,12 +277,15 @@ TEST_F(Advertising, AnAdIsProducedRunAndDeleted) {
 	EXPECT_EQ(messages, std::vector<std::string>{"Ad running. Click 'Where', then click 'Remove All'. If necessary, "
 	                                             "then wait number of turns until ad has stopped, as indicated."});
 	endDay();
+	// The running test looks at every region and no further.
+	ErrorBoxCapture boxes;
 	openAds([&](TadvertisingForm& window) {
 		answerMessage(kResultYes);
 		click(window, window.row("deleteButton", 0));
 		EXPECT_EQ(ads().getNumAds(), 0);
 		EXPECT_TRUE(window.row("whereButton", 0).showHint);
 	});
+	EXPECT_EQ(boxes.count(), 0u);
 	EXPECT_EQ(messages, std::vector<std::string>{"Are you sure you want to delete this ad?"});
 }
 

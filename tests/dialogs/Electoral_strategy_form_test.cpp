@@ -51,14 +51,6 @@ protected:
 		click(*form, form->at("adsButton"));
 	}
 
-	// A click on one of the window's own controls: pressed and released over it.
-	static void press(Form& window, const Placeholder& control) {
-		const int x = control.left + control.width / 2;
-		const int y = control.top + control.height / 2;
-		window.sendMouseDown(MouseButton::Left, x, y);
-		window.sendMouseUp(MouseButton::Left, x, y);
-	}
-
 	static void selectLine(TelectoralStrategyForm& regions, int line) {
 		regions.electoralStrategyRegionsListBox.sendClick(20, line * 11 + 5);
 	}

@@ -53,13 +53,6 @@ protected:
 		return closedByAct;
 	}
 
-	static void press(Form& window, const Placeholder& control) {
-		const int x = control.left + control.width / 2;
-		const int y = control.top + control.height / 2;
-		window.sendMouseDown(MouseButton::Left, x, y);
-		window.sendMouseUp(MouseButton::Left, x, y);
-	}
-
 	// The first day after the start with the weekday's relation to the poll weekday: 0 the poll
 	// day, 1 the day after, 2 any other day.
 	double dayOfKind(int kind) const {
@@ -69,14 +62,6 @@ protected:
 			const int found = weekday == poll ? 0 : weekday == poll % 7 + 1 ? 1 : 2;
 			if (found == kind) return day;
 		}
-	}
-
-	void endDay() {
-		for (int i = 0; i < 60; ++i)
-			testhook::answerNext(kResultOk);
-		form->doneButtonClick();
-		testhook::clearAnswers();
-		messages.clear();
 	}
 
 	Game* game = nullptr;
