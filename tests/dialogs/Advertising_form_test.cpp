@@ -6,6 +6,7 @@
 #include "campaign/Ad_types.h"
 #include "campaign/Player.h"
 #include "dialogs/Advertising_form.h"
+#include "dialogs/Dialog_pictures.h"
 #include "dialogs/Electoral_strategy_form.h"
 #include "dialogs/Select_focus_form.h"
 #include "foundation/Country.h"
@@ -119,6 +120,16 @@ TEST_F(Advertising, AFirstDayAdIsMadeAtOnce) {
 		EXPECT_EQ(window.row("issuePersonLabel", 0).caption(),
 		          game->getIssueTargetLabel(rival, 6) + " - " + types().getAdTypeName(1));
 		EXPECT_FALSE(window.row("whereButton", 0).showHint);
+		// The row's ad icon is drawn with its white keyed out, over the window's background.
+		const Bitmap icon = makeAdIconPicture();
+		const Placeholder& place = window.row("adImage", 0);
+		int wrong = 0;
+		for (int y = 0; y < icon.height(); ++y)
+			for (int x = 0; x < icon.width(); ++x) {
+				const Colour shown = window.backBuffer().pixel(place.left + x, place.top + y);
+				wrong += icon.pixel(x, y) == kWhite ? shown == kWhite : shown != icon.pixel(x, y);
+			}
+		EXPECT_EQ(wrong, 0);
 
 		// A second ad of that type: one of the two first-day ads is left.
 		makeAd(window, 9, own);
