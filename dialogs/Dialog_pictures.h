@@ -10,3 +10,7 @@
 gui::Bitmap makeBadgePicture(gui::Colour fill, const std::string& mark);
 // A 32 by 32 light bulb, lit or dark.
 gui::Bitmap makeLightbulbPicture(bool lit);
+// A 32 by 32 loudspeaker sending out its sound: the mark of an advertisement.
+gui::Bitmap makeAdIconPicture();
+// A 20 by 15 tick on the background colour.
+gui::Bitmap makeCheckMarkPicture(gui::Colour background);

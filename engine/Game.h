@@ -43,6 +43,8 @@ public:
 	static constexpr int kMaxRidingsPerRegion = 110;
 	static constexpr int kNumTopics = 22;
 	static constexpr int kNumAttributes = 4;
+	// A party's private poll, charged on each poll day, times the money scale.
+	static constexpr int kPrivatePollCost = 600;
 	static constexpr int kNumIssues = 18;
 	// Lines of a complete issue-position fundraising table: 18 issues x 5 positions.
 	static constexpr int kFundraisingTableLines = 90;
@@ -276,7 +278,8 @@ public:
 	int getMainRival(int region, int party) const;
 
 	// Advertising: an ad's power in a region (never below 0), switching an ad on or off in every
-	// region of a region's media group, how many more ads of a type the party may finish at once,
+	// region of a region's media group (on only where it has turns left), how many more ads of a
+	// type the party may finish at once,
 	// and finishing an ad at once (paid for when pay is set).
 	int getAdTopicPower(int topic, int player, int target, int region, int base, int bonus) const;
 	void setAdRunningInMediaGroup(int player, int ad, int region, int on, int free);

@@ -30,9 +30,15 @@ int Game::getAdTopicPower(int topic, int player, int target, int region, int bas
 void Game::setAdRunningInMediaGroup(int player, int ad, int region, int on, int free) {
 	if (!isValidPlayer(player) || !isValidRegion(region)) return;
 	AdBox& box = players[player]->getAdBox();
+	const int maxTurns = box.getAdMaxTurnsCanRun(ad);
 	std::vector<int> group;
-	for (const std::string& name : getMediaGroupRegions(country->getRegionName(region)))
-		group.push_back(country->getRegionNumber(name, "Game::setAdRunningInMediaGroup"));
+	for (const std::string& name : getMediaGroupRegions(country->getRegionName(region))) {
+		const int member = country->getRegionNumber(name, "Game::setAdRunningInMediaGroup");
+		// A region where the ad has had all its turns stays off, whichever region of its group
+		// switched the ad on.
+		if (on == 1 && maxTurns != -1 && box.getAdTurnsRunIn(ad, member) >= maxTurns) continue;
+		group.push_back(member);
+	}
 	for (int member : group) {
 		box.setAdRunningIn(ad, member, on);
 		if (on != 1 && box.getAdStartCountdown(ad, member) != 0) {

@@ -21,7 +21,6 @@ namespace {
 // How far fog of war may move each cell of a poll's region row, in tenths of a percent.
 constexpr int kPublicPollBlur = 30;
 constexpr int kPrivatePollBlur = 10;
-constexpr int kPrivatePollCost = 600;
 // A projected riding lead below this many points is too close to call.
 constexpr int kCallableLead = 3;
 // The cells of a region row that the blur moves: every party's pair and the undecided.

@@ -1,6 +1,8 @@
 #include "mainwindow/Main_form.h"
 
 #include "campaign/Player.h"
+#include "dialogs/Advertising_form.h"
+#include "dialogs/Poll_form.h"
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
 #include "mainwindow/Graphs_form.h"
@@ -15,9 +17,9 @@
 void TmainForm::wireCommands() {
 	// The campaign dialogs come with their own windows; until then their buttons refresh the panels.
 	// One statement a window, kept apart, so each window's binding changes alone.
-	at("adsButton").onClick = [this] { afterCommand(); };
+	at("adsButton").onClick = [this] { adsButtonClick(); };
 
-	at("pollingButton").onClick = [this] { afterCommand(); };
+	at("pollingButton").onClick = [this] { pollingButtonClick(); };
 
 	at("researchButton").onClick = [this] { afterCommand(); };
 
@@ -87,6 +89,18 @@ void showCommandWindow(TmainForm& main) {
 void TmainForm::spinButtonClick() {
 	if (!game) return;
 	showCommandWindow<TspinMeistersForm>(*this);
+	afterCommand();
+}
+
+void TmainForm::adsButtonClick() {
+	if (!game) return;
+	showCommandWindow<TadvertisingForm>(*this);
+	afterCommand();
+}
+
+void TmainForm::pollingButtonClick() {
+	if (!game) return;
+	showCommandWindow<TpollForm>(*this);
 	afterCommand();
 }
 

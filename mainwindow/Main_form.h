@@ -157,6 +157,8 @@ private:
 	// Commands.
 	void pMoveButtonClick();
 	void spinButtonClick();
+	void adsButtonClick();
+	void pollingButtonClick();
 	void recapButtonClick();
 	void strategyButtonClick();
 	void lessTargetingPointsButtonClick();

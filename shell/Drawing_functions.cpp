@@ -42,11 +42,15 @@ size_t linesPerPage(const LineList& lines, int height, const gui::Font& font) {
 
 } // namespace
 
+std::string weekdayName(int weekday) {
+	return weekday >= 1 && weekday <= 7 ? kWeekdays[weekday - 1] : "";
+}
+
 std::string formatDate(int weekday, double date) {
 	int year = 0, month = 0, day = 0;
 	decodeDate(date, year, month, day);
 	std::string text;
-	if (weekday >= 1 && weekday <= 7) text = std::string(kWeekdays[weekday - 1]) + ", ";
+	if (weekday >= 1 && weekday <= 7) text = weekdayName(weekday) + ", ";
 	text += month >= 1 && month <= 12 ? kMonths[month - 1] : "";
 	return text + " " + std::to_string(day) + ordinalSuffix(day) + ", " + std::to_string(year);
 }

@@ -17,6 +17,8 @@ class Timer;
 // "Tuesday, March 4th, 2008" for weekday 3 (1 Sunday .. 7 Saturday), "March 4th, 2008" for any
 // other weekday value. The date is a campaign day count (Calendar.h).
 std::string formatDate(int weekday, double date);
+// "Sunday" .. "Saturday" for weekday 1 .. 7, "" for any other value.
+std::string weekdayName(int weekday);
 
 void centreHorizontally(gui::Placeholder& control, const gui::Form& window);
 

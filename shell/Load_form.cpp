@@ -22,7 +22,7 @@ const gui::PlaceholderEntry kLoadPlaceholders[] = {
 } // namespace
 
 TloadForm::TloadForm(gui::Form* owner)
-    : gui::Form(322, 338, owner), placeholders(kLoadPlaceholders), blurbLabel(placeholders["blurbLabel"]),
+    : SkinnedControlsForm(322, 338, owner, false), placeholders(kLoadPlaceholders), blurbLabel(placeholders["blurbLabel"]),
       Shape1(placeholders["Shape1"]), okOnImage(placeholders["okOnImage"]),
       cancelOnImage(placeholders["cancelOnImage"]), listBox(*this, 48, 80, 225, 169) {
 	color = kVeryDarkBlue;
@@ -54,27 +54,6 @@ void TloadForm::FormShow() {
 	setOctagonFormRegion(*this);
 	listBox.setItems(lines ? *lines : LineList{});
 	listBox.setItemIndex(0);
-}
-
-void TloadForm::FormPaint() {
-	gui::Canvas& target = canvas();
-	target.brush = gui::Brush{color};
-	target.fillRect({0, 0, width(), height()});
-	mainFormCore().graphics().drawSkin(target, true, false, *this);
-	drawFormBorder(*this, target);
-	drawFormTitle(target, title, clientWidth());
-}
-
-void TloadForm::FormMouseDown(gui::MouseButton, int x, int y) {
-	mainFormCore().startWindowDrag(x, y, mainFormCore().graphics().topMargin, *this);
-}
-
-void TloadForm::FormMouseMove(int x, int y) {
-	mainFormCore().moveWindowDrag(x, y, *this);
-}
-
-void TloadForm::FormMouseUp(gui::MouseButton, int x, int y) {
-	mainFormCore().endWindowDrag(x, y, *this);
 }
 
 void TloadForm::okOnImageClick() {

@@ -5,12 +5,12 @@
 
 #include "foundation/Line_list.h"
 #include "platform/Controls.h"
-#include "platform/Form.h"
 #include "platform/Image_list.h"
+#include "shell/Skinned_controls_form.h"
 
 #include <string>
 
-class TloadForm : public gui::Form {
+class TloadForm : public SkinnedControlsForm {
 public:
 	explicit TloadForm(gui::Form* owner = nullptr);
 
@@ -28,15 +28,10 @@ public:
 
 protected:
 	void FormShow() override;
-	void FormPaint() override;
-	void FormMouseDown(gui::MouseButton button, int x, int y) override;
-	void FormMouseMove(int x, int y) override;
-	void FormMouseUp(gui::MouseButton button, int x, int y) override;
 
 private:
 	void okOnImageClick();
 
-	std::string title;
 	const LineList* lines = nullptr;
 	gui::ImageList buttonImages;
 };

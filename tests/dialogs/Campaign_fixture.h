@@ -38,6 +38,23 @@ protected:
 		window.sendMouseUp(gui::MouseButton::Left, control.left + control.width / 2, control.top + control.height / 2);
 	}
 
+	// A click on one of the platform's own controls: pressed and released over it.
+	static void press(gui::Form& window, const gui::Placeholder& control) {
+		const int x = control.left + control.width / 2;
+		const int y = control.top + control.height / 2;
+		window.sendMouseDown(gui::MouseButton::Left, x, y);
+		window.sendMouseUp(gui::MouseButton::Left, x, y);
+	}
+
+	// Ends the turn of the one human party: the day runs, and every window it opens is closed.
+	void endDay() {
+		for (int i = 0; i < 60; ++i)
+			gui::testhook::answerNext(gui::kResultOk);
+		form->doneButtonClick();
+		gui::testhook::clearAnswers();
+		messages.clear();
+	}
+
 	static void savePicture(const gui::Bitmap& picture, const std::string& name) {
 		saveWindowPicture(picture, name + ".png");
 	}

@@ -8,6 +8,10 @@
 // and names the stage it waited for. A whole game played out ends the program through the start
 // window's Exit, and the program's own main returns its status.
 
+#include "dialogs/Advertising_form.h"
+#include "dialogs/Electoral_strategy_form.h"
+#include "dialogs/Poll_form.h"
+#include "dialogs/Select_focus_form.h"
 #include "dialogs/Select_president_event_form.h"
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
@@ -91,6 +95,11 @@ const std::vector<CampaignWindowVisit>& campaignWindowVisits() {
 	    {"graphsButton", is<TgraphsForm>, clickDone<TgraphsForm>()},
 	    {"regionalMomentumButton", is<TregionalIssuesForm>, clickDone<TregionalIssuesForm>()},
 	    {"strategyButton", is<TridingsForm>, clickDone<TridingsForm>(), pickFirstRegion},
+	    // The advertising window is played further (an ad made, its regions window opened) until
+	    // the player closes it.
+	    {"adsButton", is<TadvertisingForm>, [](gui::Form&) {}},
+	    {"pollingButton", is<TpollForm>,
+	     [](gui::Form& window) { click(window, static_cast<TpollForm&>(window).at("doneImage")); }},
 	};
 	return visits;
 }
@@ -272,6 +281,19 @@ private:
 			act([candidate] { click(*candidate, candidate->okButton); });
 			return;
 		}
+		if (auto* ads = dynamic_cast<TadvertisingForm*>(&window)) {
+			answerAdvertising(*ads);
+			return;
+		}
+		if (auto* chooser = dynamic_cast<TselectFocusForm*>(&window)) {
+			act([chooser] { click(*chooser, chooser->okButton); });
+			return;
+		}
+		if (auto* regions = dynamic_cast<TelectoralStrategyForm*>(&window)) {
+			say("opened and closing the ad regions window");
+			act([regions] { click(*regions, regions->at("doneImage")); });
+			return;
+		}
 		if (auto* summary = dynamic_cast<TturnSummaryForm*>(&window)) {
 			findMain(window);
 			act([summary] { click(*summary, summary->doneImage); });
@@ -297,6 +319,22 @@ private:
 			return;
 		}
 		// Any other window (the intro) goes its own way.
+	}
+
+	// A new ad about what the focus chooser offers first, made at once on the first day, its
+	// regions window opened from its Where button, then the window closed.
+	void answerAdvertising(TadvertisingForm& ads) {
+		const int step = advertisingStep++;
+		if (step == 0) {
+			act([&ads] { click(ads, ads.at("newAdButton")); });
+		} else if (step == 1 && ads.at("createNowButton").isShown()) {
+			act([&ads] { click(ads, ads.at("createNowButton")); });
+		} else if (step <= 2 && ads.row("whereButton", 0).isShown()) {
+			advertisingStep = 3;
+			act([&ads] { click(ads, ads.row("whereButton", 0)); });
+		} else {
+			act([&ads] { click(ads, ads.at("doneImage")); });
+		}
 	}
 
 	void answerElectionNight(TelectionForm& night) {
@@ -356,6 +394,7 @@ private:
 	int runningActs = 0;
 	size_t visit = 0;
 	bool visiting = false;
+	int advertisingStep = 0;
 	std::deque<std::unique_ptr<gui::Timer>> acts;
 };
 

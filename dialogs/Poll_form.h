@@ -1,0 +1,40 @@
+#pragma once
+// How far the party whose turn it is can trust the public polls, and its private polling switched
+// on or off. Private polling costs a command point every day while it runs and money on each poll
+// day, both charged by the day; this window sets the party's polling flags and charges or gives
+// back the command point of the current day. Its labels, pictures and shapes draw themselves; the
+// window paints only its frame.
+
+#include "shell/Skinned_controls_form.h"
+
+#include <string>
+
+class Player;
+class TmainForm;
+
+class TpollForm : public SkinnedControlsForm {
+public:
+	static constexpr int kWidth = 319;
+	static constexpr int kHeight = 255;
+
+	explicit TpollForm(TmainForm& main);
+
+	void pollEveryDayImageClick();
+	void notPollEveryDayImageClick();
+
+	gui::Placeholders placeholders;
+	gui::Placeholder& at(const std::string& name) { return placeholders[name]; }
+
+protected:
+	void FormShow() override;
+
+private:
+	void updateTexts();
+	void centre(const char* label);
+	// Polling switched on today starts at once (its point paid now) when a whole polling week lies
+	// ahead or the poll is taken tonight; on other days it waits for the next poll day.
+	bool startsAtOnce() const;
+
+	TmainForm& mainWindow;
+	Player* player = nullptr;
+};
