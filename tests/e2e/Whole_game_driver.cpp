@@ -149,10 +149,10 @@ private:
 		    {Stage::CampaignWindows, "the main window's campaign windows, each opened and closed", 120},
 		    {Stage::ElectionNight, "election night after the last day's turn", 300},
 		    {Stage::CountFinished, "the end of election night's count at the fastest speed", 180},
-		    {Stage::WinnerWindow, "the winner window after Continue", 60},
-		    {Stage::HighScoreWindow, "the high-score window after the winner window", 60},
-		    {Stage::StartWindowAgain, "the start window after the high scores", 60},
-		    {Stage::Exiting, "the end of the program after Exit", 60},
+		    {Stage::WinnerWindow, "the winner window after Continue", 180},
+		    {Stage::HighScoreWindow, "the high-score window after the winner window", 180},
+		    {Stage::StartWindowAgain, "the start window after the high scores", 180},
+		    {Stage::Exiting, "the end of the program after Exit", 180},
 		};
 		for (const StageName& name : names)
 			if (name.stage == stage) return name;

@@ -28,6 +28,11 @@ cp -r "$pictures/scenarios/$name"/. "$brief/"
 awk 'day == 1 && /^[0-9]+$/ { n++; if (n == 3) { print "4"; day = 0; next } }
      /election day/ { day = 1; n = 0 }
      { print }' "$scenario/scenario.kvx" >"$brief/scenario.kvx"
+# The player's party (the first) sets itself a goal any result reaches, so that the rating, the
+# winner window and the high scores always follow the count.
+awk 'goal == 1 { print "0"; goal = 0; next }
+     /^@majority_government$/ || /^@percentage$/ { goal = 1 }
+     { print }' "$scenario/parties/lantern.txt" >"$brief/parties/lantern.txt"
 printf 'brief/\r\n' | cat - "$folder/scenarios/scenarios.txt" >"$work/list" && mv "$work/list" "$folder/scenarios/scenarios.txt"
 # Its backgrounds, in the folder its header names.
 if [ -d "$pictures/graphics/scenario-specific" ]; then
