@@ -1,6 +1,9 @@
 #include "mainwindow/Main_form.h"
 
 #include "campaign/Player.h"
+#include "dialogs/Crusader_form.h"
+#include "dialogs/Endorsers_form.h"
+#include "dialogs/Research_form.h"
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
 #include "mainwindow/Turn_summary.h"
@@ -9,6 +12,11 @@
 #include "shell/Message_form.h"
 #include "shell/Options_form.h"
 
+namespace {
+template <class Window>
+void showCommandWindow(TmainForm& main);
+} // namespace
+
 void TmainForm::wireCommands() {
 	// The campaign dialogs come with their own windows; until then their buttons refresh the panels.
 	// One statement a window, kept apart, so each window's binding changes alone.
@@ -16,11 +24,23 @@ void TmainForm::wireCommands() {
 
 	at("pollingButton").onClick = [this] { afterCommand(); };
 
-	at("researchButton").onClick = [this] { afterCommand(); };
+	at("researchButton").onClick = [this] {
+		if (!game) return;
+		showCommandWindow<TresearchForm>(*this);
+		afterCommand();
+	};
 
-	at("crusadersButton").onClick = [this] { afterCommand(); };
+	at("crusadersButton").onClick = [this] {
+		if (!game) return;
+		showCommandWindow<TcrusaderForm>(*this);
+		afterCommand();
+	};
 
-	at("endorsersButton").onClick = [this] { afterCommand(); };
+	at("endorsersButton").onClick = [this] {
+		if (!game) return;
+		showCommandWindow<TendorsersForm>(*this);
+		afterCommand();
+	};
 
 	at("themeButton").onClick = [this] { afterCommand(); };
 
