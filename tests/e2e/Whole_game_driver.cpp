@@ -8,6 +8,9 @@
 // and names the stage it waited for. A whole game played out ends the program through the start
 // window's Exit, and the program's own main returns its status.
 
+#include "dialogs/Crusader_form.h"
+#include "dialogs/Endorsers_form.h"
+#include "dialogs/Research_form.h"
 #include "dialogs/Select_president_event_form.h"
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
@@ -73,6 +76,9 @@ const std::vector<CampaignWindowVisit>& campaignWindowVisits() {
 	    {"pSelectImage", is<TselectPresidentEventForm>,
 	     [](gui::Form& window) { click(window, static_cast<TselectPresidentEventForm&>(window).cancelButton); }},
 	    {"optionsButton", is<ToptionsForm>, clickDone<ToptionsForm>()},
+	    {"researchButton", is<TresearchForm>, clickDone<TresearchForm>()},
+	    {"crusadersButton", is<TcrusaderForm>, clickDone<TcrusaderForm>()},
+	    {"endorsersButton", is<TendorsersForm>, clickDone<TendorsersForm>()},
 	};
 	return visits;
 }
