@@ -25,6 +25,9 @@ public:
 	int getCreationTarget() const { return creation.getTarget(); }
 	int getCreationCPPerTurn() const { return creation.getRate(); }
 	const Upgrade& getCreation() const { return creation; }
+	// The day the window last charged the start of a recruitment. The day driver charges a running
+	// recruitment nothing, so only a start made on the same day has a point to give back. Not saved.
+	double recruitmentChargedOn = -1;
 
 	// Soldier i. A position outside the list is reported and the call falls back (no change, 0 or "").
 	std::string getFootSoldierTaskString(int i) const;

@@ -1,8 +1,12 @@
 #pragma once
 // The small pictures the campaign dialogs keep in their own layout rather than in picture files:
-// column and row badges and the insight bulbs. Drawn on white, which the windows key out.
+// column and row badges, the insight bulbs, campaigners and point arrows. Drawn on white, which the
+// windows key out. Also the drawing steps several dialogs share.
 
 #include "platform/Graphics.h"
+#include "shell/Main_graphics.h"
+
+class Upgrade;
 
 #include <string>
 
@@ -14,3 +18,28 @@ gui::Bitmap makeLightbulbPicture(bool lit);
 gui::Bitmap makeAdIconPicture();
 // A 20 by 15 tick on the background colour.
 gui::Bitmap makeCheckMarkPicture(gui::Colour background);
+// A 32 by 32 campaigner (a crusader, a foot soldier) in the coat colour; an empty place is the
+// same figure's dotted outline.
+gui::Bitmap makeCampaignerPicture(gui::Colour coat, bool present);
+// A 20 by 20 point arrow: up gives a point more, down takes one back.
+gui::Bitmap makePointArrowPicture(bool up);
+// A 32 by 32 magnifying glass over a page: research under way.
+gui::Bitmap makeMagnifierPicture();
+// A 20 by 20 pair of turning arrows: switch to the next task.
+gui::Bitmap makeCyclePicture();
+// Draws the shown images of a window's list: the pictures made here are keyed on their white, the
+// pictures read from files (the done picture, a background) are drawn whole.
+void drawDialogImages(gui::Canvas& canvas, const ControlList& images, const ControlList& filePictures);
+// The scenario's background picture of a window, when its file exists; otherwise none.
+void loadBackgroundPicture(gui::Placeholder& image, const std::string& path);
+
+// The bar of a build under way (a crusader, a foot soldier): its frame and its filling.
+inline constexpr int kBuildBarWidth = 65;
+inline const gui::ShapeSpec kBuildBarFrame = {gui::ShapeKind::Rectangle, {gui::kNavy}, {0xFF8000}};
+inline const gui::ShapeSpec kBuildBarFilling = {
+    gui::ShapeKind::Rectangle, {gui::kBlue}, {gui::kBlue, gui::PenStyle::Clear}};
+// Sizes the bar to the build's progress while it runs, and to nothing otherwise.
+void setBuildBar(gui::Placeholder& frame, gui::Placeholder& filling, const Upgrade& build);
+// The build's heading (heading text while it runs), cost per day and progress; empty otherwise.
+void setBuildTexts(gui::Placeholder& heading, gui::Placeholder& cost, gui::Placeholder& progress,
+                   const Upgrade& build, const std::string& headingText);

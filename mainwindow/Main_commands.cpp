@@ -2,7 +2,10 @@
 
 #include "campaign/Player.h"
 #include "dialogs/Advertising_form.h"
+#include "dialogs/Crusader_form.h"
+#include "dialogs/Endorsers_form.h"
 #include "dialogs/Poll_form.h"
+#include "dialogs/Research_form.h"
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
 #include "mainwindow/Graphs_form.h"
@@ -14,6 +17,11 @@
 #include "shell/Message_form.h"
 #include "shell/Options_form.h"
 
+namespace {
+template <class Window>
+void showCommandWindow(TmainForm& main);
+} // namespace
+
 void TmainForm::wireCommands() {
 	// The campaign dialogs come with their own windows; until then their buttons refresh the panels.
 	// One statement a window, kept apart, so each window's binding changes alone.
@@ -21,11 +29,23 @@ void TmainForm::wireCommands() {
 
 	at("pollingButton").onClick = [this] { pollingButtonClick(); };
 
-	at("researchButton").onClick = [this] { afterCommand(); };
+	at("researchButton").onClick = [this] {
+		if (!game) return;
+		showCommandWindow<TresearchForm>(*this);
+		afterCommand();
+	};
 
-	at("crusadersButton").onClick = [this] { afterCommand(); };
+	at("crusadersButton").onClick = [this] {
+		if (!game) return;
+		showCommandWindow<TcrusaderForm>(*this);
+		afterCommand();
+	};
 
-	at("endorsersButton").onClick = [this] { afterCommand(); };
+	at("endorsersButton").onClick = [this] {
+		if (!game) return;
+		showCommandWindow<TendorsersForm>(*this);
+		afterCommand();
+	};
 
 	at("themeButton").onClick = [this] { afterCommand(); };
 

@@ -134,6 +134,8 @@ inline constexpr ButtonPicture kButtonPictures[] = {
     {"endorsers", "details", 110, 23, Face::Label, "Details"},
     {"endorsers", "up-arrow", 24, 14, Face::Up, ""},
     {"endorsers", "down-arrow", 24, 14, Face::Down, ""},
+    // Foot-soldier window: the recruit button is an 85 x 23 hover image.
+    {"state-machines", "recruit", 85, 23, Face::Label, "Recruit"},
     // Research window: 110 x 23.
     {"research", "research", 110, 23, Face::Label, "Research"},
     {"research", "leak", 110, 23, Face::Label, "Leak"},

@@ -2,6 +2,7 @@
 // The campaign dialogs' tests play on the shipped main scenario through the main window's own test
 // fixture; they add a game handed back, windows answered by their own clicks and pictures kept.
 
+#include "campaign/Player.h"
 #include "engine/Game.h"
 #include "tests/mainwindow/Main_window_fixture.h"
 
@@ -58,4 +59,33 @@ protected:
 	static void savePicture(const gui::Bitmap& picture, const std::string& name) {
 		saveWindowPicture(picture, name + ".png");
 	}
+};
+
+// A new game of the shipped main scenario whose one human party plans its turn with ten CP, none of
+// them committed yet.
+class PlanningDialogTest : public CampaignDialogTest {
+protected:
+	void SetUp() override {
+		CampaignDialogTest::SetUp();
+		game = &startGame();
+		player = game->getCurrentPlayer();
+		us = game->getCurrentPlayerIndex();
+		hq().cpCapacity = 10;
+		hq().cpUsed = 0;
+	}
+
+	HQ& hq() { return player->getHQ(); }
+
+	// Ends the party's turn: the day runs and the next turn opens, its windows closed as their done
+	// pictures close them.
+	void runDay() {
+		for (int i = 0; i < 60; ++i)
+			gui::testhook::answerNext(gui::kResultOk);
+		form->doneButtonClick();
+		gui::testhook::clearAnswers();
+	}
+
+	Game* game = nullptr;
+	Player* player = nullptr;
+	int us = 0;
 };

@@ -12,6 +12,9 @@
 #include "dialogs/Electoral_strategy_form.h"
 #include "dialogs/Poll_form.h"
 #include "dialogs/Select_focus_form.h"
+#include "dialogs/Crusader_form.h"
+#include "dialogs/Endorsers_form.h"
+#include "dialogs/Research_form.h"
 #include "dialogs/Select_president_event_form.h"
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
@@ -100,6 +103,9 @@ const std::vector<CampaignWindowVisit>& campaignWindowVisits() {
 	    {"adsButton", is<TadvertisingForm>, [](gui::Form&) {}},
 	    {"pollingButton", is<TpollForm>,
 	     [](gui::Form& window) { click(window, static_cast<TpollForm&>(window).at("doneImage")); }},
+	    {"researchButton", is<TresearchForm>, clickDone<TresearchForm>()},
+	    {"crusadersButton", is<TcrusaderForm>, clickDone<TcrusaderForm>()},
+	    {"endorsersButton", is<TendorsersForm>, clickDone<TendorsersForm>()},
 	};
 	return visits;
 }

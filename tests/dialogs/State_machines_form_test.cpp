@@ -1,0 +1,147 @@
+// The foot-soldier window on a running game of the shipped scenario, opened as its hidden command
+// would open it: a region's soldiers with their task, focus and power, the switch of a soldier's
+// task, the recruitment started, stopped and refused, and the lead above which soldiers only
+// fundraise.
+
+#include "campaign/Player.h"
+#include "campaign/Region_info.h"
+#include "dialogs/State_machines_form.h"
+#include "foundation/Country.h"
+#include "foundation/Electorate.h"
+#include "foundation/Poll_data.h"
+#include "tests/dialogs/Campaign_fixture.h"
+
+namespace {
+
+class FootSoldierWindow : public PlanningDialogTest {
+protected:
+	FootSoldiersBox& ridingBox(int region, int riding) {
+		return *player->getRegionInfo(region)->getFootSoldiersBox(riding);
+	}
+	// The first region where the party's own poll gives it a lead of at most 9 points.
+	int regionWithoutBigLead() const {
+		for (int region = 0; region < game->getNumRegions(); ++region)
+			if (player->getOwnPoll().getRegionMargin(us, region) <= 9) return region;
+		return -1;
+	}
+	// Makes the party's own poll of the region show it 80 points ahead of every other party.
+	void giveBigLead(int region) {
+		RidingRecord row = player->getOwnPoll().getRegionRow(region);
+		for (int party = 0; party < riding_record::kMaxParties; ++party) {
+			row[size_t(riding_record::decided(party))] = party == us ? 800 : 0;
+			row[size_t(riding_record::leaning(party))] = 0;
+		}
+		player->getOwnPoll().setRegionRow(region, row);
+	}
+
+	// Opens the window on the region as its opener does, and acts on it while it is open.
+	void openFootSoldierWindow(int region, std::function<void(TstateMachinesForm&)> act) {
+		TstateMachinesForm window(*form);
+		window.game = game;
+		window.player = player;
+		window.region = region;
+		MainWindow::answerWindow<TstateMachinesForm>(std::move(act));
+		window.showModal();
+	}
+};
+
+// A region with three soldiers in its second riding: three rows campaigning on the theme, two empty
+// rows; a soldier switched to fundraising shows its funds, and back.
+TEST_F(FootSoldierWindow, TheRegionsSoldiersAndTheirTasks) {
+	const int region = regionWithoutBigLead();
+	ASSERT_NE(region, -1);
+	ASSERT_GE(player->getRegionInfo(region)->getSeatCount(), 2);
+	for (int i = 0; i < 3; ++i)
+		ridingBox(region, 1).addFootSoldier();
+	openFootSoldierWindow(region, [&](TstateMachinesForm& window) {
+		EXPECT_EQ(window.box(), &ridingBox(region, 1));
+		EXPECT_EQ(window.playerNameLabel.caption(),
+		          "State Machine: " + game->getCountry().getRegionName(region));
+		EXPECT_EQ(window.moraleLabel.caption(), "Morale Power Bonus: Medium 0");
+		EXPECT_EQ(window.fsElectionBonusLabel.caption(),
+		          "Each FS has a 50% chance will increase percentage at vote by 1%");
+		for (int row = 0; row < 3; ++row) {
+			EXPECT_EQ(window.activityLabels[size_t(row)]->caption(), "Campaigning") << row;
+			EXPECT_EQ(window.focusLabels[size_t(row)]->caption(), "Using Theme") << row;
+			EXPECT_EQ(window.powerLabels[size_t(row)]->caption(), "Power: 1") << row;
+		}
+		EXPECT_EQ(window.activityLabels[3]->caption(), "");
+		// Soldiers' rows show the figure, empty rows nothing.
+		const gui::Bitmap& drawn = window.backBuffer();
+		const gui::Placeholder& first = *window.fsImages[0];
+		const gui::Placeholder& empty = *window.fsImages[3];
+		EXPECT_EQ(drawn.pixel(first.left + 16, first.top + 22), gui::Colour(0x308030));
+		EXPECT_NE(drawn.pixel(empty.left + 16, empty.top + 22), gui::Colour(0x308030));
+		savePicture(window.backBuffer(), "foot_soldier_window");
+
+		click(window, *window.changeFSImages[0]);
+		EXPECT_EQ(window.activityLabels[0]->caption(), "Fundraising");
+		EXPECT_EQ(window.focusLabels[0]->caption(), "");
+		EXPECT_EQ(window.powerLabels[0]->caption(), game->getCurrencySymbol() + " 0/turn");
+		EXPECT_TRUE(ridingBox(region, 1).isFootSoldierFundraising(0));
+		click(window, *window.changeFSImages[0]);
+		EXPECT_EQ(window.activityLabels[0]->caption(), "Campaigning");
+		click(window, *window.changeFSImages[4]);
+		EXPECT_EQ(window.activityLabels[4]->caption(), "");
+	});
+}
+
+// Where the party leads its own poll by ten or more, campaigning soldiers only fundraise, and a click
+// on one explains why instead of switching it.
+TEST_F(FootSoldierWindow, ABigLeadMeansFundraisingOnly) {
+	const int region = 0;
+	giveBigLead(region);
+	ASSERT_GT(player->getOwnPoll().getRegionMargin(us, region), 9);
+	ridingBox(region, 0).addFootSoldier();
+	openFootSoldierWindow(region, [&](TstateMachinesForm& window) {
+		EXPECT_EQ(window.activityLabels[0]->caption(), "AutoFundraising");
+		EXPECT_EQ(window.focusLabels[0]->caption(), "");
+		EXPECT_EQ(window.powerLabels[0]->caption(), game->getCurrencySymbol() + " 0/turn");
+		answerMessage();
+		click(window, *window.changeFSImages[0]);
+		EXPECT_FALSE(ridingBox(region, 0).isFootSoldierFundraising(0));
+	});
+	EXPECT_EQ(messages, std::vector<std::string>{
+	                        "Foot Soldiers in states with a significant lead will only fundraise."});
+}
+
+// A recruitment costs a CP on the day it starts and gives it back when stopped that day; stopped on
+// a later day, when the day charged nothing for it, it gives nothing back. Without CP it is refused.
+TEST_F(FootSoldierWindow, StoppingARecruitmentRefundsOnlyThatDaysCharge) {
+	const int region = regionWithoutBigLead();
+	ASSERT_NE(region, -1);
+	openFootSoldierWindow(region, [&](TstateMachinesForm& window) {
+		click(window, window.createFSImage);
+		EXPECT_TRUE(window.box()->isCreatingFootSoldier());
+		EXPECT_EQ(hq().cpUsed, 1);
+		EXPECT_EQ(window.toggleCreateFSLabel.caption(), "Creating Foot Soldier ...");
+		EXPECT_EQ(window.fsCPLabel.caption(), "(1 CP/turn)");
+		EXPECT_EQ(window.fsCPLeftLabel.caption(), "0/10");
+		click(window, window.createFSImage);
+		EXPECT_FALSE(window.box()->isCreatingFootSoldier());
+		EXPECT_EQ(hq().cpUsed, 0);
+		EXPECT_EQ(window.toggleCreateFSLabel.caption(), "");
+		click(window, window.createFSImage);
+	});
+	EXPECT_EQ(hq().cpUsed, 1);
+
+	runDay();
+	const int usedAfterTheDay = hq().cpUsed;
+	openFootSoldierWindow(region, [&](TstateMachinesForm& window) {
+		ASSERT_TRUE(window.box()->isCreatingFootSoldier());
+		click(window, window.createFSImage);
+		EXPECT_FALSE(window.box()->isCreatingFootSoldier());
+	});
+	EXPECT_EQ(hq().cpUsed, usedAfterTheDay);
+
+	hq().cpUsed = hq().cpCapacity;
+	openFootSoldierWindow(region, [&](TstateMachinesForm& window) {
+		answerMessage();
+		click(window, window.createFSImage);
+		EXPECT_FALSE(window.box()->isCreatingFootSoldier());
+		EXPECT_EQ(hq().cpUsed, hq().cpCapacity);
+	});
+	EXPECT_EQ(messages, std::vector<std::string>{"Not enough CPs!"});
+}
+
+} // namespace
