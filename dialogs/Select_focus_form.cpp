@@ -74,11 +74,6 @@ const std::vector<gui::PlaceholderEntry>& focusPlaceholders() {
 	return table;
 }
 
-gui::Colour issueColour(const Game& game, int topic) {
-	const std::array<int, 3> rgb = game.getIssueColour(topic);
-	return gui::Colour(rgb[0] & 0xFF) | gui::Colour(rgb[1] & 0xFF) << 8 | gui::Colour(rgb[2] & 0xFF) << 16;
-}
-
 } // namespace
 
 TselectFocusForm::TselectFocusForm(Game& runningGame, gui::Form* owner)
@@ -198,7 +193,7 @@ void TselectFocusForm::refresh() {
 		if (mode == kModeSpeech && topic < kNumAttributes) {
 			label.setCaption("");
 		} else {
-			label.font.colour = issueColour(game, topic);
+			label.font.colour = rgbColour(game.getIssueColour(topic));
 			label.setCaption(game.getIssueName(topic) +
 			                 (player->getTheme().isIssueInTheme(topic) ? " - In Theme" : ""));
 		}
