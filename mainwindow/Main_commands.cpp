@@ -1,7 +1,10 @@
 #include "mainwindow/Main_form.h"
 
 #include "campaign/Player.h"
+#include "dialogs/Platform_form.h"
+#include "dialogs/Players_info_form.h"
 #include "dialogs/Spin_meisters_form.h"
+#include "dialogs/Theme_form.h"
 #include "engine/Game.h"
 #include "mainwindow/Turn_summary.h"
 #include "platform/Application.h"
@@ -22,11 +25,11 @@ void TmainForm::wireCommands() {
 
 	at("endorsersButton").onClick = [this] { afterCommand(); };
 
-	at("themeButton").onClick = [this] { afterCommand(); };
+	at("themeButton").onClick = [this] { themeButtonClick(); };
 
-	at("platformButton").onClick = [this] { afterCommand(); };
+	at("platformButton").onClick = [this] { platformButtonClick(); };
 
-	at("playersButton").onClick = [this] { afterCommand(); };
+	at("playersButton").onClick = [this] { playersButtonClick(); };
 
 	at("graphsButton").onClick = [this] { afterCommand(); };
 
@@ -90,6 +93,32 @@ void TmainForm::spinButtonClick() {
 void TmainForm::recapButtonClick() {
 	if (!game) return;
 	showCommandWindow<TturnSummaryForm>(*this);
+	afterCommand();
+}
+
+void TmainForm::themeButtonClick() {
+	if (!game) return;
+	showCommandWindow<TthemeForm>(*this);
+	afterCommand();
+}
+
+void TmainForm::platformButtonClick() {
+	if (!game) return;
+	{
+		TplatformForm platform(*this, this);
+		platform.playerIndex = game->getCurrentPlayerIndex();
+		platform.regionIndex = selectedRegion;
+		platform.showModal();
+		gui::processPendingEvents();
+	}
+	afterCommand();
+}
+
+void TmainForm::playersButtonClick() {
+	if (!game) return;
+	TplayersInfoForm players(*this);
+	players.showModal();
+	gui::processPendingEvents();
 	afterCommand();
 }
 

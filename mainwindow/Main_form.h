@@ -153,6 +153,9 @@ private:
 	void pMoveButtonClick();
 	void spinButtonClick();
 	void recapButtonClick();
+	void themeButtonClick();
+	void platformButtonClick();
+	void playersButtonClick();
 	void strategyButtonClick();
 	void lessTargetingPointsButtonClick();
 	void moreTargetingPointsButtonClick();
