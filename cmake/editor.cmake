@@ -1,8 +1,9 @@
-# The candidate editor stellic: its windows on the platform layer and the scenario text library
-# only (no game code), and the program itself in the program folder beside the game.
+# The candidate editor stellic: its windows on the platform layer, the scenario text library and the
+# game's word wrapping only (no other game code), and the program itself in the program folder
+# beside the game.
 file(GLOB ZELK_EDITOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/editor/*.cpp)
 add_library(zelk_editor STATIC ${ZELK_EDITOR_SOURCES})
-target_link_libraries(zelk_editor PUBLIC zelk_platform zelk_scenario_text)
+target_link_libraries(zelk_editor PUBLIC zelk_platform zelk_scenario_text zelk_text_wrap)
 
 add_executable(stellic apps/stellic.cpp)
 target_link_libraries(stellic PRIVATE zelk_editor)

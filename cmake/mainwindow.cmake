@@ -31,3 +31,16 @@ function(zelk_smoke_test)
 	set_tests_properties(ZelkUnderXvfb.StartsShowsItsWindowAndClosesCleanly PROPERTIES TIMEOUT 180)
 endfunction()
 cmake_language(DEFER CALL zelk_smoke_test)
+
+# The whole-game test: the game program with a player built in plays a short campaign to the end
+# through the program's own event loop and timers.
+add_executable(zelk_whole_game ${CMAKE_SOURCE_DIR}/apps/zelk.cpp ${CMAKE_SOURCE_DIR}/tests/e2e/Whole_game_driver.cpp)
+target_link_libraries(zelk_whole_game PRIVATE zelk_mainwindow)
+add_dependencies(zelk_whole_game zelk zelk_fixture_pictures)
+function(zelk_whole_game_test)
+	add_test(NAME WholeGame.AShortCampaignPlaysFromTheStartWindowToTheHighScoresAndExits
+		COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/whole_game.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:zelk_whole_game>
+			${CMAKE_SOURCE_DIR}/tests/fixtures/scenarios/quellmark ${ZELK_FIXTURE_PICTURES_DIR})
+	set_tests_properties(WholeGame.AShortCampaignPlaysFromTheStartWindowToTheHighScoresAndExits PROPERTIES TIMEOUT 900)
+endfunction()
+cmake_language(DEFER CALL zelk_whole_game_test)

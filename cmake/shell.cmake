@@ -4,8 +4,12 @@
 file(GLOB ZELK_SHELL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/*.cpp)
 # The scenario list is built into the text library the editor shares (root CMakeLists.txt).
 list(REMOVE_ITEM ZELK_SHELL_SOURCES ${CMAKE_SOURCE_DIR}/shell/Scenario_list.cpp)
+# Word wrapping is shared with the candidate editor, which links no other game window code.
+list(REMOVE_ITEM ZELK_SHELL_SOURCES ${CMAKE_SOURCE_DIR}/shell/Text_wrap.cpp)
+add_library(zelk_text_wrap STATIC ${CMAKE_SOURCE_DIR}/shell/Text_wrap.cpp)
+target_link_libraries(zelk_text_wrap PUBLIC zelk_platform zelk_scenario_text)
 add_library(zelk_shell STATIC ${ZELK_SHELL_SOURCES})
-target_link_libraries(zelk_shell PUBLIC zelk_platform zelk_model)
+target_link_libraries(zelk_shell PUBLIC zelk_platform zelk_model zelk_text_wrap)
 
 # The shell's window tests draw with the generated skin and button pictures.
 function(zelk_shell_test_content)

@@ -17,9 +17,16 @@ namespace {
 
 // The most characters a name field takes when typed.
 constexpr int kNameLimit = 10;
+constexpr int kCrusaderNameLimit = 20;
 
 const char* const kCouldNotSaveName = "Could not save that file name - you might have used some illegal characters. "
                                      "Try again with another file name.";
+
+// The limit holds what is typed; a longer value given by the program shows whole.
+void showWhole(gui::Edit& edit, const std::string& value, int limit) {
+	edit.setMaxLength(std::max(limit, static_cast<int>(value.size())));
+	edit.setText(value);
+}
 
 bool onlyDigits(const std::string& text) {
 	return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -62,8 +69,12 @@ TcandidateEditorForm::TcandidateEditorForm()
 	firstNameEdit.setMaxLength(kNameLimit);
 	lastNameEdit.setMaxLength(kNameLimit);
 	blurbMemo.setMaxLength(kBlurbLimit);
-	crusaderNameEdit.setMaxLength(20);
-	crusaderNameEdit.setText("New Crusader Name Here");
+	showWhole(crusaderNameEdit, "New Crusader Name Here", kCrusaderNameLimit);
+	// Once the starting text is shortened or replaced, the limit is the field's own again.
+	crusaderNameEdit.onChange = [this] {
+		if (static_cast<int>(crusaderNameEdit.text().size()) <= kCrusaderNameLimit)
+			crusaderNameEdit.setMaxLength(kCrusaderNameLimit);
+	};
 	crusadersGroupBox.setHelpContext(10000);
 	removeCandidateButton.setVisible(false);
 	runningMatesGroupBox.setVisible(false);
@@ -85,7 +96,8 @@ TcandidateEditorForm::TcandidateEditorForm()
 TcandidateEditorForm::~TcandidateEditorForm() = default;
 
 void TcandidateEditorForm::FormShow() {
-	centreOnScreen(*this);
+	// Centred even on a screen smaller than the window, whose title bar may then lie above it.
+	centreOnScreen(*this, false);
 	if (shownBefore) return;
 	shownBefore = true;
 	runStartFlow();
@@ -176,14 +188,11 @@ void TcandidateEditorForm::adopt(Selection&& s) {
 void TcandidateEditorForm::showCandidate() {
 	scenarioLabel.setCaption(scenarioList[scenarioIndex]);
 	partyLabel.setCaption(partyNames[partyIndex]);
-	// The limits hold what is typed; a longer value from the file stays whole rather than being cut
-	// short by the next save.
+	// A longer value from the file stays whole rather than being cut short by the next save.
 	for (const auto& [edit, value] : {std::pair{&titleEdit, &candidate.title},
 	                                  std::pair{&firstNameEdit, &candidate.firstName},
-	                                  std::pair{&lastNameEdit, &candidate.lastName}}) {
-		edit->setMaxLength(std::max(kNameLimit, static_cast<int>(value->size())));
-		edit->setText(*value);
-	}
+	                                  std::pair{&lastNameEdit, &candidate.lastName}})
+		showWhole(*edit, *value, kNameLimit);
 	blurbMemo.setMaxLength(std::max(kBlurbLimit, static_cast<int>(candidate.blurb.size())));
 	sexLabel.setCaption(candidate.sex);
 	ageMaskEdit.setText(std::to_string(candidate.age));
@@ -274,7 +283,14 @@ std::string TcandidateEditorForm::typeFileName() {
 	nameBoxForm.nameEdit.setText("");
 	for (;;) {
 		if (nameBoxForm.showModal() != 1) return "";
-		const std::string base = fileBaseName(nameBoxForm.nameEdit.text());
+		// The party's list holds the name trimmed, and a name it would skip or stop at locks the
+		// candidate, or the whole party, out of the editor and the game.
+		std::string typed = nameBoxForm.nameEdit.text();
+		if (std::string fault; !cleanTypedFileName(typed, fault)) {
+			gui::messageBox(fault, "Could not save");
+			continue;
+		}
+		const std::string base = fileBaseName(typed);
 		if (base.empty()) continue;
 		// A name that leads into another folder would write where the game never looks.
 		if (base.find_first_of("/\\") != std::string::npos) {

@@ -125,6 +125,8 @@ public:
 	gui::ComboBox frenchBonusComboBox{candidateStatsGroupBox, 520, 247, 145};
 
 	gui::GroupBox crusadersGroupBox{*this, 8, 348, 369, 111, "Crusaders"};
+	// Above the list, clear of the group's own caption at its left.
+	gui::Label crusadersLabel{crusadersGroupBox, 96, 4, "Crusaders:"};
 	gui::ListBox crusadersListBox{crusadersGroupBox, 8, 18, 161, 81};
 	gui::PushButton addCrusaderButton{crusadersGroupBox, 184, 12, 169, 25, "Add Crusader"};
 	gui::Edit crusaderNameEdit{crusadersGroupBox, 184, 44, 145, 21};

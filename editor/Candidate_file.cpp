@@ -191,6 +191,19 @@ std::string fileBaseName(const std::string& name) {
 	return name.substr(0, name.find('.'));
 }
 
+bool cleanTypedFileName(std::string& name, std::string& fault) {
+	if (isBlank(name)) {
+		fault = "The file name is empty. Type a name for the candidate file.";
+		return false;
+	}
+	if (readersMisreadLine(name)) {
+		fault = misreadMessage("The file name", name);
+		return false;
+	}
+	cleanUpLine(name);
+	return true;
+}
+
 std::string largePortraitName(const std::string& candidateFile) {
 	return fileBaseName(candidateFile) + "large_user.bmp";
 }

@@ -66,6 +66,10 @@ std::string removeBlurbLineBreaks(const std::string& blurb);
 // The part of a file name before its first "."; empty when it begins with ".".
 std::string fileBaseName(const std::string& name);
 
+// A typed candidate file name, trimmed as the party's list will hold it; false, with a message
+// naming the rule, when that list's reader would drop it (empty, "//") or stop at it ("@").
+bool cleanTypedFileName(std::string& name, std::string& fault);
+
 // The portraits the editor writes beside candidate file name.
 std::string largePortraitName(const std::string& candidateFile);
 std::string smallPortraitName(const std::string& candidateFile);

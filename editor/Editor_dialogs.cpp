@@ -3,6 +3,7 @@
 #include "editor/Editor_files.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "shell/Text_wrap.h"
 
 #include <algorithm>
 
@@ -11,28 +12,6 @@ namespace {
 const gui::Font kPlatformFont{"Arial", 8, gui::kBlack};
 // The room a description has: the distance between the two columns less 10.
 constexpr int kDescriptionWidth = 334;
-
-// The text broken at blanks into lines no wider than width; a word wider than that stands alone.
-LineList wrapWords(const std::string& text, int width) {
-	LineList lines;
-	std::string line;
-	size_t start = 0;
-	while (start <= text.size()) {
-		size_t end = text.find(' ', start);
-		if (end == std::string::npos) end = text.size();
-		const std::string word = text.substr(start, end - start);
-		const std::string longer = line.empty() ? word : line + " " + word;
-		if (!line.empty() && gui::textWidth(kPlatformFont, longer) > width) {
-			lines.push_back(line);
-			line = word;
-		} else {
-			line = longer;
-		}
-		start = end + 1;
-	}
-	if (!line.empty()) lines.push_back(line);
-	return lines;
-}
 
 // As much of text as fits into width.
 std::string cutToWidth(std::string text, int width) {
@@ -57,9 +36,10 @@ void EditorDialog::FormPaint() {
 	canvas().fillRect({0, 0, width(), height()});
 }
 
-void centreOnScreen(gui::Form& window) {
-	window.setPosition(std::max(0, (gui::screenWidth() - window.width()) / 2),
-	                   std::max(0, (gui::screenHeight() - window.height()) / 2));
+void centreOnScreen(gui::Form& window, bool clamped) {
+	const int left = (gui::screenWidth() - window.width()) / 2;
+	const int top = (gui::screenHeight() - window.height()) / 2;
+	window.setPosition(clamped ? std::max(0, left) : left, clamped ? std::max(0, top) : top);
 }
 
 // --- Start window ---
@@ -177,7 +157,7 @@ TplatformCEForm::TplatformCEForm() : EditorDialog(734, 573, "Candidate's Platfor
 }
 
 void TplatformCEForm::FormShow() {
-	centreOnScreen(*this);
+	centreOnScreen(*this, true);
 	readIssueTexts();
 	showPlatform();
 }
@@ -202,7 +182,7 @@ void TplatformCEForm::showPlatform() {
 		if (i < static_cast<int>(descriptions.size()) && position >= 1 &&
 		    position <= static_cast<int>(descriptions[i].size()))
 			description = descriptions[i][position - 1];
-		const LineList lines = wrapWords(description, kDescriptionWidth);
+		const LineList lines = wrapLines(description, description.size(), kDescriptionWidth, kPlatformFont);
 		row.description->setCaption(lines.empty() ? "" : lines[0]);
 		if (lines.size() < 2)
 			row.description2->setCaption("");

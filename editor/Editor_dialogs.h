@@ -25,8 +25,8 @@ protected:
 	void FormPaint() override;
 };
 
-// Half the free screen on each side, never above or left of the screen's edge.
-void centreOnScreen(gui::Form& window);
+// Half the free screen on each side; when clamped, never above or left of the screen's edge.
+void centreOnScreen(gui::Form& window, bool clamped);
 
 // New candidate, edit a candidate, or leave.
 class TstartupForm : public EditorDialog {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -179,6 +180,10 @@ public:
 	bool isCampaignOver() const;
 	// Resolves the day for every party and moves the date on by one day.
 	void processDay();
+	// One of the day's steps below. A test that watches the day is told each step just before it
+	// runs, in the order the day runs them; the programs never watch.
+	using DayStep = void (Game::*)();
+	std::function<void(DayStep)> dayStepWatcher;
 	// A line of the turn summaries: of party alone when onlyThatParty, else of every party. An
 	// empty text is a paragraph break, never the first line and never doubled.
 	void addMessage(int party, const std::string& text, bool onlyThatParty);

@@ -71,10 +71,9 @@ void Game::calculateElectionResults() {
 	allocateUndecidedVoters(tables);
 	addNationalMomentumBonus(tables);
 	normaliseRidingShares(tables);
-	if (preferentialVoting) {
-		runPreferentialTransfers();
-		normaliseRidingShares(tables);
-	}
+	if (preferentialVoting) runPreferentialTransfers();
+	// Again without transfers too: a first scaling that truncates below 1000 is scaled once more.
+	normaliseRidingShares(tables);
 	computeRidingVotes(tables);
 	storeFinalShares();
 	sumRegionVotes();

@@ -19,7 +19,7 @@ const std::array<const char*, 5> kEconomyWords{"Very Weak", "Weak", "Mediocre", 
 } // namespace
 
 void Game::randomExternalEvent() {
-	if (!percentChance(kEventChance)) return;
+	if (areRandomExternalEventsOn() == 0 || !percentChance(kEventChance)) return;
 	const std::vector<double> before = getNationalMomentumScores();
 	const int topic = kNumAttributes + random(kNumIssues);
 	RASKintArray& profile = country->getIssueProfile();

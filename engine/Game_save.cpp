@@ -288,14 +288,11 @@ void Game::load(SaveLineReader& reader) {
 	economyLevel = reader.integer();
 	reservedInt = reader.integer();
 
-	// An external event draws a headline from its issue's list, so every issue needs one.
+	// An issue's list may be empty, as a scenario's group may be: its events make no story.
 	reader.exactCount(kNumIssues, "issue event list");
 	issueExternalEvents.clear();
-	for (int issue = 0; issue < kNumIssues; ++issue) {
-		at = reader.lineNumber();
+	for (int issue = 0; issue < kNumIssues; ++issue)
 		issueExternalEvents.push_back(reader.textList(kTextListLimit, "issue event"));
-		if (issueExternalEvents.back().empty()) throw lineError("an issue has no external events", at);
-	}
 	const int numDescriptions = reader.integerInRange(0, kItemLimit, "issue position description list count");
 	issuePositionDescriptions.clear();
 	for (int issue = 0; issue < numDescriptions; ++issue)

@@ -13,8 +13,11 @@
 #include "platform/Services.h"
 #include "platform/core/File_error.h"
 #include "shell/Election_form.h"
+#include "shell/Main_graphics.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
+#include "shell/Select_player_form.h"
+#include "shell/Select_scenario_form.h"
 #include "shell/Start_form.h"
 
 void TmainForm::runStartScreen() {
@@ -27,12 +30,15 @@ void TmainForm::runStartScreen() {
 			return chosen.has_value();
 		};
 		actions.loadGame = [this] { return loadGame() == 1; };
-		actions.showHelpContents = [this] { gui::requestHelp(helpContext); };
 		StartWindowSettings settings;
 		settings.soundOn = soundOn;
 		settings.firstStartOfRun = firstStart != 0;
 		settings.highScoreFile = highScoreFile;
+		selectPlayerForm = std::make_unique<TselectPlayerForm>(backgroundGraphicsFolder);
+		selectScenarioForm = std::make_unique<TselectScenarioForm>(*selectPlayerForm, backgroundGraphicsFolder, this);
 		const int result = runStartWindow(actions, settings);
+		selectScenarioForm.reset();
+		selectPlayerForm.reset();
 		firstStart = 0;
 		if (result == kStartResultGameLoaded && game) {
 			// A loaded game goes on with the saved turn, without the turn-start sequence.
@@ -53,6 +59,13 @@ void TmainForm::runStartScreen() {
 		if (!built) continue;
 		loadCapitolPicture();
 		refreshScreen();
+		// The first game of a run is chosen while the main window is still being shown: it comes on
+		// screen now, so that the first turn's windows open over the campaign rather than an empty
+		// screen.
+		if (!isVisible()) {
+			centreForm(*this);
+			reveal();
+		}
 		runAfterTurnSequence();
 		return;
 	}
@@ -60,10 +73,10 @@ void TmainForm::runStartScreen() {
 
 bool TmainForm::createNewGame(const NewGameChoices& choices) {
 	stickyView = 0;
+	// Up until the first player is called: the pictures and the start of the campaign take their time too.
 	std::unique_ptr<TmessageForm> notice = showWorkingNotice("Creating game ... Please wait.", *this);
 	// The builder names the file of any fault that ends the building, and returns no game.
 	std::unique_ptr<Game> built = NewGameInitializer::buildGame(choices);
-	notice.reset();
 	if (!built) return false;
 	adoptNewGame(std::move(built), choices.folder);
 	if (!loadScenarioPictures()) {
@@ -76,6 +89,7 @@ bool TmainForm::createNewGame(const NewGameChoices& choices) {
 	game->startCampaign();
 	mapMode = 0;
 	game->nextPlayer(selectedRegion);
+	notice.reset();
 	return true;
 }
 
@@ -147,6 +161,9 @@ void TmainForm::doneButtonClick() {
 	}
 	if (cover) {
 		nextPlayerShape.showHint = false;
+		// The hover text describes what the party leaving the screen saw, where its rivals' leaders
+		// are among it: the next party must not find it under the cover nor after it.
+		helpLabel.setCaption("");
 		drawScreen();
 		repaint();
 	}

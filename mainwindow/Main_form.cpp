@@ -92,7 +92,7 @@ const gui::PlaceholderEntry kMainPlaceholders[] = {
     LABEL("dateLabel", 539, 38, kHeading),
     LABEL("daysLeftLabel", 539, 54, kText),
     LABEL("regionLabel", 539, 76, kHeading),
-    LABEL("howMuchAheadLabel", 539, 96, kText),
+    LABEL("howMuchAheadLabel", 539, 92, kText),
     LABEL("electoralVotesLabel", 619, 72, kText),
     LABEL("regionalPercentage1Label", 568, 126, kValue),
     LABEL("regionalPercentage2Label", 568, 144, kValue),
@@ -136,7 +136,7 @@ const gui::PlaceholderEntry kMainPlaceholders[] = {
     {"numElectVotes3rdLabel", Kind::Label, 547, 303, 0, 0, 1, "", "", {"Arial", 10, gui::kWhite, true}},
     {"numElectVotes4thLabel", Kind::Label, 547, 324, 0, 0, 1, "", "", {"Arial", 10, gui::kWhite, true}},
     LABEL("numElectVotesTooCloseLabel", 547, 345, kValue),
-    LABEL("numConstituenciesTotalLabel", 539, 367, kText),
+    LABEL("numConstituenciesTotalLabel", 539, 365, kText),
     LABEL("changeElectVotes1stLabel", 600, 261, kText),
     LABEL("changeElectVotes2ndLabel", 600, 282, kText),
     LABEL("changeElectVotes3rdLabel", 600, 303, kText),
@@ -150,7 +150,7 @@ const gui::PlaceholderEntry kMainPlaceholders[] = {
     LABEL("moneyChangeLabel", 150, 497, kText),
     LABEL("energyLabel", 150, 514, kText),
     {"energyPerTurnLabel", Kind::Label, 160, 530, 0, 0, 1, "", "", {"Arial", 7, gui::kWhite}},
-    LABEL("wherePresidentLabel", 298, 466, kText),
+    LABEL("wherePresidentLabel", 298, 462, kText),
     LABEL("presidentActivityLabel", 303, 487, kValue),
     LABEL("presidentActivityFocusLabel", 303, 503, kText),
     LABEL("newsChanceLabel", 491, 487, kValue),
@@ -403,10 +403,8 @@ TmainForm::TmainForm()
 	graphics().issueIcons = &issueIconList;
 	makeIconImages();
 	chooseNewGame = [this]() -> std::optional<NewGameChoices> {
-		TselectPlayerForm playerForm(backgroundGraphicsFolder);
-		TselectScenarioForm scenarioForm(playerForm, backgroundGraphicsFolder, this);
-		if (scenarioForm.showModal() == gui::kResultCancel) return std::nullopt;
-		return scenarioForm.getNewGameChoices();
+		if (!selectScenarioForm || selectScenarioForm->showModal() == gui::kResultCancel) return std::nullopt;
+		return selectScenarioForm->getNewGameChoices();
 	};
 	wireCommands();
 }
@@ -421,7 +419,8 @@ Player& TmainForm::currentPlayer() const {
 
 void TmainForm::makeIconImages() {
 	// Small marks of the icon buttons' meaning: a disc per icon, the battleground (4) a red star-like
-	// burst and the ad marker (7) a screen.
+	// burst and the ad marker (7) a screen. The activity's power (19) has none: its "Power: " line
+	// starts where the disc would stand.
 	static const gui::Colour colours[] = {0x00C0FF, 0x40C040, 0xFF8040, 0xC080FF, 0x0000FF, 0x40C040, 0xC080FF,
 	                                      0xFF8040, 0x80FFFF, 0xFFFFFF, 0x00FFFF, 0xFFFF80, 0xFFFF80, 0x40FF40,
 	                                      0x00FFFF, 0xFFFFFF, 0x80FF80, 0x40FF40, 0x40FF40, 0x0080FF, 0xFFFFFF};
@@ -438,7 +437,7 @@ void TmainForm::makeIconImages() {
 		} else if (i == 4) {
 			canvas.polygon({{16, 2}, {20, 12}, {30, 12}, {22, 19}, {25, 30}, {16, 23}, {7, 30}, {10, 19}, {2, 12},
 			                {12, 12}});
-		} else {
+		} else if (i != 19) {
 			canvas.ellipse(10, 10, 22, 22);
 		}
 		iconImages.addMasked(icon, gui::kWhite);
@@ -482,7 +481,8 @@ void TmainForm::FormClose() {
 }
 
 void TmainForm::FormMouseDown(gui::MouseButton, int x, int y) {
-	startWindowDrag(x, y, at("applicationTitleShape").height, *this);
+	// A maximised window fills the screen and stays where it is.
+	if (!isMaximised()) startWindowDrag(x, y, at("applicationTitleShape").height, *this);
 }
 
 void TmainForm::FormMouseMove(int x, int y) {
@@ -583,8 +583,12 @@ void TmainForm::drawScreen() {
 		MainGraphics::drawOutlinedText(canvas, label->font.colour, 0, gui::kBlack, label->font.name, label->font.size,
 		                               label->left, label->top, label->caption(), false);
 	drawSeatBar(canvas);
-	if (nextPlayerShape.isShown()) drawShape(canvas, nextPlayerShape);
-	drawFormBorder(*this, canvas);
+	const bool covered = nextPlayerShape.isShown();
+	if (covered) drawShape(canvas, nextPlayerShape);
+	// A maximised window has no octagon to outline.
+	if (!isMaximised()) drawFormBorder(*this, canvas);
+	// The flag names the area the leaving party had selected: the cover hides it with the rest.
+	if (covered) return;
 	const gui::Placeholder& flag = at("regionFlagButton");
 	canvas.draw(flag.left, flag.top, flagPicture);
 }

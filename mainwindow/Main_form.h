@@ -17,6 +17,8 @@
 
 class Game;
 class Player;
+class TselectPlayerForm;
+class TselectScenarioForm;
 
 class TmainForm : public OwnerDrawnForm, public MainFormCore {
 public:
@@ -166,6 +168,10 @@ private:
 	void afterCommand();
 
 	std::unique_ptr<Game> game;
+	// The scenario and party windows of one visit of the start window, made when it opens and freed
+	// when it closes: the difficulty and options chosen in them last through Cancel and another New Game.
+	std::unique_ptr<TselectPlayerForm> selectPlayerForm;
+	std::unique_ptr<TselectScenarioForm> selectScenarioForm;
 	gui::Bitmap pristineMap;
 	gui::Bitmap flagPicture;
 	gui::ImageList issueIconList{32, 32};

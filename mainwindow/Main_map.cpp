@@ -244,9 +244,8 @@ void TmainForm::drawMapOverlays(gui::Bitmap& map) const {
 		for (int region = 0; region < country.getNumRegions(); ++region) {
 			const auto [at, text] = label(region);
 			const int targeted = hq.getNumTargetedSeats(region);
-			// The projection of ridings still to win comes with the polls; until then every targeted
-			// riding counts as not yet won.
-			const int notWon = targeted;
+			const int notWon = game->getNumTargetedRidingsNotWon(game->getCurrentPlayerIndex(), region,
+			                                                     graphics().mainMapTwoPartyView != 0);
 			const int won = targeted - notWon;
 			const int beingTargeted = hq.getNumSeatsBeingTargeted(region);
 			const std::string first = won >= 1 ? std::to_string(won) + "  " : "";

@@ -10,8 +10,10 @@
 #include "platform/core/File_error.h"
 #include "shell/Drawing_functions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,19 @@ int goalValue(const LineList& goals, const std::string& keyword, int fallback) {
 	} catch (const std::exception&) {
 		return fallback;
 	}
+}
+
+// Per party, the ridings of the region that it leads on the viewer's two-party shares: projected
+// after the transfers where preferences count, else by more than 3 points.
+std::vector<int> ridingsLed(const Game& game, int viewer, int region, const std::vector<int>& shares) {
+	const int parties = game.getNumPlayers();
+	const Electorate& electorate = game.getCountry().getElectorate(region);
+	std::vector<int> counts(static_cast<size_t>(parties), 0);
+	for (int party = 0; party < parties; ++party)
+		counts[static_cast<size_t>(party)] = game.isPreferentialVoting()
+		                                         ? game.getNumProjectedRidingsWon(region, viewer, party)
+		                                         : electorate.getNumRidingsLeading(shares.data(), party, parties);
+	return counts;
 }
 
 } // namespace
@@ -216,51 +231,92 @@ void TmainForm::updateSeatBox() {
 	const PollData& poll = currentPlayer().getOwnPoll();
 	const Seats* seats = poll.getSeats();
 	const bool region = game->isValidRegion(selectedRegion);
+	const bool twoParty = graphics().mainMapTwoPartyView != 0;
 	const Country& country = game->getCountry();
+	const int viewer = game->getCurrentPlayerIndex();
+	const int numRegions = game->getNumRegions();
+	const size_t parties = static_cast<size_t>(std::max(1, game->getNumPlayers()));
 	static const char* const changeNames[] = {"changeElectVotes1stLabel", "changeElectVotes2ndLabel",
 	                                          "changeElectVotes3rdLabel", "changeElectVotes4thLabel"};
-	std::vector<int32_t> winners(static_cast<size_t>(std::max(1, game->getNumPlayers())), 0);
-	if (seats && region) seats->getRegionWinners(selectedRegion, winners.data());
+	// The two-party view counts the ridings each party leads on the two-party projection, in the
+	// region or summed over the country.
+	std::vector<int> led(parties, 0);
+	std::vector<int32_t> winners(parties, 0);
+	if (twoParty) {
+		for (int r = region ? selectedRegion : 0; r < (region ? selectedRegion + 1 : numRegions); ++r) {
+			std::vector<int> shares;
+			game->getRegionalPollShares(viewer, shares, r);
+			const std::vector<int> counts = ridingsLed(*game, viewer, r, shares);
+			for (size_t party = 0; party < counts.size() && party < parties; ++party)
+				led[party] += counts[party];
+			if (region) {
+				std::vector<int> flags;
+				game->getRegionLeaders(r, shares, viewer, game->isPreferentialVoting(), flags);
+				std::copy_n(flags.begin(), std::min(flags.size(), parties), winners.begin());
+			}
+		}
+	} else if (seats && region) {
+		seats->getRegionWinners(selectedRegion, winners.data());
+	}
 	for (int row = 0; row < 4; ++row) {
 		gui::Placeholder& label = *seatNumberLabels[static_cast<size_t>(row)];
 		gui::Placeholder& change = at(changeNames[row]);
 		const int party = partyListScrollOffset + row;
 		const Player* shown = partyAt(*game, party);
-		if (!shown || !seats) {
+		if (!shown || (!seats && !twoParty)) {
 			label.setCaption("");
 			change.setCaption("");
 			continue;
 		}
 		label.font.colour = shown->mainColour;
 		std::string text;
-		if (region) {
+		if (twoParty) {
+			const int won = led[static_cast<size_t>(party)];
+			text = std::to_string(won) + (won >= country.getMajority() ? " *" : "");
+			change.setCaption(formatSignedChange(region ? poll.getProjectedSeatsChange(selectedRegion, party)
+			                                            : poll.getNationalProjectedSeatsChange(party, numRegions),
+			                                     false, ""));
+		} else if (region) {
 			const int won = seats->getSeatsByRegion(selectedRegion, party);
 			text = std::to_string(won) + (won >= country.getMajority() ? " *" : "");
-			if (winners[static_cast<size_t>(party)] == 1) text += " *";
 			change.setCaption(formatSignedChange(seats->getChangeSeatsByRegion(selectedRegion, party), false, ""));
 		} else {
 			const int won = seats->getSeatsByNation(party);
 			text = std::to_string(won) + (won >= seats->getSeatsNeededForMajority() ? " *" : "");
 			change.setCaption(formatSignedChange(seats->getChangeSeatsByNation(party), false, ""));
 		}
+		if (region && winners[static_cast<size_t>(party)] == 1) text += " *";
 		label.setCaption(text);
 	}
 	gui::Placeholder& tooClose = at("numElectVotesTooCloseLabel");
 	gui::Placeholder& tooCloseChange = at("changeElectVotesTooCloseLabel");
 	gui::Placeholder& total = at("numConstituenciesTotalLabel");
-	if (!seats) {
+	if (twoParty) {
+		const int ridings = region ? country.getNumRidingsInRegion(selectedRegion)
+		                           : country.getFirstRidingOfRegion(numRegions);
+		int counted = 0;
+		for (int count : led)
+			counted += count;
+		tooClose.setCaption(std::to_string(ridings - counted));
+		tooCloseChange.setCaption(formatSignedChange(
+		    region ? poll.getProjectedSeatsChange(selectedRegion, PollData::kTooCloseToCall)
+		           : poll.getNationalProjectedSeatsChange(PollData::kTooCloseToCall, numRegions),
+		    false, ""));
+		total.setCaption(std::to_string(ridings) + " total");
+	} else if (!seats) {
 		tooClose.setCaption("");
 		tooCloseChange.setCaption("");
 		total.setCaption("");
 		return;
+	} else {
+		tooClose.setCaption(std::to_string(region ? seats->getUndecidedSeatsByRegion(selectedRegion)
+		                                          : seats->getUndecidedSeatsByNation()));
+		tooCloseChange.setCaption(formatSignedChange(region ? seats->getChangeSeatsByRegionUndecided(selectedRegion)
+		                                                    : seats->getChangeSeatsByNationUndecided(),
+		                                             false, ""));
+		total.setCaption(
+		    std::to_string(region ? seats->getRegionTotalSeats(selectedRegion) : seats->getTotalSeats()) + " total");
 	}
-	tooClose.setCaption(std::to_string(region ? seats->getUndecidedSeatsByRegion(selectedRegion)
-	                                          : seats->getUndecidedSeatsByNation()));
-	tooCloseChange.setCaption(formatSignedChange(region ? seats->getChangeSeatsByRegionUndecided(selectedRegion)
-	                                                    : seats->getChangeSeatsByNationUndecided(),
-	                                             false, ""));
-	total.setCaption(std::to_string(region ? seats->getRegionTotalSeats(selectedRegion) : seats->getTotalSeats()) +
-	                 " total");
 	const gui::Placeholder& box = at("electoralVotesShape");
 	total.left = box.left + box.width / 2 - total.width / 2;
 }
@@ -325,7 +381,11 @@ void TmainForm::updatePercentagePanel() {
 	undecidedChange.setCaption("");
 	undecidedPublic.setCaption("");
 	if (twoParty) {
-		alignRight(undecided, std::to_string(poll.getTwoPartyUndecided(area)) + "%", 691);
+		// The poll holds the undecided in tenths of a percent; the panel shows whole percent, cut.
+		const int tenths = poll.getRegionRow(area)[riding_record::kUndecided];
+		alignRight(undecided, std::to_string(static_cast<int>(tenths * 0.1)) + "%", 691);
+		undecidedChange.setCaption(
+		    formatSignedChange(poll.getTwoPartyRowChange(area)[riding_record::kUndecided], false, ""));
 		if (publicPoll) undecidedPublic.setCaption("(" + std::to_string(publicPoll->getTwoPartyUndecided(area)) + "%)");
 	} else if (percentages) {
 		alignRight(undecided, std::to_string(percentages->getPercentageUndecided(false, region, area)) + "%", 691);
@@ -445,6 +505,18 @@ void TmainForm::updateAreaAndActivity() {
 			at("pPowerIconButton").showHint = false;
 			at("barnstormingButton").showHint = false;
 			focus.setCaption("Uses Theme");
+			if (activity->basePower != 0) {
+				// One figure per theme slot: the power of each thrust the tour will make here.
+				const Theme& theme = player.getTheme();
+				std::string figures;
+				for (int slot = 0; slot < Theme::kNumSlots; ++slot) {
+					const int slotPower =
+					    game->whatIsPowerBarnstorming(game->getCurrentPlayerIndex(), theme.getIssueForSlot(slot),
+					                                  theme.getWhoForSlot(slot), 0, leader.getCurrentRegion(), -1);
+					figures += (slot ? "/" : "") + std::to_string(std::max(slotPower, 0));
+				}
+				power.setCaption("Power: " + figures);
+			}
 		} else if (activity->name == "Party Fundraiser" || activity->name == "Issue Knowledge" ||
 		           activity->name == "Debate Prep") {
 			focus.setCaption("");
@@ -453,7 +525,9 @@ void TmainForm::updateAreaAndActivity() {
 				                            game->getCurrencySymbol()));
 		} else if (activity->name == "Policy Speech") {
 			at("newsIconButton").showHint = false;
-			news.setCaption(std::to_string(activity->newsChance * 10) + "%");
+			// A scheduled copy carries no news chance of its own: a speech makes the news exactly
+			// when its success roll on its power succeeds, so that roll's chance is shown.
+			news.setCaption(std::to_string(std::clamp(activity->successPower * 10, 0, 100)) + "%");
 			focus.setCaption(game->getIssueName(activity->focus));
 			if (player.getPolicySpeeches().isUsingInsight()) power.setCaption("Insight ");
 		}

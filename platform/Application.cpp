@@ -45,6 +45,16 @@ std::deque<testhook::Responder>& answers() {
 	return queue;
 }
 
+testhook::Responder& standingAnswer() {
+	static testhook::Responder responder;
+	return responder;
+}
+
+std::function<void()>& startHook() {
+	static std::function<void()> start;
+	return start;
+}
+
 std::vector<testhook::ShownMessage>& shown() {
 	static std::vector<testhook::ShownMessage> messages;
 	return messages;
@@ -107,12 +117,25 @@ bool screenless() {
 	return QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal";
 }
 
-bool takeAnswer(const testhook::ModalRequest& request, testhook::ModalAnswer& answer) {
-	if (answers().empty()) return false;
+bool takeAnswer(const testhook::ModalRequest& request, testhook::ModalAnswer& answer, bool* standing) {
+	if (standing) *standing = false;
+	if (answers().empty()) {
+		if (!standingAnswer()) return false;
+		if (standing) *standing = true;
+		// A copy: the responder may replace the standing answer while it runs.
+		testhook::Responder responder = standingAnswer();
+		answer = responder(request);
+		return true;
+	}
 	testhook::Responder responder = std::move(answers().front());
 	answers().pop_front();
 	answer = responder(request);
 	return true;
+}
+
+std::vector<Form*>& runningModalWindows() {
+	static std::vector<Form*> windows;
+	return windows;
 }
 
 } // namespace detail
@@ -127,6 +150,7 @@ Application::Application(int& argc, char** argv, const std::string& title) {
 	setErrorBoxHandler(
 	    [](const std::string& text, const std::string& boxTitle) { messageBox(text, boxTitle); });
 	setHelpHandler(showHelp);
+	if (startHook()) runGuarded(startHook());
 }
 
 Application::~Application() {
@@ -210,6 +234,18 @@ const std::vector<ShownMessage>& shownMessages() {
 }
 void clearShownMessages() {
 	shown().clear();
+}
+
+void answerEvery(Responder responder) {
+	standingAnswer() = std::move(responder);
+}
+
+const std::vector<Form*>& modalWindows() {
+	return detail::runningModalWindows();
+}
+
+void whenApplicationStarts(std::function<void()> start) {
+	startHook() = std::move(start);
 }
 
 } // namespace testhook

@@ -1,11 +1,13 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "platform/Test_hook.h"
 #include "platform/detail/Control_impl.h"
 #include "platform/detail/Form_widget.h"
 #include "platform/detail/Modal_answers.h"
 #include "platform/detail/Qt_bridge.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -339,7 +341,8 @@ int Form::showModal() {
 	request.kind = testhook::ModalKind::Window;
 	request.form = this;
 	testhook::ModalAnswer answer;
-	bool answered = detail::takeAnswer(request, answer);
+	bool standing = false;
+	bool answered = detail::takeAnswer(request, answer, &standing);
 	if (answered && answer.result != 0) result = answer.result;
 	if (result != 0 && !d->closeQuery()) result = 0;
 	if (result == 0) {
@@ -350,7 +353,7 @@ int Form::showModal() {
 			QEventLoop loop;
 			d->loop = &loop;
 			QTimer safety;
-			if (answered) {
+			if (answered && !standing) {
 				// A test that waits for a handler to close the window must not hang the run.
 				safety.setSingleShot(true);
 				QObject::connect(&safety, &QTimer::timeout, &loop, [this, &loop] {
@@ -361,7 +364,10 @@ int Form::showModal() {
 				});
 				safety.start(20000);
 			}
+			std::vector<Form*>& running = detail::runningModalWindows();
+			running.push_back(this);
 			loop.exec();
+			std::erase(running, this);
 			d->loop = nullptr;
 		}
 	}
@@ -375,6 +381,11 @@ int Form::showModal() {
 
 void Form::show() {
 	runGuarded([this] { FormShow(); });
+	d->widget->show();
+	repaint();
+}
+
+void Form::reveal() {
 	d->widget->show();
 	repaint();
 }
@@ -466,6 +477,10 @@ void Form::maximise() {
 	d->widget->setWindowState(d->widget->windowState() | Qt::WindowMaximized);
 }
 
+bool Form::isMaximised() const {
+	return (d->widget->windowState() & Qt::WindowMaximized) != 0;
+}
+
 void Form::bringToFront() {
 	d->widget->raise();
 	d->widget->activateWindow();
@@ -529,3 +544,15 @@ void Form::sendKey(char key) {
 }
 
 } // namespace gui
+
+namespace gui::testhook {
+
+std::vector<Form*> shownWindows() {
+	std::vector<Form*> forms;
+	for (QWidget* widget : QApplication::topLevelWidgets())
+		if (auto* window = dynamic_cast<detail::FormWidget*>(widget); window && window->isVisible())
+			forms.push_back(&window->shownForm());
+	return forms;
+}
+
+} // namespace gui::testhook

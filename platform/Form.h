@@ -190,6 +190,9 @@ public:
 	// refuse) and returns it; a test answer (Test_hook.h) may stand in for the user.
 	int showModal();
 	void show();
+	// Puts the window on the screen without running its show handler: for a window whose show
+	// handler runs other windows' flows before it returns.
+	void reveal();
 	void hide();
 	// Asks the close query; a modal window then ends with result 2.
 	void close();
@@ -212,6 +215,7 @@ public:
 	// task bar (the drag outline).
 	void setTakesFocus(bool takes);
 	void maximise();
+	bool isMaximised() const;
 	void bringToFront();
 	void setFocus();
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -48,6 +49,19 @@ int waveDurationMs(const QString& path) {
 	return 0;
 }
 
+// Asking the system for its audio outputs can take seconds where there is no sound server: the
+// answer is kept for a while, so that a machine without sound does not stall on every click.
+bool hasAudioOutput() {
+	static bool known = false, has = false;
+	static QElapsedTimer asked;
+	if (!known || asked.elapsed() > 30000) {
+		has = !QMediaDevices::audioOutputs().isEmpty();
+		known = true;
+		asked.start();
+	}
+	return has;
+}
+
 // The one channel; it goes with the application object.
 QSoundEffect* channel() {
 	static QPointer<QSoundEffect> effect;
@@ -62,7 +76,7 @@ void playSound(const std::string& path, int flags) {
 	const QString file = QFileInfo(QString::fromLocal8Bit(resolvePath(path))).absoluteFilePath();
 	const int durationMs = waveDurationMs(file);
 	// Without a device Qt would report the sound as playing for ever.
-	if (durationMs <= 0 || QMediaDevices::audioOutputs().isEmpty()) return;
+	if (durationMs <= 0 || !hasAudioOutput()) return;
 
 	QSoundEffect* effect = channel();
 	effect->stop();

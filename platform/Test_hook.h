@@ -61,4 +61,19 @@ struct ShownMessage {
 const std::vector<ShownMessage>& shownMessages();
 void clearShownMessages();
 
+// For a test that runs the whole program: a standing answer for every modal window, message box
+// and file dialog that finds no queued answer. A window it leaves at 0 runs its own loop as it
+// would for a player, with no time limit (such a test keeps limits of its own). Empty: none.
+void answerEvery(Responder responder);
+
+// The modal windows whose loops are running now, the innermost (the one in front) last.
+const std::vector<Form*>& modalWindows();
+
+// Called once when the program's Application has been made, before its first window: where a
+// test built into the program starts its driver.
+void whenApplicationStarts(std::function<void()> start);
+
+// Every window on the screen at this moment, modal or not (notices shown while work goes on).
+std::vector<Form*> shownWindows();
+
 } // namespace gui::testhook

@@ -23,13 +23,18 @@ Timer::Timer(int intervalMs, std::function<void()> onTick)
 
 Timer::~Timer() = default;
 
+// Windows set the same interval and enable a running timer again on every tick of another (the
+// election night's clock); as with the old class library, only a change restarts the count, or a
+// clock reset before each of its ticks would never tick.
 void Timer::setInterval(int ms) {
+	if (ms == intervalMs) return;
 	intervalMs = ms;
 	d->timer.setInterval(ms);
 	if (isEnabled) d->timer.start();
 }
 
 void Timer::setEnabled(bool on) {
+	if (on == isEnabled) return;
 	isEnabled = on;
 	if (on)
 		d->timer.start();

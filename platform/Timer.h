@@ -18,9 +18,11 @@ public:
 	std::function<void()> onTick;
 
 	int interval() const { return intervalMs; }
-	// Changing the interval of a running timer restarts its count.
+	// Changing the interval of a running timer restarts its count; setting the same one changes
+	// nothing.
 	void setInterval(int ms);
 	bool enabled() const { return isEnabled; }
+	// Enabling an enabled timer (or disabling a disabled one) changes nothing: its count goes on.
 	void setEnabled(bool on);
 
 	struct Impl;

@@ -33,6 +33,9 @@ constexpr int kSidePanelRight = 770;
 constexpr int kColumnX[4] = {26, 178, 330, 483};
 constexpr int kDetailRowY[4] = {306, 322, 338, 354};
 constexpr int kUpcomingLines = 7;
+// The commentary's box: what does not fit in it is not shown.
+constexpr int kCommentaryWidth = 119;
+constexpr int kCommentaryHeight = 65;
 
 gui::Font arial(gui::Colour colour, bool bold = false, bool underline = false) {
 	return {"Arial", 8, colour, bold, false, underline};
@@ -66,7 +69,7 @@ const std::vector<gui::PlaceholderEntry>& electionPlaceholders() {
 	    {"mapPanelShape",     gui::Kind::Shape,  kMapPanel.x - 3, kMapPanel.y - 3, 507, 387, 1, "", "", {}, "", panelFrame(gui::kBlack)},
 	    {"partyPanelShape",   gui::Kind::Shape,  px,         py + 46,     kPartyPanelRight - px + 24, 99, 1, "", "", {}, "", panelFrame(kDarkNavy)},
 	    {"sidePanelShape",    gui::Kind::Shape,  sx,         sy,          kSidePanelRight - sx, 404, 1, "", "", {}, "", panelFrame(kDarkNavy)},
-	    {"clockPanelShape",   gui::Kind::Shape,  kClockPanel.x, kClockPanel.y - 16, 202, 22, 1, "", "", {}, "", panelFrame(gui::kBlack)},
+	    {"clockPanelShape",   gui::Kind::Shape,  kClockPanel.x, kClockPanel.y, 202, 22, 1, "", "", {}, "", panelFrame(gui::kBlack)},
 	    {"upcomingShape",     gui::Kind::Shape,  sx + 8,     sy + 72,     218, 4 + 13 * kUpcomingLines, 1, "", "", {}, "", panelFrame(kDarkNavy)},
 	    {"Shape14",           gui::Kind::Shape,  sx + 8,     sy + 272,    42,  32, 1, "", "", {}, "", flagBox, true},
 	    {"mapImage",          gui::Kind::Image,  kMapPanel.x, kMapPanel.y, 501, 381, 2},
@@ -74,7 +77,7 @@ const std::vector<gui::PlaceholderEntry>& electionPlaceholders() {
 	    {"downImage",         gui::Kind::Image,  px + 598,   py + 117,    24,  14, 2, "", "", {}, down, {}, true},
 	    {"Label14",           gui::Kind::Label,  32,         432,         0,   0,  1, "", "", plain},
 	    {"votesNeededLabel",  gui::Kind::Label,  32,         432,         0,   0,  1, "", "", cyan},
-	    {"timeLabel",         gui::Kind::Label,  kClockPanel.x + 8, kClockPanel.y - 12, 0, 0, 1, "", "", {"Arial", 10, kCyan, true}},
+	    {"timeLabel",         gui::Kind::Label,  kClockPanel.x + 8, kClockPanel.y + 4, 0, 0, 1, "", "", {"Arial", 10, kCyan, true}},
 	    {"Label17",           gui::Kind::Label,  sx + 8,     sy + 56,     0,   0,  1, "", "", bold},
 	    {"winnerImage",       gui::Kind::Image,  sx + 152,   sy + 168,    75,  87, 1},
 	    {"winnerLabel",       gui::Kind::Label,  sx + 8,     sy + 256,    0,   0,  1, "", "", cyan},
@@ -107,7 +110,7 @@ const std::vector<gui::PlaceholderEntry>& electionPlaceholders() {
 		// The column's portrait and its tallies beside it, then its details row in the side panel.
 		// clang-format off
 		table.push_back({names[name++].c_str(), gui::Kind::Image, left, top,      75, 87, 1});
-		table.push_back({names[name++].c_str(), gui::Kind::Label, x,    top,      0,  0,  1, "", "", bold});
+		table.push_back({names[name++].c_str(), gui::Kind::Label, x,    top,      0,  0,  1, "", "", plain});
 		table.push_back({names[name++].c_str(), gui::Kind::Label, x,    top + 16, 0,  0,  1, "", "", plain});
 		table.push_back({names[name++].c_str(), gui::Kind::Label, x,    top + 36, 0,  0,  1, "", "", seatsFont});
 		table.push_back({names[name++].c_str(), gui::Kind::Label, x,    top + 58, 0,  0,  1, "", "", plain});
@@ -364,8 +367,10 @@ void TelectionForm::fillColumns() {
 		}
 		const President& leader = game.getPlayer(party)->getPresident();
 		c.candidateName->setCaption(leader.getLastName());
-		const int right = column < 3 ? kPartyPanel.x + kColumnX[column + 1] : kPartyPanelRight;
-		c.partyName->setCaption(fitTextToWidth(leader.getPartyName(), "..", right - c.partyName->left - 2,
+		// Up to the next column's portrait; the last column up to the party panel's frame.
+		const gui::Placeholder& frame = placeholders["partyPanelShape"];
+		const int right = column < 3 ? kPartyPanel.x + kColumnX[column + 1] : frame.left + frame.width;
+		c.partyName->setCaption(fitTextToWidth(leader.getPartyName(), "..", right - c.partyName->left,
 		                                       c.candidateName->font.name, c.candidateName->font.size));
 		c.electoralVotes->setCaption(std::to_string(seats[size_t(party)]));
 		c.candidateImage->picture = leaderPortrait(party);
@@ -448,9 +453,9 @@ void TelectionForm::drawForm() {
 	for (size_t line = 0; line < upcoming.size(); ++line)
 		canvas.textOut(list.left + 4, list.top + 2 + 13 * int(line), upcoming[line]);
 	LineList commentaryLines;
-	wrapText(commentaryText, commentaryLines, 119, "Arial", 8, canvas);
-	drawPagedText(commentaryLines, canvas, kSidePanel.x + 14, winnerImage.top, 130, 80, "Arial", 8,
-	              gui::kWhite, false, 0);
+	wrapText(commentaryText, commentaryLines, kCommentaryWidth, "Arial", 8, canvas);
+	drawPagedText(commentaryLines, canvas, kSidePanel.x + 14, winnerImage.top, kCommentaryWidth, kCommentaryHeight,
+	              "Arial", 8, gui::kWhite, false, 0);
 }
 
 void TelectionForm::setClockInterval(int ms) {

@@ -168,10 +168,10 @@ void MainGraphics::drawOutlinedText(gui::Canvas& canvas, gui::Colour textColour,
 	canvas.font.size = savedSize;
 }
 
-void centreForm(gui::Form& window) {
-	const int top = std::max(0, gui::screenHeight() / 2 - window.height() / 2);
-	const int left = std::max(0, gui::screenWidth() / 2 - window.width() / 2);
-	window.setPosition(left, top);
+void centreForm(gui::Form& window, bool clamped) {
+	const int top = gui::screenHeight() / 2 - window.height() / 2;
+	const int left = gui::screenWidth() / 2 - window.width() / 2;
+	window.setPosition(clamped ? std::max(0, left) : left, clamped ? std::max(0, top) : top);
 }
 
 void setOctagonFormRegion(gui::Form& window) {

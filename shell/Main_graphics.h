@@ -74,8 +74,8 @@ public:
 	int seatListTwoPartyView = 0;
 };
 
-// Window chrome.
-void centreForm(gui::Form& window);
+// Window chrome. A window is centred on the screen; clamped, it never starts above or left of it.
+void centreForm(gui::Form& window, bool clamped = true);
 void setOctagonFormRegion(gui::Form& window);
 void drawFormBorder(const gui::Form& window, gui::Canvas& canvas);
 void drawFormTitle(gui::Canvas& canvas, const std::string& title, int windowWidth);

@@ -41,9 +41,10 @@ const gui::PlaceholderEntry kStartPlaceholders[] = {
     {"UpdateButton", gui::Kind::Button, 192, 472, 137, 23, 2},
 };
 
-// Copies rows [from, to) of a text strip onto the frame from row top down, leaving out its black.
-void copyStripRows(const gui::Bitmap& strip, int from, int to, gui::Bitmap& frame, int top) {
-	for (int row = std::max(from, 0); row < to && row < strip.height(); ++row) {
+// Copies rows from .. last of a text strip, both included, onto the frame from row top down,
+// leaving out its black. The grey rows thus reach the box's bottom row.
+void copyStripRows(const gui::Bitmap& strip, int from, int last, gui::Bitmap& frame, int top) {
+	for (int row = std::max(from, 0); row <= last && row < strip.height(); ++row) {
 		const int target = top + row - from;
 		if (target < 0 || target >= frame.height()) continue;
 		for (int x = 0; x < strip.width() && x < frame.width(); ++x) {
@@ -123,9 +124,8 @@ TstartForm::TstartForm(const StartWindowActions& startActions, const StartWindow
 		                "campaigns are run to the scenarios, and uses the game in its classes on elections.",
 		                this);
 	};
-	helpButton.onClick = [this] {
-		if (actions.showHelpContents) actions.showHelpContents();
-	};
+	// The help opens at the topic of the window in front, which is this one, as F1 here does.
+	helpButton.onClick = [this] { gui::requestHelp(currentHelpContext()); };
 	UpdateButton.onClick = [this] { UpdateButtonClick(); };
 	scrollTimer.onTick = [this] { scrollingTextTimerTimer(); };
 }
@@ -218,8 +218,8 @@ void TstartForm::loadGameButtonClick() {
 }
 
 void TstartForm::candidateEditorButtonClick() {
-	showMessageForm("To start the Candidate Editor, click your Windows Start button, then Programs, " + kProductName +
-	                    ", Candidate Editor.",
+	showMessageForm("To start the Candidate Editor, run the program stellic beside zelk in the " + kProductName +
+	                    " folder, or ./run stellic in its source folder.",
 	                this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's title screen and the splash before it. The main window opens them; what the title
-// screen's game buttons lead to (choosing a new game, loading, help) the main window hands in as
-// actions; the high scores and the about box it opens itself.
+// screen's game buttons lead to (choosing a new game, loading) the main window hands in as actions;
+// the high scores, the about box and the help at its own topic it opens itself.
 
 #include "foundation/Line_list.h"
 #include "platform/Services.h"
@@ -19,7 +19,6 @@ struct StartWindowActions {
 	std::function<bool()> newGame;
 	// Loads a saved game; true when one was loaded (result 4), false to stay open.
 	std::function<bool()> loadGame;
-	std::function<void()> showHelpContents;
 };
 
 struct StartWindowSettings {

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr gui::Colour kWindowColour = 0x510000;
-constexpr gui::Colour kPanelColour = 0x400000;
 constexpr gui::Colour kAchievedColour = 0xFFFF00;
 constexpr gui::Point kPanel{68, 168};
 constexpr int kPanelWidth = 321;
@@ -131,7 +130,7 @@ void TwinnerForm::FormShow() {
 
 	for (gui::Placeholder* label : ratingLabels)
 		label->showHint = true;
-	backgroundImage.picture = gui::Bitmap(kPanelWidth, kPanelHeight, kPanelColour);
+	backgroundImage.picture = gui::Bitmap(kPanelWidth, kPanelHeight, kWindowColour);
 	for (int rung = kRatingRungs - 1; rung >= ratingRung; --rung) {
 		gui::Placeholder& label = *ratingLabels[size_t(rung)];
 		label.showHint = false;
@@ -144,7 +143,7 @@ void TwinnerForm::FormShow() {
 	const int left = achieved.left - kPanel.x, top = achieved.top - kPanel.y;
 	canvas.roundRect(left - 44, top - 2, left + achieved.width + 44, top + achieved.height + 2, 40,
 	                 achieved.height + 4);
-	centreForm(*this);
+	centreForm(*this, false);
 	if (cheer) playSound("sounds/cheer.wav", gui::kSoundAsync, mainFormCore().soundOn);
 	redraw();
 }

@@ -18,6 +18,19 @@ constexpr int kSeaMargin = 5;
 // Points of two regions closer than this leave no room for a border that misses both.
 constexpr int kClosestForeignPoints = 9;
 constexpr int kProtectedRadius = 3;
+// The coast keeps this far from the legend's plate, and bends back from it over the fade.
+constexpr int kLegendCoastDistance = 6;
+constexpr double kLegendFade = 18;
+
+// How far (x, y) lies outside the legend plate's rectangle grown by the coast distance; 0 inside.
+double distanceFromLegend(double x, double y) {
+	const double left = kLegendStarPlace.x - kLegendPlateMargin - kLegendCoastDistance;
+	const double top = kLegendStarPlace.y - kLegendPlateMargin - kLegendCoastDistance;
+	const double size = kLegendStarSize + 2 * (kLegendPlateMargin + kLegendCoastDistance);
+	const double dx = std::max({left - x, 0.0, x - (left + size - 1)});
+	const double dy = std::max({top - y, 0.0, y - (top + size - 1)});
+	return std::hypot(dx, dy);
+}
 
 struct Site {
 	double x, y;
@@ -194,8 +207,20 @@ double smoothNoise(double x, double y, double scale, unsigned seed) {
 	return valueNoise(x / scale, y / scale, seed) * 0.7 + valueNoise(x * 2.3 / scale, y * 2.3 / scale, seed + 1) * 0.3;
 }
 
+bool isLegendPlateFree(const MapPartition& map) {
+	const int first = -kLegendPlateMargin, last = kLegendStarSize + kLegendPlateMargin;
+	for (int y = kLegendStarPlace.y + first; y < kLegendStarPlace.y + last; ++y)
+		for (int x = kLegendStarPlace.x + first; x < kLegendStarPlace.x + last; ++x)
+			if (!map.inside(x, y) || map.at(x, y) != MapPartition::kSea) return false;
+	return true;
+}
+
 MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int height) {
 	const std::vector<Site> sites = collectSites(regions, width, height);
+	// A region placed at the legend keeps its land there: the star then covers part of it.
+	const bool legendAtSea = std::none_of(sites.begin(), sites.end(), [](const Site& site) {
+		return distanceFromLegend(site.x, site.y) <= kProtectedRadius;
+	});
 	MapPartition map(width, height);
 	for (int y = kSeaMargin; y < height - kSeaMargin; ++y)
 		for (int x = kSeaMargin; x < width - kSeaMargin; ++x) {
@@ -214,6 +239,7 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 			// The coast draws back from the map's edge rather than run along it.
 			const int edge = std::min({x, y, width - 1 - x, height - 1 - y}) - kSeaMargin;
 			land -= 0.5 * std::max(0.0, 1.0 - edge / 22.0);
+			if (legendAtSea) land -= 1.5 * std::max(0.0, 1.0 - distanceFromLegend(x, y) / kLegendFade);
 			if (land + 0.22 * smoothNoise(x, y, 22, 3) > 0) map.set(x, y, region);
 		}
 	smoothAreas(map, int(regions.size()));

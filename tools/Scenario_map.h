@@ -27,8 +27,21 @@ private:
 	std::vector<int> cells;
 };
 
+// Where the main window draws its battleground legend star over the map: the star's place in the
+// window (384, 328) less the map's (17, 29), 32 pixels square. The map keeps it open sea, and the
+// picture puts a plate under it, so that the star reads as the legend and not as a marker of a
+// place; a scenario that sets a region's point there keeps its land instead.
+constexpr MapPoint kLegendStarPlace = {367, 299};
+constexpr int kLegendStarSize = 32;
+// The plate: the star's place and a margin around it.
+constexpr int kLegendPlateMargin = 3;
+
+// True when the map keeps the legend's plate open sea.
+bool isLegendPlateFree(const MapPartition& map);
+
 // A Voronoi-style partition around the regions' anchor and label points (borders bent by a smooth
-// noise so they read as drawn), with a coastline around the land and a sea margin along the edge.
+// noise so they read as drawn), with a coastline around the land, a sea margin along the edge and
+// open sea at the legend's place.
 // Raises std::runtime_error when an anchor lies off the map or too close to another region's point
 // for black lines to pass between them.
 MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int height);

@@ -375,6 +375,17 @@ void drawCompass(QImage& image, const MapPartition& map, const std::vector<int>&
 	}
 }
 
+// The plate under the main window's battleground legend star: a flat navy key box in the open sea,
+// hiding the grid lines that would make the star look like a position on the map.
+void drawLegendPlate(QImage& image) {
+	const int left = kLegendStarPlace.x - kLegendPlateMargin, top = kLegendStarPlace.y - kLegendPlateMargin;
+	const int size = kLegendStarSize + 2 * kLegendPlateMargin;
+	QPainter p(&image);
+	p.fillRect(left, top, size, size, QColor(kNavy));
+	p.setPen(QColor(mixColours(kCream, qRgb(96, 154, 194), 0.4)));
+	p.drawRect(left, top, size - 1, size - 1);
+}
+
 QImage drawMap(const MapPartition& map, const std::vector<QRgb>& land) {
 	QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
 	const std::vector<int> distance = distanceFromLand(map, 24);
@@ -394,6 +405,7 @@ QImage drawMap(const MapPartition& map, const std::vector<QRgb>& land) {
 			image.setPixel(x, y, colour);
 		}
 	drawCompass(image, map, distance);
+	if (isLegendPlateFree(map)) drawLegendPlate(image);
 	{
 		QPainter p(&image);
 		p.setPen(QColor(qRgb(20, 44, 86)));

@@ -12,6 +12,7 @@ namespace gui::detail {
 class FormWidget : public QWidget {
 public:
 	explicit FormWidget(Form& form);
+	Form& shownForm() const { return form; }
 
 	// The next paint only copies the surface, without running the form's paint handler.
 	bool blitOnly = false;

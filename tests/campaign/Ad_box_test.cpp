@@ -103,27 +103,27 @@ TEST(AdBox, ProductionSucceedsOrIsDelayed) {
 		EXPECT_EQ(messages, (LineList{"earlier", "Ad production delayed."}));
 		EXPECT_TRUE(box.isMakingAd());
 	}
-	// Replaying the draws: every finished ad of chance 100 is highly successful, of chance 0 never.
-	int made = 0, delayed = 0;
-	for (uint64_t seed = 1; seed <= 200; ++seed) {
-		for (int chance : {0, 100}) {
-			seedRandom(seed);
-			bool succeeds = random(100) < 95;
-			seedRandom(seed);
+	// Nineteen ads in twenty are made on their last day; a made ad of chance 100 is always highly
+	// successful, one of chance 0 never; a delayed one says so and waits three more days.
+	for (int chance : {0, 100}) {
+		seedRandom(20261212);
+		int made = 0;
+		for (int ad = 0; ad < 1000; ++ad) {
 			AdBox box(1, 5, 1000, 0, nullptr);
 			addAd(box, &w, 1, 0, 0, chance);
 			LineList messages;
 			box.produceAds(messages);
-			ASSERT_EQ(box.isAdProduced(0), succeeds) << seed;
-			ASSERT_EQ(messages.size(), succeeds ? 0u : 1u) << seed;
-			if (succeeds) {
-				EXPECT_EQ(box.isAdHighlySuccessful(0), chance == 100) << seed;
+			if (box.isAdProduced(0)) {
+				++made;
+				ASSERT_TRUE(messages.empty()) << chance << " " << ad;
+				ASSERT_EQ(box.isAdHighlySuccessful(0), chance == 100) << chance << " " << ad;
+			} else {
+				ASSERT_EQ(messages, LineList{"Ad production delayed."}) << chance << " " << ad;
+				ASSERT_EQ(box.getAdDaysToMake(0), 3) << chance << " " << ad;
 			}
-			(succeeds ? made : delayed) += 1;
 		}
+		EXPECT_NEAR(made, 950, 30) << chance;
 	}
-	EXPECT_GT(made, 0);
-	EXPECT_GT(delayed, 0);
 }
 
 TEST(AdBox, PowerFollowsProductionAndBackfire) {

@@ -134,23 +134,48 @@ TEST(President, AveragePlatformPosition) {
 }
 
 TEST(President, SkillDaysGainByTheTwoDraws) {
-	// Gains follow the two draws; replaying the seed shows which draws were made.
-	for (uint64_t seed = 1; seed < 40; ++seed) {
-		seedRandom(seed);
-		int expected = random(2) != 0 ? 0 : (random(3) != 0 ? 1 : 2);
+	// The gains for seeds worked out from the generator's first two numbers (std::mt19937_64; a draw
+	// of random(n) is the upper half of a number times n, upper half): seed 1 draws 0 and 0, seed 2
+	// draws 1, seed 8 draws 0 and then 2.
+	struct Case {
+		uint64_t seed;
+		int issueGain, debateGain;
+	};
+	for (const Case& c : {Case{1, 30, 20}, Case{2, 20, 10}, Case{8, 25, 15}}) {
 		President p(1);
 		p.setAllIssueFamiliarity(2);
-		seedRandom(seed);
+		seedRandom(c.seed);
 		std::string text = p.doIssueKnowledge(9);
-		int gain = 20 + 5 * expected;
-		EXPECT_EQ(p.getIssueFamiliarityProgress(), 15 + gain) << seed;
-		EXPECT_EQ(text, "Issue familiarity increased by " + std::to_string(gain) + ".") << seed;
+		EXPECT_EQ(p.getIssueFamiliarityProgress(), 15 + c.issueGain) << c.seed;
+		EXPECT_EQ(text, "Issue familiarity increased by " + std::to_string(c.issueGain) + ".") << c.seed;
 
-		seedRandom(seed);
+		seedRandom(c.seed);
 		text = p.doDebatePrep();
-		gain = 10 + 5 * expected;
-		EXPECT_EQ(p.getDebatingProgress(), 50 + gain) << seed;
-		EXPECT_EQ(text, "Debating Skill increased by " + std::to_string(gain) + ".") << seed;
+		EXPECT_EQ(p.getDebatingProgress(), 50 + c.debateGain) << c.seed;
+		EXPECT_EQ(text, "Debating Skill increased by " + std::to_string(c.debateGain) + ".") << c.seed;
+	}
+
+	// Over many days the small, middle and large gains come a half, a third and a sixth of the time.
+	seedRandom(20261212);
+	President p(1);
+	p.setAllIssueFamiliarity(2);
+	int issueGains[3] = {}, debateGains[3] = {};
+	for (int day = 0; day < 6000; ++day) {
+		int before = p.getIssueFamiliarityProgress();
+		p.doIssueKnowledge(0);
+		const int issueGain = p.getIssueFamiliarityProgress() - before;
+		ASSERT_TRUE(issueGain == 20 || issueGain == 25 || issueGain == 30) << issueGain;
+		++issueGains[(issueGain - 20) / 5];
+		before = p.getDebatingProgress();
+		p.doDebatePrep();
+		const int debateGain = p.getDebatingProgress() - before;
+		ASSERT_TRUE(debateGain == 10 || debateGain == 15 || debateGain == 20) << debateGain;
+		++debateGains[(debateGain - 10) / 5];
+	}
+	for (const int* gains : {issueGains, debateGains}) {
+		EXPECT_NEAR(gains[0], 3000, 200);
+		EXPECT_NEAR(gains[1], 2000, 200);
+		EXPECT_NEAR(gains[2], 1000, 150);
 	}
 }
 

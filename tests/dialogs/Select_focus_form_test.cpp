@@ -118,14 +118,26 @@ TEST_F(FocusChooser, ASpeechMovedToAnotherIssueHandsItsInsightBack) {
 	auto chooser = openChooser(6, game.getCurrentPlayerIndex(), FocusForm::kModeSpeech);
 	EXPECT_TRUE(chooser->bulbs[6]->isShown());
 	EXPECT_FALSE(chooser->bulbs[5]->isShown());
+	// The bulb takes the insight and then hides, the insight being no longer available; its
+	// handler, asked again, gives it back, and the bulb takes it once more, saying so each time.
 	answerMessage();
 	click(*chooser, *chooser->bulbs[6]);
 	EXPECT_TRUE(player.getPolicySpeeches().isUsingInsight());
 	EXPECT_EQ(research.getNumInsightsAvailable(6, -1), 0);
+	EXPECT_FALSE(chooser->bulbs[6]->isShown());
+	answerMessage();
+	chooser->issueInfoLabel0Click(6);
+	EXPECT_FALSE(player.getPolicySpeeches().isUsingInsight());
+	EXPECT_EQ(research.getNumInsightsAvailable(6, -1), 1);
+	answerMessage();
+	click(*chooser, *chooser->bulbs[6]);
+	EXPECT_TRUE(player.getPolicySpeeches().isUsingInsight());
 	click(*chooser, *chooser->topicShapes[9]);
 	EXPECT_FALSE(player.getPolicySpeeches().isUsingInsight());
 	EXPECT_EQ(research.getNumInsightsAvailable(6, -1), 1);
-	EXPECT_EQ(messages, std::vector<std::string>{"You are now using this insight for this speech."});
+	EXPECT_EQ(messages, (std::vector<std::string>{"You are now using this insight for this speech.",
+	                                              "You are now no longer using this insight for this speech.",
+	                                              "You are now using this insight for this speech."}));
 }
 
 // The heading names the topic and, when there is one, the party: the own party plainly, another
@@ -227,11 +239,13 @@ TEST_F(FocusChooser, AnAdSpendsItsInsightOnTheAdBeingMade) {
 	EXPECT_TRUE(chooser->bulbs[6]->isShown());
 	EXPECT_FALSE(chooser->bulbs[7]->isShown());
 	EXPECT_FALSE(chooser->bulbs[2]->isShown());
-	answerMessage();
-	click(*chooser, *chooser->bulbs[6]);
-	EXPECT_EQ(ads.getAdInsight(made), 1);
+	for (int insight : {1, 0, 1}) {
+		answerMessage();
+		click(*chooser, *chooser->bulbs[6]);
+		EXPECT_EQ(ads.getAdInsight(made), insight);
+		EXPECT_EQ(research.getNumInsightsAvailable(6, -1), 1 - insight);
+	}
 	EXPECT_EQ(ads.getAdInsight(0), 0);
-	EXPECT_EQ(research.getNumInsightsAvailable(6, -1), 0);
 	EXPECT_EQ(chooser->infoLabels[6]->caption(), "     Using");
 	EXPECT_TRUE(chooser->bulbs[6]->isShown());
 	savePicture(chooser->backBuffer(), "focus_chooser_ad");
@@ -245,6 +259,8 @@ TEST_F(FocusChooser, AnAdSpendsItsInsightOnTheAdBeingMade) {
 	EXPECT_EQ(research.getNumInsightsAvailable(6, -1), 1);
 	EXPECT_EQ(chooser->infoLabels[6]->caption(), "");
 	EXPECT_EQ(messages, (std::vector<std::string>{"You are now using this insight for this ad.",
+	                                              "You are now no longer using this insight for this ad.",
+	                                              "You are now using this insight for this ad.",
 	                                              "First click on the issue name, then click on the lightbulb.",
 	                                              "Click on the lightbulb to use the insight for this issue."}));
 

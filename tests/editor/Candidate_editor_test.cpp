@@ -124,6 +124,16 @@ protected:
 		ASSERT_EQ(editor.partyLabel.caption(), party);
 	}
 
+	// Options, then Edit Candidate of one of a party's candidate files.
+	void reopenToEdit(TcandidateEditorForm& editor, const std::string& party, const std::string& file) {
+		answerClick(editor.startupForm.editCandidateButton);
+		answerChoice(editor.loadForm, kScenario);
+		answerChoice(editor.loadForm, party);
+		answerChoice(editor.loadForm, file);
+		editor.optionsButton.click();
+		ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	}
+
 	std::vector<std::string> candidateFolder() const {
 		std::vector<std::string> names;
 		for (const auto& entry : fs::directory_iterator(kCandidates))
@@ -143,7 +153,7 @@ TEST_F(EditorFlow, NewCandidateIsSavedEditedAndBuiltIntoAGame) {
 	TcandidateEditorForm editor;
 	answerClick(editor.startupForm.newCandidateButton, "editor_start");
 	answerChoice(editor.loadForm, kScenario, "editor_list_chooser");
-	answerChoice(editor.loadForm, "Commonweal Party");
+	answerChoice(editor.loadForm, "Commonweal");
 	testhook::answerNext(kResultOk);
 	editor.runStartFlow();
 	ASSERT_EQ(testhook::pendingAnswers(), 0u);
@@ -209,12 +219,7 @@ TEST_F(EditorFlow, NewCandidateIsSavedEditedAndBuiltIntoAGame) {
 	EXPECT_TRUE(editor.removeCandidateButton.isVisible());
 
 	// Edited again from its file and written over it.
-	answerClick(editor.startupForm.editCandidateButton);
-	answerChoice(editor.loadForm, kScenario);
-	answerChoice(editor.loadForm, "Commonweal Party");
-	answerChoice(editor.loadForm, "quill.txt");
-	editor.optionsButton.click();
-	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	reopenToEdit(editor, "Commonweal", "quill.txt");
 	EXPECT_EQ(editor.firstNameEdit.text(), "Ada");
 	EXPECT_EQ(editor.blurbMemo.text(), "Harbour pilotturned mayor.Known to all.");
 	editor.firstNameEdit.setText("Adela");
@@ -243,7 +248,7 @@ TEST_F(EditorFlow, NewCandidateIsSavedEditedAndBuiltIntoAGame) {
 	EXPECT_EQ(boxes.count(), 0u);
 	const Player& party = *game->getPlayer(1);
 	const President& leader = party.getPresident();
-	EXPECT_EQ(leader.getPartyName(), "Commonweal Party");
+	EXPECT_EQ(leader.getPartyName(), "Commonweal");
 	EXPECT_EQ(leader.getTitle(), "Mx.");
 	EXPECT_EQ(leader.getFirstName(), "Adela");
 	EXPECT_EQ(leader.getLastName(), "Quill");
@@ -275,7 +280,7 @@ TEST_F(EditorFlow, ClosingTheStartWindowIsNoChoice) {
 	EXPECT_EQ(first.candidateIndex, -1);
 
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	editor.firstNameEdit.setText("Zed");
 	answerClose();
 	editor.optionsButton.click();
@@ -287,7 +292,7 @@ TEST_F(EditorFlow, ClosingTheStartWindowIsNoChoice) {
 // A load that fails part-way leaves the loaded candidate, its party and its edits as they were.
 TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	editor.firstNameEdit.setText("Zed");
 	const LineList freeholdCandidates = loadPartyCandidates(kScenario, "freehold.txt");
 	LineList damaged = loadTextFile(kCandidates + freeholdCandidates.front());
@@ -303,7 +308,7 @@ TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	ASSERT_EQ(testhook::pendingAnswers(), 0u);
 	ASSERT_GE(shown().size(), 2u);
 	EXPECT_NE(shown().back().text.find(freeholdCandidates.front()), std::string::npos) << shown().back().text;
-	EXPECT_EQ(editor.partyLabel.caption(), "Commonweal Party");
+	EXPECT_EQ(editor.partyLabel.caption(), "Commonweal");
 	EXPECT_EQ(editor.partyFiles[editor.partyIndex], "commonweal.txt");
 	EXPECT_EQ(editor.candidate.lastName, "Penrose");
 	EXPECT_EQ(editor.firstNameEdit.text(), "Zed");
@@ -317,7 +322,7 @@ TEST_F(EditorFlow, LongLoadedValuesAreNotCut) {
 	*(std::find(lines.begin(), lines.end(), "@candidate blurb") + 1) = blurb;
 	ASSERT_TRUE(saveTextFileSafely(kCandidates + "cwp_penrose.txt", lines));
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	EXPECT_EQ(editor.lastNameEdit.text(), "Penrose-Harcourt");
 	EXPECT_EQ(editor.blurbMemo.text(), blurb);
 	answerFileName(editor.nameBoxForm, "long");
@@ -331,38 +336,96 @@ TEST_F(EditorFlow, LongLoadedValuesAreNotCut) {
 TEST_F(EditorFlow, SaveRefusalsWriteNothing) {
 	struct Case {
 		const char* title;
+		const char* text;
 		void (*change)(TcandidateEditorForm&);
 	};
+	const char* const misread = "\" begins with \"//\" or \"@\", which the game would not read as a value. "
+	                            "Change it before saving.";
+	const std::string lastName = std::string("The last name \"//x") + misread;
+	const std::string blurb = std::string("The blurb \"@end") + misread;
 	const Case cases[] = {
-	    {"Invalid age", [](TcandidateEditorForm& e) { e.ageMaskEdit.setText("4a"); }},
-	    {"Invalid age", [](TcandidateEditorForm& e) { e.ageMaskEdit.setText("99999999999"); }},
-	    {"Invalid funds", [](TcandidateEditorForm& e) { e.fundsMaskEdit.setText("-5"); }},
-	    {"Not enough crusaders", [](TcandidateEditorForm& e) { e.crusadersListBox.deleteItem(0); }},
-	    {"No home region chosen", [](TcandidateEditorForm& e) { e.homestateComboBox.setItemIndex(-1); }},
-	    {"No Stamina chosen", [](TcandidateEditorForm& e) { e.staminaComboBox.setItemIndex(-1); }},
-	    {"No French debating bonus chosen", [](TcandidateEditorForm& e) { e.frenchBonusComboBox.setItemIndex(-1); }},
-	    {"Cannot save this candidate", [](TcandidateEditorForm& e) { e.lastNameEdit.setText("//x"); }},
-	    {"Cannot save this candidate", [](TcandidateEditorForm& e) { e.blurbMemo.setText("@end"); }},
-	    {"Cannot save this candidate", [](TcandidateEditorForm& e) {
+	    {"Invalid age", "Make sure the candidate's age is all numbers.",
+	     [](TcandidateEditorForm& e) { e.ageMaskEdit.setText("4a"); }},
+	    {"Invalid age", "Make sure the candidate's age is all numbers.",
+	     [](TcandidateEditorForm& e) { e.ageMaskEdit.setText("99999999999"); }},
+	    {"Invalid funds", "Make sure the starting funds box is all numbers.",
+	     [](TcandidateEditorForm& e) { e.fundsMaskEdit.setText("-5"); }},
+	    {"Not enough crusaders", "Need 5 crusaders. Please add a crusader(s).",
+	     [](TcandidateEditorForm& e) { e.crusadersListBox.deleteItem(0); }},
+	    {"No home region chosen", "Choose the candidate's home region before saving.",
+	     [](TcandidateEditorForm& e) { e.homestateComboBox.setItemIndex(-1); }},
+	    {"No Stamina chosen", "Choose the candidate's Stamina before saving.",
+	     [](TcandidateEditorForm& e) { e.staminaComboBox.setItemIndex(-1); }},
+	    {"No French debating bonus chosen", "Choose the candidate's French debating bonus before saving.",
+	     [](TcandidateEditorForm& e) { e.frenchBonusComboBox.setItemIndex(-1); }},
+	    {"Cannot save this candidate", lastName.c_str(), [](TcandidateEditorForm& e) { e.lastNameEdit.setText("//x"); }},
+	    {"Cannot save this candidate", blurb.c_str(), [](TcandidateEditorForm& e) { e.blurbMemo.setText("@end"); }},
+	    {"Cannot save this candidate", "A crusader's name is blank. Give every crusader a name before saving.",
+	     [](TcandidateEditorForm& e) {
 		     e.crusadersListBox.deleteItem(4);
 		     e.crusaderNameEdit.setText(" ");
 		     e.addCrusaderButton.click();
 	     }},
 	};
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	const std::vector<std::string> files = candidateFolder();
 	const std::string party = readBytes(kCommonweal);
 	for (const Case& c : cases) {
-		startNewCandidate(editor, "Commonweal Party");
+		startNewCandidate(editor, "Commonweal");
 		c.change(editor);
 		testhook::clearShownMessages();
 		EXPECT_FALSE(editor.saveCandidate()) << c.title;
 		ASSERT_EQ(shown().size(), 1u) << c.title;
 		EXPECT_EQ(shown()[0].title, c.title);
+		EXPECT_EQ(shown()[0].text, c.text);
 		EXPECT_EQ(candidateFolder(), files) << c.title;
 		EXPECT_EQ(readBytes(kCommonweal), party) << c.title;
 		EXPECT_EQ(editor.saveButton.caption(), "Save Candidate As");
+	}
+}
+
+// The crusader and running-mate lists refuse to grow past five crusaders, to remove without a
+// selection and to lose their last running mate: each refusal says why and changes neither list.
+TEST_F(EditorFlow, ListRefusalsSayWhyAndChangeNothing) {
+	struct Case {
+		const char* title;
+		const char* text;
+		void (*prepare)(TcandidateEditorForm&);
+		void (*act)(TcandidateEditorForm&);
+	};
+	const Case cases[] = {
+	    {"Too many crusaders", "Too many crusaders. Remove a crusader first.",
+	     [](TcandidateEditorForm& e) { e.crusaderNameEdit.setText("Ivo Pell"); },
+	     [](TcandidateEditorForm& e) { e.addCrusaderButton.click(); }},
+	    {"No crusader selected", "Select a crusader first.",
+	     [](TcandidateEditorForm& e) { e.crusadersListBox.setItemIndex(-1); },
+	     [](TcandidateEditorForm& e) { e.removeCrusaderButton.click(); }},
+	    {"No running mate selected", "Select a running mate first.",
+	     [](TcandidateEditorForm& e) { e.runningMatesListBox.setItemIndex(-1); },
+	     [](TcandidateEditorForm& e) { e.removeRMButtonClick(); }},
+	    {"Can't delete running mate", "You need to have at least 1 running mate.",
+	     [](TcandidateEditorForm& e) {
+		     while (e.runningMatesListBox.count() > 1) e.runningMatesListBox.deleteItem(1);
+		     e.runningMatesListBox.setItemIndex(0);
+	     },
+	     [](TcandidateEditorForm& e) { e.removeRMButtonClick(); }},
+	};
+	TcandidateEditorForm editor;
+	for (const Case& c : cases) {
+		startNewCandidate(editor, "Commonweal");
+		ASSERT_EQ(editor.crusadersListBox.count(), 5) << c.title;
+		c.prepare(editor);
+		const std::vector<std::string> crusaders = editor.crusadersListBox.items();
+		const std::vector<std::string> mates = editor.runningMatesListBox.items();
+		ASSERT_FALSE(mates.empty()) << c.title;
+		testhook::clearShownMessages();
+		c.act(editor);
+		ASSERT_EQ(shown().size(), 1u) << c.title;
+		EXPECT_EQ(shown()[0].title, c.title);
+		EXPECT_EQ(shown()[0].text, c.text);
+		EXPECT_EQ(editor.crusadersListBox.items(), crusaders) << c.title;
+		EXPECT_EQ(editor.runningMatesListBox.items(), mates) << c.title;
 	}
 }
 
@@ -370,7 +433,7 @@ TEST_F(EditorFlow, SaveRefusalsWriteNothing) {
 // and the saved state shows only when all three were written.
 TEST_F(EditorFlow, AFailedWriteStopsTheSave) {
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	const std::string party = readBytes(kCommonweal);
 	// A folder where the large portrait would go cannot be replaced by a picture.
 	fs::create_directories(kCandidates + "blockedlarge_user.bmp");
@@ -415,15 +478,21 @@ TEST_F(EditorFlow, RemovingACandidate) {
 	const LineList party = loadTextFile(kCommonweal);
 	answerClick(editor.startupForm.editCandidateButton);
 	answerChoice(editor.loadForm, kScenario);
-	answerChoice(editor.loadForm, "Commonweal Party");
+	answerChoice(editor.loadForm, "Commonweal");
 	answerChoice(editor.loadForm, "cwp_orme.txt");
 	editor.runStartFlow();
 	EXPECT_TRUE(editor.removeCandidateButton.isVisible());
 	testhook::answerNext(kResultYes);
 	testhook::answerNext(kResultOk);
 	answerClick(editor.startupForm.exitButton);
+	testhook::clearShownMessages();
 	editor.removeCandidateButton.click();
-	EXPECT_EQ(shown().back().title, "Candidate removed");
+	ASSERT_GE(shown().size(), 2u);
+	EXPECT_EQ(shown()[0].title, "Remove candidate?");
+	EXPECT_EQ(shown()[0].text, "Are you sure you want to remove this candidate from the party? (You will not be able to "
+	                           "retrieve this file at a later date.)");
+	EXPECT_EQ(shown()[1].title, "Candidate removed");
+	EXPECT_EQ(shown()[1].text, "Candidate removed from party");
 	LineList expected = party;
 	expected.erase(std::find(expected.begin(), expected.end(), "cwp_orme.txt"));
 	EXPECT_EQ(loadTextFile(kCommonweal), expected);
@@ -441,6 +510,8 @@ TEST_F(EditorFlow, RemovingACandidate) {
 	testhook::answerNext(kResultYes);
 	only.removeCandidateButton.click();
 	EXPECT_EQ(shown().back().title, "Cannot remove candidate");
+	EXPECT_EQ(shown().back().text,
+	          "sia_innes.txt is the party's only candidate, and a party needs one; nothing was changed.");
 	EXPECT_EQ(readBytes("scenarios/calvennia/parties/skerrin_isles.txt"), skerrin);
 }
 
@@ -448,7 +519,7 @@ TEST_F(EditorFlow, RemovingACandidate) {
 // the candidate saved, not of the one it was loaded from; an unreadable one changes nothing.
 TEST_F(EditorFlow, ChosenPortraitsAreSavedWithTheCandidate) {
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
+	startNewCandidate(editor, "Commonweal");
 	const std::string template_ = kCandidates + editor.candidate.largePortrait;
 	const std::string templateBytes = readBytes(template_);
 	Bitmap picture(150, 174, 0x0000FF);
@@ -489,10 +560,13 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 	    "and spend all of it on schools, hospitals, railways and the pensions of those who built the country";
 	LineList scenario = loadTextFile("scenarios/calvennia/scenario.kvx");
 	*std::find(scenario.begin(), scenario.end(), "Raise taxes on high earners") = longText;
+	const std::string longWord = "Universal" + std::string(60, 'm') + "care";
+	*std::find(scenario.begin(), scenario.end(), "A single public health service, free for all") = longWord;
 	ASSERT_TRUE(saveTextFileSafely("scenarios/calvennia/scenario.kvx", scenario));
 	TcandidateEditorForm editor;
-	startNewCandidate(editor, "Commonweal Party");
-	testhook::answerNext([&editor, &longText](const testhook::ModalRequest&) {
+	startNewCandidate(editor, "Commonweal");
+	editor.candidate.platform[1] = 1;
+	testhook::answerNext([&editor, &longText, &longWord](const testhook::ModalRequest&) {
 		// A description of three lines shows its first line, then its second cut with " ... ".
 		const TplatformCEForm::Row& row = editor.platformForm.rows[0];
 		const std::string first = row.description->caption();
@@ -501,11 +575,22 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 		EXPECT_EQ(longText.compare(0, first.size(), first), 0);
 		EXPECT_LE(textWidth(row.description->font(), first), 334);
 		EXPECT_LE(textWidth(row.description2->font(), second), 334);
-		const std::string rest = longText.substr(std::min(longText.size(), first.size() + 1));
+		// The first line keeps the blank it broke after.
+		const std::string rest = longText.substr(std::min(longText.size(), first.size()));
 		const size_t dots = second.find(" ...");
 		EXPECT_GT(dots, 0u) << second;
 		EXPECT_NE(dots, std::string::npos) << second;
 		if (dots != std::string::npos) EXPECT_EQ(rest.compare(0, dots, second.substr(0, dots)), 0) << second;
+
+		// A word wider than the line is broken inside it, as the game breaks it.
+		const TplatformCEForm::Row& word = editor.platformForm.rows[1];
+		const std::string head = word.description->caption();
+		const std::string tail = word.description2->caption();
+		EXPECT_GT(head.size(), 10u);
+		EXPECT_LT(head.size(), longWord.size());
+		EXPECT_LE(textWidth(word.description->font(), head), 334);
+		EXPECT_EQ(longWord.compare(0, head.size(), head), 0);
+		EXPECT_EQ(longWord.compare(head.size(), std::string::npos, tail), 0) << tail;
 		editor.platformForm.cancelButton.click();
 		return testhook::ModalAnswer{};
 	});
@@ -558,6 +643,59 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 	EXPECT_EQ(shown().back().title, "Cannot save running mate");
 	EXPECT_FALSE(fileExists(kCandidates + "running_mates/rm_marsh.txt"));
 	EXPECT_EQ(editor.runningMatesListBox.items().back(), "rm_new");
+}
+
+// A typed file name is written as the party's list will read it back: trimmed, and never one that
+// its reader would skip or stop at, which would lock the candidate or the whole party out.
+TEST_F(EditorFlow, ATypedFileNameIsTrimmedAndOneThePartyListCannotReadIsRefused) {
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal");
+	const std::string party = readBytes(kCommonweal);
+	const struct {
+		const char* typed;
+		const char* says;
+	} refused[] = {{"@evil", "\"@\""}, {"  @evil", "\"@\""}, {"// note", "\"//\""}, {"   ", "empty"}};
+	for (const auto& name : refused) {
+		answerFileName(editor.nameBoxForm, name.typed);
+		testhook::answerNext(kResultOk);
+	}
+	answerClick(editor.nameBoxForm.Button2);
+	testhook::clearShownMessages();
+	EXPECT_FALSE(editor.saveCandidate()) << "the dialog comes back after every refusal until it is cancelled";
+	ASSERT_EQ(shown().size(), std::size(refused));
+	for (size_t i = 0; i < std::size(refused); ++i) {
+		EXPECT_EQ(shown()[i].title, "Could not save") << refused[i].typed;
+		EXPECT_NE(shown()[i].text.find(refused[i].says), std::string::npos) << shown()[i].text;
+	}
+	EXPECT_EQ(readBytes(kCommonweal), party);
+	EXPECT_FALSE(fileExists(kCandidates + "@evil.txt"));
+
+	answerFileName(editor.nameBoxForm, "  spaced  ");
+	EXPECT_TRUE(editor.saveCandidate());
+	EXPECT_TRUE(fileExists(kCandidates + "spaced.txt"));
+	EXPECT_TRUE(fileExists(kCandidates + "spacedlarge_user.bmp"));
+	EXPECT_EQ(partyCandidateNames(loadTextFile(kCommonweal)).back(), "spaced.txt");
+
+	// The party and its new candidate open in the editor again.
+	reopenToEdit(editor, "Commonweal", "spaced.txt");
+	EXPECT_EQ(editor.saveButton.caption(), "Save Candidate");
+	EXPECT_EQ(editor.firstNameEdit.text(), "Maud");
+}
+
+// The crusader field starts with its whole prompt and the list carries its caption above it; what
+// is typed after the prompt keeps to the field's limit.
+TEST_F(EditorFlow, TheCrusaderFieldStartsWithItsWholePrompt) {
+	TcandidateEditorForm editor;
+	EXPECT_EQ(editor.crusaderNameEdit.text(), "New Crusader Name Here");
+	EXPECT_EQ(editor.crusadersLabel.caption(), "Crusaders:");
+	const Control& label = editor.crusadersLabel;
+	const Control& list = editor.crusadersListBox;
+	EXPECT_GE(label.left(), list.left());
+	EXPECT_LE(label.left() + label.width(), list.left() + list.width());
+	EXPECT_LE(label.top() + label.height(), list.top());
+	editor.crusaderNameEdit.setText("Ivo Pell");
+	editor.crusaderNameEdit.setText("Bartholomew Fitzwilliam-Smythe");
+	EXPECT_EQ(editor.crusaderNameEdit.text(), "Bartholomew Fitzwill");
 }
 
 // F1 in an editor window asks the viewer for the window's context in the application's help file,

@@ -122,6 +122,23 @@ TEST_F(ElectionFixture, LevelCandidatesAreSplitByOneVoteAndTheOneAheadWins) {
 	EXPECT_EQ(game->getRidingWinner(0, 1), first > second ? 0 : 1);
 }
 
+TEST_F(ElectionFixture, SharesBelowAThousandAreScaledTwiceWithoutPreferencesToo) {
+	// Region 1 riding 1, first past the post: all three run, nothing undecided, no foot soldiers.
+	setShares(*game, 1, 1, {500, 100, 100});
+	for (int party = 0; party < 3; ++party)
+		ASSERT_LT(game->getNationalMomentum(party), 10) << party;
+
+	game->calculateElectionResults();
+
+	// Worked by hand:
+	// - the first scaling of 700: trunc(500000 / 700) = 714 and trunc(100000 / 700) = 142 twice,
+	//   which make 998;
+	// - the second scaling of 998: trunc(714000 / 998) = 715 and trunc(142000 / 998) = 142.
+	EXPECT_EQ(game->getRidingResultShare(1, 1, 0), 715);
+	EXPECT_EQ(game->getRidingResultShare(1, 1, 1), 142);
+	EXPECT_EQ(game->getRidingResultShare(1, 1, 2), 142);
+}
+
 TEST_F(ElectionFixture, TheFinalSharesReplaceTheRidingRecordsAndMakeTheRegionalFigures) {
 	game->calculateElectionResults();
 	for (int region = 0; region < kRegions; ++region) {

@@ -71,6 +71,40 @@ TEST_F(GameFixture, EventsRaiseAnIssueAndMakeAStoryWhenTheIssueHasHeadlines) {
 	}
 }
 
+// The events file can switch the random events off; without scripted events its switch is not read.
+TEST_F(GameFixture, TheEventsFileSwitchesRandomEventsOff) {
+	struct Case {
+		const char* name;
+		int hasEvents;
+		LineList events;
+		bool on;
+	};
+	const Case cases[] = {
+	    {"switched off", 1, {"@random_external_events", "0"}, false},
+	    {"switched on", 1, {"@random_external_events", "1"}, true},
+	    {"no switch", 1, {}, true},
+	    {"events off", 0, {"@random_external_events", "0"}, true},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		setup = makeSetup(scenario);
+		setup.hasEvents = c.hasEvents;
+		setup.events = std::make_unique<LineList>(c.events);
+		auto game = build();
+		seedRandom(4);
+		int events = 0;
+		for (int day = 0; day < 100; ++day) {
+			game->getPlayer(1)->turnSummary.clear();
+			game->randomExternalEvent();
+			events += startsAnyLine(game->getPlayer(1)->turnSummary, "Event increases ");
+		}
+		if (c.on)
+			EXPECT_GT(events, 3);
+		else
+			EXPECT_EQ(events, 0);
+	}
+}
+
 TEST_F(GameFixture, TheEconomyMovesWithinItsLevelsAndOnlyAMoveIsAnnounced) {
 	for (int start : {1, 3, 5}) {
 		setup = makeSetup(scenario);

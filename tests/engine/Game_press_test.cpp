@@ -181,8 +181,13 @@ TEST_F(GameFixture, StoriesMoveVotersAndMayRaiseTheirTopic) {
 		game->applyNewsStories();
 		const int moved = momentumOn(*game, 1, 7) - before;
 		EXPECT_EQ((moved > 0) - (moved < 0), c.momentumSign) << c.what;
-		if (c.spin <= 0) EXPECT_EQ(game->getCountry().getIssueProfile().getValue(7), c.importance) << c.what;
-		if (c.raised) EXPECT_GT(game->getCountry().getIssueProfile().getValue(7), c.importance) << c.what;
+		// The news roll lifts a topic below the top (and a whole-region move may lift it once more);
+		// without it the level stays, and the top topic stays where it is whatever the rolls.
+		const int level = game->getCountry().getIssueProfile().getValue(7);
+		if (c.raised)
+			EXPECT_GT(level, c.importance) << c.what;
+		else
+			EXPECT_EQ(level, c.importance) << c.what;
 		const bool told = hasLine(*game->getPlayer(2), game->getIssueName(7) + " issue profile increased!");
 		EXPECT_EQ(told, c.raised) << c.what;
 	}

@@ -127,6 +127,31 @@ TEST_F(SaveGameTest, TheInMemoryLoadReadsWhatTheSaveWrote) {
 	EXPECT_NE(whyNot.find("line " + std::to_string(lines.size() + 1)), std::string::npos) << whyNot;
 }
 
+// A scenario may leave an issue without external events; its saved game loads and saves the same.
+TEST_F(SaveGameTest, AnIssueWithoutExternalEventsLoads) {
+	LineList lines = saved(*game);
+	const std::vector<LineList>& events = game->getIssueExternalEvents();
+	ASSERT_EQ(events.size(), static_cast<size_t>(Game::kNumIssues));
+	LineList block{std::to_string(events.size())};
+	for (int issue = 0; issue < 2; ++issue) {
+		block.push_back(std::to_string(events[issue].size()));
+		block.insert(block.end(), events[issue].begin(), events[issue].end());
+	}
+	const auto at = std::search(lines.begin(), lines.end(), block.begin(), block.end());
+	ASSERT_NE(at, lines.end());
+	// The second issue's list becomes empty.
+	const auto second = at + 2 + static_cast<long>(events[0].size());
+	lines.erase(second + 1, second + 1 + static_cast<long>(events[1].size()));
+	*second = "0";
+
+	Game bare;
+	std::string whyNot;
+	ASSERT_TRUE(bare.load(lines, 0, &whyNot)) << whyNot;
+	EXPECT_TRUE(bare.getIssueExternalEvents()[1].empty());
+	EXPECT_EQ(bare.getIssueExternalEvents()[2], events[2]);
+	EXPECT_TRUE(saved(bare) == lines);
+}
+
 // The second block of attribute names is the one a game keeps.
 TEST_F(SaveGameTest, TheSecondBlockOfAttributeNamesIsKept) {
 	LineList lines = saved(*game);

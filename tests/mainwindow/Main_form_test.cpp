@@ -4,6 +4,7 @@
 
 #include "campaign/Ad_types.h"
 #include "campaign/Player.h"
+#include "campaign/Theme.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
 #include "foundation/Percentages.h"
@@ -14,12 +15,15 @@
 #include "mainwindow/Main_form.h"
 #include "shell/Start_form.h"
 #include "platform/Application.h"
+#include "platform/Screen.h"
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
+#include "platform/core/Text_file.h"
 #include "shell/Election_form.h"
 #include "shell/Highscores_form.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
+#include "shell/Select_scenario_form.h"
 #include "shell/Winner_form.h"
 #include "tests/mainwindow/Main_window_fixture.h"
 #include "tests/support/Program_scenarios.h"
@@ -84,6 +88,15 @@ double shareOfRegionIn(const TmainForm& form, const State& region, Colour colour
 				matching += form.backBuffer().pixel(form.mapImage.left + x, form.mapImage.top + y) == colour;
 			}
 	return inside ? double(matching) / inside : 0;
+}
+
+// Whether the notice shown while a game is built is on the screen.
+bool creatingGameNoticeShown() {
+	for (Form* window : testhook::shownWindows())
+		if (auto* notice = dynamic_cast<TmessageForm*>(window);
+		    notice && notice->messageLabel.caption() == "Creating game ... Please wait.")
+			return true;
+	return false;
 }
 
 } // namespace
@@ -162,16 +175,41 @@ TEST_F(MainWindow, TwoHumanPartiesPlayThreeDaysOnTheShippedScenario) {
 	EXPECT_EQ(messages, expected);
 }
 
-// The cover hides the map from the next human until the prompt is answered.
+// The cover hides the map from the next human until the prompt is answered, the selected region's
+// flag with it; the hover text of the party that leaves (here where its leader is) goes with it.
 TEST_F(MainWindow, TheCoverIsOnScreenWhileTheNextHumanIsCalled) {
 	startGame(twoHumans());
-	bool coveredAtPrompt = false;
-	testhook::answerNext([this, &coveredAtPrompt](const testhook::ModalRequest&) {
+	form->hoverHelpOn = true;
+	const State& region = form->getGame()->getCountry().getRegion(1);
+	form->sendMouseUp(MouseButton::Left, form->mapImage.left + region.getMapX(0), form->mapImage.top + region.getMapY(0));
+	ASSERT_EQ(form->selectedRegion, 1);
+	const Placeholder& activity = form->at("pSelectImage");
+	form->sendMouseMove(activity.left + 5, activity.top + 5);
+	const std::string leavingHover = form->helpLabel.caption();
+	ASSERT_NE(leavingHover.find(form->getGame()->getCurrentPlayer()->getPresident().getLastName()), std::string::npos);
+	const Placeholder& flag = form->at("regionFlagButton");
+	auto flagCovered = [this, &flag] {
+		for (int y = flag.top; y < flag.top + flag.height; ++y)
+			for (int x = flag.left; x < flag.left + flag.width; ++x)
+				if (form->backBuffer().pixel(x, y) != kNavy) return false;
+		return true;
+	};
+	ASSERT_FALSE(flagCovered());
+	bool coveredAtPrompt = false, flagCoveredAtPrompt = false;
+	std::string hoverAtPrompt = leavingHover;
+	testhook::answerNext([&](const testhook::ModalRequest&) {
 		coveredAtPrompt = !form->nextPlayerShape.showHint && form->backBuffer().pixel(400, 300) == kNavy;
+		flagCoveredAtPrompt = flagCovered();
+		hoverAtPrompt = form->helpLabel.caption();
 		return testhook::ModalAnswer{kResultOk, {}};
 	});
+	answerTurnStartWindows();
 	form->doneButtonClick();
 	EXPECT_TRUE(coveredAtPrompt);
+	EXPECT_TRUE(flagCoveredAtPrompt);
+	EXPECT_EQ(hoverAtPrompt, "");
+	EXPECT_NE(form->helpLabel.caption(), leavingHover);
+	EXPECT_FALSE(flagCovered());
 }
 
 // A building that fails names the fault, leaves no game and returns to the start window, from
@@ -210,13 +248,42 @@ TEST_F(MainWindow, AMissingMapPictureNamesItAndReturnsToTheStart) {
 		return std::nullopt;
 	};
 	answerStartWindow();
-	answerMessage(kResultOk);
+	bool noticeUp = false;
+	gui::testhook::answerNext([this, &noticeUp](const gui::testhook::ModalRequest& request) {
+		if (auto* message = dynamic_cast<TmessageForm*>(request.form)) messages.push_back(message->messageLabel.caption());
+		noticeUp = creatingGameNoticeShown();
+		return gui::testhook::ModalAnswer{kResultOk, {}};
+	});
 	answerStartWindow();
 	form->runStartScreen();
 	EXPECT_EQ(form->getGame(), nullptr);
 	EXPECT_EQ(offered, 2);
 	ASSERT_EQ(messages.size(), 1u);
 	EXPECT_NE(messages[0].find("scenarios/calvennia/map.bmp"), std::string::npos) << messages[0];
+	EXPECT_TRUE(noticeUp) << "the notice stays up while the scenario's pictures load";
+	EXPECT_FALSE(creatingGameNoticeShown());
+}
+
+// The scenario window belongs to the visit of the start window: the computer difficulty set in it
+// is still set after a Cancel when New Game is chosen again.
+TEST_F(MainWindow, TheDifficultyLastsThroughCancelAndAnotherNewGame) {
+	std::vector<int> difficulties;
+	gui::testhook::answerNext([&difficulties](const gui::testhook::ModalRequest& request) {
+		auto* start = dynamic_cast<TstartForm*>(request.form);
+		EXPECT_NE(start, nullptr);
+		for (int visit = 0; start && visit < 2; ++visit) {
+			answerWindow<TselectScenarioForm>([&difficulties](TselectScenarioForm& scenario) {
+				difficulties.push_back(scenario.getComputerDifficulty());
+				scenario.computerDifficultyHardButtonClick();
+				scenario.cancelButtonClick();
+			});
+			start->newGameButton.onClick();
+		}
+		return gui::testhook::ModalAnswer{kResultCancel, {}};
+	});
+	form->runStartScreen();
+	EXPECT_EQ(difficulties, (std::vector<int>{1, 2}));
+	EXPECT_EQ(form->getGame(), nullptr);
 }
 
 // "q" ends a running campaign only once the player has said yes.
@@ -458,6 +525,71 @@ TEST_F(MainWindow, AnInterviewOfferIsAskedAtTheStartOfTheTurn) {
 		                                             " Accept?"});
 		EXPECT_EQ(player.interviewAccepted, c.accepted);
 	}
+}
+
+// The day the advertising ban starts, the turn opens with its notice; a scenario that bans ads for
+// the whole campaign gives it on the first day.
+TEST_F(MainWindow, TheAdvertisingBanIsAnnouncedOnTheDayItStarts) {
+	startGame(twoHumans());
+	// The same scenario with ads banned throughout, built in a copy and handed to the window.
+	TempDir copy;
+	std::filesystem::create_directories(copy.file("scenarios"));
+	std::filesystem::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios/calvennia", copy.file("scenarios/calvennia"),
+	                      std::filesystem::copy_options::recursive);
+	const std::string scenarioFile = copy.file("scenarios/calvennia/scenario.kvx");
+	LineList lines = loadTextFile(scenarioFile);
+	const auto ban = std::find(lines.begin(), lines.end(), "@ban_advertising_x_days_before_election");
+	ASSERT_NE(ban, lines.end());
+	*(ban + 1) = "-2";
+	ASSERT_TRUE(saveTextFileSafely(scenarioFile, lines));
+	std::filesystem::create_directory_symlink(std::string(ZELK_PROGRAM_DIR) + "/graphics", copy.file("graphics"));
+	std::filesystem::current_path(copy.path());
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> banned = NewGameInitializer::buildGame(twoHumans());
+	std::filesystem::current_path(ZELK_PROGRAM_DIR);
+	ASSERT_NE(banned, nullptr) << (boxes.count() ? boxes.boxes()[0].text : "");
+
+	const std::string fromNowOn = "Note: government regulations forbid ads from being run from this point on in the "
+	                              "campaign. Any ads sets to run will be turned off.";
+	const std::string throughout = "Note: government regulations forbid ads from being run in the campaign.";
+	Game& shipped = *form->getGame();
+	const int banDays = shipped.getAdBanDays();
+	ASSERT_GT(banDays, 0);
+	struct Case {
+		const char* what;
+		double day;
+		std::vector<std::string> messages;
+	};
+	const Case cases[] = {
+	    {"the ban's first day", shipped.getElectionDate() - banDays, {fromNowOn}},
+	    {"the day before", shipped.getElectionDate() - banDays - 1, {}},
+	    {"a later day", shipped.getElectionDate() - banDays + 1, {}},
+	};
+	for (const Case& c : cases) {
+		shipped.setToday(c.day);
+		messages.clear();
+		answerTurnStartWindows();
+		for (size_t i = 0; i < c.messages.size(); ++i)
+			answerMessage(kResultOk);
+		form->runAfterTurnSequence();
+		EXPECT_EQ(messages, c.messages) << c.what;
+	}
+
+	form->adoptNewGame(std::move(banned), "calvennia/");
+	Game& game = *form->getGame();
+	ASSERT_EQ(game.getAdBanDays(), -2);
+	game.startCampaign();
+	game.nextPlayer(form->selectedRegion);
+	messages.clear();
+	answerTurnStartWindows();
+	answerMessage(kResultOk);
+	form->runAfterTurnSequence();
+	EXPECT_EQ(messages, std::vector<std::string>{throughout});
+	game.setToday(game.getStartDate() + 1);
+	messages.clear();
+	answerTurnStartWindows();
+	form->runAfterTurnSequence();
+	EXPECT_TRUE(messages.empty());
 }
 
 // One human player: no cover and no prompts, the day simply runs; when election day has been
@@ -930,8 +1062,21 @@ TEST_F(MainWindow, RefusedCommandsSayWhyAndChangeNothing) {
 	ASSERT_EQ(form->selectedRegion, form->getGame()->getNumRegions());
 	answerMessage(kResultOk);
 	click("strategyButton");
+	// A targeting CP is given back only while the ten points it bought are free.
+	hq.changeTargetingCP(1);
+	const int ridings = form->getGame()->getCountry().getNumRidings(0);
+	for (int riding = 0; riding < ridings && hq.getTargetingPointsLeft() > 9; ++riding)
+		hq.toggleTargeting(0, riding);
+	ASSERT_LE(hq.getTargetingPointsLeft(), 9);
+	const int cpUsed = hq.cpUsed;
+	answerMessage(kResultOk);
+	click("lessTargetingPointsButton");
+	EXPECT_EQ(hq.getTargetingCP(), 1);
+	EXPECT_EQ(hq.cpUsed, cpUsed);
 	EXPECT_EQ(messages, (std::vector<std::string>{"No more CPs available!",
-	                                              "Select a region on the main map, then click the 'Seats' button."}));
+	                                              "Select a region on the main map, then click the 'Seats' button.",
+	                                              "You need to free up some Targeting Points before you can reduce "
+	                                              "the CPs that you are using for Targeting Points."}));
 }
 
 // The close button asks before it ends a campaign, and does nothing between games.
@@ -990,4 +1135,226 @@ TEST_F(MainWindow, HoverHelpFollowsTheMouse) {
 	EXPECT_EQ(form->helpLabel.caption(), "");
 	EXPECT_EQ(form->stickyView, 0);
 	EXPECT_TRUE(sameMaps(form->mapPicture(), normalMap));
+}
+
+// The two-party view counts the seat box from the two-party projection of the current party's poll:
+// each party's ridings with the majority mark, the most-ridings mark of a region, the ridings left
+// too close, the total and the projected changes; the undecided row is cut from tenths and shows
+// its change.
+TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
+	NewGameChoices choices = defaultNewGameChoices("orvandel/");
+	for (std::string& type : choices.slotTypes)
+		if (type != "off") {
+			type = "human";
+			break;
+		}
+	startGame(choices);
+	Game& game = *form->getGame();
+	ASSERT_TRUE(game.isPreferentialVoting());
+	const Country& country = game.getCountry();
+	const int us = game.getCurrentPlayerIndex();
+	const int regions = game.getNumRegions();
+	const PollData& poll = game.getCurrentPlayer()->getOwnPoll();
+	form->graphics().mainMapTwoPartyView = 1;
+	const char* const seatLabels[] = {"numElectVotes1stLabel", "numElectVotes2ndLabel", "numElectVotes3rdLabel",
+	                                  "numElectVotes4thLabel"};
+	const char* const changeLabels[] = {"changeElectVotes1stLabel", "changeElectVotes2ndLabel",
+	                                    "changeElectVotes3rdLabel", "changeElectVotes4thLabel"};
+	for (const int area : {0, regions}) {
+		SCOPED_TRACE(area);
+		const bool region = area < regions;
+		form->selectedRegion = area;
+		form->updatePanels();
+		std::vector<int> mostRidings;
+		if (region) {
+			std::vector<int> shares;
+			game.getRegionalPollShares(us, shares, area);
+			game.getRegionLeaders(area, shares, us, true, mostRidings);
+		}
+		int counted = 0;
+		for (int party = 0; party < game.getNumPlayers(); ++party) {
+			int ridings = 0;
+			for (int r = region ? area : 0; r < (region ? area + 1 : regions); ++r)
+				ridings += game.getNumProjectedRidingsWon(r, us, party);
+			counted += ridings;
+			if (party >= 4) continue;
+			std::string seats = std::to_string(ridings) + (ridings >= country.getMajority() ? " *" : "");
+			if (region && mostRidings[size_t(party)] == 1) seats += " *";
+			EXPECT_EQ(form->at(seatLabels[party]).caption(), seats) << party;
+			const int change = region ? poll.getProjectedSeatsChange(area, party)
+			                          : poll.getNationalProjectedSeatsChange(party, regions);
+			EXPECT_EQ(form->at(changeLabels[party]).caption(), formatSignedChange(change, false, "")) << party;
+		}
+		const int ridings = region ? country.getNumRidingsInRegion(area) : country.getFirstRidingOfRegion(regions);
+		EXPECT_EQ(form->at("numElectVotesTooCloseLabel").caption(), std::to_string(ridings - counted));
+		EXPECT_EQ(form->at("numConstituenciesTotalLabel").caption(), std::to_string(ridings) + " total");
+		EXPECT_EQ(form->at("numRegionalPercentageUndecidedLabel").caption(),
+		          std::to_string(poll.getRegionRow(area)[riding_record::kUndecided] / 10) + "%");
+		EXPECT_EQ(form->at("changeRegionalPercentageUndecidedLabel").caption(),
+		          formatSignedChange(poll.getTwoPartyRowChange(area)[riding_record::kUndecided], false, ""));
+	}
+}
+
+// The targeting view writes under each region label the targeted ridings the party is projected to
+// win, then those it is not; a region where it wins every targeted riding shows both figures.
+TEST_F(MainWindow, TheTargetingViewSetsTheTargetedRidingsWonApart) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const int us = game.getCurrentPlayerIndex();
+	const int them = us == 0 ? 1 : 0;
+	const int region = 0;
+	const int ridings = game.getCountry().getNumRidings(region);
+	ASSERT_GT(ridings, 0);
+	HQ& hq = game.getCurrentPlayer()->getHQ();
+	for (int riding = 0; riding < ridings; ++riding)
+		hq.targeting[size_t(region)][size_t(riding)] = 1;
+	form->stickyView = 3;
+	const State& state = game.getCountry().getRegion(region);
+	const int x0 = form->mapImage.left + state.getLabelX(), y0 = form->mapImage.top + state.getLabelY();
+	// White text pixels around the label, where the figures are written.
+	auto figuresDrawn = [&](int winner) {
+		PollData& poll = game.getCurrentPlayer()->getOwnPoll();
+		for (int riding = 0; riding < ridings; ++riding)
+			for (int party = 0; party < game.getNumPlayers(); ++party) {
+				poll.setRidingCell(region, riding, party, 0, party == winner ? 80 : 2);
+				poll.setRidingCell(region, riding, party, 1, 0);
+			}
+		EXPECT_EQ(game.getNumTargetedRidingsNotWon(us, region, false), winner == us ? 0 : ridings);
+		form->redrawMap();
+		int white = 0;
+		for (int y = y0; y < y0 + 32; ++y)
+			for (int x = x0 - 40; x < x0 + 80; ++x)
+				white += form->backBuffer().pixel(x, y) == kWhite;
+		return white;
+	};
+	// Lost everywhere: only the ridings still to win. Won everywhere: the ridings won, then "0".
+	const int lost = figuresDrawn(them);
+	const int won = figuresDrawn(us);
+	EXPECT_GT(won, lost);
+}
+
+TEST_F(MainWindow, TheLocationRaceAndTotalLabelsStandWhereTheLayoutPutsThem) {
+	struct Case {
+		const char* label;
+		int left, top;
+	};
+	for (const Case& c : {Case{"wherePresidentLabel", 298, 462}, Case{"howMuchAheadLabel", 539, 92},
+	                      Case{"numConstituenciesTotalLabel", -1, 365}}) {
+		const Placeholder& label = form->at(c.label);
+		if (c.left >= 0) {
+			EXPECT_EQ(label.left, c.left) << c.label;
+		}
+		EXPECT_EQ(label.top, c.top) << c.label;
+	}
+}
+
+// On a screen of its own size the window is maximised: no border is drawn on it and a press on the
+// title strip drags nothing. On a larger screen it keeps its octagon, its border and its drag.
+TEST_F(MainWindow, AMaximisedWindowHasNoBorderAndDoesNotDrag) {
+	EXPECT_EQ(form->isMaximised(), screenWidth() <= 800 && screenHeight() <= 600);
+	startGame(twoHumans());
+	const Colour kBorderBlue = 0xFF0000;
+	for (const bool maximised : {false, true}) {
+		SCOPED_TRACE(maximised);
+		if (maximised) form->maximise();
+		ASSERT_EQ(form->isMaximised(), maximised);
+		form->drawScreen();
+		EXPECT_EQ(form->backBuffer().pixel(400, 0) == kBorderBlue, !maximised);
+		form->sendMouseDown(MouseButton::Left, 300, 10);
+		EXPECT_EQ(form->isDragging(), !maximised);
+		form->sendMouseUp(MouseButton::Left, 300, 10);
+		EXPECT_FALSE(form->isDragging());
+	}
+}
+
+// The election night's texts in their places: the clock in its panel at 552,64, the leaders' names in
+// plain white Arial 8, the last column's party name fitted to the party panel's frame, and the
+// commentary kept to its box of 119 by 65.
+TEST_F(MainWindow, TheElectionNightKeepsItsTextsInTheirPlaces) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	ASSERT_GE(game.getNumPlayers(), 4);
+	ASSERT_EQ(game.getPlayer(3)->getPresident().getPartyName(), "Green Tide");
+	game.setToday(game.getElectionDate());
+	form->chooseNewGame = [] { return std::optional<NewGameChoices>(); };
+	bool nightShown = false;
+	answerEveryWindow([&](Form& window) {
+		auto* night = dynamic_cast<TelectionForm*>(&window);
+		if (!night) return 0;
+		nightShown = true;
+		const Placeholder& clock = night->placeholders["clockPanelShape"];
+		EXPECT_EQ(std::pair(clock.left, clock.top), std::pair(552, 64));
+		EXPECT_TRUE(clock.contains(night->timeLabel.left, night->timeLabel.top));
+		EXPECT_EQ(night->placeholders["candidateNameLabel0"].font, (Font{"Arial", 8, kWhite}));
+		EXPECT_EQ(night->placeholders["partyNameLabel3"].caption(), "Green Tide");
+
+		// A commentary longer than its box shows only what fits.
+		for (int party = 0; party < game.getNumPlayers(); ++party)
+			game.getPlayer(party)->getPresident().setPartyName(
+			    "Very Long And Winding Name Of A Party That Never Learnt To Keep Its Words Few And Short");
+		night->pauseImageClick();
+		for (int tick = 0; tick < 24 * 60 * 3 && night->regionsCalled() == 0; ++tick) {
+			night->electionTimerTimer();
+			if (night->regionsCalled() == 0) night->currentTimeTimerTimer();
+		}
+		EXPECT_EQ(night->regionsCalled(), 1);
+		const int left = 536 + 14, top = night->winnerImage.top;
+		auto whiteRows = [&](int from, int to) {
+			int white = 0;
+			for (int y = top + from; y < top + to; ++y)
+				for (int x = left; x < left + 119; ++x)
+					white += night->backBuffer().pixel(x, y) == kWhite;
+			return white;
+		};
+		EXPECT_GT(whiteRows(0, 65), 0);
+		EXPECT_EQ(whiteRows(65, 80), 0);
+		return kResultOk;
+	});
+	form->doneButtonClick();
+	form->doneButtonClick();
+	testhook::clearAnswers();
+	EXPECT_TRUE(nightShown);
+}
+
+// The activity panel tells what the scheduled activity will do: a speech makes the news when its
+// success roll on its power succeeds, and a tour shows the power of each theme slot's thrust.
+TEST_F(MainWindow, TheActivityPanelShowsTheChanceOfNewsAndThePower) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	Player& player = *game.getCurrentPlayer();
+	const int own = game.getCurrentPlayerIndex();
+	const int rival = game.getNextHumanPlayer(own);
+	struct Case {
+		int successPower;
+		const char* news;
+	};
+	for (const Case& c : {Case{4, "40%"}, Case{0, "0%"}, Case{13, "100%"}, Case{-2, "0%"}}) {
+		player.setPresidentActivity(game.createActivity("Policy Speech"), own, nullptr);
+		player.getPresident().getActivity()->successPower = c.successPower;
+		form->updatePanels();
+		EXPECT_EQ(form->at("newsChanceLabel").caption(), c.news) << c.successPower;
+		EXPECT_TRUE(form->at("newsIconButton").isShown());
+	}
+	player.setPresidentActivity(game.createActivity("Policy Speech"), own, nullptr);
+	form->updatePanels();
+	EXPECT_NE(form->at("newsChanceLabel").caption(), "0%") << "a speech of some power has a chance of news";
+
+	Theme& theme = player.getTheme();
+	ASSERT_TRUE(theme.setIssueForSlot(5, 0));
+	theme.setWhoForSlot(own, 0);
+	ASSERT_TRUE(theme.setIssueForSlot(9, 1));
+	theme.setWhoForSlot(rival, 1);
+	player.setPresidentActivity(game.createActivity("Barnstorming"), own, nullptr);
+	form->updatePanels();
+	const int region = player.getPresident().getCurrentRegion();
+	std::string expected = "Power: ";
+	for (int slot = 0; slot < 3; ++slot)
+		expected += (slot ? "/" : "") + std::to_string(game.whatIsPowerBarnstorming(
+		                                    own, theme.getIssueForSlot(slot), theme.getWhoForSlot(slot), 0, region, -1));
+	EXPECT_EQ(form->at("presidentActivityPowerLabel").caption(), expected);
+	EXPECT_NE(expected, "Power: 0/0/0") << "the leader's own tour on its theme has some power";
+	EXPECT_TRUE(form->at("pPowerIconButton").isShown());
+	EXPECT_EQ(form->at("presidentActivityFocusLabel").caption(), "Uses Theme");
+	form->drawScreen();
+	saveWindowPicture(form->backBuffer(), "main_window_barnstorming.png");
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The main window made in the build's program folder, with the modal-answer helpers its tests share:
+// The main window made in a private copy of the build's program folder, with the modal-answer helpers its tests share:
 // the start window answered as a player who asks for a new game, and message windows answered with
 // their texts kept.
 
@@ -14,6 +14,8 @@
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
 #include "shell/Start_form.h"
+#include "tests/support/Program_folder.h"
+#include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,8 @@ class MainWindow : public ::testing::Test {
 protected:
 	void SetUp() override {
 		previousFolder = std::filesystem::current_path();
-		std::filesystem::current_path(ZELK_PROGRAM_DIR);
+		makePrivateProgramFolder(programFolder.path());
+		std::filesystem::current_path(programFolder.path());
 		setSoundOutput([](const std::string&, int) {});
 		form = std::make_unique<TmainForm>();
 		form->soundOn = false;
@@ -144,4 +147,5 @@ protected:
 
 private:
 	std::filesystem::path previousFolder;
+	TempDir programFolder;
 };

@@ -9,7 +9,6 @@
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
 #include "platform/Test_hook.h"
-#include "shell/Drawing_functions.h"
 #include "tests/mainwindow/Main_window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -45,15 +44,12 @@ protected:
 		return lines;
 	}
 
-	// What the window shows of the current party's whereabouts from party first on.
-	std::vector<std::string> expectedWhereLines(int first) const {
-		const Game& game = *form->getGame();
+	// The where-lines of the parties from first on, as the recap shows them: whole when short, none
+	// past the last party.
+	static std::vector<std::string> shortWhereLines(const std::vector<std::string>& texts, int first) {
 		std::vector<std::string> lines;
 		for (int party = first; party < first + 4; ++party)
-			lines.push_back(party < game.getNumPlayers()
-			                    ? fitTextToWidth(game.getCurrentPlayer()->whereabouts[size_t(party)], "..", 249,
-			                                     "Arial", -11)
-			                    : "");
+			lines.push_back(party < int(texts.size()) ? texts[size_t(party)] : "");
 		return lines;
 	}
 };
@@ -89,22 +85,38 @@ TEST_F(TurnSummary, EveryTurnStartsWithTheSummaryAndTheRecapPagesTheParties) {
 
 	const LineList messagesOfTheDay = game.getCurrentPlayer()->turnSummary;
 	ASSERT_FALSE(messagesOfTheDay.empty());
+	// Where-lines of our own: short ones show whole, the long one is cut where the line ends and
+	// marked "..".
+	const std::string longWhere =
+	    "Maud Penrose is touring every mill town, fishing port and market square of the northern provinces";
+	std::vector<std::string> where;
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		where.push_back(party == 1 ? longWhere : "Party " + std::to_string(party) + " is in Bramwick.");
+		game.getCurrentPlayer()->whereabouts[size_t(party)] = where.back();
+	}
 	for (int showing = 0; showing < 2; ++showing)
 		openRecap([&](TturnSummaryForm& window) {
-			EXPECT_EQ(window.dateLabel.caption(), formatDate(weekdayOf(game.getToday()), game.getToday()));
+			EXPECT_EQ(window.dateLabel.caption(), "Tuesday, September 5th, 2034");
 			EXPECT_GE(window.turnSummaryListBox.count(), int(messagesOfTheDay.size()));
 			EXPECT_EQ(window.turnSummaryListBox.item(0).substr(0, 8), messagesOfTheDay[0].substr(0, 8));
 			EXPECT_EQ(window.getWhereLineOffset(), 0);
 			EXPECT_TRUE(window.upImage.showHint);
 			EXPECT_FALSE(window.downImage.showHint);
-			EXPECT_EQ(whereLines(window), expectedWhereLines(0));
-			EXPECT_NE(whereLines(window)[0], "");
+			const std::vector<std::string> firstPage = whereLines(window);
+			EXPECT_EQ(firstPage[0], "Party 0 is in Bramwick.");
+			const std::string& cut = firstPage[1];
+			ASSERT_GT(cut.size(), 22u) << cut;
+			EXPECT_LT(cut.size(), longWhere.size()) << cut;
+			EXPECT_EQ(cut.substr(cut.size() - 2), "..");
+			EXPECT_EQ(longWhere.compare(0, cut.size() - 2, cut, 0, cut.size() - 2), 0) << cut;
+			EXPECT_EQ(std::vector<std::string>(firstPage.begin() + 2, firstPage.end()),
+			          std::vector<std::string>(where.begin() + 2, where.begin() + 4));
 			if (showing == 0) saveWindowPicture(window.snapshot(), "turn_summary.png");
 			click(window, window.downImage);
 			EXPECT_EQ(window.getWhereLineOffset(), 4);
 			EXPECT_FALSE(window.upImage.showHint);
 			EXPECT_TRUE(window.downImage.showHint);
-			EXPECT_EQ(whereLines(window), expectedWhereLines(4));
+			EXPECT_EQ(whereLines(window), shortWhereLines(where, 4));
 			// Past the last party the arrow is hidden and a click there pages nowhere.
 			window.downImageClick();
 			EXPECT_EQ(window.getWhereLineOffset(), 4);

@@ -163,6 +163,27 @@ TEST_F(Forms, TimersKeepFiringInsideAModalLoop) {
 	EXPECT_TRUE(timer.enabled());
 }
 
+// The election night's pattern, through the real event loop: a fast timer enables a slower one
+// again and sets its interval again on every tick. Neither may restart the slower one's count.
+TEST_F(Forms, EnablingARunningTimerAgainLeavesItsCountGoingOn) {
+	TestForm form;
+	int slowTicks = 0;
+	Timer slow(40, [&] {
+		if (++slowTicks == 3) form.setModalResult(kResultOk);
+	});
+	Timer fast(10, [&] {
+		slow.setInterval(40);
+		slow.setEnabled(true);
+	});
+	slow.setEnabled(true);
+	fast.setEnabled(true);
+	testhook::answerNext([](const testhook::ModalRequest&) { return testhook::ModalAnswer{}; });
+	// A slow timer that restarted on every fast tick would never tick: the safety answer would end
+	// the window with Cancel after 20 s.
+	EXPECT_EQ(form.showModal(), kResultOk);
+	EXPECT_GE(slowTicks, 3);
+}
+
 TEST_F(Forms, HandlersRunInsideTheGuard) {
 	TestForm form;
 	form.throwOnKey = true;

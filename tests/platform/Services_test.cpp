@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -77,31 +78,72 @@ std::string fakeViewer(const TempDir& folder) {
 	return path;
 }
 
+// The viewer starts and ends in a process of its own: wait until the condition holds, for at most
+// a few seconds, then say whether it does.
+bool waitUntil(const std::function<bool()>& condition) {
+	const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+	while (!condition()) {
+		if (std::chrono::steady_clock::now() >= deadline) return condition();
+		std::this_thread::sleep_for(std::chrono::milliseconds(5));
+	}
+	return true;
+}
+
+std::vector<std::string> readCalls(const TempDir& folder) {
+	std::vector<std::string> calls;
+	std::ifstream file(folder.file("calls.txt"));
+	for (std::string line; std::getline(file, line);)
+		calls.push_back(line);
+	return calls;
+}
+
 std::vector<std::string> waitForCalls(const TempDir& folder, size_t count) {
 	std::vector<std::string> calls;
-	for (int tries = 0; tries < 500 && calls.size() < count; ++tries) {
-		std::this_thread::sleep_for(std::chrono::milliseconds(10));
-		std::ifstream file(folder.file("calls.txt"));
-		calls.clear();
-		for (std::string line; std::getline(file, line);)
-			calls.push_back(line);
-	}
+	waitUntil([&] {
+		calls = readCalls(folder);
+		return calls.size() >= count;
+	});
 	return calls;
+}
+
+std::string readWhole(const std::string& path) {
+	std::ifstream file(path);
+	return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 // Running, and not a zombie left for the container's first process to reap.
 bool running(long pid) {
-	std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-	std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+	const std::string all = readWhole("/proc/" + std::to_string(pid) + "/stat");
 	size_t close = all.rfind(')');
 	return close != std::string::npos && close + 2 < all.size() && all[close + 2] != 'Z';
 }
 
 bool endsSoon(long pid) {
-	for (int tries = 0; tries < 500 && running(pid); ++tries)
-		std::this_thread::sleep_for(std::chrono::milliseconds(10));
-	return !running(pid);
+	return waitUntil([pid] { return !running(pid); });
 }
+
+// Ends, however the test ends, every stand-in viewer the test started: the one the help service
+// remembers and any other listed in the calls file that still runs as the stand-in (its script, or
+// the sleep the script becomes).
+class ViewersEnded {
+public:
+	explicit ViewersEnded(const TempDir& folder) : folder(folder) {}
+	~ViewersEnded() {
+		closeHelp();
+		for (const std::string& call : readCalls(folder)) {
+			long pid = 0;
+			std::istringstream(call) >> pid;
+			if (pid <= 0 || !running(pid)) continue;
+			const std::string name = readWhole("/proc/" + std::to_string(pid) + "/comm");
+			if (name == "sleep\n" || name == "zelk-help\n") ::kill(pid_t(pid), SIGKILL);
+		}
+	}
+	ViewersEnded(const ViewersEnded&) = delete;
+	ViewersEnded& operator=(const ViewersEnded&) = delete;
+
+private:
+	const TempDir& folder;
+};
 
 } // namespace
 
@@ -121,6 +163,7 @@ TEST_F(Services, HelpOpensAtTheContextAndReplacesTheViewerBefore) {
 	fakeViewer(folder);
 	folder.write("help/kvx.chm", "ITSF");
 	setHelpFolder(folder.path());
+	const ViewersEnded cleanup(folder);
 
 	showHelp(400);
 	std::vector<std::string> calls = waitForCalls(folder, 1);
@@ -140,7 +183,6 @@ TEST_F(Services, HelpOpensAtTheContextAndReplacesTheViewerBefore) {
 	EXPECT_EQ(context, "1400");
 	EXPECT_TRUE(endsSoon(first));
 	EXPECT_TRUE(running(second));
-	::kill(pid_t(second), SIGTERM);
 }
 
 namespace {
@@ -173,6 +215,7 @@ TEST_F(Services, HelpOpensAtATopicAndCloses) {
 	fakeViewer(folder);
 	folder.write("help/kvx.chm", "ITSF");
 	setHelpFolder(folder.path());
+	const ViewersEnded cleanup(folder);
 
 	showHelpTopic("editor_start.htm");
 	std::vector<std::string> calls = waitForCalls(folder, 1);

@@ -22,26 +22,16 @@ class ChoosingTest : public ShellTest {
 protected:
 	void SetUp() override {
 		ShellTest::SetUp();
-		namespace fs = std::filesystem;
-		const fs::path program = ZELK_PROGRAM_DIR;
-		const fs::path root = dir.path();
-		fs::create_directory_symlink(program / "graphics", root / "graphics");
-		fs::create_directory_symlink(program / "sounds", root / "sounds");
-		addScenario("quellmark");
+		makePrivateProgramFolder(dir.path());
+		// Only the test scenario: the windows list the scenarios folder too.
+		for (const auto& entry : std::filesystem::directory_iterator(dir.file("scenarios")))
+			if (entry.is_symlink()) std::filesystem::remove(entry.path());
 		dir.write("scenarios/scenarios.txt", "quellmark/\r\n");
-		fs::current_path(root);
+		std::filesystem::current_path(dir.path());
 	}
 
 	// A copy of the test scenario, with its generated pictures, at scenarios/<name>/.
-	void addScenario(const std::string& name) const {
-		namespace fs = std::filesystem;
-		const fs::path target = fs::path(dir.path()) / "scenarios" / name;
-		fs::create_directories(target);
-		fs::copy(std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark", target,
-		         fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-		fs::copy(std::string(ZELK_PROGRAM_DIR) + "/scenarios/quellmark", target,
-		         fs::copy_options::recursive | fs::copy_options::skip_existing);
-	}
+	void addScenario(const std::string& name) const { addTestScenario(dir.path(), name); }
 
 	std::string read(const std::string& file) const { return dir.read(file); }
 	void write(const std::string& file, const std::string& text) const { dir.write(file, text); }

@@ -156,6 +156,10 @@ TEST_F(WinnerWindow, TheLadderClimbsToTheRating) {
 		const Placeholder& achieved = *form->ratingLabels[size_t(rung)];
 		// The highlight lies left of the label inside the ladder's panel.
 		EXPECT_EQ(form->backBuffer().pixel(achieved.left - 30, achieved.top + achieved.height / 2), kNavy);
+		// Around it the ladder has the window's own colour.
+		const Placeholder& ladder = form->backgroundImage;
+		EXPECT_EQ(form->backBuffer().pixel(ladder.left + 2, ladder.top + 2), 0x510000u);
+		EXPECT_EQ(form->backBuffer().pixel(ladder.left + ladder.width - 3, ladder.top + ladder.height - 3), 0x510000u);
 		EXPECT_FALSE(form->image1.picture.empty());
 		EXPECT_EQ(events, points == 65 ? std::vector<std::string>{"sound sounds/cheer.wav 1"}
 		                               : std::vector<std::string>{});

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 namespace {
 
 TEST(OptionsFile, WrittenOptionsReadBackTheSameAndTheFileHasItsFiveLines) {
@@ -43,6 +47,25 @@ TEST(OptionsFile, DamagedFilesFallBackToTheDefaultsValueByValue) {
 TEST(OptionsFile, AWriteIntoAMissingFolderFails) {
 	TempDir dir;
 	EXPECT_FALSE(writeOptionsFile(GameOptions{}, dir.file("no/such/folder/options.kvx")));
+}
+
+// The program folder carries the folders the game writes into and the options it starts with, and
+// of scenarios only the shipped ones (the test scenario, which cannot be played, stays out).
+TEST(OptionsFile, TheProgramFolderHoldsTheDefaultOptionsTheFoldersTheGameWritesIntoAndOnlyShippedScenarios) {
+	namespace fs = std::filesystem;
+	const auto foldersIn = [](const fs::path& root) {
+		std::set<std::string> names;
+		for (const fs::directory_entry& entry : fs::directory_iterator(root))
+			if (entry.is_directory()) names.insert(entry.path().filename().string());
+		return names;
+	};
+	const std::string program = ZELK_PROGRAM_DIR;
+	EXPECT_EQ(foldersIn(program + "/scenarios"), foldersIn(std::string(ZELK_SOURCE_DIR) + "/data/scenarios"));
+	EXPECT_FALSE(fs::exists(program + "/graphics/scenario-specific/quellmark"));
+	// A missing file would read as the defaults too.
+	ASSERT_TRUE(std::filesystem::is_regular_file(program + "/options/options.kvx"));
+	expectOptions(readOptionsFile(program + "/options/options.kvx"), 1, 1, 0, 0);
+	EXPECT_TRUE(std::filesystem::is_directory(program + "/savegames"));
 }
 
 } // namespace

@@ -111,6 +111,7 @@ TEST_F(OptionsWindow, EveryOtherWayOutDiscardsTheBoxes) {
 TEST_F(OptionsWindow, AFailedWriteIsReportedAndTheOptionsStillApply) {
 	GameOptions options = someOptions();
 	// A folder stands where the file should be written.
+	std::filesystem::remove(dir.file("options/options.kvx"));
 	std::filesystem::create_directories(dir.file("options/options.kvx"));
 	const int result = showWith(options, dir.file("options/options.kvx"), [this](ToptionsForm& form) {
 		form.hoverHelpCheckBox.setChecked(true);

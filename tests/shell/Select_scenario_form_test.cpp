@@ -228,6 +228,7 @@ TEST_F(ScenarioWindow, ADamagedScenarioIsRefusedAndThePreviousOneStaysChosen) {
 		answerMessage();
 		clickOn(*scenarioForm, scenarioForm->loadScenarioButton);
 		ASSERT_EQ(messages.size(), 1u);
+		EXPECT_EQ(messages[0].rfind("This scenario cannot be played: ", 0), 0u) << messages[0];
 		EXPECT_NE(messages[0].find(c.named), std::string::npos) << messages[0];
 		EXPECT_EQ(scenarioForm->getScenarioFolder(), "quellmark/");
 		EXPECT_EQ(scenarioForm->getPlayerTypes()[1], "human");
@@ -262,6 +263,26 @@ TEST_F(ScenarioWindow, ADamagedScenarioIsRefusedAndThePreviousOneStaysChosen) {
 	ASSERT_EQ(messages.size(), 2u);
 	EXPECT_NE(messages[0].find("broken/scenario.kvx, line 15"), std::string::npos) << messages[0];
 	EXPECT_EQ(messages[1], "You need at least two players selected!");
+	scenarioForm->hide();
+}
+
+// With no scenario in the program's folder the window says so on opening and again when asked for
+// another; the hidden Primaries button would only say it is not there yet.
+TEST_F(ScenarioWindow, WithoutAScenarioTheWindowSaysSo) {
+	std::filesystem::remove_all(dir.file("scenarios/quellmark"));
+	const std::string none = "No scenario can be found in \"scenarios/scenarios.txt\".";
+	answerMessage();
+	scenarioForm->show();
+	EXPECT_EQ(scenarioForm->getScenarioFolder(), "");
+	answerMessage();
+	clickOn(*scenarioForm, scenarioForm->loadScenarioButton);
+	answerMessage();
+	clickOn(*scenarioForm, scenarioForm->okButton);
+	answerMessage();
+	scenarioForm->primariesButton.onClick();
+	EXPECT_EQ(messages, (std::vector<std::string>{none, none, "You need at least two players selected!",
+	                                              "This feature not yet available."}));
+	EXPECT_EQ(scenarioForm->modalResult(), 0);
 	scenarioForm->hide();
 }
 

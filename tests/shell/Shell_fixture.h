@@ -1,9 +1,12 @@
 #pragma once
-// The shell's tests run in the program folder the build assembled (skin, button pictures, sounds),
-// with a main window's shared state of their own and every sound recorded instead of played.
+// The shell's tests run in a private copy of the program folder the build assembled (skin, button
+// pictures, sounds, with the test scenario added), with a main window's shared state of their own
+// and every sound recorded instead of played.
 
 #include "platform/Test_hook.h"
 #include "shell/Main_form_core.h"
+#include "tests/support/Program_folder.h"
+#include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +19,8 @@ class ShellTest : public ::testing::Test {
 protected:
 	void SetUp() override {
 		previousFolder = std::filesystem::current_path();
-		std::filesystem::current_path(ZELK_PROGRAM_DIR);
+		makePrivateProgramFolder(programFolder.path());
+		std::filesystem::current_path(programFolder.path());
 		core = std::make_unique<MainFormCore>();
 		core->graphics().loadSkin();
 		mainForm = core.get();
@@ -41,4 +45,5 @@ protected:
 
 private:
 	std::filesystem::path previousFolder;
+	TempDir programFolder;
 };

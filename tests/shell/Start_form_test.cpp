@@ -26,7 +26,6 @@ protected:
 			events.push_back("load game");
 			return gameLoaded;
 		};
-		actions.showHelpContents = [this] { events.push_back("help"); };
 		StartWindowSettings settings;
 		settings.soundOn = soundOn;
 		core->soundOn = soundOn;
@@ -74,10 +73,12 @@ TEST_F(StartWindow, EachButtonLeadsWhereItSays) {
 	    {"high scores", 400, 459, false, false, {"high scores"}, 0},
 	    {"exit", 540, 459, false, false, {}, 2},
 	    {"about", 700, 459, false, false, {"about"}, 0},
-	    {"help", 100, 483, false, false, {"help"}, 0},
+	    // Help opens at the start window's own topic, not at the main window's behind it.
+	    {"help", 100, 483, false, false, {"help 100"}, 0},
 	    // The hidden partner button is not there to click.
 	    {"partner information", 100, 507, false, false, {}, 0},
 	};
+	const auto previousHelp = setHelpHandler([this](int context) { events.push_back("help " + std::to_string(context)); });
 	for (const Case& c : cases) {
 		newGameSetUp = c.newGameSetUp;
 		gameLoaded = c.gameLoaded;
@@ -99,6 +100,7 @@ TEST_F(StartWindow, EachButtonLeadsWhereItSays) {
 		EXPECT_TRUE(testhook::shownMessages().empty()) << c.button;
 		form->hide();
 	}
+	setHelpHandler(previousHelp);
 }
 
 TEST_F(StartWindow, SpaceStartsANewGameAndACancelLeavesTheQuotationRunning) {
@@ -125,8 +127,8 @@ TEST_F(StartWindow, TheEditorButtonTellsHowToStartTheEditor) {
 		return testhook::ModalAnswer{kResultOk, ""};
 	});
 	click(*form, 400, 483);
-	EXPECT_EQ(shown, "To start the Candidate Editor, click your Windows Start button, then Programs, Votarion, "
-	                 "Candidate Editor.");
+	EXPECT_EQ(shown, "To start the Candidate Editor, run the program stellic beside zelk in the Votarion folder, or "
+	                 "./run stellic in its source folder.");
 	EXPECT_EQ(form->modalResult(), 0);
 	form->hide();
 }
@@ -181,17 +183,19 @@ TEST_F(StartWindow, TheQuotationScrollsThroughTheBoxAndStops) {
 		EXPECT_EQ(pixelsInBox(*form, kWhite), 0);
 
 		const int textHeight = gui::textHeight(Font{"MS Sans Serif", 8}, "A") * lines;
-		int ticks = 0, greyOnlyBelow = 0, whiteSeen = 0;
+		int ticks = 0, greyOnlyBelow = 0, whiteSeen = 0, bottomRowUsed = 0;
 		while (form->scrollingTextTimer().enabled() && ticks < 1000) {
 			form->scrollingTextTimerTimer();
 			++ticks;
 			if (pixelsInBox(*form, kDarkGrey, 0, kBoxHeight - 9) == 0 && pixelsInBox(*form, kDarkGrey) > 0)
 				++greyOnlyBelow;
+			bottomRowUsed += pixelsInBox(*form, kDarkGrey, kBoxHeight - 1, kBoxHeight) > 0;
 			whiteSeen += pixelsInBox(*form, kWhite) > 0;
 			EXPECT_EQ(pixelsInBox(*form, kWhite, kBoxHeight - 9, kBoxHeight), 0) << "tick " << ticks;
 		}
 		EXPECT_EQ(ticks, kBoxHeight + textHeight) << lines;
 		EXPECT_GT(greyOnlyBelow, 0);
+		EXPECT_GT(bottomRowUsed, 0) << "the text enters on the box's bottom row";
 		EXPECT_GT(whiteSeen, kBoxHeight / 2);
 		// Gone out of the top: the box shows the title picture again.
 		for (int y = kBoxTop; y < kBoxTop + kBoxHeight; ++y)

@@ -3,6 +3,8 @@
 #include "shell/Owner_drawn_form.h"
 #include "tests/shell/Shell_fixture.h"
 
+#include <utility>
+
 using namespace gui;
 
 namespace {
@@ -197,6 +199,12 @@ TEST_F(WindowFramework, ChromeCentresCutsTheOctagonAndDrawsItsBorder) {
 	centreForm(form);
 	EXPECT_EQ(form.left(), screenWidth() / 2 - 150);
 	EXPECT_EQ(form.top(), screenHeight() / 2 - 100);
+	// A window larger than the screen stops at its top left edge, unless it is centred unclamped.
+	Form large(screenWidth() + 200, screenHeight() + 100);
+	centreForm(large);
+	EXPECT_EQ(std::pair(large.left(), large.top()), std::pair(0, 0));
+	centreForm(large, false);
+	EXPECT_EQ(std::pair(large.left(), large.top()), std::pair(-100, -50));
 
 	setOctagonFormRegion(form);
 	struct Case {

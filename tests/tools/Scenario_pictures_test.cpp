@@ -1,3 +1,4 @@
+#include "foundation/New_game.h"
 #include "tests/support/Temp_dir.h"
 #include "tests/tools/Content_files.h"
 #include "tools/Max_scenario.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -20,6 +22,11 @@ std::vector<std::string> scenarioFolders() {
 		for (const auto& entry : std::filesystem::directory_iterator(shipped))
 			if (entry.is_directory()) folders.push_back(entry.path().string() + "/");
 	return folders;
+}
+
+// Where the build drew a scenario: the test scenario beside the program folder, never into it.
+std::string drawnInto(const std::string& folder) {
+	return folder.find("/tests/fixtures/") != std::string::npos ? ZELK_FIXTURE_PICTURES_DIR : ZELK_PROGRAM_DIR;
 }
 
 struct Sized {
@@ -136,7 +143,7 @@ void checkMap(const ScenarioArt& art, const std::string& path) {
 
 TEST(ScenarioPictures, EveryPictureTheWindowsLoadAtItsSize) {
 	for (const std::string& folder : scenarioFolders()) {
-		checkSizes(readScenarioArt(folder), ZELK_PROGRAM_DIR);
+		checkSizes(readScenarioArt(folder), drawnInto(folder));
 	}
 	for (const char* colour : kColourNames)
 		for (const char* kind : {"flag_president_", "flag_veep_"}) {
@@ -152,8 +159,33 @@ TEST(ScenarioPictures, EveryPictureTheWindowsLoadAtItsSize) {
 TEST(ScenarioPictures, EachRegionIsEnclosedAndReachedFromItsAnchors) {
 	for (const std::string& folder : scenarioFolders()) {
 		const ScenarioArt art = readScenarioArt(folder);
-		checkMap(art, programFile("scenarios/" + art.folderName + "/map.bmp"));
+		checkMap(art, drawnInto(folder) + "/scenarios/" + art.folderName + "/map.bmp");
 	}
+}
+
+// The main window draws its battleground legend star at (384, 328) over the map placed at (17, 29):
+// on the shipped maps it stands on a plain plate in the open sea, in no region and on no grid line.
+TEST(ScenarioPictures, TheShippedMapsLeaveTheLegendStarsPlaceFree) {
+	constexpr int kLeft = 384 - 17, kTop = 328 - 29, kSize = 32;
+	int maps = 0;
+	for (const std::string& folder : scenarioFolders()) {
+		if (folder.find("/data/scenarios/") == std::string::npos) continue;
+		const ScenarioArt art = readScenarioArt(folder);
+		const Bitmap map = readBitmap(programFile("scenarios/" + art.folderName + "/map.bmp"));
+		ASSERT_EQ(map.width, 501);
+		const std::vector<char> sea = floodFill(map, 0, 0);
+		const uint32_t plate = map.at(kLeft, kTop);
+		int open = 0, plain = 0;
+		for (int y = kTop; y < kTop + kSize; ++y)
+			for (int x = kLeft; x < kLeft + kSize; ++x) {
+				open += reached(sea, map, {x, y});
+				plain += map.at(x, y) == plate;
+			}
+		EXPECT_EQ(open, kSize * kSize) << art.folderName << ": the star's place is not open sea";
+		EXPECT_EQ(plain, kSize * kSize) << art.folderName << ": the star's place is not one plain colour";
+		++maps;
+	}
+	EXPECT_EQ(maps, 2);
 }
 
 // Seventy regions, the most a country has, packed edge to edge.
@@ -175,7 +207,7 @@ TEST(ScenarioPictures, KeyColoursStayOutsideTheFaces) {
 		const std::string scenario = "scenarios/" + art.folderName + "/";
 		for (int topic = 0; topic < 22; ++topic) {
 			const std::string path = scenario + "issue_images/issue" + std::to_string(topic) + ".bmp";
-			const Bitmap icon = readBitmap(programFile(path));
+			const Bitmap icon = readBitmap(drawnInto(folder) + "/" + path);
 			if (icon.pixels.empty()) continue;
 			const uint32_t key = icon.at(0, 0);
 			for (int y = 4; y < 28; ++y)
@@ -184,7 +216,7 @@ TEST(ScenarioPictures, KeyColoursStayOutsideTheFaces) {
 		}
 		for (const Sized& picture : expectedPictures(art)) {
 			if (picture.path.find("/parties/") == std::string::npos) continue;
-			const Bitmap bitmap = readBitmap(programFile(picture.path));
+			const Bitmap bitmap = readBitmap(drawnInto(folder) + "/" + picture.path);
 			EXPECT_EQ(std::count(bitmap.pixels.begin(), bitmap.pixels.end(), 0xFFFFFFu), 0) << picture.path;
 		}
 	}
@@ -209,7 +241,7 @@ TEST(ScenarioPictures, BackgroundsLeaveLabelsLegible) {
 			if (picture.path.find("scenario-specific") == std::string::npos ||
 			    picture.path.find("winner.bmp") != std::string::npos)
 				continue;
-			const Bitmap bitmap = readBitmap(programFile(picture.path));
+			const Bitmap bitmap = readBitmap(drawnInto(folder) + "/" + picture.path);
 			if (bitmap.pixels.empty()) continue;
 			const uint32_t lightest = *std::max_element(bitmap.pixels.begin(), bitmap.pixels.end(),
 			                                            [](uint32_t a, uint32_t b) { return luminance(a) < luminance(b); });
@@ -219,6 +251,29 @@ TEST(ScenarioPictures, BackgroundsLeaveLabelsLegible) {
 	}
 }
 
+// The windows write " party" after a party's name ("The Commonweal party has offered ...") and
+// its seat figures in its main colour on the seat box's dark blue rows.
+TEST(ScenarioPictures, ShippedPartiesReadWellInTheWindows) {
+	constexpr uint32_t kSeatRow = 0x000066;
+	int parties = 0;
+	for (const std::string& folder : scenarioFolders()) {
+		if (folder.find("/data/scenarios/") == std::string::npos) continue;
+		for (const PartyArt& party : readScenarioArt(folder).parties) {
+			++parties;
+			const std::string& name = party.name;
+			std::string lastWord = name.substr(name.rfind(' ') + 1);
+			std::transform(lastWord.begin(), lastWord.end(), lastWord.begin(), [](unsigned char c) { return std::tolower(c); });
+			EXPECT_NE(lastWord, "party") << name;
+			uint32_t colours[3] = {};
+			ASSERT_TRUE(NewGameInitializer::findPartyColours(party.colourName, colours)) << name;
+			const uint32_t bgr = colours[0];
+			const uint32_t rgb = (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+			EXPECT_GE(contrast(rgb, kSeatRow), 3.0) << name << " in " << party.colourName;
+		}
+	}
+	EXPECT_GE(parties, 8);
+}
+
 TEST(ScenarioPictures, DrawingAgainGivesTheSameBytes) {
 	const TempDir again;
 	ASSERT_EQ(runGenerator(again.path(), std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark"), 0);
@@ -226,7 +281,8 @@ TEST(ScenarioPictures, DrawingAgainGivesTheSameBytes) {
 	for (const auto& entry : std::filesystem::recursive_directory_iterator(again.path())) {
 		if (!entry.is_regular_file()) continue;
 		const std::string relative = std::filesystem::relative(entry.path(), again.path()).string();
-		EXPECT_TRUE(readBytes(entry.path().string()) == readBytes(programFile(relative))) << relative << " differs";
+		EXPECT_TRUE(readBytes(entry.path().string()) == readBytes(std::string(ZELK_FIXTURE_PICTURES_DIR) + "/" + relative))
+		    << relative << " differs";
 		++compared;
 	}
 	EXPECT_GT(compared, 80);

@@ -1,0 +1,36 @@
+#include "shell/Text_wrap.h"
+
+#include <algorithm>
+
+namespace {
+
+// The word that follows the blank at index blank, up to the next blank or the end of the text.
+std::string wordAfter(const std::string& text, size_t blank) {
+	const size_t start = blank + 1;
+	const size_t end = text.find(' ', start);
+	return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+} // namespace
+
+LineList wrapLines(const std::string& text, size_t limit, int width, const gui::Font& font) {
+	LineList lines;
+	std::string line;
+	const size_t taken = std::min(limit, text.size());
+	for (size_t i = 0; i < taken; ++i) {
+		const char c = text[i];
+		// A word longer than the width is cut where it reaches it; a blank may hang over the edge.
+		if (c != ' ' && !line.empty() && gui::textWidth(font, line + c) > width) {
+			lines.push_back(line);
+			line.clear();
+		}
+		line += c;
+		const int lineWidth = gui::textWidth(font, line);
+		const int nextWordWidth = c == ' ' ? gui::textWidth(font, wordAfter(text, i)) : 0;
+		if (lineWidth > width || lineWidth + nextWordWidth > width || i + 1 == taken) {
+			lines.push_back(line);
+			line.clear();
+		}
+	}
+	return lines;
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Plays a whole short campaign in the real game program, with its player built in: a private copy
+# of the program folder gets the program and a short scenario made from the test scenario (its
+# election three days after the start), listed first so the scenario window offers it. The program
+# must end by itself, with status 0.
+# Usage: whole_game.sh <program folder> <program with the player> <test scenario folder>
+#        <folder of the test scenario's generated pictures, laid out as a program folder>
+set -euo pipefail
+program_folder=$1
+player_program=$2
+scenario=$3
+pictures=$4
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+folder="$work/zelk"
+mkdir -p "$folder"
+# The program folder as it is built, with the program that has the player in place of the game.
+cp -r "$program_folder"/. "$folder/"
+cp "$player_program" "$folder/zelk"
+
+brief="$folder/scenarios/brief"
+mkdir -p "$brief"
+cp -r "$scenario"/. "$brief/"
+name=$(basename "$scenario")
+cp -r "$pictures/scenarios/$name"/. "$brief/"
+# The election on the fourth day of the campaign: the line after the election-day comment.
+awk 'day == 1 && /^[0-9]+$/ { n++; if (n == 3) { print "4"; day = 0; next } }
+     /election day/ { day = 1; n = 0 }
+     { print }' "$scenario/scenario.kvx" >"$brief/scenario.kvx"
+printf 'brief/\r\n' | cat - "$folder/scenarios/scenarios.txt" >"$work/list" && mv "$work/list" "$folder/scenarios/scenarios.txt"
+# Its backgrounds, in the folder its header names.
+if [ -d "$pictures/graphics/scenario-specific" ]; then
+	cp -r "$pictures/graphics/scenario-specific"/. "$folder/graphics/scenario-specific/"
+fi
+
+export QT_QPA_PLATFORM=offscreen
+status=0
+timeout 900 "$folder/zelk" || status=$?
+if [ "$status" -ne 0 ]; then
+	echo "the game ended with status $status" >&2
+	exit 1
+fi
+echo "the game ended with status 0"
