@@ -8,8 +8,11 @@
 // and names the stage it waited for. A whole game played out ends the program through the start
 // window's Exit, and the program's own main returns its status.
 
+#include "dialogs/Platform_form.h"
+#include "dialogs/Players_info_form.h"
 #include "dialogs/Select_president_event_form.h"
 #include "dialogs/Spin_meisters_form.h"
+#include "dialogs/Theme_form.h"
 #include "engine/Game.h"
 #include "mainwindow/Main_form.h"
 #include "mainwindow/Turn_summary.h"
@@ -73,6 +76,9 @@ const std::vector<CampaignWindowVisit>& campaignWindowVisits() {
 	    {"pSelectImage", is<TselectPresidentEventForm>,
 	     [](gui::Form& window) { click(window, static_cast<TselectPresidentEventForm&>(window).cancelButton); }},
 	    {"optionsButton", is<ToptionsForm>, clickDone<ToptionsForm>()},
+	    {"playersButton", is<TplayersInfoForm>, clickDone<TplayersInfoForm>()},
+	    {"platformButton", is<TplatformForm>, clickDone<TplatformForm>()},
+	    {"themeButton", is<TthemeForm>, clickDone<TthemeForm>()},
 	};
 	return visits;
 }
