@@ -210,6 +210,10 @@ public:
 	// 1 for a national party; a regional one names its region.
 	int national = 1;
 	std::string regionalBase;
+	// The day on which the pending coalition move toward each party was charged its CP. A move
+	// still pending from an earlier day was not charged again at night, so taking it back then gives
+	// nothing back. Not saved: a move of a loaded game counts as charged on an earlier day.
+	std::array<std::optional<double>, kMaxParties> coalitionMoveChargedOn{};
 
 private:
 	// A party index inside the per-party tables; otherwise a report naming the operation.

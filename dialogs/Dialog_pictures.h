@@ -1,13 +1,15 @@
 #pragma once
 // The small pictures the campaign dialogs keep in their own layout rather than in picture files:
-// column and row badges, the insight bulbs, campaigners and point arrows. Drawn on white, which the
-// windows key out. Also the drawing steps several dialogs share.
+// column and row badges, the insight bulbs, campaigners, point arrows, the step buttons, arrows
+// and icons of the platform and parties windows. Drawn on white, which the windows key out. Also
+// the drawing steps several dialogs share.
 
 #include "platform/Graphics.h"
 #include "shell/Main_graphics.h"
 
 class Upgrade;
 
+#include <array>
 #include <string>
 
 // A 32 by 32 disc in the colour with a short mark on it.
@@ -43,3 +45,14 @@ void setBuildBar(gui::Placeholder& frame, gui::Placeholder& filling, const Upgra
 // The build's heading (heading text while it runs), cost per day and progress; empty otherwise.
 void setBuildTexts(gui::Placeholder& heading, gui::Placeholder& cost, gui::Placeholder& progress,
                    const Upgrade& build, const std::string& headingText);
+// A 20 by 20 step button, drawn in its top 16 rows: a minus for a step to the left, a plus for one
+// to the right.
+gui::Bitmap makeStepPicture(bool increase);
+// A 40 by 21 arrow button pointing left or right, lit while hovered.
+gui::Bitmap makeArrowPicture(bool left, bool lit);
+// A 32 by 32 sheet of policy lines with a left-to-right scale: the platform.
+gui::Bitmap makePlatformIconPicture();
+// The frame behind the legend of the importance colours, as wide and high as the legend.
+gui::Bitmap makeLegendPicture(int width, int height);
+// A 20 by 15 tick on white, filled.
+gui::Bitmap makeCheckMarkPicture();

@@ -197,7 +197,7 @@ void TselectFocusForm::refresh() {
 		if (mode == kModeSpeech && topic < kNumAttributes) {
 			label.setCaption("");
 		} else {
-			label.font.colour = issueColour(game, topic);
+			label.font.colour = colourOfRgb(game.getIssueColour(topic));
 			label.setCaption(game.getIssueName(topic) +
 			                 (player->getTheme().isIssueInTheme(topic) ? " - In Theme" : ""));
 		}

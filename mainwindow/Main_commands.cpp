@@ -4,9 +4,12 @@
 #include "dialogs/Advertising_form.h"
 #include "dialogs/Crusader_form.h"
 #include "dialogs/Endorsers_form.h"
+#include "dialogs/Platform_form.h"
+#include "dialogs/Players_info_form.h"
 #include "dialogs/Poll_form.h"
 #include "dialogs/Research_form.h"
 #include "dialogs/Spin_meisters_form.h"
+#include "dialogs/Theme_form.h"
 #include "engine/Game.h"
 #include "mainwindow/Graphs_form.h"
 #include "mainwindow/Regional_issues_form.h"
@@ -47,11 +50,11 @@ void TmainForm::wireCommands() {
 		afterCommand();
 	};
 
-	at("themeButton").onClick = [this] { afterCommand(); };
+	at("themeButton").onClick = [this] { themeButtonClick(); };
 
-	at("platformButton").onClick = [this] { afterCommand(); };
+	at("platformButton").onClick = [this] { platformButtonClick(); };
 
-	at("playersButton").onClick = [this] { afterCommand(); };
+	at("playersButton").onClick = [this] { playersButtonClick(); };
 
 	at("graphsButton").onClick = [this] { graphsButtonClick(); };
 
@@ -127,6 +130,32 @@ void TmainForm::pollingButtonClick() {
 void TmainForm::recapButtonClick() {
 	if (!game) return;
 	showCommandWindow<TturnSummaryForm>(*this);
+	afterCommand();
+}
+
+void TmainForm::themeButtonClick() {
+	if (!game) return;
+	showCommandWindow<TthemeForm>(*this);
+	afterCommand();
+}
+
+void TmainForm::platformButtonClick() {
+	if (!game) return;
+	{
+		TplatformForm platform(*this, this);
+		platform.playerIndex = game->getCurrentPlayerIndex();
+		platform.regionIndex = selectedRegion;
+		platform.showModal();
+		gui::processPendingEvents();
+	}
+	afterCommand();
+}
+
+void TmainForm::playersButtonClick() {
+	if (!game) return;
+	TplayersInfoForm players(*this);
+	players.showModal();
+	gui::processPendingEvents();
 	afterCommand();
 }
 

@@ -160,6 +160,9 @@ private:
 	void adsButtonClick();
 	void pollingButtonClick();
 	void recapButtonClick();
+	void themeButtonClick();
+	void platformButtonClick();
+	void playersButtonClick();
 	void strategyButtonClick();
 	void lessTargetingPointsButtonClick();
 	void moreTargetingPointsButtonClick();

@@ -124,6 +124,16 @@ int MainGraphics::loadButtonImages(gui::ImageList& list, int width, int height, 
 	return 1;
 }
 
+void MainGraphics::loadAttributeIcons(gui::ImageList& list) {
+	constexpr int kIcons = 11;
+	const gui::Bitmap icons = gui::Bitmap::fromFile("graphics/general/english/select-player/attribute-icons.bmp");
+	for (int i = 0; i < kIcons; ++i) {
+		gui::Bitmap icon(32, 32);
+		icon.canvas().copyRect({0, 0, 32, 32}, icons, {i * 32, 0, i * 32 + 32, 32});
+		list.add(icon);
+	}
+}
+
 void MainGraphics::loadFlagImage(gui::Bitmap& image, int region, const Game& game, const std::string& folder) {
 	const Country& country = game.getCountry();
 	// Any other index goes to the Country's region lookup, which reports it and falls back.

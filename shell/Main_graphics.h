@@ -40,6 +40,11 @@ public:
 	static int loadButtonImages(gui::ImageList& list, int width, int height, const std::vector<std::string>& names,
 	                            const std::string& folder, bool masked, const std::string& suffix);
 
+	// Appends the eleven 32 by 32 attribute icons of the candidate windows (leadership, integrity,
+	// experience, issue familiarity, charisma, stamina, debating, funds, how established, funds in
+	// euros, a second stamina) to the list. A missing picture raises FileError.
+	static void loadAttributeIcons(gui::ImageList& list);
+
 	// Loads the flag of a region, or of the whole country when region is the region count, from
 	// "scenarios/" + folder + the flag file the State or Country keeps (relative to the scenario
 	// folder; the country's flag name is its file name). folder ends in "/". A missing picture

@@ -63,8 +63,6 @@ const gui::PlaceholderEntry kPlayerPlaceholders[] = {
     {"helpLabel", gui::Kind::Label, 0, 0, 0, 0, 1, "", "", kLabelFont},
 };
 
-constexpr int kIconCount = 11;
-
 // The picture scaled to the placeholder's size; the window's colour where it cannot be read.
 gui::Bitmap stretchedPicture(const std::string& path, int width, int height) {
 	gui::Bitmap stretched(width, height, kVeryDarkBlue);
@@ -110,12 +108,7 @@ TselectPlayerForm::TselectPlayerForm(const std::string& backgroundFolder, gui::F
 	loadButtons({"change", "back", "cancel", "ok", "change-player"}, "select-player", 137, 23);
 	makeHoverStates();
 
-	const gui::Bitmap icons = gui::Bitmap::fromFile("graphics/general/english/select-player/attribute-icons.bmp");
-	for (int i = 0; i < kIconCount; ++i) {
-		gui::Bitmap icon(32, 32);
-		icon.canvas().copyRect({0, 0, 32, 32}, icons, {i * 32, 0, i * 32 + 32, 32});
-		buttonIconImageList.add(icon);
-	}
+	MainGraphics::loadAttributeIcons(buttonIconImageList);
 
 	fundsButton.showHint = false;
 	fundsEuroButton.showHint = true;

@@ -9,14 +9,17 @@
 // window's Exit, and the program's own main returns its status.
 
 #include "dialogs/Advertising_form.h"
-#include "dialogs/Electoral_strategy_form.h"
-#include "dialogs/Poll_form.h"
-#include "dialogs/Select_focus_form.h"
 #include "dialogs/Crusader_form.h"
+#include "dialogs/Electoral_strategy_form.h"
 #include "dialogs/Endorsers_form.h"
+#include "dialogs/Platform_form.h"
+#include "dialogs/Players_info_form.h"
+#include "dialogs/Poll_form.h"
 #include "dialogs/Research_form.h"
+#include "dialogs/Select_focus_form.h"
 #include "dialogs/Select_president_event_form.h"
 #include "dialogs/Spin_meisters_form.h"
+#include "dialogs/Theme_form.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
 #include "mainwindow/Graphs_form.h"
@@ -106,6 +109,9 @@ const std::vector<CampaignWindowVisit>& campaignWindowVisits() {
 	    {"researchButton", is<TresearchForm>, clickDone<TresearchForm>()},
 	    {"crusadersButton", is<TcrusaderForm>, clickDone<TcrusaderForm>()},
 	    {"endorsersButton", is<TendorsersForm>, clickDone<TendorsersForm>()},
+	    {"playersButton", is<TplayersInfoForm>, clickDone<TplayersInfoForm>()},
+	    {"platformButton", is<TplatformForm>, clickDone<TplatformForm>()},
+	    {"themeButton", is<TthemeForm>, clickDone<TthemeForm>()},
 	};
 	return visits;
 }

@@ -1,0 +1,415 @@
+// The parties window on a running shipped-scenario game: paging through the parties, what a rival's
+// page hides until a spy is in place, planting and cancelling spies, coalition offers charged and
+// taken back, the refusals, and what the day then makes of the orders.
+
+#include "campaign/Player.h"
+#include "dialogs/Platform_form.h"
+#include "dialogs/Players_info_form.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "tests/dialogs/Campaign_fixture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace gui;
+
+namespace {
+
+class PartiesWindow : public CampaignDialogTest {
+protected:
+	Game& startWithSpies() {
+		NewGameChoices choices = defaultNewGameChoices("calvennia/");
+		choices.spies = 1;
+		Game& game = startGame(choices);
+		own = game.getCurrentPlayerIndex();
+		rival = own == 0 ? 1 : 0;
+		return game;
+	}
+
+	// The window as the players command shows it, without a modal loop, so that the test clicks in it.
+	std::unique_ptr<TplayersInfoForm> openWindow() {
+		auto window = std::make_unique<TplayersInfoForm>(*form);
+		window->show();
+		return window;
+	}
+
+	// The rivals outside any coalition: the scenario starts two of its parties as partners.
+	std::vector<int> freeParties(const Game& game) const {
+		std::vector<int> parties;
+		for (int party = 0; party < game.getNumPlayers(); ++party)
+			if (party != own && !game.getPlayer(party)->isInCoalition(game.getNumPlayers())) parties.push_back(party);
+		// Every test needs two of them; the page would never turn up for a party that is not there.
+		if (parties.size() < 2) throw std::logic_error("fewer than two parties outside a coalition");
+		return parties;
+	}
+
+	static void showParty(TplayersInfoForm& window, int party) {
+		while (window.getShownPlayer() != party) window.nextPlayerButtonClick();
+	}
+
+	bool summaryHas(const Player& player, const std::string& text) const {
+		return std::find(player.turnSummary.begin(), player.turnSummary.end(), text) != player.turnSummary.end();
+	}
+
+	// Ends the turn of the only human party: the day runs and the next turn opens.
+	void runDay() {
+		answerEveryWindow([](gui::Form&) { return gui::kResultOk; });
+		form->doneButtonClick();
+		gui::testhook::clearAnswers();
+	}
+
+	int own = 0;
+	int rival = 1;
+};
+
+// From the main window's button the window opens on the own page: the own skills with their
+// progress, no spy or coalition button, the own relations row in grey only. Next and previous visit
+// every party and wrap at both ends.
+TEST_F(PartiesWindow, PagesThroughEveryParty) {
+	Game& game = startWithSpies();
+	const int parties = game.getNumPlayers();
+	std::vector<int> visited;
+	answerWindow<TplayersInfoForm>([&](TplayersInfoForm& window) {
+		EXPECT_EQ(window.getShownPlayer(), own);
+		const President& leader = game.getPlayer(own)->getPresident();
+		EXPECT_EQ(window.label("partyNameLabel").caption(), leader.getPartyName());
+		EXPECT_EQ(window.label("issueFamiliarityLabel").caption(),
+		          "Issue Familiarity: " + std::to_string(leader.getIssueFamiliarity(0)) + ", " +
+		              std::to_string(leader.getIssueFamiliarityProgress()) + "/100");
+		EXPECT_EQ(window.label("humanComputerLabel").caption(), "Human");
+		EXPECT_FALSE(window.createSpyButton.isShown());
+		EXPECT_FALSE(window.offerCoalitionButton.isShown());
+		const int ownRow = own % TplayersInfoForm::kRelationRows;
+		EXPECT_EQ(window.relationCells[size_t(ownRow)][0]->font.colour, 0x808080u);
+		EXPECT_EQ(window.relationCells[size_t(ownRow)][1]->caption(), "");
+		savePicture(window.backBuffer(), "parties_window_own");
+		for (int i = 0; i < parties; ++i) {
+			click(window, window.nextPlayerButton);
+			visited.push_back(window.getShownPlayer());
+		}
+		click(window, window.previousPlayerButton);
+		visited.push_back(window.getShownPlayer());
+		showParty(window, rival);
+		EXPECT_EQ(window.label("humanComputerLabel").caption(), "Computer - Easy");
+		EXPECT_TRUE(window.createSpyButton.isShown());
+		EXPECT_EQ(window.relationCells[size_t(own % 4)][1]->caption(),
+		          std::to_string(game.getPlayer(rival)->getRelations(own)));
+		savePicture(window.backBuffer(), "parties_window");
+		click(window, window.doneImage);
+	});
+	click(*form, form->at("playersButton"));
+	std::vector<int> expected;
+	for (int i = 1; i <= parties; ++i) expected.push_back((own + i) % parties);
+	expected.push_back((own + parties - 1) % parties);
+	EXPECT_EQ(visited, expected);
+}
+
+// Four relation rows a page: the down arrow shows while parties lie below, the up arrow once the
+// table has moved.
+TEST_F(PartiesWindow, TheRelationsTablePagesByFour) {
+	Game& game = startWithSpies();
+	ASSERT_GT(game.getNumPlayers(), 4);
+	auto window = openWindow();
+	EXPECT_FALSE(window->upButton.isShown());
+	EXPECT_TRUE(window->downButton.isShown());
+	click(*window, window->downButton);
+	EXPECT_EQ(window->getScrollOffset(), 4);
+	EXPECT_TRUE(window->upButton.isShown());
+	EXPECT_EQ(window->downButton.isShown(), game.getNumPlayers() > 8);
+	EXPECT_EQ(window->relationCells[0][0]->caption(), game.getPlayer(4)->abbreviation);
+	EXPECT_EQ(window->relationCells[size_t(game.getNumPlayers() - 4)][0]->caption(), "");
+	click(*window, window->upButton);
+	EXPECT_EQ(window->getScrollOffset(), 0);
+}
+
+// A rival's skills stay hidden until a spy is in place; a spy in creation is cancelled by the
+// second click, three spies are the most, and the day charges the spy and tries to get it in.
+TEST_F(PartiesWindow, SpiesArePlantedAndCancelled) {
+	Game& game = startWithSpies();
+	Player& viewer = *game.getCurrentPlayer();
+	SpiesBox& spies = viewer.getSpies();
+	auto window = openWindow();
+	showParty(*window, rival);
+	EXPECT_EQ(window->label("issueFamiliarityLabel").caption(), "Issue Familiarity: (need a spy)");
+	EXPECT_EQ(window->label("debatingLabel").caption(), "Debating Skill: (need a spy)");
+
+	click(*window, window->createSpyButton);
+	const std::string cost = game.getCurrencySymbol() + " " + formatThousands(spies.getSpyCost(0)) + "/turn";
+	EXPECT_EQ(window->spyLabels[0]->caption(), "Spy: 1% chance of infiltration, " + cost);
+	EXPECT_EQ(window->label("issueFamiliarityLabel").caption(), "Issue Familiarity: (need a spy)");
+	answerMessage(gui::kResultNo);
+	click(*window, window->createSpyButton);
+	EXPECT_EQ(spies.getNumSpiesOnTarget(rival), 1);
+	answerMessage(gui::kResultYes);
+	click(*window, window->createSpyButton);
+	EXPECT_EQ(spies.getNumSpiesOnTarget(rival), 0);
+	EXPECT_EQ(window->spyLabels[0]->caption(), "");
+
+	// Two spies in place show the rival's skills; a third is made by the button, and once it is in
+	// too, a fourth is refused.
+	for (int n = 0; n < 2; ++n) {
+		spies.addSpy(rival);
+		while (spies.isSpyBeingCreated(n)) spies.attemptInfiltration(n);
+	}
+	window->fillPlayer();
+	const President& leader = game.getPlayer(rival)->getPresident();
+	EXPECT_EQ(window->label("debatingLabel").caption(), "Debating Skill: " + std::to_string(leader.getDebating()) +
+	                                                         ", " + std::to_string(leader.getDebatingProgress()) +
+	                                                         "/100");
+	EXPECT_EQ(window->spyLabels[0]->caption(), "Spy: " + cost + ", 1% chance caught per turn");
+	click(*window, window->createSpyButton);
+	EXPECT_EQ(window->spyLabels[2]->caption(), "Spy: 1% chance of infiltration, " + cost);
+	answerMessage(gui::kResultNo);
+	click(*window, window->createSpyButton);
+	EXPECT_EQ(spies.getNumSpiesOnTarget(rival), 3);
+	while (spies.isSpyBeingCreated(2)) spies.attemptInfiltration(2);
+	answerMessage();
+	click(*window, window->createSpyButton);
+	EXPECT_EQ(spies.getNumSpiesOnTarget(rival), 3);
+	EXPECT_EQ(messages, (std::vector<std::string>{"Are you sure you want to cancel spy creation?",
+	                                              "Are you sure you want to cancel spy creation?",
+	                                              "Are you sure you want to cancel spy creation?",
+	                                              "You cannot create any more spies for this player."}));
+}
+
+// The day acts on a spy being made: it pays for the spy and tries to get it in, reporting success
+// or the spy's capture in the party's turn summary.
+TEST_F(PartiesWindow, TheDayRunsTheSpy) {
+	Game& game = startWithSpies();
+	Player& viewer = *game.getCurrentPlayer();
+	{
+		auto window = openWindow();
+		showParty(*window, rival);
+		click(*window, window->createSpyButton);
+	}
+	ASSERT_EQ(viewer.getSpies().getNumSpies(), 1);
+	runDay();
+	const SpiesBox& spies = viewer.getSpies();
+	if (spies.getNumSpies() == 0) {
+		EXPECT_TRUE(summaryHas(viewer, "One of our spies has been caught!"));
+	} else if (spies.isSpyBeingCreated(0)) {
+		EXPECT_GT(spies.getSpyInfiltrationChance(0), 1);
+	} else {
+		EXPECT_TRUE(summaryHas(viewer, "Our spy has infiltrated our opponent's headquarters!"));
+	}
+}
+
+// An offer costs 2 CP and is withdrawn for them within the turn; while it stands no other offer can
+// be made; without 2 CP left nothing is offered. The computer party answers at night.
+TEST_F(PartiesWindow, CoalitionOffersAreChargedAndTakenBack) {
+	Game& game = startWithSpies();
+	Player& viewer = *game.getCurrentPlayer();
+	HQ& hq = viewer.getHQ();
+	hq.cpCapacity = 10;
+	hq.cpUsed = 0;
+	const int other = freeParties(game)[1];
+	rival = freeParties(game)[0];
+	const std::string party = game.getPlayer(rival)->getPresident().getPartyName();
+	auto window = openWindow();
+	showParty(*window, rival);
+	EXPECT_TRUE(window->offerCoalitionButton.isShown());
+
+	answerMessage(gui::kResultYes);
+	click(*window, window->offerCoalitionButton);
+	EXPECT_EQ(hq.cpUsed, 2);
+	EXPECT_EQ(viewer.getChangeInCoalition(rival), 1);
+	EXPECT_EQ(window->offerCoalitionLabel.caption(), viewer.getChangeInCoalition_AS(rival));
+	EXPECT_NE(window->offerCoalitionLabel.caption(), "");
+	EXPECT_EQ(window->offerCoalitionLabel.left + window->offerCoalitionLabel.width,
+	          window->offerCoalitionButton.left - 9);
+
+	answerMessage(gui::kResultYes);
+	click(*window, window->offerCoalitionButton);
+	EXPECT_EQ(hq.cpUsed, 0);
+	EXPECT_EQ(viewer.getChangeInCoalition(rival), 0);
+	EXPECT_EQ(window->offerCoalitionLabel.caption(), "");
+
+	answerMessage(gui::kResultYes);
+	click(*window, window->offerCoalitionButton);
+	showParty(*window, other);
+	answerMessage();
+	click(*window, window->offerCoalitionButton);
+	showParty(*window, rival);
+	answerMessage(gui::kResultNo);
+	click(*window, window->offerCoalitionButton);
+	EXPECT_EQ(viewer.getChangeInCoalition(rival), 1);
+	EXPECT_EQ(viewer.getChangeInCoalition(other), 0);
+	EXPECT_EQ(hq.cpUsed, 2);
+
+	hq.cpUsed = hq.cpCapacity;
+	showParty(*window, other);
+	answerMessage();
+	click(*window, window->offerCoalitionButton);
+	EXPECT_EQ(hq.cpUsed, hq.cpCapacity);
+	EXPECT_EQ(messages,
+	          (std::vector<std::string>{
+	              "Offer formal coalition with the " + party + " party? (Costs 2 CPs.)",
+	              "Remove offer of formal coalition with the " + party + " party?",
+	              "Offer formal coalition with the " + party + " party? (Costs 2 CPs.)",
+	              "You are already making another coalition offer. Withdraw your other coalition offer first.",
+	              "Remove offer of formal coalition with the " + party + " party?",
+	              "Not enough CPs available! You need 2 CPs to offer or withdraw from a coalition."}));
+	window.reset();
+
+	hq.cpUsed = 2;
+	runDay();
+	EXPECT_EQ(viewer.getChangeInCoalition(rival), 0);
+	EXPECT_EQ(viewer.isCoalitionPartner(rival), game.getPlayer(rival)->isCoalitionPartner(own));
+	const std::string answer = viewer.isCoalitionPartner(rival)
+	                               ? viewer.abbreviation + "-" + game.getPlayer(rival)->abbreviation + " Coalition!"
+	                               : game.getPlayer(rival)->getPresident().getLastName() + " Refuses " +
+	                                     viewer.getPresident().getLastName() + " Coalition Offer";
+	NewsBox& news = game.getNewsBox();
+	bool reported = false;
+	for (int story = 0; story < news.getNumStories(); ++story) reported |= news.getHeadline(story) == answer;
+	// The story may be crowded out of the day's three, but the answer has changed the relations.
+	EXPECT_TRUE(reported || game.getPlayer(rival)->getRelations(own) != 50) << answer;
+}
+
+// Partners see the check mark on the coalition button, and the button offers to withdraw; the
+// other party's coalition stops a new offer.
+TEST_F(PartiesWindow, PartnersAreMarkedAndMayWithdraw) {
+	Game& game = startWithSpies();
+	Player& viewer = *game.getCurrentPlayer();
+	viewer.getHQ().cpCapacity = 10;
+	viewer.getHQ().cpUsed = 0;
+	const std::vector<int> free = freeParties(game);
+	rival = free[0];
+	viewer.setCoalitionPartner(rival, 1);
+	game.getPlayer(rival)->setCoalitionPartner(own, 1);
+	auto window = openWindow();
+	showParty(*window, rival);
+	EXPECT_EQ(window->offerCoalitionButton.tag, 1);
+	const Placeholder& button = window->offerCoalitionButton;
+	const Bitmap& mark = window->checkmarkImage.picture;
+	// The tick's middle stroke, right-aligned on the button.
+	EXPECT_EQ(window->backBuffer().pixel(button.left + button.width - mark.width() - 1 + 8,
+	                                     button.top + 4 + 10),
+	          mark.pixel(8, 10));
+	EXPECT_EQ(window->relationCells[size_t(own % 4)][3]->caption(), "C");
+	answerMessage(gui::kResultYes);
+	click(*window, window->offerCoalitionButton);
+	EXPECT_EQ(viewer.getChangeInCoalition(rival), -1);
+	EXPECT_EQ(window->offerCoalitionLabel.caption(), "Withdrawing ...");
+	EXPECT_EQ(viewer.getHQ().cpUsed, 2);
+	const int third = free[1];
+	showParty(*window, third);
+	answerMessage();
+	click(*window, window->offerCoalitionButton);
+	EXPECT_EQ(messages.back(), "You are already in another coalition. Withdraw from your other coalition first.");
+	EXPECT_EQ(viewer.getChangeInCoalition(third), 0);
+}
+
+// Mended: a move still pending from an earlier day was not charged again that night, so taking it
+// back then gives no points back (it gave two it had never taken). A human party that no longer gets
+// a turn is never asked, so an offer to it stays pending.
+TEST_F(PartiesWindow, AnOfferCarriedIntoTheNextDayIsTakenBackWithoutRefund) {
+	MainWindow::startGame(twoHumans());
+	Game& game = *form->getGame();
+	own = game.getCurrentPlayerIndex();
+	const int human = game.getNextHumanPlayer(own);
+	ASSERT_NE(human, own);
+	Player& viewer = *game.getCurrentPlayer();
+	// The scenario starts the second human party in a coalition, which would refuse the offer.
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		game.getPlayer(human)->setCoalitionPartner(party, 0);
+		game.getPlayer(party)->setCoalitionPartner(human, 0);
+	}
+	{
+		auto window = openWindow();
+		showParty(*window, human);
+		answerMessage(gui::kResultYes);
+		click(*window, window->offerCoalitionButton);
+	}
+	ASSERT_EQ(viewer.getChangeInCoalition(human), 1);
+	game.getPlayer(human)->outOfRace = 1;
+	runDay();
+	ASSERT_EQ(game.getCurrentPlayer(), &viewer);
+	ASSERT_EQ(viewer.getChangeInCoalition(human), 1);
+	HQ& hq = viewer.getHQ();
+	hq.cpUsed = 3;
+	auto window = openWindow();
+	showParty(*window, human);
+	answerMessage(gui::kResultYes);
+	click(*window, window->offerCoalitionButton);
+	EXPECT_EQ(viewer.getChangeInCoalition(human), 0);
+	EXPECT_EQ(hq.cpUsed, 3);
+	// Offered again today, it is refunded today.
+	answerMessage(gui::kResultYes);
+	click(*window, window->offerCoalitionButton);
+	EXPECT_EQ(hq.cpUsed, 5);
+	answerMessage(gui::kResultYes);
+	click(*window, window->offerCoalitionButton);
+	EXPECT_EQ(hq.cpUsed, 3);
+}
+
+// Mended: the own page and a scenario without offers hide the coalition button, and its handler
+// does nothing there either, rather than let the party court itself for 2 CP.
+TEST_F(PartiesWindow, NoCoalitionMoveOnTheOwnPage) {
+	Game& game = startWithSpies();
+	Player& viewer = *game.getCurrentPlayer();
+	auto window = openWindow();
+	const int used = viewer.getHQ().cpUsed;
+	window->offerCoalitionButtonClick();
+	window->createSpyButtonClick();
+	EXPECT_EQ(viewer.getChangeInCoalition(own), 0);
+	EXPECT_EQ(viewer.getHQ().cpUsed, used);
+	EXPECT_EQ(viewer.getSpies().getNumSpies(), 0);
+	EXPECT_TRUE(messages.empty());
+}
+
+// The platform icon opens the platform window on the party shown, read-only for a rival.
+TEST_F(PartiesWindow, ThePlatformIconShowsTheShownPartysPlatform) {
+	Game& game = startWithSpies();
+	auto window = openWindow();
+	showParty(*window, rival);
+	bool opened = false;
+	answerWindow<TplatformForm>([&](TplatformForm& platform) {
+		opened = true;
+		EXPECT_EQ(platform.playerIndex, rival);
+		EXPECT_EQ(platform.regionIndex, form->selectedRegion);
+		EXPECT_FALSE(platform.increaseButtons[0]->isShown());
+		const President& leader = game.getPlayer(rival)->getPresident();
+		EXPECT_EQ(platform.playerNameLabel.caption(), leader.getFirstName() + " " + leader.getLastName() + "'s platform.");
+		click(platform, platform.doneImage);
+	});
+	click(*window, window->platformButton);
+	EXPECT_TRUE(opened);
+}
+
+// Mended: without its background picture the window says which file is missing and still works.
+TEST_F(PartiesWindow, AMissingBackgroundIsNamedAndTheWindowWorks) {
+	startWithSpies();
+	form->backgroundGraphicsFolder = "graphics/scenario-specific/no-such-folder/";
+	answerMessage();
+	auto window = openWindow();
+	ASSERT_EQ(messages.size(), 1u);
+	EXPECT_NE(messages[0].find("no-such-folder/players-info.bmp"), std::string::npos) << messages[0];
+	click(*window, window->nextPlayerButton);
+	EXPECT_EQ(window->getShownPlayer(), (own + 1) % form->getGame()->getNumPlayers());
+	EXPECT_TRUE(window->backgroundImage.picture.empty());
+}
+
+// The energy bar: navy from 50, red below, a 2-pixel stub at 0.
+TEST_F(PartiesWindow, TheEnergyBarTurnsRedBelowFifty) {
+	Game& game = startWithSpies();
+	President& leader = game.getCurrentPlayer()->getPresident();
+	struct Case {
+		int energy;
+		gui::Colour colour;
+		int width;
+	};
+	const Case cases[] = {{50, gui::kNavy, 31}, {49, 0x0000FF, 30}, {0, 0x0000FF, 2}, {100, gui::kNavy, 64}};
+	auto window = openWindow();
+	for (const Case& c : cases) {
+		leader.setEnergy(c.energy);
+		window->fillPlayer();
+		window->redraw();
+		EXPECT_EQ(window->frontShape0.width, c.width) << c.energy;
+		EXPECT_EQ(window->backBuffer().pixel(window->frontShape0.left, window->frontShape0.top + 9), c.colour)
+		    << c.energy;
+		EXPECT_EQ(window->label("energyLabel").caption(), std::to_string(c.energy) + "/100");
+	}
+}
+
+} // namespace
