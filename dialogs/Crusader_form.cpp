@@ -14,10 +14,6 @@ namespace {
 
 using gui::Kind;
 constexpr int kClick = gui::kClickableCursor;
-const gui::Font kPaleFont = {"Arial", 8, 0xFEE392};
-const gui::ShapeSpec kRowFrame = {gui::ShapeKind::Rectangle,
-                                  {gui::kWhite, gui::BrushStyle::Clear},
-                                  {gui::kBlue, gui::PenStyle::InsideFrame}};
 const char* const kCrusaderHint = "Crusaders barnstorm in states in your electoral strategy.";
 // The crusader mode of barnstorming power.
 constexpr int kCrusaderElement = 2;

@@ -35,6 +35,13 @@ void drawDialogImages(gui::Canvas& canvas, const ControlList& images, const Cont
 // The scenario's background picture of a window, when its file exists; otherwise none.
 void loadBackgroundPicture(gui::Placeholder& image, const std::string& path);
 
+// The pale text of the planning windows (crusaders, endorsers, foot soldiers) and the frame of
+// their list rows.
+inline const gui::Font kPaleFont = {"Arial", 8, 0xFEE392};
+inline const gui::ShapeSpec kRowFrame = {gui::ShapeKind::Rectangle,
+                                         {gui::kWhite, gui::BrushStyle::Clear},
+                                         {gui::kBlue, gui::PenStyle::InsideFrame}};
+
 // The bar of a build under way (a crusader, a foot soldier): its frame and its filling.
 inline constexpr int kBuildBarWidth = 65;
 inline const gui::ShapeSpec kBuildBarFrame = {gui::ShapeKind::Rectangle, {gui::kNavy}, {0xFF8000}};

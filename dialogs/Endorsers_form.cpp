@@ -21,7 +21,6 @@ namespace {
 using gui::Kind;
 constexpr int kClick = gui::kClickableCursor;
 constexpr gui::Colour kVeryDarkBlue = 0x400000;
-const gui::Font kPaleFont = {"Arial", 8, 0xFEE392};
 const gui::Font kScoreFont = {"Arial", 8, 0xFFFF80};
 const gui::ShapeSpec kBlockFrame = {
     gui::ShapeKind::Rectangle, {kVeryDarkBlue}, {gui::kBlue, gui::PenStyle::InsideFrame}};

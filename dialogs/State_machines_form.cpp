@@ -19,10 +19,6 @@ namespace {
 
 using gui::Kind;
 constexpr int kClick = gui::kClickableCursor;
-const gui::Font kPaleFont = {"Arial", 8, 0xFEE392};
-const gui::ShapeSpec kRowFrame = {gui::ShapeKind::Rectangle,
-                                  {gui::kWhite, gui::BrushStyle::Clear},
-                                  {gui::kBlue, gui::PenStyle::InsideFrame}};
 constexpr int kRowTop = 132;
 constexpr int kRowHeight = 48;
 const char* const kAutoFundraising = "AutoFundraising";
