@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 using namespace riding_record;
 
@@ -111,11 +112,15 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 	}
 	const int size = static_cast<int>(ridingsData.size());
 	const int numParties = std::min(static_cast<int>(leaders.size()), kMaxParties);
+	// Views compare lengths first: the largest ridings file has some 640,000 lines to pass.
+	constexpr std::string_view kEndRiding = "@end riding";
+	constexpr std::string_view kEndProvince = "@end province";
 	bool reportedTooMany = false;
 	int line = start;
-	while (line < size && ridingsData[line] != "@end province") {
+	while (line < size && std::string_view(ridingsData[line]) != kEndProvince) {
 		int end = line;
-		while (end < size && ridingsData[end] != "@end riding" && ridingsData[end] != "@end province")
+		while (end < size && std::string_view(ridingsData[end]) != kEndRiding &&
+		       std::string_view(ridingsData[end]) != kEndProvince)
 			++end;
 		if (end - line < 2) {
 			// A riding without even a name and a population cannot be read.
@@ -152,7 +157,7 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 			}
 			++numRidings;
 		}
-		line = end < size && ridingsData[end] == "@end riding" ? end + 1 : end;
+		line = end < size && std::string_view(ridingsData[end]) == kEndRiding ? end + 1 : end;
 	}
 	indexCandidates();
 }

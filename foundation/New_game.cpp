@@ -11,18 +11,28 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 
-// Lines are cleaned as they are read, so blank and comment lines never take room.
+// Blank and comment lines never take room, and the kept lines are counted before they are made, so
+// the ridings file's hundreds of thousands of lines go into lists made once at their size.
 ScenarioFile::ScenarioFile(const std::string& path) : name(path) {
+	std::string text;
 	try {
-		forEachTextFileLine(path, [this](std::string&& line) {
-			++lastLine;
-			if (!cleanUpLine(line)) return;
-			kept.push_back(std::move(line));
-			numbers.push_back(lastLine);
-		});
+		text = loadTextFileText(path);
 	} catch (const FileError& e) {
 		throw e.withFile(path);
 	}
+	size_t keptCount = 0;
+	forEachLineOf(text, [&keptCount](std::string_view line) {
+		if (!cleanedLine(line).empty()) ++keptCount;
+	});
+	kept.reserve(keptCount);
+	numbers.reserve(keptCount);
+	forEachLineOf(text, [this](std::string_view line) {
+		++lastLine;
+		const std::string_view cleaned = cleanedLine(line);
+		if (cleaned.empty()) return;
+		kept.emplace_back(cleaned);
+		numbers.push_back(lastLine);
+	});
 }
 
 std::optional<ScenarioFile> ScenarioFile::loadIfPresent(const std::string& path) {

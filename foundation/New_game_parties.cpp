@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 struct PartyColourRow {
@@ -96,7 +97,8 @@ void NewGameInitializer::createPlayers() {
 		                      " to " + std::to_string(Game::kMaxPlayers));
 
 	ridings.emplace(scenarioPath("ridings/ridings_data.kvx"));
-	totalRidings = static_cast<int>(std::count(ridings->lines().begin(), ridings->lines().end(), "@end riding"));
+	totalRidings = static_cast<int>(std::count_if(ridings->lines().begin(), ridings->lines().end(),
+	                                              [](std::string_view line) { return line == "@end riding"; }));
 
 	setup.players.clear();
 	setup.allDefaultCandidates.clear();

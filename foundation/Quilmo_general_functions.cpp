@@ -32,10 +32,7 @@ std::string groupDigits(const std::string& digits) {
 }
 
 bool isBlankOrCommentLine(const std::string& line) {
-	size_t first = 0;
-	while (first < line.size() && isBlankOrControl(line[first]))
-		++first;
-	return first == line.size() || line.compare(first, 2, "//") == 0;
+	return cleanedLine(line).empty();
 }
 
 void trimLine(std::string& line) {
@@ -53,9 +50,21 @@ void removeCommentLines(LineList& lines) {
 	lines.erase(std::remove_if(lines.begin(), lines.end(), isBlankOrCommentLine), lines.end());
 }
 
+std::string_view cleanedLine(std::string_view line) {
+	size_t first = 0;
+	while (first < line.size() && isBlankOrControl(line[first]))
+		++first;
+	if (first == line.size() || (first + 1 < line.size() && line[first] == '/' && line[first + 1] == '/')) return {};
+	size_t last = line.size();
+	while (last > first && isBlankOrControl(line[last - 1]))
+		--last;
+	return line.substr(first, last - first);
+}
+
 bool cleanUpLine(std::string& line) {
-	if (isBlankOrCommentLine(line)) return false;
-	trimLine(line);
+	const std::string_view kept = cleanedLine(line);
+	if (kept.empty()) return false;
+	if (kept.size() < line.size()) line = std::string(kept);
 	return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RASKintArray;
@@ -22,6 +23,8 @@ void removeCommentLines(LineList& lines);
 void cleanUpLinesKeepingNumbers(LineList& lines, std::vector<int>& numbers);
 // One line cleaned as cleanUpLines cleans it: false for a line it drops.
 bool cleanUpLine(std::string& line);
+// The part of line that cleanUpLine keeps; empty for a line it drops (a kept line never is).
+std::string_view cleanedLine(std::string_view line);
 void trimLines(LineList& lines);
 
 // The index of the line after the first line equal to keyword (case-sensitive); -1 when none.

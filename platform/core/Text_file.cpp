@@ -34,22 +34,6 @@ std::string findEntryIgnoringCase(const std::string& folder, const std::string& 
 	return found;
 }
 
-// Calls take for every line of text; lines end at CR LF, LF or CR, and a last line without its end
-// counts when it holds anything.
-void splitLines(const std::string& text, const std::function<void(std::string&&)>& take) {
-	const char* cursor = text.data();
-	const char* const end = cursor + text.size();
-	while (cursor < end) {
-		const char* lineEnd = cursor;
-		while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
-			++lineEnd;
-		take(std::string(cursor, lineEnd));
-		if (lineEnd == end) break;
-		cursor = lineEnd + 1;
-		if (*lineEnd == '\r' && cursor < end && *cursor == '\n') ++cursor;
-	}
-}
-
 size_t countLines(const std::string& text) {
 	size_t count = 0;
 	for (size_t i = 0; i < text.size(); ++i) {
@@ -67,8 +51,9 @@ std::string describeNonFile(mode_t mode) {
 	return "is not a regular file";
 }
 
-// The whole file as Windows-1252 bytes, its byte-order mark taken off.
-std::string readText(const std::string& path, std::uint64_t maxBytes) {
+} // namespace
+
+std::string loadTextFileText(const std::string& path, std::uint64_t maxBytes) {
 	const std::string bytes = loadFileBytes(path, maxBytes);
 	if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return utf8ToCp1252(bytes.substr(3));
 	if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0)
@@ -77,7 +62,6 @@ std::string readText(const std::string& path, std::uint64_t maxBytes) {
 		return utf16ToCp1252(bytes.substr(2), true);
 	return bytes;
 }
-} // namespace
 
 std::string loadFileBytes(const std::string& path, std::uint64_t maxBytes) {
 	FileHandle file = openFileForReading(path, maxBytes);
@@ -205,16 +189,16 @@ FileHandle openFileForReading(const std::string& path, std::uint64_t maxBytes) {
 }
 
 std::vector<std::string> loadTextFile(const std::string& path, std::uint64_t maxBytes) {
-	const std::string text = readText(path, maxBytes);
+	const std::string text = loadTextFileText(path, maxBytes);
 	std::vector<std::string> lines;
 	lines.reserve(countLines(text));
-	splitLines(text, [&lines](std::string&& line) { lines.push_back(std::move(line)); });
+	forEachLineOf(text, [&lines](std::string_view line) { lines.emplace_back(line); });
 	return lines;
 }
 
 void forEachTextFileLine(const std::string& path, const std::function<void(std::string&& line)>& take,
                          std::uint64_t maxBytes) {
-	splitLines(readText(path, maxBytes), take);
+	forEachLineOf(loadTextFileText(path, maxBytes), [&take](std::string_view line) { take(std::string(line)); });
 }
 
 bool saveTextFileSafely(const std::string& path, const std::vector<std::string>& lines, std::string* whyNot) {

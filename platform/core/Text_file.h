@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Backslashes become slashes; a name that does not exist as written is looked up without regard
@@ -55,6 +56,25 @@ std::string loadFileBytes(const std::string& path, std::uint64_t maxBytes);
 // cannot be opened or read, as openFileForReading. The lines cost the file's bytes and one string
 // each, with no spare room.
 std::vector<std::string> loadTextFile(const std::string& path, std::uint64_t maxBytes = kTextFileLimit);
+// The file's text those lines are split from, every line end kept: 8-bit bytes, a byte-order mark
+// taken off and Unicode brought to 8-bit text. FileError as loadTextFile.
+std::string loadTextFileText(const std::string& path, std::uint64_t maxBytes = kTextFileLimit);
+// The lines of such a text handed to take one by one as views into it: lines end at CR LF, LF or
+// CR, and a last line without its end counts when it holds anything.
+template <typename Take>
+void forEachLineOf(std::string_view text, Take&& take) {
+	const char* cursor = text.data();
+	const char* const end = cursor + text.size();
+	while (cursor < end) {
+		const char* lineEnd = cursor;
+		while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
+			++lineEnd;
+		take(std::string_view(cursor, static_cast<size_t>(lineEnd - cursor)));
+		if (lineEnd == end) break;
+		cursor = lineEnd + 1;
+		if (*lineEnd == '\r' && cursor < end && *cursor == '\n') ++cursor;
+	}
+}
 // The same lines handed to take one by one, in order; a caller that keeps few of them holds little
 // more than the file's bytes.
 void forEachTextFileLine(const std::string& path, const std::function<void(std::string&& line)>& take,

@@ -14,6 +14,7 @@
 #include "platform/core/Text_file.h"
 #include "tests/engine/Fixture_scenario.h"
 #include "tests/support/Temp_dir.h"
+#include "tools/Max_scenario.h"
 #include "tools/Scenario_check.h"
 
 #include <gtest/gtest.h>
@@ -463,4 +464,41 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		if (game && row.check) row.check(*game);
 		if (game) game->startCampaign();
 	}
+}
+
+// A scenario file is split and cleaned in place from its text; it keeps exactly the lines, and
+// their numbers in the file, that reading the file line by line and cleaning each line keeps.
+TEST(NewGame, AScenarioFileKeepsWhatTheLineByLineReadingKeeps) {
+	TempDir dir;
+	const std::string cases[] = {
+	    "a\r\n\r\n  // comment\r\n\t60 \r\nlast",
+	    "\xEF\xBB\xBF  x\n\n/\n //\n \x01//y\n5 // five\n\x01z\x02\r\r\n",
+	    "only\r",
+	    "\n\n\n",
+	    "",
+	    std::string("nul\0in\r\n  \x7f  \n", 14),
+	};
+	int n = 0;
+	auto compare = [](const std::string& path, const std::string& label) {
+		LineList lines;
+		std::vector<int> numbers;
+		int lastLine = 0;
+		forEachTextFileLine(path, [&](std::string&& line) {
+			++lastLine;
+			if (!cleanUpLine(line)) return;
+			lines.push_back(std::move(line));
+			numbers.push_back(lastLine);
+		});
+		const ScenarioFile file(path);
+		EXPECT_EQ(file.lines(), lines) << label;
+		for (int i = 0; i <= file.size(); ++i)
+			EXPECT_EQ(file.fileLine(i), i < file.size() ? numbers[static_cast<size_t>(i)] : lastLine) << label << " line " << i;
+	};
+	for (const std::string& bytes : cases) {
+		const std::string name = "case" + std::to_string(n++) + ".kvx";
+		dir.write(name, bytes);
+		compare(dir.file(name), name);
+	}
+	writeMaxScenario(dir.file("max"), ScenarioSize{3, 20, 16});
+	compare(dir.file("max/ridings/ridings_data.kvx"), "the ridings file");
 }

@@ -21,6 +21,10 @@ TEST(LineLists, CleaningAndKeywordLookup) {
 	               "5 // five",      "/", "@voter_turnout", "70"};
 	cleanUpLines(lines);
 	EXPECT_EQ(lines, (LineList{"@voter_turnout", "60", "5 // five", "/", "@voter_turnout", "70"}));
+	// Blanks are every byte up to the space; a comment may follow them, a lone "/" is text.
+	LineList edges{" /", "\x01//y", "a\x7f", "\x02 b \x1f", "\x7f"};
+	cleanUpLines(edges);
+	EXPECT_EQ(edges, (LineList{"/", "a\x7f", "b", "\x7f"}));
 	EXPECT_EQ(findSectionStart(lines, "@voter_turnout"), 1) << "first occurrence counts";
 	EXPECT_EQ(findSectionStart(lines, "@VOTER_TURNOUT"), -1) << "case-sensitive";
 	EXPECT_EQ(findSectionStart(LineList{"a", "@last"}, "@last"), 2) << "a keyword on the last line";
