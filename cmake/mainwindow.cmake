@@ -44,3 +44,11 @@ function(zelk_whole_game_test)
 	set_tests_properties(WholeGame.AShortCampaignPlaysFromTheStartWindowToTheHighScoresAndExits PROPERTIES TIMEOUT 900)
 endfunction()
 cmake_language(DEFER CALL zelk_whole_game_test)
+
+# The benchmark of the main window's screen: the windows in a private program folder, the largest
+# scenario's pictures drawn by the build's own drawing program.
+function(zelk_window_benchmark name)
+	target_link_libraries(${name} PRIVATE zelk_mainwindow zelk_test_support benchmark::benchmark)
+	target_compile_definitions(${name} PRIVATE ZELK_MAKE_SCENARIO_PICTURES="$<TARGET_FILE:make_scenario_pictures>")
+	add_dependencies(${name} make_scenario_pictures zelk_generated_content zelk_scenario_pictures zelk_program_data)
+endfunction()

@@ -350,11 +350,24 @@ Canvas::Canvas(Bitmap& target) : target(target) {}
 void Canvas::fillRect(const Rect& rect) {
 	int left = std::max(0, rect.left), top = std::max(0, rect.top);
 	int right = std::min(width(), rect.right), bottom = std::min(height(), rect.bottom);
-	for (int y = top; y < bottom; ++y)
+	QImage& image = detail::imageOf(target);
+	if (right <= left) return;
+	if (!brush.pattern && brush.style == BrushStyle::Solid) {
+		for (int y = top; y < bottom; ++y) {
+			QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+			std::fill(row + left, row + right, toQRgb(brush.colour));
+		}
+		return;
+	}
+	for (int y = top; y < bottom; ++y) {
+		QRgb* row = nullptr;
 		for (int x = left; x < right; ++x) {
 			Colour colour;
-			if (brushColourAt(brush, x, y, colour)) target.setPixel(x, y, colour);
+			if (!brushColourAt(brush, x, y, colour)) continue;
+			if (!row) row = reinterpret_cast<QRgb*>(image.scanLine(y));
+			row[x] = toQRgb(colour);
 		}
+	}
 }
 
 void Canvas::frameRect(const Rect& rect) {
@@ -494,31 +507,68 @@ void Canvas::lineTo(int x, int y) {
 }
 
 void Canvas::floodFill(int x, int y, Colour border) {
-	int w = width(), h = height();
+	const int w = width(), h = height();
 	if (x < 0 || y < 0 || x >= w || y >= h || target.pixel(x, y) == border) return;
-	std::vector<bool> reached(size_t(w) * size_t(h), false);
-	std::vector<Point> pending{{x, y}};
-	reached[size_t(y) * w + x] = true;
+	// The region is found a row span at a time through the rows' own pixels: the main window fills
+	// every region of its map on every redraw. The marks are kept between fills and cleared span by
+	// span, so that the map's seventy regions do not cost a map-sized allocation each.
+	struct Span {
+		int y, first, last;
+	};
+	thread_local std::vector<unsigned char> reached;
+	thread_local std::vector<Point> pending;
+	thread_local std::vector<Span> spans;
+	if (reached.size() < size_t(w) * size_t(h)) reached.assign(size_t(w) * size_t(h), 0);
+	pending.assign(1, Point{x, y});
+	spans.clear();
+	const QImage& pixels = detail::imageOf(target);
+	// Compared in the rows' own byte order: fromQRgb only reorders the low three bytes.
+	const QRgb borderKey = (border >> 24) == 0 ? toQRgb(border) & 0xFFFFFFu : 0xFF000000u;
+	auto open = [borderKey](const QRgb* row, int px) { return (row[px] & 0xFFFFFFu) != borderKey; };
 	while (!pending.empty()) {
-		Point p = pending.back();
+		const Point seed = pending.back();
 		pending.pop_back();
-		const Point next[4] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
-		for (const Point& n : next) {
-			if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) continue;
-			size_t index = size_t(n.y) * w + n.x;
-			if (reached[index] || target.pixel(n.x, n.y) == border) continue;
-			reached[index] = true;
-			pending.push_back(n);
+		unsigned char* reachedRow = reached.data() + size_t(seed.y) * w;
+		if (reachedRow[seed.x]) continue;
+		const QRgb* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(seed.y));
+		int first = seed.x, last = seed.x;
+		while (first > 0 && open(row, first - 1))
+			--first;
+		while (last + 1 < w && open(row, last + 1))
+			++last;
+		std::fill(reachedRow + first, reachedRow + last + 1, 1);
+		spans.push_back({seed.y, first, last});
+		for (int ny : {seed.y - 1, seed.y + 1}) {
+			if (ny < 0 || ny >= h) continue;
+			const QRgb* next = reinterpret_cast<const QRgb*>(pixels.constScanLine(ny));
+			const unsigned char* nextReached = reached.data() + size_t(ny) * w;
+			// One seed for each run of open pixels along the span.
+			bool inRun = false;
+			for (int px = first; px <= last; ++px) {
+				const bool free = !nextReached[px] && open(next, px);
+				if (free && !inRun) pending.push_back({px, ny});
+				inRun = free;
+			}
 		}
 	}
 	// Painting after the search keeps a brush whose colour is the border colour from stopping
 	// the fill half-way.
-	for (int py = 0; py < h; ++py)
-		for (int px = 0; px < w; ++px) {
-			Colour colour;
-			if (reached[size_t(py) * w + px] && brushColourAt(brush, px, py, colour))
-				target.setPixel(px, py, colour);
+	QImage& image = detail::imageOf(target);
+	const bool solid = !brush.pattern && brush.style == BrushStyle::Solid;
+	for (const Span& span : spans) {
+		unsigned char* reachedRow = reached.data() + size_t(span.y) * w;
+		std::fill(reachedRow + span.first, reachedRow + span.last + 1, 0);
+		if (brushPaintsNothing(brush)) continue;
+		QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(span.y));
+		if (solid) {
+			std::fill(row + span.first, row + span.last + 1, toQRgb(brush.colour));
+			continue;
 		}
+		for (int px = span.first; px <= span.last; ++px) {
+			Colour colour;
+			if (brushColourAt(brush, px, span.y, colour)) row[px] = toQRgb(colour);
+		}
+	}
 }
 
 void Canvas::draw(int x, int y, const Bitmap& source) {
@@ -527,11 +577,24 @@ void Canvas::draw(int x, int y, const Bitmap& source) {
 }
 
 void Canvas::drawKeyed(int x, int y, const Bitmap& source, Colour key) {
-	for (int sy = 0; sy < source.height(); ++sy)
-		for (int sx = 0; sx < source.width(); ++sx) {
-			Colour colour = source.pixel(sx, sy);
-			if (colour != key) target.setPixel(x + sx, y + sy, colour);
+	// Through the rows' own pixels. The target's pixels are made its own first, so that a source
+	// that is the target is read as it is being written, pixel by pixel.
+	QImage& image = detail::imageOf(target);
+	const int w = image.width(), h = image.height();
+	if (w > 0 && h > 0) image.bits();
+	const QImage& from = detail::imageOf(source);
+	for (int sy = 0; sy < from.height(); ++sy) {
+		const int ty = y + sy;
+		if (ty < 0 || ty >= h) continue;
+		const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
+		QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(ty));
+		for (int sx = 0; sx < from.width(); ++sx) {
+			const Colour colour = fromQRgb(in[sx]);
+			const int tx = x + sx;
+			if (colour == key || tx < 0 || tx >= w) continue;
+			out[tx] = toQRgb(colour);
 		}
+	}
 }
 
 void Canvas::stretchDraw(const Rect& targetRect, const Bitmap& source) {
@@ -542,14 +605,32 @@ void Canvas::copyRect(const Rect& targetRect, const Bitmap& source, const Rect& 
 	int tw = targetRect.width(), th = targetRect.height();
 	int sw = sourceRect.width(), sh = sourceRect.height();
 	if (tw <= 0 || th <= 0 || sw <= 0 || sh <= 0) return;
-	// A copy of the source first, so that a bitmap can be copied onto itself.
-	Bitmap copy = source;
+	// A copy of the source first, so that a bitmap can be copied onto itself; the pixels are then
+	// read and written through their rows.
+	const QImage copy = detail::imageOf(source);
+	QImage& image = detail::imageOf(target);
+	const int w = image.width(), h = image.height();
 	for (int ty = 0; ty < th; ++ty) {
 		int sy = sourceRect.top + int(std::int64_t(ty) * sh / th);
+		const int y = targetRect.top + ty;
+		if (sy < 0 || sy >= copy.height() || y < 0 || y >= h) continue;
+		const QRgb* in = reinterpret_cast<const QRgb*>(copy.constScanLine(sy));
+		if (tw == sw && sourceRect.left >= 0 && sourceRect.right <= copy.width() && targetRect.left >= 0 &&
+		    targetRect.right <= w) {
+			// Unscaled and whole: the row as it stands.
+			QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y)) + targetRect.left;
+			in += sourceRect.left;
+			for (int tx = 0; tx < tw; ++tx)
+				out[tx] = toQRgb(fromQRgb(in[tx]));
+			continue;
+		}
+		QRgb* out = nullptr;
 		for (int tx = 0; tx < tw; ++tx) {
 			int sx = sourceRect.left + int(std::int64_t(tx) * sw / tw);
-			if (sx < 0 || sy < 0 || sx >= copy.width() || sy >= copy.height()) continue;
-			target.setPixel(targetRect.left + tx, targetRect.top + ty, copy.pixel(sx, sy));
+			const int x = targetRect.left + tx;
+			if (sx < 0 || sx >= copy.width() || x < 0 || x >= w) continue;
+			if (!out) out = reinterpret_cast<QRgb*>(image.scanLine(y));
+			out[x] = toQRgb(fromQRgb(in[sx]));
 		}
 	}
 }

@@ -309,3 +309,154 @@ TEST(ImageList, APartOfTheCellLeavesTheRestOfTheTargetAlone) {
 		EXPECT_EQ(target.pixel(1, 4), c.beyondHeight);
 	}
 }
+
+namespace {
+
+// The per-pixel forms the canvas's fills and copies are defined by, written with pixel and
+// setPixel alone; the canvas works through whole rows and must paint exactly what they paint.
+void literalFloodFill(Bitmap& target, const Brush& brush, int x, int y, Colour border) {
+	const int w = target.width(), h = target.height();
+	if (x < 0 || y < 0 || x >= w || y >= h || target.pixel(x, y) == border) return;
+	std::vector<bool> reached(size_t(w) * size_t(h), false);
+	std::vector<Point> pending{{x, y}};
+	reached[size_t(y) * w + x] = true;
+	while (!pending.empty()) {
+		const Point p = pending.back();
+		pending.pop_back();
+		for (const Point n : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
+			if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) continue;
+			const size_t index = size_t(n.y) * w + n.x;
+			if (reached[index] || target.pixel(n.x, n.y) == border) continue;
+			reached[index] = true;
+			pending.push_back(n);
+		}
+	}
+	for (int py = 0; py < h; ++py)
+		for (int px = 0; px < w; ++px) {
+			if (!reached[size_t(py) * w + px]) continue;
+			if (brush.pattern) {
+				const int pw = brush.pattern->width(), ph = brush.pattern->height();
+				target.setPixel(px, py, brush.pattern->pixel(px % pw, py % ph));
+			} else if (brush.style == BrushStyle::Solid ||
+			           (brush.style == BrushStyle::ForwardDiagonal && (px - py) % 8 == 0)) {
+				target.setPixel(px, py, brush.colour);
+			}
+		}
+}
+
+void literalCopyRect(Bitmap& target, const Rect& targetRect, const Bitmap& source, const Rect& sourceRect) {
+	const int tw = targetRect.width(), th = targetRect.height(), sw = sourceRect.width(), sh = sourceRect.height();
+	if (tw <= 0 || th <= 0 || sw <= 0 || sh <= 0) return;
+	const Bitmap copy = source;
+	for (int ty = 0; ty < th; ++ty) {
+		const int sy = sourceRect.top + int(std::int64_t(ty) * sh / th);
+		for (int tx = 0; tx < tw; ++tx) {
+			const int sx = sourceRect.left + int(std::int64_t(tx) * sw / tw);
+			if (sx < 0 || sy < 0 || sx >= copy.width() || sy >= copy.height()) continue;
+			target.setPixel(targetRect.left + tx, targetRect.top + ty, copy.pixel(sx, sy));
+		}
+	}
+}
+
+void literalDrawKeyed(Bitmap& target, int x, int y, const Bitmap& source, Colour key) {
+	for (int sy = 0; sy < source.height(); ++sy)
+		for (int sx = 0; sx < source.width(); ++sx) {
+			const Colour colour = source.pixel(sx, sy);
+			if (colour != key) target.setPixel(x + sx, y + sy, colour);
+		}
+}
+
+// A map-like picture: black borders cutting white into regions of every shape, with noise.
+Bitmap regionsPicture(int w, int h, unsigned seed) {
+	Bitmap picture(w, h, kWhite);
+	unsigned state = seed;
+	auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
+	for (int line = 0; line < 12; ++line) {
+		Canvas& canvas = picture.canvas();
+		canvas.pen = Pen{kBlack};
+		canvas.moveTo(int(next() % w), int(next() % h));
+		canvas.lineTo(int(next() % w), int(next() % h));
+	}
+	for (int dot = 0; dot < w * h / 40; ++dot)
+		picture.setPixel(int(next() % w), int(next() % h), next() % 3 == 0 ? kBlack : Colour(next() * 977));
+	return picture;
+}
+
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+	if (a.width() != b.width() || a.height() != b.height()) return false;
+	for (int y = 0; y < a.height(); ++y)
+		for (int x = 0; x < a.width(); ++x)
+			if (a.pixel(x, y) != b.pixel(x, y)) return false;
+	return true;
+}
+
+} // namespace
+
+TEST(RowDrawing, FillsAndCopiesPaintWhatThePixelByPixelFormsPaint) {
+	Bitmap pattern(3, 5);
+	for (int y = 0; y < 5; ++y)
+		for (int x = 0; x < 3; ++x) pattern.setPixel(x, y, Colour(0x10203 * (x + 7 * y)));
+	const Brush brushes[] = {Brush{kGreen}, Brush{kBlack}, Brush{0x445566, BrushStyle::ForwardDiagonal},
+	                         Brush{kRed, BrushStyle::Clear}, Brush{kWhite, BrushStyle::Solid, &pattern}};
+	for (unsigned seed = 1; seed <= 6; ++seed) {
+		const Bitmap picture = regionsPicture(97 + int(seed), 61, seed);
+		for (const Brush& brush : brushes)
+			for (const Point at : {Point{0, 0}, Point{48, 30}, Point{96, 60}, Point{13, 52}, Point{-1, 3}}) {
+				Bitmap literal = picture, rows = picture;
+				literalFloodFill(literal, brush, at.x, at.y, kBlack);
+				rows.canvas().brush = brush;
+				rows.canvas().floodFill(at.x, at.y, kBlack);
+				EXPECT_TRUE(samePixels(literal, rows)) << "flood fill, seed " << seed << " at " << at.x << "," << at.y;
+			}
+		// Fills after fills, as the map's regions are filled one after another.
+		Bitmap literal = picture, rows = picture;
+		for (int n = 0; n < 20; ++n) {
+			const int x = int((seed * 31 + n * 17) % 97), y = int((seed * 7 + n * 13) % 61);
+			const Brush& brush = brushes[size_t(n) % std::size(brushes)];
+			literalFloodFill(literal, brush, x, y, kBlack);
+			rows.canvas().brush = brush;
+			rows.canvas().floodFill(x, y, kBlack);
+		}
+		EXPECT_TRUE(samePixels(literal, rows)) << "fills in a row, seed " << seed;
+
+		const Bitmap source = regionsPicture(40, 30, seed + 100);
+		const Rect targets[] = {{5, 5, 45, 35}, {-10, -7, 30, 23}, {80, 50, 120, 80}, {3, 4, 83, 64}, {10, 10, 25, 18}, {4, 9, 4, 20}};
+		const Rect sources[] = {{0, 0, 40, 30}, {-5, -5, 35, 25}, {10, 5, 30, 30}, {0, 0, 80, 60}};
+		for (const Rect& to : targets)
+			for (const Rect& from : sources) {
+				Bitmap literalCopy = picture, rowsCopy = picture;
+				literalCopyRect(literalCopy, to, source, from);
+				rowsCopy.canvas().copyRect(to, source, from);
+				EXPECT_TRUE(samePixels(literalCopy, rowsCopy)) << "copy to " << to.left << "," << to.top;
+				// Onto itself: the copy reads the picture as it was.
+				literalCopyRect(literalCopy, to, literalCopy, from);
+				rowsCopy.canvas().copyRect(to, rowsCopy, from);
+				EXPECT_TRUE(samePixels(literalCopy, rowsCopy)) << "self copy to " << to.left << "," << to.top;
+			}
+		for (const Point at : {Point{0, 0}, Point{-7, -3}, Point{70, 40}, Point{20, 50}}) {
+			Bitmap literalKeyed = picture, rowsKeyed = picture;
+			literalDrawKeyed(literalKeyed, at.x, at.y, source, kBlack);
+			rowsKeyed.canvas().drawKeyed(at.x, at.y, source, kBlack);
+			EXPECT_TRUE(samePixels(literalKeyed, rowsKeyed)) << "keyed at " << at.x << "," << at.y;
+			// Onto itself, reading what the copy has already written, pixel by pixel.
+			literalDrawKeyed(literalKeyed, at.x, at.y, literalKeyed, kWhite);
+			rowsKeyed.canvas().drawKeyed(at.x, at.y, rowsKeyed, kWhite);
+			EXPECT_TRUE(samePixels(literalKeyed, rowsKeyed)) << "self keyed at " << at.x << "," << at.y;
+		}
+		for (const Brush& brush : brushes)
+			for (const Rect& r : targets) {
+				Bitmap literalFill = picture, rowsFill = picture;
+				for (int y = std::max(0, r.top); y < std::min(picture.height(), r.bottom); ++y)
+					for (int x = std::max(0, r.left); x < std::min(picture.width(), r.right); ++x) {
+						if (brush.pattern)
+							literalFill.setPixel(x, y, brush.pattern->pixel(x % 3, y % 5));
+						else if (brush.style == BrushStyle::Solid ||
+						         (brush.style == BrushStyle::ForwardDiagonal && (((x - y) % 8) + 8) % 8 == 0))
+							literalFill.setPixel(x, y, brush.colour);
+					}
+				rowsFill.canvas().brush = brush;
+				rowsFill.canvas().fillRect(r);
+				EXPECT_TRUE(samePixels(literalFill, rowsFill)) << "fill " << r.left << "," << r.top;
+			}
+	}
+}
