@@ -9,9 +9,12 @@
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -46,6 +49,39 @@ void appendEntry(const LineList& source, int first, LineList& names, LineList& v
 	strengths.push_back(parseStrength(source[first + 3], source[first + 1]));
 	spares.push_back(source[first + 4]);
 }
+
+// Where each party's entry starts among a riding's lines [first, end): for every party the first line
+// equal to its name without regard to case, or -1, as indexOfIgnoringCase finds it party by party.
+// Found in one pass over the lines, each compared only with the names of its own length: a riding of
+// the largest scenario has some eighty lines and sixteen parties to look for.
+class PartyEntryFinder {
+public:
+	explicit PartyEntryFinder(const std::vector<const std::string*>& partyNames) : names(partyNames) {
+		for (size_t p = 0; p < names.size(); ++p)
+			ofLength[std::min(names[p]->size(), kLongest)] |= 1u << p;
+	}
+
+	void find(const LineList& lines, int first, int end, std::vector<int>& found) const {
+		found.assign(names.size(), -1);
+		std::uint32_t missing = names.empty() ? 0 : (std::uint32_t{1} << names.size()) - 1;
+		for (int i = first; i < end && missing != 0; ++i) {
+			const std::string& line = lines[static_cast<size_t>(i)];
+			for (std::uint32_t candidates = ofLength[std::min(line.size(), kLongest)] & missing; candidates != 0;
+			     candidates &= candidates - 1) {
+				const int p = std::countr_zero(candidates);
+				if (!equalsIgnoringCase(line, *names[static_cast<size_t>(p)])) continue;
+				found[static_cast<size_t>(p)] = i;
+				missing &= ~(std::uint32_t{1} << p);
+			}
+		}
+	}
+
+private:
+	static constexpr size_t kLongest = 64;
+	const std::vector<const std::string*>& names;
+	std::array<std::uint32_t, kLongest + 1> ofLength{};
+};
+
 } // namespace
 
 RidingsDataIndex indexRidingsData(const LineList& ridingsData) {
@@ -116,6 +152,11 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 	constexpr std::string_view kEndRiding = "@end riding";
 	constexpr std::string_view kEndProvince = "@end province";
 	bool reportedTooMany = false;
+	std::vector<const std::string*> partyNames;
+	for (int p = 0; p < numParties; ++p)
+		partyNames.push_back(&leaders[p]->getPartyName());
+	const PartyEntryFinder finder(partyNames);
+	std::vector<int> entries;
 	int line = start;
 	while (line < size && std::string_view(ridingsData[line]) != kEndProvince) {
 		int end = line;
@@ -135,8 +176,10 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 		} else {
 			ridingNames.push_back(ridingsData[line]);
 			ridingPopulations.push_back(strToInt(ridingsData[line + 1]));
+			if (!literalForms()) finder.find(ridingsData, line + 2, end, entries);
 			for (int p = 0; p < numParties; ++p) {
-				int found = indexOfIgnoringCase(ridingsData, leaders[p]->getPartyName(), line + 2, end);
+				int found = literalForms() ? indexOfIgnoringCase(ridingsData, leaders[p]->getPartyName(), line + 2, end)
+				                           : entries[static_cast<size_t>(p)];
 				if (found >= 0 && found + 4 < end) {
 					appendEntry(ridingsData, found, ridingPartyNames, ridingValues, candidateNames,
 					            candidateStrengths, spareLines);

@@ -566,3 +566,49 @@ TEST(Electorate, CloseRidingCountsFollowTheMarginsThroughChanges) {
 	expectMargins("a record left without averages");
 	EXPECT_EQ(boxes.count(), 0u);
 }
+
+// A riding's party entries are found in one pass over its lines; they must be the entries the
+// search party by party finds: the first line naming the party in any case, a name longer than
+// most, and a party missing from a riding (reported, its stand-in the riding's first entry).
+TEST(Electorate, PartyEntriesAreFoundAsTheSearchPartyByPartyFindsThem) {
+	const std::string longName(70, 'L');
+	const std::string longOther = std::string(69, 'L') + "l";
+	President a{1}, bee{1}, longParty{1}, zed{1};
+	a.setPartyName("A");
+	bee.setPartyName("Bee Party");
+	longParty.setPartyName(longName);
+	zed.setPartyName("Zed");
+	const LeaderList leaders{&a, &bee, &longParty, &zed};
+	const LineList trendNames{"A", "Bee Party", longName, "Zed"};
+	const LineList trendBlock{"0", "30", "0", "30", "0", "20", "0", "10", "5", "5"};
+	const LineList ridings{"@Coast",
+	                       "North", "100",
+	                       "a", "40", "Al", "3", "s",
+	                       "bee PARTY", "30", "Bo", "4", "s",
+	                       longOther, "20", "Lu", "2", "s",
+	                       "A", "99", "Ax", "9", "s",
+	                       "Zed", "10", "Zo", "1", "s",
+	                       "@end riding",
+	                       "South", "200",
+	                       "Bee Party", "50", "Bi", "1", "s",
+	                       "A", "30", "Al", "2", "s",
+	                       longName, "20", "La", "3", "s",
+	                       "@end riding", "@end province"};
+	auto build = [&](bool literal, LineList& saved, std::vector<std::string>& reports) {
+		LiteralFormsScope forms(literal);
+		ErrorBoxCapture boxes;
+		LineList running{"A", "1", "Bee Party", "1", longName, "1", "Zed", "1", "@"};
+		Electorate e(0, leaders, true, 1000, trendBlock, trendNames, kLevels, true, LineList{}, "Coast", false,
+		             nullptr, running, ridings, false);
+		e.save(saved);
+		for (const auto& box : boxes.boxes()) reports.push_back(box.text);
+		return e.getCandidateName("A", 0);
+	};
+	LineList literal, faster;
+	std::vector<std::string> literalReports, fasterReports;
+	EXPECT_EQ(build(true, literal, literalReports), "Al") << "the first entry of a party counts";
+	EXPECT_EQ(build(false, faster, fasterReports), "Al");
+	EXPECT_EQ(faster, literal);
+	EXPECT_EQ(fasterReports, literalReports);
+	EXPECT_EQ(fasterReports, std::vector<std::string>{"no party listed in a riding"});
+}
