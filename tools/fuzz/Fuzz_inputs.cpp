@@ -94,7 +94,8 @@ void silenceErrorBoxes() {
 
 NewGameChoices scenarioChoices() {
 	NewGameChoices choices = computerLineUp("quellmark/");
-	choices.slotTypes[0] = "human";
+	// A damaged scenario may list no party at all; the builder must refuse that line-up itself.
+	if (!choices.slotTypes.empty()) choices.slotTypes[0] = "human";
 	choices.regionalism = 1;
 	choices.economy = 1;
 	choices.spies = 1;
