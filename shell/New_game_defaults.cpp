@@ -73,7 +73,16 @@ std::string backgroundGraphicsFolderOf(const std::string& name) {
 		if (!cleanUpLine(line) || line != "@background_graphics_folder") continue;
 		std::string named = raw[i + 1];
 		cleanUpLine(named);
-		const std::string candidate = "graphics/scenario-specific/" + named + "/";
+		// The name comes from a scenario anyone may write: it picks a folder among the scenario
+		// pictures and never leads out of them, nor names their parent folder itself.
+		std::string candidate;
+		try {
+			candidate = pathInsideFolder("graphics/scenario-specific/", "", named + "/");
+		} catch (const FileError&) {
+			return stock;
+		}
+		const std::string within = std::filesystem::path(named).lexically_normal().generic_string();
+		if (within.empty() || within == "." || within == "./") return stock;
 		return fileExists(candidate + "ads.bmp") ? candidate : stock;
 	}
 	return stock;

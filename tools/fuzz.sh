@@ -43,10 +43,13 @@ fuzz_one() {
 	# The inputs are whole files, so mutations may take them to any length from the start.
 	"$build/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -len_control=0 \
 		-artifact_prefix="$findings" -print_final_stats=1 >"$build/logs/$target.log" 2>&1 || true
-	local runs found
+	local runs found slow
 	runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$target.log" | grep -o '[0-9]*$' | tail -1)
-	found=$(find "$findings" -type f | wc -l)
-	echo "$target: ${runs:-0} executions in ${seconds} s, $found finding(s)"
+	# An input over 10 s is kept as a slow unit for a look, but only a crash, a sanitizer's report, a
+	# time-out (a hang) or running out of memory is a fault.
+	found=$(find "$findings" -type f ! -name 'slow-unit-*' | wc -l)
+	slow=$(find "$findings" -type f -name 'slow-unit-*' | wc -l)
+	echo "$target: ${runs:-0} executions in ${seconds} s, $found finding(s), $slow slow input(s)"
 }
 
 running=0

@@ -94,3 +94,16 @@ TEST_F(ScenarioFolder, TheBackgroundFolderIsTheScenariosOwnWhenItHasItsPictures)
 	EXPECT_EQ(backgroundGraphicsFolderOf("land/"), stock);
 	EXPECT_EQ(backgroundGraphicsFolderOf("nowhere/"), stock);
 }
+
+// A scenario cannot make the game take its background pictures from outside the scenario pictures,
+// even from a folder that holds an ads.bmp.
+TEST_F(ScenarioFolder, TheBackgroundFolderNeverLeadsOutOfTheScenarioPictures) {
+	const std::string stock = "graphics/scenario-specific/united-kingdom-2005/";
+	dir.write("graphics/ads.bmp", "BM");
+	dir.write("graphics/scenario-specific/ads.bmp", "BM");
+	dir.write("elsewhere/ads.bmp", "BM");
+	for (const std::string& named : std::vector<std::string>{"", ".", "..", "../../elsewhere", "land-2040/../..", dir.path() + "/elsewhere"}) {
+		writeScenario(2, "@background_graphics_folder\n" + named + "\n");
+		EXPECT_EQ(backgroundGraphicsFolderOf("land/"), stock) << named;
+	}
+}

@@ -15,6 +15,7 @@
 #include "shell/Highscore_file.h"
 #include "shell/Options_file.h"
 #include "shell/Quotation_files.h"
+#include "tools/Max_scenario.h"
 #include "tools/Scenario_check.h"
 
 #include <algorithm>
@@ -93,7 +94,8 @@ void silenceErrorBoxes() {
 
 NewGameChoices scenarioChoices() {
 	NewGameChoices choices = computerLineUp("quellmark/");
-	choices.slotTypes[0] = "human";
+	// A damaged scenario may list no party at all; the builder must refuse that line-up itself.
+	if (!choices.slotTypes.empty()) choices.slotTypes[0] = "human";
 	choices.regionalism = 1;
 	choices.economy = 1;
 	choices.spies = 1;
@@ -106,20 +108,28 @@ void playDays(Game& game, int days) {
 		game.processDay();
 }
 
-// The good save that saveGame's edits start from: the test scenario two days into its campaign.
+// The good save that saveGame's edits start from: a generated country of one region of two ridings
+// and three parties, with every optional table filled, two days into its campaign. The smallest
+// country gives the smallest save, so each edit is loaded many more times in the fuzzer's time.
 const std::vector<std::string>& goodSaveLines() {
 	static const std::vector<std::string> lines = [] {
 		workspace();
 		silenceErrorBoxes();
+		writeMaxScenario("scenarios/small/", ScenarioSize{1, 2, 3});
+		NewGameChoices choices = computerLineUp("small/");
+		choices.slotTypes[0] = "human";
+		choices.dynamism = 1;
 		seedRandom(7);
-		std::unique_ptr<Game> game = NewGameInitializer::buildGame(scenarioChoices());
-		if (!game) throw std::runtime_error("the test scenario does not build");
+		std::unique_ptr<Game> game = NewGameInitializer::buildGame(choices);
+		if (!game) throw std::runtime_error("the small scenario does not build");
 		game->startCampaign();
 		playDays(*game, 2);
 		SaveGameHeader header;
-		header.scenarioFolder = "quellmark/";
+		header.scenarioFolder = "small/";
 		header.pictureFolder = "graphics/";
 		if (!writeSaveGame("good.sav", header, *game)) throw std::runtime_error("cannot write the good save");
+		// Edits of a save the loader refuses as it stands would only ever test the refusal.
+		if (!readSaveGame("good.sav").game) throw std::runtime_error("the good save does not load");
 		setMoneyScale(1);
 		return loadTextFile("good.sav", kSaveFileLimit);
 	}();

@@ -26,7 +26,7 @@ std::vector<std::string> seeds(const std::string& target);
 // The scenario folder's files, one picked by the first byte, replaced by the rest; then the whole
 // new-game builder on the folder and, when it builds a game, its first days.
 void scenario(const std::uint8_t* data, size_t size);
-// A good save of the test scenario changed by the input's edits (see the source), loaded, and a
+// A good save of a small generated country changed by the input's edits (see the source), loaded, and a
 // loaded game played a day.
 void saveGame(const std::uint8_t* data, size_t size);
 // The first byte picks the file, the rest is its bytes: options, high scores, quotations, and the
