@@ -1,6 +1,7 @@
 #pragma once
-// A list of text lines: what a scenario file becomes when it is read, and what every saved object
-// appends its fields to. Lines are 8-bit (Windows-1252) text.
+// A list of text lines: what a scenario file becomes when it is read. Saved objects append their
+// fields to save lines, a list or a file's bytes, and load them from save text, a file's bytes held
+// in place. Lines are 8-bit (Windows-1252) text.
 
 #include "platform/core/Text_file.h"
 

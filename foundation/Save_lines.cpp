@@ -5,6 +5,8 @@
 namespace {
 // The fewest lines a streamed window reads at a time.
 constexpr size_t kMinimumWindow = size_t{1} << 14;
+// The window's text marks its lines with 32-bit offsets.
+static_assert(kSaveFileLimit < (std::uint64_t{1} << 32));
 } // namespace
 
 SaveLineReader::SaveLineReader(const LineList& lines, int index)
