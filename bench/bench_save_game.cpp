@@ -108,14 +108,6 @@ static void BM_SaveMaximumGame(benchmark::State& state) {
 	}
 	state.counters["file_MiB"] = fileMiB("max.sav");
 	state.counters["peak_growth_MiB"] = peak;
-	// The most lines the save holds at once: its largest part.
-	size_t largestPart = 0;
-	LineList lines;
-	made.game->save(lines, [&largestPart](LineList& part) {
-		largestPart = std::max(largestPart, part.size());
-		part.clear();
-	});
-	state.counters["largest_part_lines"] = static_cast<double>(largestPart);
 }
 BENCHMARK(BM_SaveMaximumGame)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@ int Activity::getTotalPower() const {
 	       attackModifier + standingModifier + establishedModifier;
 }
 
-void Activity::save(LineList& lines) const {
+void Activity::save(SaveLines lines) const {
 	lines.push_back(name);
 	for (int value : {basePower,
 	                  themeModifier,
@@ -27,10 +27,10 @@ void Activity::save(LineList& lines) const {
 	                  templateValue3,
 	                  target,
 	                  focusChosen})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 }
 
-int Activity::load(const LineList& lines, int index) {
+int Activity::load(const SaveText& lines, int index) {
 	name = lineAt(lines, index);
 	int line = index + 1;
 	// The power terms are summed and the costs charged day after day, so each must stay a figure the

@@ -16,8 +16,8 @@ public:
 	int getTotalPower() const;
 
 	// Save to and load from save lines: the name, then the twenty integers in field order.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	// Lines that save() writes and load() reads.
 	static constexpr int kSavedLines = 21;

@@ -139,29 +139,29 @@ double AdCampaign::getFreeCreditShare() const {
 	return static_cast<double>(weight) / total;
 }
 
-void AdCampaign::save(LineList& lines) const {
+void AdCampaign::save(SaveLines lines) const {
 	for (int value : {produced, highlySuccessful, topic, target, productionBudget, productionDaysLeft,
 	                  productionDaysTotal, power, spareConstant1, chanceHighlySuccessful, distribution})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	lines.push_back(floatToStr(costCoefficient));
 	for (int value : {basePower, backfireChance, attackPowerBonus, turnsToStart, turnsToCancel, maxTurns,
 	                  strength, spareConstant2, insight})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	running.save(lines);
 	turnsRun.save(lines);
 	startCountdown.save(lines);
 	stopCountdown.save(lines);
 	for (int value : {started, halted, boxValue1, boxValue2, counter})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	lines.push_back(typeName);
-	lines.push_back(std::to_string(typeIndex));
-	lines.push_back(std::to_string(quality));
+	lines.number(typeIndex);
+	lines.number(quality);
 	freeCredit.save(lines);
 	for (int value : {productionPaid, backfired, powerBonus})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 }
 
-int AdCampaign::load(const LineList& lines, int index, const RASKintArray* weights) {
+int AdCampaign::load(const SaveText& lines, int index, const RASKintArray* weights) {
 	AdCampaign ad;
 	int i = index;
 	for (int* field : {&ad.produced, &ad.highlySuccessful, &ad.topic, &ad.target, &ad.productionBudget,

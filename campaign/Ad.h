@@ -36,8 +36,8 @@ public:
 	int getRegionCount() const { return running.getNumCells(); }
 
 	// Save to and load from save lines; the region weights are not saved.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index, const RASKintArray* regionWeights);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index, const RASKintArray* regionWeights);
 
 	bool operator==(const AdCampaign& other) const = default;
 

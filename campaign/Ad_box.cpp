@@ -8,16 +8,16 @@ namespace {
 constexpr int kMaxRegions = 70;
 
 // A line list saved as its count and lines, "-1" for none.
-void saveOptionalList(const LineList* list, LineList& lines) {
+void saveOptionalList(const LineList* list, SaveLines lines) {
 	if (!list) {
 		lines.push_back("-1");
 		return;
 	}
-	lines.push_back(std::to_string(list->size()));
-	lines.insert(lines.end(), list->begin(), list->end());
+	lines.number(list->size());
+	lines.append(list->begin(), list->end());
 }
 
-int loadOptionalList(const LineList& lines, int index, std::unique_ptr<LineList>& list, const char* what) {
+int loadOptionalList(const SaveText& lines, int index, std::unique_ptr<LineList>& list, const char* what) {
 	int count = readInt(lines, index);
 	if (count == -1) {
 		list.reset();
@@ -27,7 +27,7 @@ int loadOptionalList(const LineList& lines, int index, std::unique_ptr<LineList>
 		throw FileError(std::string(what) + " line count " + std::to_string(count) +
 		                    " does not fit the lines left",
 		                "", index);
-	list = std::make_unique<LineList>(lines.begin() + index + 1, lines.begin() + index + 1 + count);
+	list = std::make_unique<LineList>(lines.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count)));
 	return index + 1 + count;
 }
 } // namespace
@@ -423,19 +423,19 @@ void AdBox::addUsedAdCredits(const std::string& typeName, double amount) {
 
 // Save and load.
 
-void AdBox::save(LineList& lines) const {
-	lines.push_back(std::to_string(ads.size()));
+void AdBox::save(SaveLines lines) const {
+	lines.number(ads.size());
 	for (const AdCampaign& ad : ads)
 		ad.save(lines);
-	lines.push_back(std::to_string(regionCount));
-	lines.push_back(std::to_string(boxValue1));
-	lines.push_back(std::to_string(boxValue2));
-	lines.push_back(std::to_string(regionalism));
+	lines.number(regionCount);
+	lines.number(boxValue1);
+	lines.number(boxValue2);
+	lines.number(regionalism);
 	saveOptionalList(freeCredits.get(), lines);
 	saveOptionalList(&usedCredits, lines);
 }
 
-int AdBox::load(const LineList& lines, int index, const RASKintArray* regionWeights) {
+int AdBox::load(const SaveText& lines, int index, const RASKintArray* regionWeights) {
 	AdBox box;
 	int count = readInt(lines, index);
 	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)

@@ -115,8 +115,8 @@ public:
 	void addUsedAdCredits(const std::string& typeName, double amount);
 
 	// Save to and load from save lines; the ads loaded share the given region weights.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index, const RASKintArray* regionWeights);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index, const RASKintArray* regionWeights);
 
 	bool operator==(const AdBox& other) const;
 

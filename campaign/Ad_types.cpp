@@ -262,16 +262,16 @@ bool AdTypes::isAnyAvailableFirstTurn() const {
 	return false;
 }
 
-void AdTypes::save(LineList& saved) const {
+void AdTypes::save(SaveLines saved) const {
 	if (!lines) {
 		saved.push_back("-1");
 		return;
 	}
-	saved.push_back(std::to_string(lines->size()));
-	saved.insert(saved.end(), lines->begin(), lines->end());
+	saved.number(lines->size());
+	saved.append(lines->begin(), lines->end());
 }
 
-int AdTypes::load(const LineList& saved, int index) {
+int AdTypes::load(const SaveText& saved, int index) {
 	int count = readInt(saved, index);
 	if (count == -1) {
 		lines.reset();
@@ -281,7 +281,7 @@ int AdTypes::load(const LineList& saved, int index) {
 	if (count < 0 || static_cast<size_t>(count) > saved.size() - static_cast<size_t>(index) - 1)
 		throw FileError("ad type table line count " + std::to_string(count) + " does not fit the lines left",
 		                "", index);
-	lines = std::make_unique<LineList>(saved.begin() + index + 1, saved.begin() + index + 1 + count);
+	lines = std::make_unique<LineList>(saved.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count)));
 	tableFaultReported = false;
 	return index + 1 + count;
 }

@@ -43,8 +43,8 @@ public:
 	bool isAnyAvailableFirstTurn() const;
 
 	// Save to and load from save lines: the line count and the lines unchanged, or "-1" without a list.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const AdTypes& other) const;
 

@@ -31,19 +31,19 @@ std::string Crusader::getModeString() const {
 	}
 }
 
-void Crusader::save(LineList& lines) const {
-	lines.push_back(std::to_string(skill));
-	lines.push_back(std::to_string(energy));
-	lines.push_back(std::to_string(mode));
+void Crusader::save(SaveLines lines) const {
+	lines.number(skill);
+	lines.number(energy);
+	lines.number(mode);
 	lines.push_back(name);
-	lines.push_back(std::to_string(spareIndex));
-	lines.push_back(std::to_string(spareCost));
-	lines.push_back(std::to_string(task));
-	lines.push_back(std::to_string(region));
+	lines.number(spareIndex);
+	lines.number(spareCost);
+	lines.number(task);
+	lines.number(region);
 	regionVisits.save(lines);
 }
 
-int Crusader::load(const LineList& lines, int index) {
+int Crusader::load(const SaveText& lines, int index) {
 	skill = readInt(lines, index);
 	energy = readInt(lines, index + 1);
 	mode = readInt(lines, index + 2);

@@ -37,8 +37,8 @@ public:
 
 	// Save to and load from save lines; the region is the block's eighth line, the visits follow it.
 	static constexpr int kRegionLine = 7;
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const Crusader& other) const = default;
 

@@ -132,16 +132,16 @@ void CrusadersBox::incrementCrusaderVisits(int i, int region) {
 	if (Crusader* c = crusaderAt(i, "incrementCrusaderVisits")) c->incrementVisits(region);
 }
 
-void CrusadersBox::save(LineList& lines) const {
-	lines.push_back(std::to_string(crusaderList.size()));
+void CrusadersBox::save(SaveLines lines) const {
+	lines.number(crusaderList.size());
 	for (const Crusader& c : crusaderList)
 		c.save(lines);
 	creation.save(lines);
-	lines.push_back(std::to_string(numRegions));
+	lines.number(numRegions);
 	saveTextList(lines, namePool);
 }
 
-int CrusadersBox::load(const LineList& lines, int index) {
+int CrusadersBox::load(const SaveText& lines, int index) {
 	int count = readIntInRange(lines, index++, 0, kMaxCrusaders, "crusader count");
 	crusaderList.assign(static_cast<size_t>(count), Crusader());
 	std::vector<int> starts;

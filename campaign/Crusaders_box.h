@@ -59,8 +59,8 @@ public:
 	const Upgrade& getCreation() const { return creation; }
 
 	// Save to and load from save lines.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const CrusadersBox& other) const = default;
 

@@ -20,12 +20,12 @@ void ElectoralStrategy::clearTargets() {
 	targeted.setAllValues(0);
 }
 
-void ElectoralStrategy::save(LineList& lines) const {
-	lines.push_back(std::to_string(numRegions));
+void ElectoralStrategy::save(SaveLines lines) const {
+	lines.number(numRegions);
 	targeted.save(lines);
 }
 
-int ElectoralStrategy::load(const LineList& lines, int index) {
+int ElectoralStrategy::load(const SaveText& lines, int index) {
 	int regions = readInt(lines, index);
 	if (regions < 0 || regions > kMaxRegions)
 		throw FileError("electoral strategy region count " + std::to_string(regions) + " is outside 0.." +

@@ -18,8 +18,8 @@ public:
 	void clearTargets();
 
 	// Save to and load from save lines: the region count, then the flags.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const ElectoralStrategy& other) const = default;
 

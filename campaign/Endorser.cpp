@@ -10,7 +10,7 @@ constexpr int kMaxPlayers = 16;
 constexpr int kNumIssues = 18;
 
 // A player index as stored in the file: -1 for none, else a slot of the player list.
-int readPlayerIndex(const LineList& lines, int index, const char* what) {
+int readPlayerIndex(const SaveText& lines, int index, const char* what) {
 	int player = readInt(lines, index);
 	if (player < -1 || player >= kMaxPlayers)
 		throw FileError(std::string("endorser ") + what + " " + std::to_string(player) + " is no player", "",
@@ -18,7 +18,7 @@ int readPlayerIndex(const LineList& lines, int index, const char* what) {
 	return player;
 }
 
-int readRegionArray(const LineList& lines, int index, int regionCount, RASKintArray& array) {
+int readRegionArray(const SaveText& lines, int index, int regionCount, RASKintArray& array) {
 	int next = array.load(lines, index);
 	if (array.getNumCells() != regionCount)
 		throw FileError("endorser has " + std::to_string(array.getNumCells()) + " region cells for " +
@@ -47,30 +47,30 @@ void Endorser::setState(const std::string& newState, int player) {
 	partyFavoured = player;
 }
 
-void Endorser::save(LineList& lines) const {
-	lines.push_back(std::to_string(regionCount));
-	lines.push_back(std::to_string(issue));
-	lines.push_back(std::to_string(issuePosition));
-	lines.push_back(std::to_string(monetaryBonus));
+void Endorser::save(SaveLines lines) const {
+	lines.number(regionCount);
+	lines.number(issue);
+	lines.number(issuePosition);
+	lines.number(monetaryBonus);
 	regionalMomentum.save(lines);
-	lines.push_back(std::to_string(endorsedPlayer));
+	lines.number(endorsedPlayer);
 	lines.push_back(name);
-	lines.push_back(std::to_string(fixedDate));
+	lines.number(fixedDate);
 	int year = 0, month = 0, day = 0;
 	decodeDate(date, year, month, day);
-	lines.push_back(std::to_string(year));
-	lines.push_back(std::to_string(month));
-	lines.push_back(std::to_string(day));
-	lines.push_back(std::to_string(ppEffect));
+	lines.number(year);
+	lines.number(month);
+	lines.number(day);
+	lines.number(ppEffect);
 	lines.push_back(state);
-	lines.push_back(std::to_string(partyFavoured));
+	lines.number(partyFavoured);
 	regionalFootSoldiers.save(lines);
 	lines.push_back(blurb);
-	lines.push_back(std::to_string(national));
+	lines.number(national);
 	lines.push_back(regionName);
 }
 
-int Endorser::load(const LineList& lines, int index) {
+int Endorser::load(const SaveText& lines, int index) {
 	Endorser loaded;
 	loaded.regionCount = readInt(lines, index);
 	if (loaded.regionCount < 0 || loaded.regionCount > kMaxRegions)

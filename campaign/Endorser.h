@@ -39,8 +39,8 @@ public:
 	void setState(const std::string& newState, int player);
 
 	// Save to and load from save lines; the date goes as year, month and day.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const Endorser& other) const = default;
 

@@ -52,14 +52,14 @@ void EndorserOfferBox::changeCPSpentOn(int e, int up) {
 		cpToday.incrementValue(e, -1);
 }
 
-void EndorserOfferBox::save(LineList& lines) const {
-	lines.push_back(std::to_string(ppLeft));
+void EndorserOfferBox::save(SaveLines lines) const {
+	lines.number(ppLeft);
 	ppOffered.save(lines);
 	cpToday.save(lines);
 	points.save(lines);
 }
 
-int EndorserOfferBox::load(const LineList& lines, int index) {
+int EndorserOfferBox::load(const SaveText& lines, int index) {
 	EndorserOfferBox loaded;
 	// Political points are handed out and back one at a time.
 	loaded.ppLeft = readFigure(lines, index, "political points left");

@@ -39,8 +39,8 @@ public:
 	void addPoints(int e, int n) { points.incrementValue(e, n); }
 
 	// Save to and load from save lines: PP left, then PP offered, CP today and points.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const EndorserOfferBox& other) const = default;
 

@@ -109,13 +109,13 @@ void EndorsersBox::setState(int e, const std::string& state, int player) {
 	if (find(e, "setState")) endorsers[static_cast<size_t>(e)].setState(state, player);
 }
 
-void EndorsersBox::save(LineList& lines) const {
-	lines.push_back(std::to_string(endorsers.size()));
+void EndorsersBox::save(SaveLines lines) const {
+	lines.number(endorsers.size());
 	for (const Endorser& endorser : endorsers)
 		endorser.save(lines);
 }
 
-int EndorsersBox::load(const LineList& lines, int index) {
+int EndorsersBox::load(const SaveText& lines, int index) {
 	int count = readInt(lines, index);
 	// Every endorser takes many lines; a count beyond the lines left cannot be genuine.
 	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)

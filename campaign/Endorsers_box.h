@@ -40,8 +40,8 @@ public:
 	void setState(int e, const std::string& state, int player);
 
 	// Save to and load from save lines: the count, then every endorser.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const EndorsersBox& other) const = default;
 

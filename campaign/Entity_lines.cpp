@@ -24,11 +24,11 @@ void checkCells(const RASKintArray& array, int start, int lowest, int highest, c
 }
 } // namespace
 
-int readHowEstablished(const LineList& lines, int index, const std::string& what) {
+int readHowEstablished(const SaveText& lines, int index, const std::string& what) {
 	return readIntInRange(lines, index, kLeastEstablished, kMostEstablished, what);
 }
 
-int loadArrayOfSize(RASKintArray& array, const LineList& lines, int index, int minCells, int maxCells,
+int loadArrayOfSize(RASKintArray& array, const SaveText& lines, int index, int minCells, int maxCells,
                     const std::string& table, int lowestCell, int highestCell) {
 	array = RASKintArray();
 	int next = array.load(lines, index);

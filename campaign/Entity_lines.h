@@ -19,13 +19,13 @@ constexpr int kLeaderScaleLimit = 100;
 // in. The figure multiplies money and points in the day's steps, so nothing else may be loaded.
 constexpr int kLeastEstablished = 0;
 constexpr int kMostEstablished = 5;
-int readHowEstablished(const LineList& lines, int index, const std::string& what);
+int readHowEstablished(const SaveText& lines, int index, const std::string& what);
 
 // Loads an array that the game makes without bounds from its saved lines; FileError naming the line
 // when it holds fewer than minCells or more than maxCells cells, a cell outside
 // lowestCell..highestCell, or a bound that is switched on (a bound would clamp the next write to a
 // value no check has seen). The index of the next line.
-int loadArrayOfSize(RASKintArray& array, const LineList& lines, int index, int minCells, int maxCells,
+int loadArrayOfSize(RASKintArray& array, const SaveText& lines, int index, int minCells, int maxCells,
                     const std::string& table, int lowestCell = INT_MIN, int highestCell = INT_MAX);
 
 // FileError naming the line unless the array loaded from the lines at start has exactly the bounds

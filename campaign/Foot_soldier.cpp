@@ -5,12 +5,12 @@
 
 FootSoldier::FootSoldier() : skill(random(5) + 1), cost(10 * getMoneyScale()) {}
 
-void FootSoldier::save(LineList& lines) const {
+void FootSoldier::save(SaveLines lines) const {
 	for (int value : {skill, task, focusIssue, focusWho, cost, maxTask})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 }
 
-int FootSoldier::load(const LineList& lines, int index) {
+int FootSoldier::load(const SaveText& lines, int index) {
 	for (int* field : {&skill, &task, &focusIssue, &focusWho, &cost, &maxTask})
 		*field = readInt(lines, index++);
 	return index;

@@ -20,8 +20,8 @@ public:
 	int getCost() const { return cost; }
 
 	// Save to and load from save lines: the six fields.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const FootSoldier& other) const = default;
 

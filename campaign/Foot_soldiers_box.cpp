@@ -58,15 +58,15 @@ std::string FootSoldiersBox::getMoraleString() const {
 	return texts[morale + 2];
 }
 
-void FootSoldiersBox::save(LineList& lines) const {
-	lines.push_back(std::to_string(soldiers.size()));
+void FootSoldiersBox::save(SaveLines lines) const {
+	lines.number(soldiers.size());
 	for (const FootSoldier& soldier : soldiers)
 		soldier.save(lines);
 	creation.save(lines);
-	lines.push_back(std::to_string(morale));
+	lines.number(morale);
 }
 
-int FootSoldiersBox::load(const LineList& lines, int index) {
+int FootSoldiersBox::load(const SaveText& lines, int index) {
 	int count = readInt(lines, index);
 	if (count < 0 || static_cast<size_t>(count) > kLargestSavedBox ||
 	    static_cast<size_t>(count) * kSoldierLines > lines.size() - static_cast<size_t>(index) - 1)

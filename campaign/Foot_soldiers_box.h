@@ -41,8 +41,8 @@ public:
 	std::string getMoraleString() const;
 
 	// Save to and load from save lines.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const FootSoldiersBox& other) const = default;
 

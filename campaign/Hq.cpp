@@ -160,18 +160,18 @@ void HQ::clearFootSoldierHelp() {
 }
 
 namespace {
-void saveTable(LineList& lines, const HQ::RidingTable& table) {
-	lines.push_back(std::to_string(HQ::kMaxRegions));
+void saveTable(SaveLines lines, const HQ::RidingTable& table) {
+	lines.number(HQ::kMaxRegions);
 	for (const auto& row : table) {
-		lines.push_back(std::to_string(HQ::kMaxSeats));
+		lines.number(HQ::kMaxSeats);
 		for (int value : row)
-			lines.push_back(std::to_string(value));
+			lines.number(value);
 	}
 }
 
 // Every cell must hold a state the table can have, lowest..highest: a state outside them would
 // count days nobody waits for or pass for targeted without a build-up.
-int loadTable(const LineList& lines, int index, HQ::RidingTable& table, int lowest, int highest,
+int loadTable(const SaveText& lines, int index, HQ::RidingTable& table, int lowest, int highest,
               const std::string& what) {
 	table = {};
 	int regions = readIntInRange(lines, index++, 0, HQ::kMaxRegions, "targeting table region count");
@@ -184,25 +184,25 @@ int loadTable(const LineList& lines, int index, HQ::RidingTable& table, int lowe
 }
 } // namespace
 
-void HQ::save(LineList& lines) const {
+void HQ::save(SaveLines lines) const {
 	for (int value : {morale, cpCapacity, cpUsed, spareInt1, spareInt2, leadership})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	lines.push_back(spareText1);
 	lines.push_back(spareText2);
 	crusaders.save(lines);
 	saveTable(lines, storedTargeting);
 	saveTable(lines, targeting);
 	saveTable(lines, footSoldierHelp);
-	lines.push_back(std::to_string(howEstablished));
-	lines.push_back(std::to_string(regionCount));
-	lines.push_back(std::to_string(kMaxRegions));
+	lines.number(howEstablished);
+	lines.number(regionCount);
+	lines.number(kMaxRegions);
 	for (int seats : seatsPerRegion)
-		lines.push_back(std::to_string(seats));
-	lines.push_back(std::to_string(baseCP));
-	lines.push_back(std::to_string(targetingCP));
+		lines.number(seats);
+	lines.number(baseCP);
+	lines.number(targetingCP);
 }
 
-int HQ::load(const LineList& lines, int index) {
+int HQ::load(const SaveText& lines, int index) {
 	// The CP figures are what the day's steps count, one CP at a time, when they turn unused CP
 	// into money; the leadership is the leader's.
 	for (int* field : {&morale, &cpCapacity, &cpUsed})

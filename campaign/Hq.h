@@ -77,8 +77,8 @@ public:
 	void clearFootSoldierHelp();
 
 	// Save to and load from save lines.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const HQ& other) const = default;
 

@@ -1,14 +1,14 @@
 #include "campaign/Interviewer.h"
 
-void Interviewer::save(LineList& lines) const {
+void Interviewer::save(SaveLines lines) const {
 	lines.push_back(name);
-	lines.push_back(std::to_string(profile));
-	lines.push_back(std::to_string(difficulty));
+	lines.number(profile);
+	lines.number(difficulty);
 }
 
-int Interviewer::load(const LineList& lines, int index) {
+int Interviewer::load(const SaveText& lines, int index) {
 	// Read everything before changing anything, so a failed load leaves the interviewer as it was.
-	std::string loadedName = lineAt(lines, index);
+	std::string loadedName(lineAt(lines, index));
 	// The difficulty multiplies the leader's skill in the interview's odds, and the profile becomes
 	// a news story's.
 	int loadedProfile = readFigure(lines, index + 1, "interviewer's profile");

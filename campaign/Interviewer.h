@@ -16,8 +16,8 @@ public:
 	void setDifficulty(int value) { difficulty = value; }
 
 	// Save to and load from save-game lines: name, profile, difficulty.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const Interviewer& other) const = default;
 

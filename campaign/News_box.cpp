@@ -14,7 +14,7 @@ constexpr int kNumTopics = 22;
 
 
 // Lines left in the list from index on.
-long long linesLeft(const LineList& lines, int index) {
+long long linesLeft(const SaveText& lines, int index) {
 	return static_cast<long long>(lines.size()) - static_cast<long long>(index);
 }
 } // namespace
@@ -24,15 +24,15 @@ int NewsStory::getPower() const {
 	return static_cast<int>(std::min<long long>(power, INT32_MAX));
 }
 
-void NewsStory::save(LineList& lines) const {
+void NewsStory::save(SaveLines lines) const {
 	for (int value : {kind, subject, topic, profile, spin, spare1, spare2})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	lines.push_back(headline);
 	for (int value : {spare3, spare4, spinnable, isNew})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 }
 
-int NewsStory::load(const LineList& lines, int index) {
+int NewsStory::load(const SaveText& lines, int index) {
 	kind = readInt(lines, index);
 	subject = readIntInRange(lines, index + 1, -1, NewsBox::kNumPartySlots - 1, "news story party");
 	topic = readIntInRange(lines, index + 2, -1, kNumTopics - 1, "news story topic");
@@ -158,16 +158,16 @@ void NewsBox::rankStories(const std::vector<int>& howEstablishedByParty) {
 	std::erase_if(stories, [](const NewsStory& story) { return story.headline == kOpeningHeadline; });
 }
 
-void NewsBox::save(LineList& lines) const {
-	lines.push_back(std::to_string(kNumPartySlots));
+void NewsBox::save(SaveLines lines) const {
+	lines.number(kNumPartySlots);
 	for (int value : partySlots)
-		lines.push_back(std::to_string(value));
-	lines.push_back(std::to_string(stories.size()));
+		lines.number(value);
+	lines.number(stories.size());
 	for (const NewsStory& story : stories)
 		story.save(lines);
 }
 
-int NewsBox::load(const LineList& lines, int index) {
+int NewsBox::load(const SaveText& lines, int index) {
 	// The box has exactly one slot per possible party; any other count is not a file this program wrote.
 	int numSlots = readInt(lines, index);
 	if (numSlots != kNumPartySlots)

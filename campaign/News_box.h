@@ -35,8 +35,8 @@ struct NewsStory {
 	int getPower() const;
 
 	// Twelve lines in field order.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const NewsStory& other) const = default;
 };
@@ -80,8 +80,8 @@ public:
 
 	// Save to and load from save-game lines: the per-party slots (count first), the number of
 	// stories, then twelve lines per story.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	const std::vector<NewsStory>& getStories() const { return stories; }
 	bool operator==(const NewsBox& other) const = default;

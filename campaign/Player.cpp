@@ -24,7 +24,7 @@ int partiesInTables(int numParties) {
 	return std::clamp(numParties, 0, Player::kMaxParties);
 }
 
-int readColour(const LineList& lines, int index, uint32_t& colour) {
+int readColour(const SaveText& lines, int index, uint32_t& colour) {
 	colour = static_cast<uint32_t>(readIntInRange(lines, index, 0, kMaxColour, "colour"));
 	return index + 1;
 }
@@ -290,32 +290,23 @@ int Player::getNumInitialImmediateAdCreditUses(const std::string& adTypeName) co
 
 // Save and load.
 
-void Player::save(LineList& lines) const {
-	save(lines, {});
-}
-
-void Player::save(LineList& lines, const LineFlush& flush) const {
-	const auto flushed = [&]() {
-		if (flush) flush(lines);
-	};
+void Player::save(SaveLines lines) const {
 	lines.push_back(colourName);
-	lines.push_back(std::to_string(index));
-	lines.push_back(std::to_string(computer));
+	lines.number(index);
+	lines.number(computer);
 	president.save(lines);
 	hq.save(lines);
 	veep.save(lines);
 	research.save(lines);
 	theme.save(lines);
 	ownPoll->save(lines);
-	flushed();
 	policySpeeches.save(lines);
-	lines.push_back(std::to_string(kRegionInfoSlots));
+	lines.number(kRegionInfoSlots);
 	for (size_t r = 0; r < kRegionInfoSlots; ++r) {
 		if (r < regionInfos.size())
 			regionInfos[r].save(lines);
 		else
 			lines.push_back("NULL");
-		flushed();
 	}
 	adBox.save(lines);
 	strategy.save(lines);
@@ -324,33 +315,33 @@ void Player::save(LineList& lines, const LineFlush& flush) const {
 	endorserOffers.save(lines);
 	spies.save(lines);
 	for (int64_t value : {int64_t{incumbent}, int64_t{secondColour}, int64_t{mainColour}, int64_t{thirdColour}})
-		lines.push_back(std::to_string(value));
-	lines.push_back(std::to_string(whereabouts.size()));
-	lines.insert(lines.end(), whereabouts.begin(), whereabouts.end());
+		lines.number(value);
+	lines.number(whereabouts.size());
+	lines.append(whereabouts.begin(), whereabouts.end());
 	saveTextList(lines, turnSummary);
 	for (int value : {regionCount, spareInt, outOfRace, partyFileFunds, howEstablished, pollEveryDay, buyPollToday,
 	                  privatePollPaid, hasPrivatePoll, bigMo, interviewPending})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	lines.push_back(interviewerName);
 	for (int value : {interviewDifficulty, interviewProfile, interviewAccepted, outOfMoneyAnnounced, blockGrant})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	saveTextList(lines, seatRanking);
 	lines.push_back(abbreviation);
 	for (const auto* table : {&relations, &coalitionPartner, &coalitionMove, &coalitionNews})
 		saveIntTable(lines, table->data(), kMaxParties);
 	lines.push_back(floatToStr(partyFundraisingCoefficient));
-	lines.push_back(std::to_string(fundraisingBonus));
-	lines.push_back(std::to_string(fundraisingBonusRange));
+	lines.number(fundraisingBonus);
+	lines.number(fundraisingBonusRange);
 	saveTextList(lines, usedImmediateAdCredits);
 	if (partyGoals)
 		saveTextList(lines, *partyGoals);
 	else
 		lines.push_back("0");
-	lines.push_back(std::to_string(national));
+	lines.number(national);
 	lines.push_back(regionalBase);
 }
 
-int Player::load(const LineList& lines, int index, const Country& country) {
+int Player::load(const SaveText& lines, int index, const Country& country) {
 	Player loaded;
 	loaded.colourName = lineAt(lines, index++);
 	loaded.index = readIntInRange(lines, index++, 0, kMaxParties - 1, "party index");

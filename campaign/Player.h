@@ -153,10 +153,8 @@ public:
 	// when a count does not fit its table or the party does not fit the country: one record per
 	// region plus the country-wide one, each holding one foot-soldier box per riding of its region.
 	// The loaded ads share the country's region weights.
-	void save(LineList& lines) const;
-	// The same, flushed after its own poll and after each region's record.
-	void save(LineList& lines, const LineFlush& flush) const;
-	int load(const LineList& lines, int index, const Country& country);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index, const Country& country);
 
 	bool operator==(const Player& other) const;
 

@@ -29,13 +29,13 @@ int PolicySpeechesBox::getTopSpeechTopic() const {
 	return -1;
 }
 
-void PolicySpeechesBox::save(LineList& lines) const {
+void PolicySpeechesBox::save(SaveLines lines) const {
 	dayCounters.save(lines);
 	speechAvailable.save(lines);
-	lines.push_back(std::to_string(usingInsight));
+	lines.number(usingInsight);
 }
 
-int PolicySpeechesBox::load(const LineList& lines, int index) {
+int PolicySpeechesBox::load(const SaveText& lines, int index) {
 	for (RASKintArray* table : {&dayCounters, &speechAvailable}) {
 		int start = index;
 		*table = RASKintArray();

@@ -31,8 +31,8 @@ public:
 
 	// Save to and load from save lines: the day counters, the availability, the insight flag.
 	// Loading fails with FileError when either table does not hold exactly 22 topics.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const PolicySpeechesBox& other) const = default;
 

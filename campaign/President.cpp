@@ -184,8 +184,8 @@ bool President::canPlanRidingVisitIn(int region) const {
 	return planned < 3;
 }
 
-void President::save(LineList& lines) const {
-	auto put = [&lines](int value) { lines.push_back(std::to_string(value)); };
+void President::save(SaveLines lines) const {
+	auto put = [&lines](int value) { lines.number(value); };
 	put(funds);
 	regionVisits.save(lines);
 	for (const std::string* text :
@@ -226,13 +226,13 @@ void President::save(LineList& lines) const {
 	put(frenchDebateBonus);
 	if (regionalBonuses) {
 		put(static_cast<int>(regionalBonuses->size()));
-		lines.insert(lines.end(), regionalBonuses->begin(), regionalBonuses->end());
+		lines.append(regionalBonuses->begin(), regionalBonuses->end());
 	} else {
 		put(-1);
 	}
 }
 
-int President::load(const LineList& lines, int index) {
+int President::load(const SaveText& lines, int index) {
 	funds = readInt(lines, index++);
 	index = entityLines::loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions, "leader's region visits",
 	                                     0, kSavedFigureLimit);
@@ -315,6 +315,6 @@ int President::load(const LineList& lines, int index) {
 	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
 		throw FileError("regional bonus count " + std::to_string(count) + " does not fit the lines left", "",
 		                index);
-	regionalBonuses.emplace(lines.begin() + index + 1, lines.begin() + index + 1 + count);
+	regionalBonuses.emplace(lines.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count)));
 	return index + 1 + count;
 }

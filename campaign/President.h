@@ -27,8 +27,8 @@ public:
 	// Save to and load from save lines. Loading fails with FileError when a table count in the
 	// lines is not the table's size, or a region, position, attribute, skill or count lies beyond
 	// what a game can hold.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	// Money: every charge and income of the party goes through changeFunds.
 	int getFunds() const { return funds; }

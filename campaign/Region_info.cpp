@@ -33,15 +33,15 @@ int RegionInfo::getNumFootSoldiers() const {
 	return total;
 }
 
-void RegionInfo::save(LineList& lines) const {
+void RegionInfo::save(SaveLines lines) const {
 	office.save(lines);
 	for (int value : {spareInt1, activityBonus, spareInt2, seatCount, seatCount})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	for (const FootSoldiersBox& box : footSoldiers)
 		box.save(lines);
 }
 
-int RegionInfo::load(const LineList& lines, int index) {
+int RegionInfo::load(const SaveText& lines, int index) {
 	office = Upgrade();
 	index = office.load(lines, index);
 	spareInt1 = readInt(lines, index++);

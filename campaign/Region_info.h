@@ -37,8 +37,8 @@ public:
 	int getActivityBonus() const { return activityBonus; }
 
 	// Save to and load from save lines.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const RegionInfo& other) const = default;
 

@@ -12,12 +12,12 @@ constexpr int kLinesPerBreakthrough = 9;
 constexpr int kLinesPerScandal = 5;
 const char* const kBreakthroughMessage = "Research breakthrough!";
 
-long long linesLeft(const LineList& lines, int index) {
+long long linesLeft(const SaveText& lines, int index) {
 	return static_cast<long long>(lines.size()) - static_cast<long long>(index);
 }
 
 // A count line whose records, linesPerRecord each, must fit in the lines that follow it.
-int readRecordCount(const LineList& lines, int index, int linesPerRecord, const char* what) {
+int readRecordCount(const SaveText& lines, int index, int linesPerRecord, const char* what) {
 	int count = readInt(lines, index);
 	if (count < 0 || static_cast<long long>(count) * linesPerRecord > linesLeft(lines, index + 1))
 		throw FileError(std::string(what) + " count " + std::to_string(count) +
@@ -27,7 +27,7 @@ int readRecordCount(const LineList& lines, int index, int linesPerRecord, const 
 }
 
 // One of the per-topic arrays, which must hold a cell for every topic.
-int loadTopicArray(RASKintArray& array, const LineList& lines, int index) {
+int loadTopicArray(RASKintArray& array, const SaveText& lines, int index) {
 	RASKintArray loaded;
 	int next = loaded.load(lines, index);
 	if (loaded.getNumCells() != Research::kNumTopics)
@@ -39,12 +39,12 @@ int loadTopicArray(RASKintArray& array, const LineList& lines, int index) {
 }
 } // namespace
 
-void Breakthrough::save(LineList& lines) const {
+void Breakthrough::save(SaveLines lines) const {
 	for (int value : {isScandal, beingResearched, chance, cancelled, topic, target, used, use, damage})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 }
 
-int Breakthrough::load(const LineList& lines, int index) {
+int Breakthrough::load(const SaveText& lines, int index) {
 	isScandal = readInt(lines, index);
 	beingResearched = readInt(lines, index + 1);
 	chance = readInt(lines, index + 2);
@@ -61,12 +61,12 @@ int Breakthrough::load(const LineList& lines, int index) {
 	return index + kLinesPerBreakthrough;
 }
 
-void Scandal::save(LineList& lines) const {
+void Scandal::save(SaveLines lines) const {
 	for (int value : values)
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 }
 
-int Scandal::load(const LineList& lines, int index) {
+int Scandal::load(const SaveText& lines, int index) {
 	for (int& value : values)
 		value = readInt(lines, index++);
 	return index;
@@ -310,21 +310,21 @@ void Research::removeBreakthroughAt(int i) {
 	if (checkIndex(i, "removeBreakthroughAt")) breakthroughs.erase(breakthroughs.begin() + i);
 }
 
-void Research::save(LineList& lines) const {
-	lines.push_back(std::to_string(breakthroughs.size()));
+void Research::save(SaveLines lines) const {
+	lines.number(breakthroughs.size());
 	for (const Breakthrough& b : breakthroughs)
 		b.save(lines);
 	spareByTopic.save(lines);
-	lines.push_back(std::to_string(scandals.size()));
+	lines.number(scandals.size());
 	for (const Scandal& s : scandals)
 		s.save(lines);
 	for (int value : spareValues)
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	spareLimits.save(lines);
-	lines.push_back(std::to_string(cpPerTurn));
+	lines.number(cpPerTurn);
 }
 
-int Research::load(const LineList& lines, int index) {
+int Research::load(const SaveText& lines, int index) {
 	// Everything is read into a fresh department first, so a failed load changes nothing.
 	Research loaded;
 	int numBreakthroughs = readRecordCount(lines, index++, kLinesPerBreakthrough, "breakthrough");

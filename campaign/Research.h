@@ -33,8 +33,8 @@ struct Breakthrough {
 	bool isRunning() const { return beingResearched != 0 && cancelled == 0; }
 
 	// Nine lines in field order.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const Breakthrough& other) const = default;
 };
@@ -43,8 +43,8 @@ struct Breakthrough {
 struct Scandal {
 	std::array<int, 5> values{};
 
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const Scandal& other) const = default;
 };
@@ -114,8 +114,8 @@ public:
 	static int getInsightProgressStep() { return 5; }
 
 	// Save to and load from save-game lines.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	const std::vector<Breakthrough>& getBreakthroughs() const { return breakthroughs; }
 	bool operator==(const Research& other) const = default;

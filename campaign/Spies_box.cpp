@@ -11,12 +11,12 @@ namespace {
 constexpr int kLinesPerSpy = 5;
 } // namespace
 
-void Spy::save(LineList& lines) const {
+void Spy::save(SaveLines lines) const {
 	for (int value : {target, successes, dailyCost, infiltrated, infiltrationChance})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 }
 
-int Spy::load(const LineList& lines, int index) {
+int Spy::load(const SaveText& lines, int index) {
 	// The target indexes the party tables of the day's spy steps and the information window.
 	target = readIntInRange(lines, index, 0, SpiesBox::kMaxParties - 1, "spy target");
 	// The successes and the chance rise a step at a time.
@@ -98,14 +98,14 @@ std::string SpiesBox::attemptInfiltration(int i) {
 	return "Our spy has infiltrated our opponent's headquarters!";
 }
 
-void SpiesBox::save(LineList& lines) const {
-	lines.push_back(std::to_string(spies.size()));
+void SpiesBox::save(SaveLines lines) const {
+	lines.number(spies.size());
 	for (const Spy& spy : spies)
 		spy.save(lines);
-	lines.push_back(std::to_string(moneyMultiplier));
+	lines.number(moneyMultiplier);
 }
 
-int SpiesBox::load(const LineList& lines, int index) {
+int SpiesBox::load(const SaveText& lines, int index) {
 	int numSpies = readInt(lines, index);
 	long long left = static_cast<long long>(lines.size()) - index - 1;
 	if (numSpies < 0 || static_cast<long long>(numSpies) * kLinesPerSpy + 1 > left)

@@ -19,8 +19,8 @@ struct Spy {
 	int infiltrationChance = 1;
 
 	// Five lines in field order.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const Spy& other) const = default;
 };
@@ -60,8 +60,8 @@ public:
 	std::string attemptInfiltration(int i);
 
 	// Save to and load from save-game lines: the number of spies, five lines each, the multiplier.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	const std::vector<Spy>& getSpies() const { return spies; }
 	int getMoneyMultiplier() const { return moneyMultiplier; }

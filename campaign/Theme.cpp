@@ -122,13 +122,13 @@ void Theme::updateIssueLevels() {
 	}
 }
 
-void Theme::save(LineList& lines) const {
+void Theme::save(SaveLines lines) const {
 	for (const RASKintArray* array :
 	     {&bonusTable, &slotIssue, &slotWho, &inTheme, &issueBonus, &issuePoints, &issueLevel})
 		array->save(lines);
 }
 
-int Theme::load(const LineList& lines, int index) {
+int Theme::load(const SaveText& lines, int index) {
 	struct Table {
 		RASKintArray array;
 		int numCells;

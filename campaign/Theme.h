@@ -44,8 +44,8 @@ public:
 	void updateIssueLevels();
 
 	// Save to and load from save-game lines: the seven arrays in declared order.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const Theme& other) const = default;
 

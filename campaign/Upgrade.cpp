@@ -67,16 +67,16 @@ bool Upgrade::advance() {
 	return true;
 }
 
-void Upgrade::save(LineList& lines) const {
+void Upgrade::save(SaveLines lines) const {
 	for (int value :
 	     {maxLevel, level, levelValue, progress, target, rate, active, spareValue, repeatable, spareFlag})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	saveTextList(lines, levelNames);
 	saveTextList(lines, levelCosts);
 	saveTextList(lines, levelValues);
 }
 
-int Upgrade::load(const LineList& lines, int index) {
+int Upgrade::load(const SaveText& lines, int index) {
 	for (int* field : {&maxLevel, &level, &levelValue, &progress, &target, &rate, &active, &spareValue,
 	                   &repeatable, &spareFlag})
 		*field = readInt(lines, index++);

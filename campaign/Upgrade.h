@@ -30,8 +30,8 @@ public:
 	const LineList& getLevelValues() const { return levelValues; }
 
 	// Save to and load from save lines: the ten integers, then the three lists, each as its count and lines.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const Upgrade& other) const = default;
 

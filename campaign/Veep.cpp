@@ -14,25 +14,25 @@ bool Veep::operator==(const Veep& other) const {
 	       bonuses == other.bonuses && spareInt3 == other.spareInt3;
 }
 
-void Veep::save(LineList& lines) const {
+void Veep::save(SaveLines lines) const {
 	regionVisits.save(lines);
-	lines.push_back(std::to_string(homeRegion));
+	lines.number(homeRegion);
 	lines.push_back(firstName);
 	lines.push_back(lastName);
 	for (int value : {whereMode, currentRegion, nextRegion, spareInt1, spareInt2})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	for (int value : spareInts)
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	if (activity)
 		activity->save(lines);
 	else
 		lines.push_back("NULL");
 	for (int value : bonuses)
-		lines.push_back(std::to_string(value));
-	lines.push_back(std::to_string(spareInt3));
+		lines.number(value);
+	lines.number(spareInt3);
 }
 
-int Veep::load(const LineList& lines, int index) {
+int Veep::load(const SaveText& lines, int index) {
 	index = entityLines::loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions,
 	                                     "second campaigner's region visits");
 	// Crusaders that follow the second campaigner go to its current region, so each of its regions

@@ -24,8 +24,8 @@ public:
 	int getTimesBarnstormedIn(int region) const { return regionVisits.getValue(region); }
 
 	// Save to and load from save lines; an absent activity is the line "NULL".
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const Veep& other) const;
 

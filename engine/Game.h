@@ -58,15 +58,13 @@ public:
 	Game(const Game&) = delete;
 	Game& operator=(const Game&) = delete;
 
-	// The campaign's section of a save-game file. Saving appends it to lines; with flush, flush is
-	// handed the lines gathered so far (and empties them) after every large part, so that a caller
-	// can write a game of tens of millions of lines without holding them all.
-	void save(LineList& lines) const;
-	void save(LineList& lines, const LineFlush& flush) const;
+	// The campaign's section of a save-game file. Saving appends it to lines; a file's lines go out
+	// in blocks as they are made, so a game of tens of millions of lines is never held whole.
+	void save(SaveLines lines) const;
 	// Reads the section from line index into this bare game. False, with the reason naming the line
 	// when asked, when the lines are not a whole, consistent game; the game is then fit only to be
 	// destroyed.
-	bool load(const LineList& lines, int index, std::string* whyNot = nullptr);
+	bool load(const SaveText& lines, int index, std::string* whyNot = nullptr);
 	// The same from a reader; FileError naming the line on failure. The game must end with the
 	// reader's lines. scenarioFolder, when given, is the folder under scenarios/ that the save names:
 	// the game must be of that scenario and its pictures inside that folder; without it they must be

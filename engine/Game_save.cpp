@@ -20,13 +20,13 @@ namespace {
 constexpr int kItemLimit = 1000000;
 constexpr int kTextListLimit = 10000000;
 
-void saveDate(LineList& lines, double date) {
+void saveDate(SaveLines lines, double date) {
 	int year = 0;
 	int month = 0;
 	int day = 0;
 	decodeDate(date, year, month, day);
 	for (int value : {year, month, day})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 }
 
 double loadDate(SaveLineReader& reader) {
@@ -41,13 +41,13 @@ double loadDate(SaveLineReader& reader) {
 	return encodeDate(year, month, day);
 }
 
-void saveInts(LineList& lines, std::initializer_list<int> values) {
+void saveInts(SaveLines lines, std::initializer_list<int> values) {
 	for (int value : values)
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 }
 
 // A list that a save marks absent with the count 0 loads as an empty one.
-void saveOptionalList(LineList& lines, const LineList* list) {
+void saveOptionalList(SaveLines lines, const LineList* list) {
 	if (list)
 		saveTextList(lines, *list);
 	else
@@ -56,7 +56,7 @@ void saveOptionalList(LineList& lines, const LineList* list) {
 
 // An object a bare game does not have yet saves as its bare form would.
 template <class Object>
-void saveOwned(LineList& lines, const Object* object) {
+void saveOwned(SaveLines lines, const Object* object) {
 	if (object)
 		object->save(lines);
 	else
@@ -67,7 +67,7 @@ void saveOwned(LineList& lines, const Object* object) {
 template <class Object, class... Args>
 Object loadObject(SaveLineReader& reader, const Args&... args) {
 	Object object;
-	reader.section([&](const LineList& lines, int index) {
+	reader.section([&](const SaveText& lines, int index) {
 		Object loaded;
 		const int next = loaded.load(lines, index, args...);
 		object = std::move(loaded);
@@ -79,7 +79,7 @@ Object loadObject(SaveLineReader& reader, const Args&... args) {
 template <class Object, class... Args>
 std::unique_ptr<Object> loadOwned(SaveLineReader& reader, const Args&... args) {
 	std::unique_ptr<Object> object;
-	reader.section([&](const LineList& lines, int index) {
+	reader.section([&](const SaveText& lines, int index) {
 		auto loaded = std::make_unique<Object>();
 		const int next = loaded->load(lines, index, args...);
 		object = std::move(loaded);
@@ -98,74 +98,59 @@ int figure(SaveLineReader& reader, const FigureRange& range) {
 }
 } // namespace
 
-void Game::save(LineList& lines) const {
-	save(lines, {});
-}
-
-void Game::save(LineList& lines, const LineFlush& flush) const {
-	const auto flushed = [&]() {
-		if (flush) flush(lines);
-	};
+void Game::save(SaveLines lines) const {
 	if (country)
-		country->save(lines, flush);
+		country->save(lines);
 	else
 		Country().save(lines);
-	flushed();
-	lines.push_back(std::to_string(players.size()));
-	for (const auto& player : players) {
-		player->save(lines, flush);
-		flushed();
-	}
+	lines.number(players.size());
+	for (const auto& player : players)
+		player->save(lines);
 	saveInts(lines, {reservedYear, numRegions, reservedFlag1, debatesEnabled, currentPlayerIndex, reservedFlag2,
 	                 difficulty});
 	for (double date : {today, startDate, electionDate})
 		saveDate(lines, date);
-	lines.push_back(std::to_string(activityTemplates.size()));
+	lines.number(activityTemplates.size());
 	for (const Activity& activity : activityTemplates)
 		activity.save(lines);
 	for (int block = 0; block < 2; ++block) {
-		lines.push_back(std::to_string(kNumAttributes));
-		lines.insert(lines.end(), topicNames.begin(), topicNames.begin() + kNumAttributes);
+		lines.number(kNumAttributes);
+		lines.append(topicNames.begin(), topicNames.begin() + kNumAttributes);
 	}
-	lines.push_back(std::to_string(kNumIssues));
-	lines.insert(lines.end(), topicNames.begin() + kNumAttributes, topicNames.end());
+	lines.number(kNumIssues);
+	lines.append(topicNames.begin() + kNumAttributes, topicNames.end());
 	saveOwned(lines, newsBox.get());
 	saveOwned(lines, endorsersBox.get());
-	flushed();
-	lines.push_back(std::to_string(pollHistory.size()));
-	for (const auto& poll : pollHistory) {
+	lines.number(pollHistory.size());
+	for (const auto& poll : pollHistory)
 		poll->save(lines);
-		flushed();
-	}
 	reservedPartyArray.save(lines);
-	lines.push_back(std::to_string(interviewers.size()));
+	lines.number(interviewers.size());
 	for (const Interviewer& interviewer : interviewers)
 		interviewer.save(lines);
-	lines.push_back(std::to_string(debateDates.size()));
+	lines.number(debateDates.size());
 	for (double date : debateDates)
 		saveDate(lines, date);
 	saveInts(lines, {economyEnabled, spiesEnabled, fogOfWar, primariesEnabled, dynamism, economyLevel, reservedInt});
 	for (const auto* lists : {&issueExternalEvents, &issuePositionDescriptions}) {
-		lines.push_back(std::to_string(lists->size()));
+		lines.number(lists->size());
 		for (const LineList& list : *lists)
 			saveTextList(lines, list);
 	}
-	lines.push_back(std::to_string(fundraisingTableLoaded));
+	lines.number(fundraisingTableLoaded);
 	saveOptionalList(lines, fundraisingTableLoaded ? fundraisingTable.get() : nullptr);
 	saveInts(lines, {fundraisingCoefficient, voterTurnout});
 	saveTextList(lines, debateLanguages);
-	flushed();
 	for (const auto* table : {&ridingResultShares, &ridingResultVotes}) {
-		lines.push_back(std::to_string(kMaxRegions));
+		lines.number(kMaxRegions);
 		for (int region = 0; region < kMaxRegions; ++region) {
-			lines.push_back(std::to_string(kMaxRidingsPerRegion));
+			lines.number(kMaxRidingsPerRegion);
 			for (int riding = 0; riding < kMaxRidingsPerRegion; ++riding) {
 				const size_t first = (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kMaxPlayers;
-				lines.push_back(std::to_string(kMaxPlayers));
+				lines.number(kMaxPlayers);
 				for (int party = 0; party < kMaxPlayers; ++party)
-					lines.push_back(std::to_string(first + party < table->size() ? (*table)[first + party] : 0));
+					lines.number(first + party < table->size() ? (*table)[first + party] : 0);
 			}
-			flushed();
 		}
 	}
 	saveIntTable(lines, startingNationalShares.data(), kMaxPlayers);
@@ -177,9 +162,9 @@ void Game::save(LineList& lines, const LineFlush& flush) const {
 		saveOptionalList(lines, events.get());
 		saveOptionalList(lines, eventsOccurred.get());
 	}
-	lines.push_back(std::to_string(pacAdvertising));
+	lines.number(pacAdvertising);
 	saveOwned(lines, adTypes.get());
-	lines.push_back(std::to_string(maxAdsPerPlayer));
+	lines.number(maxAdsPerPlayer);
 	for (const std::string* text :
 	     {&currencySymbol, &leaderTitle, &institutionName, &appointerTitle, &representativeTitle, &scenarioTitle})
 		lines.push_back(*text);
@@ -190,12 +175,11 @@ void Game::save(LineList& lines, const LineFlush& flush) const {
 	} else {
 		lines.push_back("0");
 	}
-	lines.push_back(std::to_string(coalitionOffersAllowed));
+	lines.number(coalitionOffersAllowed);
 	saveOptionalList(lines, previousElection.get());
-	flushed();
 }
 
-bool Game::load(const LineList& lines, int index, std::string* whyNot) {
+bool Game::load(const SaveText& lines, int index, std::string* whyNot) {
 	SaveLineReader reader(lines, index);
 	try {
 		load(reader);

@@ -6,12 +6,6 @@
 #include "platform/core/Text_file.h"
 
 namespace {
-// The game hands over each large part (a party, a poll, a region of the riding tables) as it is done.
-void writeLines(SafeTextWriter& writer, LineList& lines) {
-	writer.write(lines);
-	lines.clear();
-}
-
 // A folder name under scenarios/: no path of its own, so a save file cannot point the game elsewhere.
 bool isPlainFolderName(const std::string& folder) {
 	if (folder.size() < 2 || folder.back() != '/') return false;
@@ -46,14 +40,17 @@ SaveGameHeader readHeader(SaveLineReader& reader) {
 
 bool writeSaveGame(const std::string& path, const SaveGameHeader& header, const Game& game, std::string* whyNot) {
 	SafeTextWriter writer(path);
-	LineList lines{kSaveGameVersion, header.scenarioFolder};
+	SaveBytes bytes([&writer](std::string_view block) { writer.writeBytes(block.data(), block.size()); });
+	SaveLines lines(bytes);
+	lines.push_back(kSaveGameVersion);
+	lines.push_back(header.scenarioFolder);
 	for (int value : {header.selectedRegion, header.mapMode, header.sound, header.hoverHelp, header.moneyScale,
 	                  header.pollVoteView, header.twoPartyMapView, header.twoPartySeatView})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	lines.push_back(header.pictureFolder);
-	lines.push_back(std::to_string(header.partyListOffset));
-	game.save(lines, [&writer](LineList& part) { writeLines(writer, part); });
-	writeLines(writer, lines);
+	lines.number(header.partyListOffset);
+	game.save(lines);
+	bytes.flush();
 	return writer.commit(whyNot);
 }
 
@@ -67,16 +64,7 @@ LoadedSaveGame readSaveGame(const std::string& path) {
 			result.detail = "line 1: '" + version + "' is not '" + kSaveGameVersion + "'";
 			return result;
 		}
-		// The game writes every line with its end: a file that stops inside a line was cut short.
-		int lineNumber = 1;
-		SaveLineReader reader(
-		    [&file, &lineNumber](std::string& line) {
-			    if (!file.next(line)) return false;
-			    if (!file.lineEnded()) throw FileError("the file ends inside this line", "", lineNumber);
-			    ++lineNumber;
-			    return true;
-		    },
-		    1);
+		SaveLineReader reader(file, 1);
 		SaveGameHeader header = readHeader(reader);
 		auto game = std::make_unique<Game>();
 		game->load(reader, header.scenarioFolder);

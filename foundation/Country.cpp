@@ -339,27 +339,21 @@ void Country::setRegionalIssueCenter(int region, int issue, int value) {
 	if (line < regionalCenters.size()) regionalCenters[line] = std::to_string(value);
 }
 
-void Country::save(LineList& lines) const {
-	save(lines, {});
-}
-
-void Country::save(LineList& lines, const LineFlush& flush) const {
-	auto put = [&lines](int value) { lines.push_back(std::to_string(value)); };
+void Country::save(SaveLines lines) const {
+	auto put = [&lines](int value) { lines.number(value); };
 	put(nationalSeatFigure);
 	put(totalRidings);
 	put(regionalCentersOn);
 	if (regionalCentersOn) {
 		put(static_cast<int>(regionalCenters.size()));
-		lines.insert(lines.end(), regionalCenters.begin(), regionalCenters.end());
+		lines.append(regionalCenters.begin(), regionalCenters.end());
 	} else {
 		put(0);
 	}
 	put(numRegions);
 	put(numRegions);
-	for (const State& state : regions) {
+	for (const State& state : regions)
 		state.save(lines);
-		if (flush) flush(lines);
-	}
 	regionWeights.save(lines);
 	lines.push_back(countryName);
 	put(totalWeight);
@@ -372,7 +366,7 @@ void Country::save(LineList& lines, const LineFlush& flush) const {
 	put(spareInteger);
 }
 
-int Country::load(const LineList& lines, int index) {
+int Country::load(const SaveText& lines, int index) {
 	SaveLineReader reader(lines, index);
 	load(reader);
 	return reader.lineNumber();
@@ -411,14 +405,14 @@ void Country::readSaved(SaveLineReader& reader) {
 	reader.exactCount(numRegions, "region record");
 	regions.assign(static_cast<size_t>(numRegions), State());
 	for (State& state : regions)
-		reader.section([&state](const LineList& lines, int index) {
+		reader.section([&state](const SaveText& lines, int index) {
 			State loaded;
 			const int next = loaded.load(lines, index);
 			state = std::move(loaded);
 			return next;
 		});
 	const int weightsLine = reader.lineNumber();
-	reader.section([this](const LineList& lines, int index) {
+	reader.section([this](const SaveText& lines, int index) {
 		RASKintArray loaded;
 		const int next = loaded.load(lines, index);
 		regionWeights = std::move(loaded);
@@ -434,7 +428,7 @@ void Country::readSaved(SaveLineReader& reader) {
 	nationalPicture = reader.text();
 	sixthText = reader.text();
 	const int profileLine = reader.lineNumber();
-	reader.section([this](const LineList& lines, int index) {
+	reader.section([this](const SaveText& lines, int index) {
 		RASKintArray loaded;
 		const int next = loaded.load(lines, index);
 		issueProfile = std::move(loaded);

@@ -36,10 +36,8 @@ public:
 	        LineList& regionsCandidatesRunning, const LineList& ridingsData, bool useRegionalOffsets);
 
 	// Save to and load from save lines; a load that fails leaves the country as it was.
-	void save(LineList& lines) const;
-	// The same, flushed after each region.
-	void save(LineList& lines, const LineFlush& flush) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 	// The same from a reader, which may stream the file: each region is read on its own.
 	void load(SaveLineReader& reader);
 

@@ -55,19 +55,28 @@ std::string getNormalizedLine(const LineList& lines, int index) {
 	return normalizeDecimalPoint(lineAt(lines, index));
 }
 
-double readFloat(const LineList& lines, int index) {
-	std::string line = getNormalizedLine(lines, index);
+namespace {
+double lineToFloat(std::string_view line, int index) {
 	try {
-		return strToFloat(line);
+		return strToFloat(normalizeDecimalPoint(std::string(line)));
 	} catch (const FileError& e) {
 		throw FileError(e.reason(), "", index);
 	}
 }
+} // namespace
 
-float readSingleFloat(const LineList& lines, int index) {
+double readFloat(const LineList& lines, int index) {
+	return lineToFloat(lineAt(lines, index), index);
+}
+
+double readFloat(const SaveText& lines, int index) {
+	return lineToFloat(lineAt(lines, index), index);
+}
+
+float readSingleFloat(const SaveText& lines, int index) {
 	const double value = readFloat(lines, index);
 	if (std::fabs(value) > std::numeric_limits<float>::max())
-		throw FileError("'" + lines[static_cast<size_t>(index)] + "' is beyond a single-precision real", "",
+		throw FileError("'" + std::string(lines[static_cast<size_t>(index)]) + "' is beyond a single-precision real", "",
 		                index);
 	return static_cast<float>(value);
 }

@@ -20,8 +20,9 @@ int pickWeighted(const LineList& weights);
 std::string normalizeDecimalPoint(const std::string& text);
 std::string getNormalizedLine(const LineList& lines, int index);
 double readFloat(const LineList& lines, int index);
+double readFloat(const SaveText& lines, int index);
 // readFloat for a real kept in single precision: one beyond its range raises FileError naming the line.
-float readSingleFloat(const LineList& lines, int index);
+float readSingleFloat(const SaveText& lines, int index);
 
 // Thousands grouped, exactly decimals digits after the point (none when decimals < 1).
 std::string formatNumber(double value, int decimals);

@@ -828,8 +828,8 @@ void Electorate::countAllCloseRidings(int numParties) const {
 	closeRidingsParties = numParties;
 }
 
-void Electorate::save(LineList& lines) const {
-	auto put = [&lines](int value) { lines.push_back(std::to_string(value)); };
+void Electorate::save(SaveLines lines) const {
+	auto put = [&lines](int value) { lines.number(value); };
 	const RidingRecord& shares = getRegionalShares();
 	put(weight);
 	put(kCells);
@@ -882,7 +882,7 @@ void Electorate::save(LineList& lines) const {
 	saveTextList(lines, spareLines);
 }
 
-int Electorate::load(const LineList& lines, int index) {
+int Electorate::load(const SaveText& lines, int index) {
 	closeRidingsParties = -1;
 	weight = readInt(lines, index++);
 	index = readExactCount(lines, index, kCells, "regional shares");

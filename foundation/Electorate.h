@@ -58,8 +58,8 @@ public:
 
 	// Save to and load from save lines. Loading fails with FileError when a fixed table's count is
 	// not its size or the riding lists do not fit together.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	// Voter moves. riding is a riding index or -1 for every riding of the region; a step is 10
 	// tenths with dynamism on, 5 with it off. A party or riding outside the tables is reported and

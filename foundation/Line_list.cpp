@@ -1,51 +1,109 @@
 #include "foundation/Line_list.h"
 
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-const std::string& lineAt(const LineList& lines, int index) {
-	if (index < 0 || static_cast<size_t>(index) >= lines.size())
+SaveText::SaveText(const LineList& lines) {
+	starts.reserve(lines.size() + 1);
+	for (const std::string& line : lines)
+		push_back(line);
+}
+
+size_t SaveText::appendLines(TextLineReader& file, size_t count) {
+	return file.appendLines(bytes, starts, count);
+}
+
+LineList SaveText::slice(size_t first, size_t count) const {
+	LineList list;
+	list.reserve(count);
+	for (size_t line = first; line < first + count; ++line)
+		list.emplace_back((*this)[line]);
+	return list;
+}
+
+void SaveText::eraseFront(size_t count) {
+	const uint32_t first = starts[count];
+	bytes.erase(bytes.begin(), bytes.begin() + first);
+	starts.erase(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(count));
+	for (uint32_t& start : starts)
+		start -= first;
+}
+
+SaveBytes::SaveBytes(Write write, size_t blockSize) : write(std::move(write)), buffer(blockSize) {}
+
+void SaveBytes::flush() {
+	if (used > 0) write(std::string_view(buffer.data(), used));
+	used = 0;
+}
+
+void SaveBytes::makeRoom(size_t size) {
+	flush();
+	// A line longer than a block: the buffer takes it whole.
+	if (size > buffer.size()) buffer.resize(size);
+}
+
+namespace {
+void checkLineIndex(size_t size, int index) {
+	if (index < 0 || static_cast<size_t>(index) >= size)
 		throw FileError("line index " + std::to_string(index) + " is beyond the end of the list (" +
-		                    std::to_string(lines.size()) + " lines)",
+		                    std::to_string(size) + " lines)",
 		                "", index);
-	return lines[static_cast<size_t>(index)];
 }
 
-int strToInt(const std::string& text) {
-	const char* first = text.data();
-	const char* last = first + text.size();
-	if (first != last && *first == '+') ++first;
-	int value = 0;
-	auto [end, error] = std::from_chars(first, last, value);
-	if (first == last || error != std::errc() || end != last)
-		throw FileError("'" + text + "' is not a valid integer value");
-	return value;
-}
-
-double strToFloat(const std::string& text) {
-	const char* first = text.data();
-	const char* last = first + text.size();
-	if (first != last && *first == '+') ++first;
-	double value = 0;
-	auto [end, error] = std::from_chars(first, last, value);
-	if (first == last || error != std::errc() || end != last || !std::isfinite(value))
-		throw FileError("'" + text + "' is not a valid floating point value");
-	return value;
-}
-
-int readInt(const LineList& lines, int index) {
-	const std::string& line = lineAt(lines, index);
+int lineToInt(std::string_view line, int index) {
 	try {
 		return strToInt(line);
 	} catch (const FileError& e) {
 		throw FileError(e.reason(), "", index);
 	}
 }
+} // namespace
 
-int readExactCount(const LineList& lines, int index, int expected, const std::string& what) {
+const std::string& lineAt(const LineList& lines, int index) {
+	checkLineIndex(lines.size(), index);
+	return lines[static_cast<size_t>(index)];
+}
+
+std::string_view lineAt(const SaveText& lines, int index) {
+	checkLineIndex(lines.size(), index);
+	return lines[static_cast<size_t>(index)];
+}
+
+int strToInt(std::string_view text) {
+	const char* first = text.data();
+	const char* last = first + text.size();
+	if (first != last && *first == '+') ++first;
+	int value = 0;
+	auto [end, error] = std::from_chars(first, last, value);
+	if (first == last || error != std::errc() || end != last)
+		throw FileError("'" + std::string(text) + "' is not a valid integer value");
+	return value;
+}
+
+double strToFloat(std::string_view text) {
+	const char* first = text.data();
+	const char* last = first + text.size();
+	if (first != last && *first == '+') ++first;
+	double value = 0;
+	auto [end, error] = std::from_chars(first, last, value);
+	if (first == last || error != std::errc() || end != last || !std::isfinite(value))
+		throw FileError("'" + std::string(text) + "' is not a valid floating point value");
+	return value;
+}
+
+int readInt(const LineList& lines, int index) {
+	return lineToInt(lineAt(lines, index), index);
+}
+
+int readIntStrictly(const SaveText& lines, int index) {
+	return lineToInt(lineAt(lines, index), index);
+}
+
+int readExactCount(const SaveText& lines, int index, int expected, const std::string& what) {
 	int count = readInt(lines, index);
 	if (count != expected)
 		throw FileError(what + " count " + std::to_string(count) + " instead of " + std::to_string(expected),
@@ -53,7 +111,7 @@ int readExactCount(const LineList& lines, int index, int expected, const std::st
 	return index + 1;
 }
 
-int readIntInRange(const LineList& lines, int index, int lowest, int highest, const std::string& what) {
+int readIntInRange(const SaveText& lines, int index, int lowest, int highest, const std::string& what) {
 	int value = readInt(lines, index);
 	if (value < lowest || value > highest)
 		throw FileError(what + " " + std::to_string(value) + " is outside " + std::to_string(lowest) + ".." +
@@ -62,24 +120,24 @@ int readIntInRange(const LineList& lines, int index, int lowest, int highest, co
 	return value;
 }
 
-int readFigure(const LineList& lines, int index, const std::string& what) {
+int readFigure(const SaveText& lines, int index, const std::string& what) {
 	return readIntInRange(lines, index, -kSavedFigureLimit, kSavedFigureLimit, what);
 }
 
-void saveIntTable(LineList& lines, const int32_t* cells, int count) {
-	lines.push_back(std::to_string(count));
+void saveIntTable(SaveLines lines, const int32_t* cells, int count) {
+	lines.number(count);
 	for (int i = 0; i < count; ++i)
-		lines.push_back(std::to_string(cells[i]));
+		lines.number(cells[i]);
 }
 
-int loadIntTable(const LineList& lines, int index, int32_t* cells, int count, const std::string& what) {
+int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, const std::string& what) {
 	index = readExactCount(lines, index, count, what);
 	for (int i = 0; i < count; ++i)
 		cells[i] = readInt(lines, index + i);
 	return index + count;
 }
 
-int loadIntTableInRange(const LineList& lines, int index, int32_t* cells, int count, int lowest, int highest,
+int loadIntTableInRange(const SaveText& lines, int index, int32_t* cells, int count, int lowest, int highest,
                         const std::string& what) {
 	index = readExactCount(lines, index, count, what);
 	for (int i = 0; i < count; ++i)
@@ -87,18 +145,18 @@ int loadIntTableInRange(const LineList& lines, int index, int32_t* cells, int co
 	return index + count;
 }
 
-void saveTextList(LineList& lines, const LineList& list) {
-	lines.push_back(std::to_string(list.size()));
-	lines.insert(lines.end(), list.begin(), list.end());
+void saveTextList(SaveLines lines, const LineList& list) {
+	lines.number(list.size());
+	lines.append(list.begin(), list.end());
 }
 
-int loadTextList(const LineList& lines, int index, LineList& list, int maxCount) {
+int loadTextList(const SaveText& lines, int index, LineList& list, int maxCount) {
 	int count = readInt(lines, index);
 	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1 ||
 	    (maxCount >= 0 && count > maxCount))
 		throw FileError("text list count " + std::to_string(count) + " does not fit the lines left", "",
 		                index);
-	list.assign(lines.begin() + index + 1, lines.begin() + index + 1 + count);
+	list = lines.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count));
 	return index + 1 + count;
 }
 

@@ -1,53 +1,194 @@
 #pragma once
-// A list of text lines: what a scenario file becomes when it is read, and what every saved object
-// appends its fields to. Lines are 8-bit (Windows-1252) text.
+// A list of text lines: what a scenario file becomes when it is read. Saved objects append their
+// fields to save lines, a list or a file's bytes, and load them from save text, a file's bytes held
+// in place. Lines are 8-bit (Windows-1252) text.
 
+#include "platform/core/Text_file.h"
+
+#include <charconv>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using LineList = std::vector<std::string>;
 
-// Handed the lines a large save has gathered so far, at points where a part of it is complete; it
-// writes them out and empties the list, so that a save of millions of lines is never held whole.
-// An empty flush keeps every line in the list.
-using LineFlush = std::function<void(LineList&)>;
+// The lines of a save as its loaders read them: the file's bytes as they stand, line ends and all,
+// in one block, with where each line begins, so that a file of tens of millions of short lines costs
+// its bytes and four more a line, not a string each. A list of lines converts to it, so a loader
+// reads a list as it reads a file.
+class SaveText {
+public:
+	SaveText() = default;
+	SaveText(const LineList& lines);
+
+	size_t size() const { return starts.size() - 1; }
+	// The line without its end (CR LF, LF or CR, or none for a file's last line); no line holds a
+	// CR or LF of its own.
+	std::string_view operator[](size_t index) const {
+		const char* first = bytes.data() + starts[index];
+		const char* last = bytes.data() + starts[index + 1];
+		if (last != first && last[-1] == '\n') --last;
+		if (last != first && last[-1] == '\r') --last;
+		return {first, static_cast<size_t>(last - first)};
+	}
+
+	void push_back(std::string_view line) {
+		bytes.insert(bytes.end(), line.begin(), line.end());
+		bytes.push_back('\n');
+		starts.push_back(static_cast<uint32_t>(bytes.size()));
+	}
+	// Appends the next count lines of the file, fewer at its end; how many it appended. A text takes
+	// its lines from one file or by push_back, never both.
+	size_t appendLines(TextLineReader& file, size_t count);
+	void reserve(size_t byteCount, size_t lineCount) {
+		bytes.reserve(byteCount);
+		starts.reserve(lineCount + 1);
+	}
+	// count lines from first on, as a list.
+	LineList slice(size_t first, size_t count) const;
+	// Drops the first count lines.
+	void eraseFront(size_t count);
+
+private:
+	// After the last line, bytes of the lines to come that a file's reading took in.
+	ByteBlock bytes;
+	// Where each line begins in bytes, and where the last one ends. The file a save is read from is
+	// far below 4 GiB.
+	std::vector<uint32_t> starts{0};
+};
+
+// A save's bytes on their way to its file: whole lines, each followed by CR LF, gathered in one
+// buffer and handed to write in large blocks.
+class SaveBytes {
+public:
+	using Write = std::function<void(std::string_view block)>;
+	explicit SaveBytes(Write write, size_t blockSize = size_t{1} << 20);
+
+	// Room for size more bytes at the end of the buffer, handing the buffer on first when it is full.
+	char* room(size_t size) {
+		if (used + size > buffer.size()) makeRoom(size);
+		return buffer.data() + used;
+	}
+	void advance(size_t size) { used += size; }
+	// Hands on what the buffer holds.
+	void flush();
+
+private:
+	void makeRoom(size_t size);
+
+	Write write;
+	std::vector<char> buffer;
+	size_t used = 0;
+};
+
+// Where a save appends its lines, one value a line: a list of lines, or a file's bytes. A list
+// converts to it, so a saver writes to a list as it writes to a file. Handed on by value.
+class SaveLines {
+public:
+	SaveLines(LineList& list) : list(&list) {}
+	explicit SaveLines(SaveBytes& bytes) : bytes(&bytes) {}
+
+	void push_back(std::string_view line) {
+		if (list) {
+			list->emplace_back(line);
+			return;
+		}
+		char* out = bytes->room(line.size() + 2);
+		line.copy(out, line.size());
+		out[line.size()] = '\r';
+		out[line.size() + 1] = '\n';
+		bytes->advance(line.size() + 2);
+	}
+	// An integer in the form std::to_string gives it.
+	template <std::integral Value> void number(Value value) {
+		if constexpr (std::is_signed_v<Value>)
+			put(static_cast<long long>(value));
+		else
+			put(static_cast<unsigned long long>(value));
+	}
+	template <class Iterator> void append(Iterator first, Iterator last) {
+		for (; first != last; ++first)
+			push_back(*first);
+	}
+
+private:
+	template <class Value> void put(Value value) {
+		if (list) {
+			list->push_back(std::to_string(value));
+			return;
+		}
+		constexpr size_t kRoom = 24;
+		char* out = bytes->room(kRoom);
+		char* end = std::to_chars(out, out + kRoom, value).ptr;
+		end[0] = '\r';
+		end[1] = '\n';
+		bytes->advance(static_cast<size_t>(end + 2 - out));
+	}
+
+	LineList* list = nullptr;
+	SaveBytes* bytes = nullptr;
+};
 
 // The line at index, or FileError naming the line when the list has no such line.
 const std::string& lineAt(const LineList& lines, int index);
+std::string_view lineAt(const SaveText& lines, int index);
 
 // The strict decimal integer conversion: optional sign and digits only, within 32 bits;
 // anything else raises FileError.
-int strToInt(const std::string& text);
+int strToInt(std::string_view text);
 // The strict real conversion (a "." decimal mark); anything else raises FileError.
-double strToFloat(const std::string& text);
+double strToFloat(std::string_view text);
 
 // lineAt then strToInt, with the line named in the error.
 int readInt(const LineList& lines, int index);
+int readIntStrictly(const SaveText& lines, int index);
+// The same. A save is mostly short plain numbers: one of up to nine digits is read in place, and
+// anything else takes the strict conversion, which gives the same value or the same error.
+inline int readInt(const SaveText& lines, int index) {
+	if (index >= 0 && static_cast<size_t>(index) < lines.size()) {
+		const std::string_view line = lines[static_cast<size_t>(index)];
+		const char* digit = line.data();
+		const char* const end = digit + line.size();
+		const bool negative = digit != end && *digit == '-';
+		if (negative) ++digit;
+		if (end - digit >= 1 && end - digit <= 9) {
+			int value = 0;
+			for (; digit != end; ++digit) {
+				const unsigned figure = static_cast<unsigned char>(*digit) - unsigned{'0'};
+				if (figure > 9) break;
+				value = value * 10 + static_cast<int>(figure);
+			}
+			if (digit == end) return negative ? -value : value;
+		}
+	}
+	return readIntStrictly(lines, index);
+}
 
 // Save-line readers that trust no number in the file: a count line that must equal the size of
 // the table it fills (returns the index after it), and a value that must lie within lowest..highest.
 // Anything else raises FileError naming the line, so a garbled file never writes past a table.
-int readExactCount(const LineList& lines, int index, int expected, const std::string& what);
-int readIntInRange(const LineList& lines, int index, int lowest, int highest, const std::string& what);
+int readExactCount(const SaveText& lines, int index, int expected, const std::string& what);
+int readIntInRange(const SaveText& lines, int index, int lowest, int highest, const std::string& what);
 // A saved figure that the game sums over a table or steps day by day: the limit lies far beyond any
 // the game reaches, yet a sum of two thousand of them stays within an int.
 constexpr int kSavedFigureLimit = 1000000;
-int readFigure(const LineList& lines, int index, const std::string& what);
+int readFigure(const SaveText& lines, int index, const std::string& what);
 
 // A table of integers saved as its cell count followed by one cell per line; loading requires the
 // count to be the table's size and fills exactly that many cells.
-void saveIntTable(LineList& lines, const int32_t* cells, int count);
-int loadIntTable(const LineList& lines, int index, int32_t* cells, int count, const std::string& what);
+void saveIntTable(SaveLines lines, const int32_t* cells, int count);
+int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, const std::string& what);
 // loadIntTable for a table whose cells are worked with: each must lie within lowest..highest.
-int loadIntTableInRange(const LineList& lines, int index, int32_t* cells, int count, int lowest, int highest,
+int loadIntTableInRange(const SaveText& lines, int index, int32_t* cells, int count, int lowest, int highest,
                         const std::string& what);
 
 // A text list saved as its line count followed by its lines. Loading checks the count against the
 // lines left and, when maxCount is not negative, against maxCount.
-void saveTextList(LineList& lines, const LineList& list);
-int loadTextList(const LineList& lines, int index, LineList& list, int maxCount = -1);
+void saveTextList(SaveLines lines, const LineList& list);
+int loadTextList(const SaveText& lines, int index, LineList& list, int maxCount = -1);
 
 // The saved form of a real: shortest text, up to 15 significant digits.
 std::string floatToStr(double value);

@@ -394,10 +394,10 @@ void Percentages::copyTo(Percentages& target) const {
 	target = *this;
 }
 
-void Percentages::save(LineList& lines) const {
-	lines.push_back(std::to_string(numRidings));
-	lines.push_back(std::to_string(numRegions));
-	lines.push_back(std::to_string(numPlayers));
+void Percentages::save(SaveLines lines) const {
+	lines.number(numRidings);
+	lines.number(numRegions);
+	lines.number(numPlayers);
 	auto table = [&lines](const std::vector<int32_t>& cells) {
 		saveIntTable(lines, cells.data(), static_cast<int>(cells.size()));
 	};
@@ -418,13 +418,13 @@ void Percentages::save(LineList& lines) const {
 	saveIntTable(lines, &nationalUndecidedChange, 1);
 	table(regionStatus);
 	saveTextList(lines, regionCommentary);
-	lines.push_back(std::to_string(nationalStatus));
+	lines.number(nationalStatus);
 	lines.push_back(nationalCommentary);
 	table(ridingVoters);
 	table(ridingsPerRegion);
 }
 
-int Percentages::load(const LineList& lines, int index) {
+int Percentages::load(const SaveText& lines, int index) {
 	const int ridings = readIntInRange(lines, index, 0, kMaxRidings, "riding count");
 	const int regions = readIntInRange(lines, index + 1, 0, kMaxRegions, "region count");
 	const int players = readIntInRange(lines, index + 2, 0, kMaxParties, "party count");

@@ -33,8 +33,8 @@ public:
 
 	// Save to and load from save lines. Loading fails with FileError when a size is beyond capacity
 	// or a table's count is not its size.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	// Makes target an exact copy; the sizes must match (else it is reported and nothing is copied).
 	void copyTo(Percentages& target) const;

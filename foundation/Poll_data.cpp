@@ -34,8 +34,8 @@ int marginOf(const LeaderAndRunnerUp& rank, int party, int figureOfParty) {
 }
 
 // count rows of width cells each, saved as the row count, then per row its cell count and cells.
-template <class RowCells> void saveRows(LineList& lines, int count, int width, RowCells rowCells) {
-	lines.push_back(std::to_string(count));
+template <class RowCells> void saveRows(SaveLines lines, int count, int width, RowCells rowCells) {
+	lines.number(count);
 	for (int row = 0; row < count; ++row)
 		saveIntTable(lines, rowCells(row), width);
 }
@@ -43,7 +43,7 @@ template <class RowCells> void saveRows(LineList& lines, int count, int width, R
 // The row figures (tenths of a percent, seat counts and their changes) are summed and differenced
 // with each other.
 template <class RowCells>
-int loadRows(const LineList& lines, int index, int count, int width, RowCells rowCells, const char* what) {
+int loadRows(const SaveText& lines, int index, int count, int width, RowCells rowCells, const char* what) {
 	index = readExactCount(lines, index, count, what);
 	for (int row = 0; row < count; ++row)
 		index = loadIntTableInRange(lines, index, rowCells(row), width, -kSavedFigureLimit, kSavedFigureLimit,
@@ -59,34 +59,34 @@ template <class Cells> auto seatRows(Cells& cells) {
 	return [&cells](int row) { return cells.data() + static_cast<size_t>(row) * PollData::kSeatSlots; };
 }
 
-template <size_t N> void saveTexts(LineList& lines, const std::array<std::string, N>& texts) {
-	lines.push_back(std::to_string(N));
-	lines.insert(lines.end(), texts.begin(), texts.end());
+template <size_t N> void saveTexts(SaveLines lines, const std::array<std::string, N>& texts) {
+	lines.number(N);
+	lines.append(texts.begin(), texts.end());
 }
 
 template <size_t N>
-int loadTexts(const LineList& lines, int index, std::array<std::string, N>& texts, const char* what) {
+int loadTexts(const SaveText& lines, int index, std::array<std::string, N>& texts, const char* what) {
 	index = readExactCount(lines, index, static_cast<int>(N), what);
 	for (auto& text : texts)
 		text = lineAt(lines, index++);
 	return index;
 }
 
-void saveRidingTable(LineList& lines, const std::vector<int16_t>& table, int numRegions) {
-	lines.push_back(std::to_string(numRegions));
+void saveRidingTable(SaveLines lines, const std::vector<int16_t>& table, int numRegions) {
+	lines.number(numRegions);
 	for (int region = 0; region < numRegions; ++region) {
-		lines.push_back(std::to_string(PollData::kMaxRidingsPerRegion));
+		lines.number(PollData::kMaxRidingsPerRegion);
 		for (int riding = 0; riding < PollData::kMaxRidingsPerRegion; ++riding) {
-			lines.push_back(std::to_string(PollData::kRidingCells));
+			lines.number(PollData::kRidingCells);
 			const size_t first = (static_cast<size_t>(region) * PollData::kMaxRidingsPerRegion + riding) *
 			                     PollData::kRidingCells;
 			for (int cell = 0; cell < PollData::kRidingCells; ++cell)
-				lines.push_back(std::to_string(table[first + static_cast<size_t>(cell)]));
+				lines.number(table[first + static_cast<size_t>(cell)]);
 		}
 	}
 }
 
-int loadRidingTable(const LineList& lines, int index, std::vector<int16_t>& table, int numRegions,
+int loadRidingTable(const SaveText& lines, int index, std::vector<int16_t>& table, int numRegions,
                     const char* what) {
 	index = readExactCount(lines, index, numRegions, what);
 	table.assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
@@ -104,14 +104,14 @@ int loadRidingTable(const LineList& lines, int index, std::vector<int16_t>& tabl
 	return index;
 }
 
-template <class Object> void saveOptional(LineList& lines, const std::unique_ptr<Object>& object) {
+template <class Object> void saveOptional(SaveLines lines, const std::unique_ptr<Object>& object) {
 	if (object)
 		object->save(lines);
 	else
 		lines.push_back(kAbsent);
 }
 
-template <class Object> int loadOptional(const LineList& lines, int index, std::unique_ptr<Object>& object) {
+template <class Object> int loadOptional(const SaveText& lines, int index, std::unique_ptr<Object>& object) {
 	if (lineAt(lines, index) == kAbsent) {
 		object.reset();
 		return index + 1;
@@ -796,17 +796,17 @@ auto PollData::getCompetitorScores(int region, const int32_t* regionMask) const 
 
 // Save and load.
 
-void PollData::save(LineList& lines) const {
+void PollData::save(SaveLines lines) const {
 	const Tables& t = *tables;
 	saveIntTable(lines, t.previousRegionLeader.data(), kRows);
 	for (int value : {numPlayers, numRegions, daysSinceLastPoll, numRidings})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	saveIntTable(lines, t.partyOrder.data(), kMaxParties);
 	saveRows(lines, kRows, riding_record::kCells, recordRows(t.regionRows));
 	saveRows(lines, kRows, riding_record::kCells, recordRows(t.regionRowChange));
-	lines.push_back(std::to_string(kRows));
+	lines.number(kRows);
 	for (int row = 0; row < kRows; ++row) {
-		lines.push_back(std::to_string(kReservedReals));
+		lines.number(kReservedReals);
 		for (int cell = 0; cell < kReservedReals; ++cell)
 			lines.push_back(floatToStr(t.reservedReals[static_cast<size_t>(row) * kReservedReals + cell]));
 	}
@@ -827,7 +827,7 @@ void PollData::save(LineList& lines) const {
 	saveOptional(lines, seats);
 }
 
-int PollData::load(const LineList& lines, int index) {
+int PollData::load(const SaveText& lines, int index) {
 	PollData loaded;
 	Tables& t = *loaded.tables;
 	index = loadIntTable(lines, index, t.previousRegionLeader.data(), kRows, "previous region leaders");

@@ -51,8 +51,8 @@ public:
 
 	// Save to and load from save lines. A snapshot not yet filled has no percentages or seats and
 	// saves "NULL" in their place. Loading fails with FileError when a count is not its table's size.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	// Makes target a copy of this snapshot (all but the riding total and the reserved seat tables),
 	// creating its percentages and seats where this one has them.

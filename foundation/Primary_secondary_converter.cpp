@@ -110,16 +110,16 @@ bool PrimarySecondaryConverter::listsParties(const LineList& partyNames) const {
 	return true;
 }
 
-void PrimarySecondaryConverter::save(LineList& lines) const {
-	lines.push_back(std::to_string(table.size()));
-	lines.insert(lines.end(), table.begin(), table.end());
+void PrimarySecondaryConverter::save(SaveLines lines) const {
+	lines.number(table.size());
+	lines.append(table.begin(), table.end());
 }
 
-int PrimarySecondaryConverter::load(const LineList& lines, int index) {
+int PrimarySecondaryConverter::load(const SaveText& lines, int index) {
 	int count = readInt(lines, index);
 	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
 		throw FileError("conversion table of " + std::to_string(count) + " lines does not fit", "", index);
-	table.assign(lines.begin() + index + 1, lines.begin() + index + 1 + count);
+	table = lines.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count));
 	parseTable();
 	return index + 1 + count;
 }

@@ -37,8 +37,8 @@ public:
 	const LineList& getTable() const { return table; }
 
 	// Save to and load from save lines: the line count, then the table unchanged.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	bool operator==(const PrimarySecondaryConverter& other) const { return table == other.table; }
 

@@ -84,17 +84,17 @@ void RASKintArray::copyCellsTo(int32_t* buffer) const {
 		buffer[i] = getValue(i);
 }
 
-void RASKintArray::save(LineList& lines) const {
-	lines.push_back(std::to_string(numCells));
+void RASKintArray::save(SaveLines lines) const {
+	lines.number(numCells);
 	for (int i = 0; i < numCells; ++i)
-		lines.push_back(std::to_string(getValue(i)));
-	lines.push_back(std::to_string(min));
-	lines.push_back(std::to_string(max));
-	lines.push_back(std::to_string(hasMin));
-	lines.push_back(std::to_string(hasMax));
+		lines.number(getValue(i));
+	lines.number(min);
+	lines.number(max);
+	lines.number(hasMin);
+	lines.number(hasMax);
 }
 
-int RASKintArray::load(const LineList& lines, int index) {
+int RASKintArray::load(const SaveText& lines, int index) {
 	int count = readInt(lines, index);
 	// A count that the rest of the file cannot hold would leave every later reader out of step.
 	if (count < 0 || static_cast<size_t>(count) + 4 > lines.size() - static_cast<size_t>(index) - 1)

@@ -34,8 +34,8 @@ public:
 	void copyCellsTo(int32_t* buffer) const;
 
 	// Save to and load from save lines: numCells, the cells, min, max, hasMin, hasMax.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	int getMin() const { return min; }
 	int getMax() const { return max; }

@@ -5,33 +5,69 @@
 namespace {
 // The fewest lines a streamed window reads at a time.
 constexpr size_t kMinimumWindow = size_t{1} << 14;
+// The window's text marks its lines with 32-bit offsets.
+static_assert(kSaveFileLimit < (std::uint64_t{1} << 32));
 } // namespace
 
-SaveLineReader::SaveLineReader(const LineList& whole, int index)
-    : lines(&whole), position(static_cast<size_t>(std::max(index, 0))), base(0), maxWindow(whole.size()),
+SaveLineReader::SaveLineReader(const LineList& lines, int index)
+    : whole(lines), lines(&whole), position(static_cast<size_t>(std::max(index, 0))), base(0),
+      maxWindow(lines.size()), exhausted(true) {}
+
+SaveLineReader::SaveLineReader(const SaveText& lines, int index)
+    : lines(&lines), position(static_cast<size_t>(std::max(index, 0))), base(0), maxWindow(lines.size()),
       exhausted(true) {}
 
 SaveLineReader::SaveLineReader(NextLine next, int firstLine, size_t maxWindow)
     : nextLine(std::move(next)), lines(&window), position(0), base(firstLine), maxWindow(maxWindow),
       exhausted(false) {}
 
-bool SaveLineReader::grow() {
-	if (exhausted) return false;
-	window.erase(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(position));
-	base += static_cast<int>(position);
-	position = 0;
-	if (window.size() >= maxWindow) return false;
-	const size_t wanted = std::min(std::max(window.size() * 2, kMinimumWindow), maxWindow);
+SaveLineReader::SaveLineReader(TextLineReader& file, int firstLine, size_t maxWindow)
+    : file(&file), lines(&window), position(0), base(firstLine), maxWindow(maxWindow), exhausted(false) {
+	// Room for the sections of a game on the largest scenario, taken as it is filled: the window then
+	// grows without being copied.
+	window.reserve(size_t{32} << 20, size_t{4} << 20);
+}
+
+void SaveLineReader::fill(size_t wanted) {
+	if (file) {
+		const size_t before = window.size();
+		const size_t added = window.appendLines(*file, wanted - before);
+		if (added > 0 && !file->lineEnded())
+			throw FileError("the file ends inside this line", "", base + static_cast<int>(window.size()) - 1);
+		if (window.size() < wanted) exhausted = true;
+		return;
+	}
 	std::string line;
-	const size_t before = window.size();
 	while (window.size() < wanted) {
 		if (!nextLine(line)) {
 			exhausted = true;
-			break;
+			return;
 		}
-		window.push_back(std::move(line));
+		window.push_back(line);
 	}
+}
+
+bool SaveLineReader::grow() {
+	if (exhausted) return false;
+	window.eraseFront(position);
+	base += static_cast<int>(position);
+	position = 0;
+	if (window.size() >= maxWindow) return false;
+	const size_t before = window.size();
+	fill(std::min(std::max(window.size() * 2, kMinimumWindow), maxWindow));
+	largest = std::max(largest, window.size());
 	return window.size() > before;
+}
+
+void SaveLineReader::readAhead() {
+	if (exhausted || window.size() - position >= largest) return;
+	// Dropping the lines read moves the rest to the front: done once they are most of the window.
+	if (position > window.size() / 2) {
+		window.eraseFront(position);
+		base += static_cast<int>(position);
+		position = 0;
+	}
+	fill(position + largest);
 }
 
 FileError SaveLineReader::relocated(const FileError& e) const {
@@ -46,9 +82,9 @@ bool SaveLineReader::atEnd() {
 	return position >= lines->size() && !grow();
 }
 
-const std::string& SaveLineReader::text() {
+std::string SaveLineReader::text() {
 	if (atEnd()) throw FileError("the file ends before this line", "", lineNumber());
-	return (*lines)[position++];
+	return std::string((*lines)[position++]);
 }
 
 template <class Read>
@@ -64,15 +100,15 @@ int SaveLineReader::number(Read&& read) {
 }
 
 int SaveLineReader::integer() {
-	return number([](const LineList& at, int index) { return readInt(at, index); });
+	return number([](const SaveText& at, int index) { return readInt(at, index); });
 }
 
 int SaveLineReader::integerInRange(int lowest, int highest, const std::string& what) {
-	return number([&](const LineList& at, int index) { return readIntInRange(at, index, lowest, highest, what); });
+	return number([&](const SaveText& at, int index) { return readIntInRange(at, index, lowest, highest, what); });
 }
 
 void SaveLineReader::exactCount(int expected, const std::string& what) {
-	number([&](const LineList& at, int index) { return readExactCount(at, index, expected, what); });
+	number([&](const SaveText& at, int index) { return readExactCount(at, index, expected, what); });
 }
 
 LineList SaveLineReader::textList(int maxCount, const std::string& what) {

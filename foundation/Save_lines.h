@@ -1,11 +1,12 @@
 #pragma once
 // Reading a save-game section from a list of lines held whole or streamed from a file. Every saved
-// object loads from a list with load(lines, index); a streamed file lends each object a window of
+// object loads from the lines with load(lines, index); a streamed file lends each object a window of
 // lines that grows until the object's section fits, so a file of tens of millions of lines is never
 // held in memory at once. Errors name the line of the file, counted from the start of the reading.
 
 #include "foundation/Line_list.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,8 @@ public:
 
 	// Reads a list held whole, from index on.
 	SaveLineReader(const LineList& lines, int index);
+	// The same for lines that outlive the reader.
+	SaveLineReader(const SaveText& lines, int index);
 	// The most lines a streamed window holds: ten times the longest section a game on the largest
 	// scenario writes, so that a damaged count never makes the reader take in the rest of a huge file.
 	static constexpr size_t kMaximumWindow = size_t{8} << 20;
@@ -25,12 +28,16 @@ public:
 	// Reads the lines that nextLine hands over; the first of them is line firstLine of the file. A
 	// section that does not load within maxWindow lines fails with its loader's error.
 	SaveLineReader(NextLine nextLine, int firstLine, size_t maxWindow = kMaximumWindow);
+	// Reads the lines of a save file from where file stands, in large blocks; the first of them is
+	// line firstLine of the file. The game writes every line with its end, so a file whose last line
+	// has none was cut short and is refused, naming that line.
+	SaveLineReader(TextLineReader& file, int firstLine, size_t maxWindow = kMaximumWindow);
 
 	// The number of the next line in the file (or the list held whole).
 	int lineNumber() const { return base + static_cast<int>(position); }
 
 	// The next line; FileError naming the line when there is none.
-	const std::string& text();
+	std::string text();
 	int integer();
 	int integerInRange(int lowest, int highest, const std::string& what);
 	// A count line that must equal expected.
@@ -46,6 +53,9 @@ public:
 	// loader that fills a fresh object and keeps it only on success).
 	template <class Load>
 	void section(Load&& load) {
+		// A section is mostly one of many alike (a party, a poll): the window first takes in as many
+		// lines as the largest section before needed, so that it loads at the first try.
+		readAhead();
 		for (;;) {
 			try {
 				const int next = load(*lines, static_cast<int>(position));
@@ -65,17 +75,25 @@ private:
 	// Moves the consumed lines out of the window and reads about as many lines again as it holds;
 	// false when the whole rest of the file is already at hand or the window is full.
 	bool grow();
+	// Reads lines until the window holds largest lines from the position on, or the file ends.
+	void readAhead();
+	// Reads lines into the window until it holds wanted lines or the file ends.
+	void fill(size_t wanted);
 	FileError relocated(const FileError& e) const;
 	// A number read by read(lines, index) from the next line.
 	template <class Read>
 	int number(Read&& read);
 
 	NextLine nextLine;
-	LineList window;
-	const LineList* lines;
+	TextLineReader* file = nullptr;
+	SaveText whole;
+	SaveText window;
+	const SaveText* lines;
 	size_t position;
 	// The file's number of the window's first line.
 	int base;
 	size_t maxWindow;
 	bool exhausted;
+	// The most lines the window has held.
+	size_t largest = 0;
 };

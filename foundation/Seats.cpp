@@ -21,7 +21,7 @@ constexpr int kLowestSeatFigure = -1;
 constexpr int kHighestSeatFigure = Seats::kMaxRidings;
 
 // Reads a table whose size is known only after it: its count may be anything the tables can hold.
-int loadTableOfCount(const LineList& lines, int index, std::vector<int32_t>& cells, int capacity,
+int loadTableOfCount(const SaveText& lines, int index, std::vector<int32_t>& cells, int capacity,
                      const char* what) {
 	const int count = readIntInRange(lines, index, 0, capacity, std::string(what) + " count");
 	cells.assign(static_cast<size_t>(count), 0);
@@ -29,7 +29,7 @@ int loadTableOfCount(const LineList& lines, int index, std::vector<int32_t>& cel
 	                           what);
 }
 
-void saveTable(LineList& lines, const std::vector<int32_t>& cells) {
+void saveTable(SaveLines lines, const std::vector<int32_t>& cells) {
 	saveIntTable(lines, cells.data(), static_cast<int>(cells.size()));
 }
 } // namespace
@@ -272,15 +272,15 @@ void Seats::copyTo(Seats& target) const {
 	target.ridingsPerRegion = std::move(ownRidingsPerRegion);
 }
 
-void Seats::save(LineList& lines) const {
-	lines.push_back(std::to_string(seatsMode));
+void Seats::save(SaveLines lines) const {
+	lines.number(seatsMode);
 	saveTable(lines, ridingWinners);
 	saveTable(lines, regionSeats);
 	saveTable(lines, nationalSeats);
 	saveTable(lines, ridingsPerRegion);
 	saveTable(lines, regionTotalSeats);
 	for (int value : {numRidings, numRegions, numPlayers, totalSeats})
-		lines.push_back(std::to_string(value));
+		lines.number(value);
 	saveTable(lines, baselineRegionSeats);
 	saveTable(lines, baselineRegionUndecided);
 	saveTable(lines, reservedRegionBaseline);
@@ -291,7 +291,7 @@ void Seats::save(LineList& lines) const {
 	saveIntTable(lines, &reservedNationalUndecidedBaseline, 1);
 }
 
-int Seats::load(const LineList& lines, int index) {
+int Seats::load(const SaveText& lines, int index) {
 	Seats loaded;
 	loaded.seatsMode = readInt(lines, index++);
 	// The sizes follow the first tables, so those are read first and checked against the sizes after.

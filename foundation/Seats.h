@@ -27,8 +27,8 @@ public:
 
 	// Save to and load from save lines. Loading fails with FileError when a size is beyond capacity
 	// or a table's count is not its size.
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	// Copies the counts and baselines into a target of the same sizes (else reported, nothing copied).
 	void copyTo(Seats& target) const;

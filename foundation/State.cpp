@@ -82,8 +82,8 @@ int State::getMapY(int point) const {
 	return mapY[point];
 }
 
-void State::save(LineList& lines) const {
-	auto put = [&lines](int value) { lines.push_back(std::to_string(value)); };
+void State::save(SaveLines lines) const {
+	auto put = [&lines](int value) { lines.number(value); };
 	lines.push_back(name);
 	lines.push_back(flagFile);
 	put(3);
@@ -118,7 +118,7 @@ void State::save(LineList& lines) const {
 	put(ridingCount);
 }
 
-int State::load(const LineList& lines, int index) {
+int State::load(const SaveText& lines, int index) {
 	name = lineAt(lines, index++);
 	flagFile = lineAt(lines, index++);
 	index = readExactCount(lines, index, 3, "place names");

@@ -24,8 +24,8 @@ public:
 	      const LineList& ridingsData, bool useRegionalOffsets,
 	      const RidingsDataIndex* ridingsIndex = nullptr);
 
-	void save(LineList& lines) const;
-	int load(const LineList& lines, int index);
+	void save(SaveLines lines) const;
+	int load(const SaveText& lines, int index);
 
 	const std::string& getName() const { return name; }
 	// Place 0..2; another index is reported and gives the first place.

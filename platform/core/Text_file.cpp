@@ -1,5 +1,9 @@
 #include "platform/core/Text_file.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/File_error.h"
 #include "platform/core/Text_encoding.h"
 
@@ -236,6 +240,12 @@ bool SafeTextWriter::fail(const std::string& reason) {
 	return false;
 }
 
+bool SafeTextWriter::writeBytes(const char* bytes, size_t size) {
+	if (!failure.empty()) return false;
+	if (std::fwrite(bytes, 1, size, file) != size) return fail(std::string("cannot write file: ") + std::strerror(errno));
+	return true;
+}
+
 bool SafeTextWriter::write(const std::vector<std::string>& lines) {
 	if (!failure.empty()) return false;
 	// The lines are gathered into large blocks first: a save is tens of millions of lines of a few
@@ -287,28 +297,31 @@ bool TextLineReader::refill() {
 	return filled > 0;
 }
 
-bool TextLineReader::next(std::string& line) {
-	line.clear();
-	if (!started) {
-		started = true;
-		if (!refill()) return false;
-		if (filled >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0) {
-			unicode = true;
-			position = 3;
-		}
+bool TextLineReader::start() {
+	if (started) return true;
+	started = true;
+	if (!refill()) return false;
+	if (filled >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0) {
+		unicode = true;
+		position = 3;
 	}
+	return true;
+}
+
+bool TextLineReader::appendLine(std::string& text) {
+	const size_t lineStart = text.size();
 	for (;;) {
 		if (position == filled && !refill()) {
-			if (line.empty()) return false;
+			if (text.size() == lineStart) return false;
 			ended = false;
-			break;
+			return true;
 		}
 		const char* const begin = buffer.data() + position;
 		const char* const end = buffer.data() + filled;
 		const char* cursor = begin;
 		while (cursor < end && *cursor != '\r' && *cursor != '\n')
 			++cursor;
-		line.append(begin, cursor);
+		text.append(begin, cursor);
 		if (cursor == end) {
 			position = filled;
 			continue;
@@ -316,8 +329,99 @@ bool TextLineReader::next(std::string& line) {
 		position += static_cast<size_t>(cursor - begin) + 1;
 		if (*cursor == '\r' && (position < filled || refill()) && buffer[position] == '\n') ++position;
 		ended = true;
-		break;
+		return true;
 	}
+}
+
+size_t TextLineReader::appendBytes(ByteBlock& text) {
+	if (position < filled) {
+		text.insert(text.end(), buffer.data() + position, buffer.data() + filled);
+		const size_t taken = filled - position;
+		position = filled;
+		return taken;
+	}
+	const size_t before = text.size();
+	text.resize(before + buffer.size());
+	const size_t got = std::fread(text.data() + before, 1, buffer.size(), file.get());
+	text.resize(before + got);
+	bytesRead += got;
+	if (bytesRead > limit)
+		throw FileError("the file grew past " + std::to_string(limit) + " bytes while it was read", name);
+	if (got == 0 && std::ferror(file.get())) throw FileError("cannot read file", name);
+	return got;
+}
+
+size_t TextLineReader::appendLines(ByteBlock& text, std::vector<std::uint32_t>& ends, size_t count) {
+	if (!start()) return 0;
+	size_t added = 0;
+	if (unicode) {
+		// No save game is Unicode: such a file's lines are brought to 8-bit text one by one.
+		std::string line;
+		for (; added < count && next(line); ++added) {
+			text.insert(text.end(), line.begin(), line.end());
+			text.push_back('\n');
+			ends.push_back(static_cast<std::uint32_t>(text.size()));
+		}
+		return added;
+	}
+	for (;;) {
+		const char* const data = text.data();
+		const char* const end = data + text.size();
+		const char* cursor = data + ends.back();
+		while (added < count) {
+#if defined(__SSE2__)
+			// Sixteen bytes at a time while each CR among them has its LF after it: a save is tens of
+			// millions of lines of a few bytes, and a branch on each line's length would cost more.
+			if (end - cursor >= 16) {
+				const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cursor));
+				unsigned lineFeeds =
+				    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
+				const unsigned returns =
+				    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r'))));
+				if ((returns & ~(lineFeeds >> 1)) == 0) {
+					std::uint32_t found[16];
+					size_t taken = 0;
+					const size_t room = count - added;
+					const std::uint32_t at = static_cast<std::uint32_t>(cursor - data) + 1;
+					while (lineFeeds != 0 && taken < room) {
+						found[taken++] = at + static_cast<std::uint32_t>(__builtin_ctz(lineFeeds));
+						lineFeeds &= lineFeeds - 1;
+					}
+					if (taken > 0) {
+						ends.insert(ends.end(), found, found + taken);
+						added += taken;
+						ended = true;
+					}
+					cursor = lineFeeds != 0 ? data + found[taken - 1] : cursor + 16;
+					continue;
+				}
+			}
+#endif
+			// Every byte above CR is a line's text: one comparison for nearly every byte.
+			while (cursor < end && (static_cast<unsigned char>(*cursor) > '\r' || (*cursor != '\r' && *cursor != '\n')))
+				++cursor;
+			// A line's end not yet read, or a CR whose LF may come with the next bytes.
+			if (cursor == end || (*cursor == '\r' && cursor + 1 == end)) break;
+			if (*cursor++ == '\r' && *cursor == '\n') ++cursor;
+			ends.push_back(static_cast<std::uint32_t>(cursor - data));
+			++added;
+			ended = true;
+		}
+		if (added == count) return added;
+		const size_t pending = text.size() - ends.back();
+		if (appendBytes(text) == 0) {
+			if (pending == 0) return added;
+			// The file's last line: ended by a lone CR, or by nothing.
+			ended = text.back() == '\r';
+			ends.push_back(static_cast<std::uint32_t>(text.size()));
+			return added + 1;
+		}
+	}
+}
+
+bool TextLineReader::next(std::string& line) {
+	line.clear();
+	if (!start() || !appendLine(line)) return false;
 	if (unicode) line = utf8ToCp1252(line);
 	return true;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Backslashes become slashes; a name that does not exist as written is looked up without regard
@@ -40,6 +41,21 @@ constexpr std::uint64_t kPictureFileLimit = std::uint64_t{64} << 20;
 // The most pixels a picture may have once decoded (64 MiB of pixels): a few bytes of a compressed
 // picture can claim a size that would take all memory.
 constexpr std::int64_t kMaxPicturePixels = std::int64_t{16} << 20;
+
+// Bytes read straight into a block that grows without first being cleared: a save game's lines are
+// split where the file put them.
+template <class T> struct UninitializedAllocator : std::allocator<T> {
+	template <class U> struct rebind {
+		using other = UninitializedAllocator<U>;
+	};
+	UninitializedAllocator() = default;
+	template <class U> UninitializedAllocator(const UninitializedAllocator<U>&) {}
+	template <class U> void construct(U* at) { ::new (static_cast<void*>(at)) U; }
+	template <class U, class... Args> void construct(U* at, Args&&... args) {
+		::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+	}
+};
+using ByteBlock = std::vector<char, UninitializedAllocator<char>>;
 
 // A file open for reading, closed when the handle goes.
 using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -99,6 +115,8 @@ public:
 
 	// Each line followed by CR LF; false once anything has failed.
 	bool write(const std::vector<std::string>& lines);
+	// Bytes that already hold their line ends.
+	bool writeBytes(const char* bytes, size_t size);
 	// Flushes, syncs and closes the temporary file, then renames it over the target. False, with the
 	// reason when asked, when this or any earlier step failed.
 	bool commit(std::string* whyNot = nullptr);
@@ -124,12 +142,24 @@ public:
 
 	// The next line into line; false at the end of the file.
 	bool next(std::string& line);
-	// Whether the line next() gave last ended with a line end rather than with the file.
+	// The next count lines at most, fewer at the end of the file: the file's bytes are read straight
+	// into text, where each line keeps its line end (a Unicode file's lines are brought to 8-bit text
+	// and end in LF), and where each line ends in text is appended to ends. Bytes read beyond the last
+	// line stay at the end of text for the next call; ends must end where the lines in text end. How
+	// many lines it appended. Once it has been called, next() reads nothing more.
+	size_t appendLines(ByteBlock& text, std::vector<std::uint32_t>& ends, size_t count);
+	// Whether the line next() or appendLines() gave last ended with a line end rather than with the file.
 	bool lineEnded() const { return ended; }
 
 private:
 	// Refills the buffer; false at the end of the file.
 	bool refill();
+	// Reads the byte-order mark on the first read; false when the file is empty.
+	bool start();
+	// Appends the next line's text to text; false at the end of the file.
+	bool appendLine(std::string& text);
+	// Appends the next bytes of the file to text; how many, 0 at its end.
+	size_t appendBytes(ByteBlock& text);
 
 	std::string name;
 	FileHandle file;

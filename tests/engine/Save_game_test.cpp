@@ -429,3 +429,73 @@ TEST_F(SaveGameTest, AFileThatCannotBeReadOrWrittenIsReported) {
 		files += entry.path().filename().string().rfind("taken.sav.tmp", 0) == 0;
 	EXPECT_EQ(files, 0) << "a temporary file was left behind";
 }
+
+// The file is written from one buffer: the header's and the game's lines as a list of lines holds
+// them, each followed by CR LF, byte for byte.
+TEST_F(SaveGameTest, TheFileIsTheGamesLinesEachEndedWithCrLf) {
+	ASSERT_TRUE(writeSaveGame("game.sav", fixtureHeader(), *game));
+	LineList lines{kSaveGameVersion, "quellmark/", "2", "3", "1", "0", "7", "1", "0", "1", "graphics/", "4"};
+	game->save(lines);
+	std::string expected;
+	for (const std::string& line : lines)
+		expected += line + "\r\n";
+	const std::string written = folder.read("../../game.sav");
+	ASSERT_EQ(written.size(), expected.size());
+	EXPECT_TRUE(written == expected) << "the file differs from its lines";
+}
+
+// The file is read in place from large blocks whatever its line ends: a save whose lines end in LF
+// or CR alone loads the same game, which saves the same bytes.
+TEST_F(SaveGameTest, AFileWithOtherLineEndsLoadsTheSameGame) {
+	ASSERT_TRUE(writeSaveGame("game.sav", fixtureHeader(), *game));
+	const std::string original = folder.read("../../game.sav");
+	for (const char* end : {"\n", "\r"}) {
+		SCOPED_TRACE(end[0] == '\n' ? "LF" : "CR");
+		std::string bytes;
+		for (size_t at = 0, next; at < original.size(); at = next + 2) {
+			next = original.find("\r\n", at);
+			bytes.append(original, at, next - at).append(end);
+		}
+		std::ofstream("other.sav", std::ios::binary) << bytes;
+		const LoadedSaveGame loaded = readSaveGame("other.sav");
+		ASSERT_TRUE(loaded.game) << loaded.detail;
+		ASSERT_TRUE(writeSaveGame("again.sav", loaded.header, *loaded.game));
+		EXPECT_TRUE(folder.read("../../again.sav") == original) << "the saves differ";
+	}
+}
+
+// The file read in blocks refuses a damaged game as the game's loader refuses the same lines held in
+// memory: the same message naming the same line, wherever in the file the damage lies.
+TEST_F(SaveGameTest, AFileIsRefusedAsItsLinesInMemoryAre) {
+	ASSERT_TRUE(writeSaveGame("good.sav", fixtureHeader(), *game));
+	const LineList good = loadTextFile("good.sav", kSaveFileLimit);
+	std::vector<std::pair<std::string, LineList>> damaged;
+	// A number spoilt in each part of the file: the country, the parties, the polls, the riding tables.
+	for (double fraction : {0.001, 0.02, 0.1, 0.25, 0.4, 0.55, 0.7, 0.85, 0.999}) {
+		LineList lines = good;
+		size_t line = static_cast<size_t>(static_cast<double>(lines.size()) * fraction);
+		while (lines[line].empty() || lines[line].find_first_not_of("-0123456789") != std::string::npos)
+			++line;
+		lines[line] += "x";
+		damaged.emplace_back("a non-number at " + std::to_string(fraction), lines);
+	}
+	for (double fraction : {0.3, 0.9}) {
+		LineList lines = good;
+		lines.resize(static_cast<size_t>(static_cast<double>(lines.size()) * fraction));
+		damaged.emplace_back("cut at " + std::to_string(fraction), lines);
+	}
+	LineList longer = good;
+	longer.push_back("garbage");
+	damaged.emplace_back("a line after the end", longer);
+
+	for (const auto& [name, lines] : damaged) {
+		SCOPED_TRACE(name);
+		ASSERT_TRUE(saveTextFileSafely("damaged.sav", lines));
+		const LoadedSaveGame loaded = readSaveGame("damaged.sav");
+		Game inMemory;
+		std::string whyNot;
+		// A spoilt line may be a text that looks like a number; then both load.
+		EXPECT_EQ(inMemory.load(lines, 12, &whyNot), static_cast<bool>(loaded.game));
+		EXPECT_EQ(loaded.detail, whyNot);
+	}
+}

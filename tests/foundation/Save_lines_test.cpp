@@ -39,7 +39,7 @@ std::unique_ptr<SaveLineReader> makeReader(const LineList& lines, bool streamed)
 
 RASKintArray readArray(SaveLineReader& reader) {
 	RASKintArray array;
-	reader.section([&array](const LineList& lines, int index) {
+	reader.section([&array](const SaveText& lines, int index) {
 		RASKintArray loaded;
 		const int next = loaded.load(lines, index);
 		array = loaded;
@@ -128,4 +128,79 @@ TEST(SaveLines, CountsAndListsAreChecked) {
 	SaveLineReader negative(lines, 6);
 	EXPECT_THROW(negative.exactCount(1, "name"), FileError);
 	EXPECT_EQ(negative.lineNumber(), 6);
+}
+
+// A save writes the same lines to a list and to a file's bytes: numbers in std::to_string's form,
+// every line followed by CR LF, however the lines fall across the blocks handed to the file.
+TEST(SaveLines, TheBytesAreTheListsLinesEndedWithCrLf) {
+	const auto writeAll = [](SaveLines lines) {
+		lines.push_back("header");
+		lines.push_back("");
+		for (int value : {0, -1, 7, 2147483647, -2147483647 - 1})
+			lines.number(value);
+		lines.number(int64_t{-9223372036854775807} - 1);
+		lines.number(uint64_t{18446744073709551615u});
+		lines.number(size_t{12});
+		lines.number(true);
+		lines.number(static_cast<int16_t>(-32768));
+		const LineList texts{"a text", std::string(40, 'y')};
+		lines.append(texts.begin(), texts.end());
+		for (int value = -500; value < 500; ++value)
+			lines.number(value * 4099);
+	};
+	LineList list;
+	writeAll(list);
+	std::string expected;
+	for (const std::string& line : list)
+		expected += line + "\r\n";
+	ASSERT_EQ(list[2], "0");
+	EXPECT_EQ(list[6], "-2147483648");
+	EXPECT_EQ(list[7], "-9223372036854775808");
+	EXPECT_EQ(list[8], "18446744073709551615");
+	EXPECT_EQ(list[10], "1");
+	EXPECT_EQ(list[11], "-32768");
+
+	// Blocks far smaller than the lines, and one larger than them all.
+	for (size_t blockSize : {size_t{5}, size_t{64}, size_t{1} << 20}) {
+		std::string written;
+		SaveBytes bytes([&](std::string_view block) { written += block; }, blockSize);
+		writeAll(SaveLines(bytes));
+		bytes.flush();
+		EXPECT_EQ(written, expected) << blockSize;
+	}
+}
+
+// Lines held as a file's bytes read as the list they came from, whatever their ends.
+TEST(SaveLines, TextReadsTheLinesWithoutTheirEnds) {
+	const LineList lines{"", "1", "-20", "text with spaces", ""};
+	const SaveText text(lines);
+	ASSERT_EQ(text.size(), lines.size());
+	for (size_t line = 0; line < lines.size(); ++line)
+		EXPECT_EQ(text[line], lines[line]) << line;
+	EXPECT_EQ(text.slice(1, 3), LineList(lines.begin() + 1, lines.begin() + 4));
+	SaveText rest(lines);
+	rest.eraseFront(2);
+	ASSERT_EQ(rest.size(), 3u);
+	EXPECT_EQ(rest[0], "-20");
+	EXPECT_EQ(rest[2], "");
+	EXPECT_EQ(readInt(rest, 0), -20);
+}
+
+// A number is read in place from the file's bytes with the value, or the error, of the strict
+// conversion that a list's line goes through.
+TEST(SaveLines, NumbersReadInPlaceAsTheStrictConversionReadsThem) {
+	const LineList lines{"0",  "-0",         "+5",          "007",         "999999999", "-999999999", "1234567890",
+	                     "2147483647", "-2147483648", "2147483648", "-2147483649", "",          "-",
+	                     "+",  "1 ",         " 1",          "1x",          "--1",        "0x10",      "1e3"};
+	const SaveText text(lines);
+	const auto outcome = [](auto read) {
+		try {
+			return std::to_string(read());
+		} catch (const FileError& e) {
+			return std::string(e.what());
+		}
+	};
+	for (int line = 0; line < static_cast<int>(lines.size()) + 1; ++line)
+		EXPECT_EQ(outcome([&] { return readInt(text, line); }), outcome([&] { return readInt(lines, line); }))
+		    << "line " << line;
 }

@@ -178,3 +178,42 @@ TEST(TextFiles, ASafeWriterKeepsEveryLineOfLargeBatches) {
 	ASSERT_TRUE(writer.commit());
 	EXPECT_EQ(dir.read("large.sav"), expected);
 }
+
+// A save file is read in blocks of whole lines, each kept with its end: the lines are those read one
+// by one, whatever the count asked for at a time and wherever the buffer's reads split a line end.
+TEST(TextFiles, LinesReadInBlocksAreTheLinesReadOneByOne) {
+	TempDir dir;
+	const std::string block((1 << 20) - 1, 'x');
+	const std::pair<const char*, std::string> cases[] = {
+	    {"crlf", "12\r\n-3\r\n"},
+	    {"lf without a last end", "a\nb"},
+	    {"cr", "a\rb\r"},
+	    {"mixed with empty lines", "a\r\n\nb\rc\r\r\n\n"},
+	    {"utf8", "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xE2\x82\xAC\r\n"},
+	    {"empty", ""},
+	    {"crlf split by a read", block + "\r\ny\r\n"},
+	    {"cr at the end of a read", block + "\rz\n"},
+	    {"cr at the end of a read, then the file's end", block + "\r"},
+	    {"cr at the end of a read before an empty line", block + "\r\r\n"},
+	    {"a line across reads without its end", std::string(3 << 19, '7')},
+	};
+	for (const auto& [name, bytes] : cases) {
+		dir.write("lines.sav", bytes);
+		TextLineReader single(dir.file("lines.sav"), kTextFileLimit);
+		LineList want;
+		std::string line;
+		while (single.next(line))
+			want.push_back(line);
+		for (size_t count : {size_t{1}, size_t{2}, size_t{1000}}) {
+			TextLineReader reader(dir.file("lines.sav"), kTextFileLimit);
+			SaveText text;
+			while (text.appendLines(reader, count) == count) {
+			}
+			LineList got;
+			for (size_t i = 0; i < text.size(); ++i)
+				got.emplace_back(text[i]);
+			EXPECT_EQ(got, want) << name << " by " << count;
+			EXPECT_EQ(reader.lineEnded(), single.lineEnded()) << name << " by " << count;
+		}
+	}
+}
