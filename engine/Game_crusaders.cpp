@@ -52,38 +52,6 @@ void Game::runFootSoldiers() {
 			if (targets[topic] < 0) targets[topic] = getThemeTarget(party, topic);
 			about = targets[topic];
 		};
-		// shiftVoters of a foot soldier's power leaves it as it is for a computer party and at the
-		// middle difficulty: one sure chance of 100 (drawn all the same), then a step into the party's
-		// leaning voters from the undecided, or on a coin from the target's when it is another party.
-		const bool plainMoves =
-		    !literal && (player.computer != 0 || (difficulty != 0 && difficulty != 2)) && kFootSoldierPower == 10;
-		// One roll of the loop below, its draws read ahead and taken only once every one is known to
-		// come as random would give it; false, having drawn and moved nothing, where one might not
-		// or the target of the topic would be reported (the roll is then made one draw at a time).
-		auto rollPlainly = [&](Electorate& electorate, int riding, int strength, bool& moved) {
-			// The slot, perhaps a topic, the chance, the sure chance and perhaps the coin.
-			const uint64_t* draws = peekDraws(5);
-			if (!draws) return false;
-			bool exact = true;
-			int used = 0;
-			const int slot = randomOfDraw(draws[used++], Theme::kNumSlots, exact);
-			int topic = slotTopics[slot];
-			if (topic == -1) topic = randomOfDraw(draws[used++], Theme::kNumTopics, exact);
-			if (topic < 0 || topic >= Theme::kNumTopics || topic >= kNumTopics) return false;
-			if (targets[topic] < 0) targets[topic] = getThemeTarget(party, topic);
-			const int about = targets[topic];
-			if (!isValidPlayer(about)) return false;
-			const bool chance = randomOfDraw(draws[used], 100, exact) < strength * 10;
-			randomOfDraw(draws[used + 1], 100, exact);
-			const bool own = about == party;
-			const int coin = own ? 1 : randomOfDraw(draws[used + 2], 2, exact);
-			if (!exact) return false;
-			takeDraws(used + 1 + (chance ? (own ? 1 : 2) : 0));
-			electorate.moveOneStep(riding, coin != 0 ? riding_record::kUndecided : riding_record::leaning(about),
-			                       riding_record::leaning(party), chance);
-			moved = moved || chance;
-			return true;
-		};
 		for (int region = 0; region < numRegions; ++region) {
 			Electorate& electorate = country->getElectorate(region);
 			electorate.getCandidateStrengths(partyName, strengths);
@@ -94,11 +62,7 @@ void Game::runFootSoldiers() {
 				const int strength = literal
 				                         ? getRidingStrength(region, riding, partyName, party)
 				                         : strengths[riding] + (player.getHQ().isTargetingComplete(region, riding) ? 1 : 0);
-				// A riding of plain moves rolls without a branch on the chances while the generator's
-				// block holds the draws a roll may take.
-				bool moved = false;
 				for (int roll = 0; roll < rolls; ++roll) {
-					if (plainMoves && rollPlainly(electorate, riding, strength, moved)) continue;
 					int topic = 0;
 					int about = 0;
 					rollTopic(topic, about);
@@ -110,7 +74,6 @@ void Game::runFootSoldiers() {
 					else
 						shiftVoters(electorate, kFootSoldierPower, topic, party, about, riding);
 				}
-				if (moved) electorate.markMoved();
 			}
 		}
 	}

@@ -6,7 +6,6 @@
 
 #include "foundation/Line_list.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -71,18 +70,6 @@ public:
 	void moveBetweenParties(int gaining, int losing, int steps, int riding);
 	bool takeFromUndecided(int party, int amount, int riding);
 	int getVoterStep() const { return dynamism ? 10 : 5; }
-	// One step of a riding's voters from one cell to another, as moveUndecidedToParty (from the
-	// undecided cell) and moveBetweenParties (from the losing party's leaning cell) move a step into
-	// the gaining party's leaning cell, when move is set: for loops over a region's ridings that have
-	// checked the riding and the cells, and that call markMoved after their moves, as every move
-	// marks the records changed.
-	void moveOneStep(int riding, int fromCell, int toCell, bool move) {
-		RidingRecord& record = records[static_cast<size_t>(riding)];
-		const int moved = move ? std::max(0, std::min(getVoterStep(), record[fromCell])) : 0;
-		record[fromCell] -= moved;
-		record[toCell] += moved;
-	}
-	void markMoved() { markChanged(); }
 
 	// Momentum per party and topic (-2..2) and the scores derived from it.
 	void changeIssueMomentum(int party, int topic, int delta);

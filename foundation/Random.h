@@ -46,21 +46,3 @@ inline int random(int n) {
 	}
 	return static_cast<int>(product >> 32);
 }
-
-// For loops that decide without a branch how many numbers a step draws: the next count numbers
-// without drawing them (null when the generator's block holds fewer: draw one by one then),
-// random(n) for an n above 0 as it would come from one of them (exact turns false where random
-// would reject it and draw again: draw one by one then), and drawing the ones used.
-inline const uint64_t* peekDraws(int count) {
-	auto& generator = random_detail::generator;
-	return generator.next + count <= random_detail::Generator::kSize ? &generator.output[generator.next] : nullptr;
-}
-inline int randomOfDraw(uint64_t draw, int n, bool& exact) {
-	const uint64_t range = static_cast<uint64_t>(n);
-	const uint64_t product = (draw >> 32) * range;
-	exact = exact && static_cast<uint32_t>(product) >= range;
-	return static_cast<int>(product >> 32);
-}
-inline void takeDraws(int count) {
-	random_detail::generator.next += count;
-}

@@ -84,12 +84,11 @@ void recordDay(Game& game, LineList& seen) {
 
 // Sixteen parties, every one polling privately: each poll weekday projects every riding through
 // fourteen transfer stages seventeen times.
-LineList playPreferentialCountry(bool literal, const std::string& folder, int days, int difficulty = 1) {
+LineList playPreferentialCountry(bool literal, const std::string& folder, int days) {
 	LiteralFormsScope forms(literal);
 	CampaignOptions options;
 	options.scenarioFolder = folder;
 	options.seed = 7;
-	options.difficulty = difficulty;
 	options.humanSlots = {0};
 	options.fogOfWar = true;
 	options.dynamism = true;
@@ -172,21 +171,17 @@ TEST(LiteralForms, ASeededCampaignIsTheSameBothWays) {
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
-// At every difficulty: the human party's foot soldiers move voters with the power the difficulty
-// gives a human, the computer parties' with their own.
 TEST(LiteralForms, APreferentialCountryPollsTheSameBothWays) {
 	TempDir dir;
 	writeMaxScenario(dir.file("country"), ScenarioSize{2, 6, 16});
 	ErrorBoxCapture boxes;
-	for (int difficulty : {1, 0, 2}) {
-		// A week: one poll weekday, with the public poll and every party's own.
-		const LineList faster = playPreferentialCountry(false, dir.file("country"), 7, difficulty);
-		const LineList literal = playPreferentialCountry(true, dir.file("country"), 7, difficulty);
-		ASSERT_GT(faster.size(), 1000u);
-		ASSERT_EQ(faster.size(), literal.size());
-		for (size_t line = 0; line < faster.size(); ++line)
-			ASSERT_EQ(faster[line], literal[line]) << "difficulty " << difficulty << ", first difference at line " << line;
-	}
+	// A week: one poll weekday, with the public poll and every party's own.
+	const LineList faster = playPreferentialCountry(false, dir.file("country"), 7);
+	const LineList literal = playPreferentialCountry(true, dir.file("country"), 7);
+	ASSERT_GT(faster.size(), 1000u);
+	ASSERT_EQ(faster.size(), literal.size());
+	for (size_t line = 0; line < faster.size(); ++line)
+		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
 	EXPECT_EQ(boxes.count(), 0u);
 }
 

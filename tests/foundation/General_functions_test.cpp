@@ -15,7 +15,6 @@
 #include <clocale>
 #include <cstdint>
 #include <random>
-#include <vector>
 
 TEST(LineLists, CleaningAndKeywordLookup) {
 	LineList lines{"  // a comment", "",  "@voter_turnout", "  60  ", "\t",
@@ -247,47 +246,4 @@ TEST(Random, DrawsFollowTheRejectionRuleOfTheGenerator) {
 			EXPECT_GT(rejected, 1000);
 		}
 	}
-}
-
-// Numbers read ahead give what random draws from them wherever they are marked exact, and are
-// marked otherwise wherever random might reject them; only the numbers taken are drawn, and none
-// are offered past the end of the generator's block.
-TEST(Random, DrawsReadAheadAreTheDrawsRandomMakes) {
-	for (int range : {2, 3, 100, 65537, (1 << 30) + 12345}) {
-		seedRandom(20261213);
-		std::vector<int> reference(4000);
-		for (int& number : reference)
-			number = random(range);
-		seedRandom(20261213);
-		size_t taken = 0;
-		int readAhead = 0, marked = 0, blockEnds = 0;
-		while (taken + 3 <= reference.size()) {
-			const uint64_t* ahead = peekDraws(3);
-			bool exact = ahead != nullptr;
-			const int first = ahead ? randomOfDraw(ahead[0], range, exact) : 0;
-			const int second = ahead ? randomOfDraw(ahead[1], range, exact) : 0;
-			if (!exact) {
-				(ahead ? marked : blockEnds) += 1;
-				ASSERT_EQ(random(range), reference[taken++]) << range;
-				continue;
-			}
-			ASSERT_EQ(first, reference[taken]) << range;
-			ASSERT_EQ(second, reference[taken + 1]) << range;
-			// One or both, as a step that needs only some of what it read.
-			const int used = 1 + static_cast<int>(taken % 2);
-			takeDraws(used);
-			taken += static_cast<size_t>(used);
-			++readAhead;
-		}
-		EXPECT_GT(readAhead, 1000) << range;
-		EXPECT_GT(blockEnds, 0) << range;
-		// About one number in four falls below the range there.
-		if (range == (1 << 30) + 12345) {
-			EXPECT_GT(marked, 100);
-		}
-	}
-	// A number whose low part falls below the range is never taken as exact.
-	bool exact = true;
-	EXPECT_EQ(randomOfDraw(0, 100, exact), 0);
-	EXPECT_FALSE(exact);
 }
