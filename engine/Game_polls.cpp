@@ -373,6 +373,13 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 				const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
 				int32_t* decided = cells ? firstVote.ridingDecidedRow(nationwide) : nullptr;
 				int32_t* leaning = decided ? firstVote.ridingLeaningRow(nationwide) : nullptr;
+				// Which parties stand here, read once for both rows.
+				std::array<bool, kMaxPlayers> standing{};
+				for (int party = 0; party < numParties; ++party) {
+					const std::vector<bool>& runs = running[static_cast<size_t>(party)];
+					standing[party] = riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
+				}
+				// store(party, value) of every party's converted figure, 0 where the party does not stand.
 				auto convertRiding = [&](auto figureOf, auto store) {
 					bool zeros = convertZerosOnce;
 					for (int party = 0; party < numParties; ++party) {
@@ -384,30 +391,32 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 						converter->convertAll(figures.data(), numParties, rowConverted.data());
 						row = rowConverted.data();
 					}
-					for (int party = 0; party < numParties; ++party) {
-						const std::vector<bool>& runs = running[static_cast<size_t>(party)];
-						const bool standing =
-						    riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
-						const double value = row ? row[party] : converted(party);
-						store(party, standing ? value : 0.0);
-					}
+					for (int party = 0; party < numParties; ++party)
+						store(party, row ? row[party] : converted(party));
 				};
-				// Each figure is stored cut toward zero; truncateToInt cuts it already.
+				// Each figure is stored cut toward zero; truncateToInt cuts it already, and cuts 0 to 0,
+				// so the figure of a party that does not stand is chosen after the cut, without a branch.
 				if (leaning) {
 					convertRiding([&](int party) { return cells[2 * party]; },
-					              [&](int party, double value) { decided[party] = truncateToInt(value); });
+					              [&](int party, double value) {
+						              const int whole = truncateToInt(value);
+						              decided[party] = standing[party] ? whole : 0;
+					              });
 					convertRiding([&](int party) { return cells[2 * party + 1]; },
-					              [&](int party, double value) { leaning[party] = truncateToInt(value); });
+					              [&](int party, double value) {
+						              const int whole = truncateToInt(value);
+						              leaning[party] = standing[party] ? whole : 0;
+					              });
 					firstVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
 					continue;
 				}
 				convertRiding([&](int party) { return poll.getRidingDecided(party, region, riding); },
 				              [&](int party, double value) {
-					              firstVote.setRidingDecided(nationwide, party, std::trunc(value));
+					              firstVote.setRidingDecided(nationwide, party, std::trunc(standing[party] ? value : 0.0));
 				              });
 				convertRiding([&](int party) { return poll.getRidingLeaning(party, region, riding); },
 				              [&](int party, double value) {
-					              firstVote.setRidingLeaning(nationwide, party, std::trunc(value));
+					              firstVote.setRidingLeaning(nationwide, party, std::trunc(standing[party] ? value : 0.0));
 				              });
 				firstVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
 			}
