@@ -446,11 +446,10 @@ TEST_F(GameFixture, PlannedRalliesAreHeldOrMissedAndTheirPlansCleared) {
 	EXPECT_LT(secondHeld, 18);
 }
 
-TEST_F(GameFixture, RidingsAreListedByTheClosestContestFirst) {
-	auto game = build();
-	PollData& poll = game->getPlayer(2)->getOwnPoll();
-	// Party 2 trails by 10 in riding 0, leads by 3 in riding 2, trails by 7 in riding 3 and has no
-	// candidate in riding 1.
+namespace {
+// Party 2's poll of region 0: it trails by 10 in riding 0, leads by 3 in riding 2, trails by 7 in
+// riding 3 and has no candidate in riding 1.
+void setCloseContests(PollData& poll) {
 	poll.setRidingCell(0, 0, 0, 0, 40);
 	poll.setRidingCell(0, 0, 2, 0, 30);
 	poll.setRidingCell(0, 1, 0, 0, 50);
@@ -458,6 +457,12 @@ TEST_F(GameFixture, RidingsAreListedByTheClosestContestFirst) {
 	poll.setRidingCell(0, 2, 2, 0, 43);
 	poll.setRidingCell(0, 3, 1, 0, 27);
 	poll.setRidingCell(0, 3, 2, 0, 20);
+}
+} // namespace
+
+TEST_F(GameFixture, RidingsAreListedByTheClosestContestFirst) {
+	auto game = build();
+	setCloseContests(game->getPlayer(2)->getOwnPoll());
 	LineList ridings{"left over"};
 	game->getRidingsByMargin(2, ridings, 0, false);
 	EXPECT_EQ(ridings, (LineList{"Region 0 riding 2", "Region 0 riding 3", "Region 0 riding 0", "Region 0 riding 1"}));
@@ -475,14 +480,7 @@ TEST_F(GameFixture, RidingIndicesByMarginKeepRidingsThatShareAName) {
 	             std::string("Region 0 riding 2"));
 	auto game = build();
 	ASSERT_EQ(game->getCountry().getElectorate(0).getRidingName(3), "Region 0 riding 2");
-	PollData& poll = game->getPlayer(2)->getOwnPoll();
-	poll.setRidingCell(0, 0, 0, 0, 40);
-	poll.setRidingCell(0, 0, 2, 0, 30);
-	poll.setRidingCell(0, 1, 0, 0, 50);
-	poll.setRidingCell(0, 2, 0, 0, 40);
-	poll.setRidingCell(0, 2, 2, 0, 43);
-	poll.setRidingCell(0, 3, 1, 0, 27);
-	poll.setRidingCell(0, 3, 2, 0, 20);
+	setCloseContests(game->getPlayer(2)->getOwnPoll());
 	EXPECT_EQ(game->getRidingIndicesByMargin(2, 0, false), (std::vector<int>{2, 3, 0, 1}));
 	EXPECT_TRUE(game->getRidingIndicesByMargin(2, kRegions, false).empty());
 	EXPECT_TRUE(game->getRidingIndicesByMargin(-1, 0, false).empty());
