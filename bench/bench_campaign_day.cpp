@@ -1,8 +1,10 @@
 // One campaign day of the day driver: an ordinary day and a poll weekday on which every party takes
 // a private poll, on the shipped main scenario and on the largest scenario the game accepts (70
 // regions of 110 ridings, 16 parties: 15 computer parties and one human party that ends its turns
-// at once, fog of war on), and the ordinary day in the literal forms. Each round replays the same
-// calendar day on the campaign as it stands.
+// at once, fog of war on), and the ordinary day in the literal forms. Each round measures the same
+// day of a fresh campaign played two weeks in: a day grows heavier as foot soldiers and ads pile
+// up, so replaying one day on a campaign that keeps growing would make the figure depend on how many
+// rounds the library chose.
 #include "campaign/Player.h"
 #include "engine/Game.h"
 #include "foundation/Calendar.h"
@@ -54,20 +56,21 @@ CampaignOptions maxScenario() {
 	return options;
 }
 
-// The first day after the start that is (or is not) the poll weekday.
-double firstDay(const Game& game, bool pollDay) {
-	double day = game.getStartDate() + 1;
-	while ((dayOfWeek(day) == game.getPollWeekday()) != pollDay)
-		day += 1;
-	return day;
-}
+// The campaign's days played before the measured one, untimed, and the rounds of each benchmark: a
+// round first builds and plays a campaign, so the library's own choice would take minutes.
+constexpr int kDaysBefore = 14;
+constexpr int kRounds = 10;
 
-void playDay(benchmark::State& state, const CampaignOptions& options, bool pollDay) {
+void playDay(benchmark::State& state, const CampaignOptions& options, bool pollDay, bool literal) {
 	ErrorBoxCapture boxes;
-	CampaignRunner runner(options);
-	Game& game = runner.game();
-	const double day = firstDay(game, pollDay);
 	for (auto _ : state) {
+		state.PauseTiming();
+		// The faster and literal forms play the same campaign, so only the measured day is literal.
+		auto runner = std::make_unique<CampaignRunner>(options);
+		Game& game = runner->game();
+		for (int day = 0; day < kDaysBefore || (dayOfWeek(game.getToday()) == game.getPollWeekday()) != pollDay;
+		     ++day)
+			runner->playDay();
 		if (pollDay)
 			for (int party = 0; party < game.getNumPlayers(); ++party) {
 				Player& player = *game.getPlayer(party);
@@ -76,8 +79,14 @@ void playDay(benchmark::State& state, const CampaignOptions& options, bool pollD
 				// Never out of money, which would switch the polling off.
 				player.getPresident().setFunds(1000000000);
 			}
-		game.setToday(day);
-		game.processDay();
+		{
+			const LiteralFormsScope forms(literal);
+			state.ResumeTiming();
+			game.processDay();
+			state.PauseTiming();
+		}
+		runner.reset();
+		state.ResumeTiming();
 	}
 	// A campaign that plays only with reports would be measuring the fallbacks.
 	if (boxes.count() > 0) state.SkipWithError(("reported: " + boxes.boxes()[0].text).c_str());
@@ -85,22 +94,29 @@ void playDay(benchmark::State& state, const CampaignOptions& options, bool pollD
 } // namespace
 
 static void BM_OrdinaryDay(benchmark::State& state, bool maximum) {
-	playDay(state, maximum ? maxScenario() : mainScenario(), false);
+	playDay(state, maximum ? maxScenario() : mainScenario(), false, false);
 }
-BENCHMARK_CAPTURE(BM_OrdinaryDay, main_scenario, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OrdinaryDay, maximum_scenario, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdinaryDay, main_scenario, false)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
+BENCHMARK_CAPTURE(BM_OrdinaryDay, maximum_scenario, true)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 
 // The same ordinary day with every faster form switched to the literal one it stands for, so the gain
 // shows as a ratio within one run.
 static void BM_OrdinaryDayLiteralForms(benchmark::State& state, bool maximum) {
-	const LiteralFormsScope literal(true);
-	playDay(state, maximum ? maxScenario() : mainScenario(), false);
+	playDay(state, maximum ? maxScenario() : mainScenario(), false, true);
 }
-BENCHMARK_CAPTURE(BM_OrdinaryDayLiteralForms, main_scenario, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OrdinaryDayLiteralForms, maximum_scenario, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdinaryDayLiteralForms, main_scenario, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRounds);
+BENCHMARK_CAPTURE(BM_OrdinaryDayLiteralForms, maximum_scenario, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRounds);
 
 static void BM_PollWeekdayWithPrivatePolls(benchmark::State& state, bool maximum) {
-	playDay(state, maximum ? maxScenario() : mainScenario(), true);
+	playDay(state, maximum ? maxScenario() : mainScenario(), true, false);
 }
-BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePolls, main_scenario, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePolls, maximum_scenario, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePolls, main_scenario, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRounds);
+BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePolls, maximum_scenario, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRounds);
