@@ -7,6 +7,7 @@
 #include "engine/Game.h"
 #include "foundation/Calendar.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Party_name_lookup.h"
 #include "foundation/Primary_secondary_converter.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/State.h"
@@ -99,8 +100,7 @@ void NewGameInitializer::checkRidingsData() {
 	int firstMissingAt = -1;
 	std::string firstMissing;
 	std::vector<char> listed(static_cast<size_t>(numParties));
-	std::unordered_map<std::string, int> partyIndex;
-	for (int p = 0; p < numParties; ++p) partyIndex.try_emplace(partyNames[p], p);
+	const PartyNameLookup partyIndex(partyNames);
 
 	int at = 0;
 	while (file.text(at, "\"@end file\"") != "@end file") {
@@ -128,8 +128,7 @@ void NewGameInitializer::checkRidingsData() {
 					                      " is outside -1..100");
 				readNumber(file, at + 3, [&] { return "the candidate strength of " + party + " in " + riding; });
 				// Matched without regard to case, as the Game and the electorate match them.
-				auto exact = partyIndex.find(party);
-				const int index = exact != partyIndex.end() ? exact->second : indexOfIgnoringCase(partyNames, party);
+				const int index = partyIndex.find(party);
 				if (index >= 0) listed[index] = 1;
 				at += kRidingEntryLines;
 			}
