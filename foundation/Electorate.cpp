@@ -157,12 +157,25 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 		partyNames.push_back(&leaders[p]->getPartyName());
 	const PartyEntryFinder finder(partyNames);
 	std::vector<int> entries;
-	int line = start;
-	while (line < size && std::string_view(ridingsData[line]) != kEndProvince) {
+	// Where each riding's lines end, found first so that the lists below are made at their size: a
+	// region of the largest scenario has 1,760 entries in each.
+	std::vector<int> ridingEnds;
+	for (int line = start; line < size && std::string_view(ridingsData[line]) != kEndProvince;) {
 		int end = line;
 		while (end < size && std::string_view(ridingsData[end]) != kEndRiding &&
 		       std::string_view(ridingsData[end]) != kEndProvince)
 			++end;
+		ridingEnds.push_back(end);
+		line = end < size && std::string_view(ridingsData[end]) == kEndRiding ? end + 1 : end;
+	}
+	const size_t listed = std::min<size_t>(ridingEnds.size(), kMaxRidings);
+	ridingNames.reserve(ridingNames.size() + listed);
+	ridingPopulations.reserve(ridingPopulations.size() + listed);
+	for (LineList* list : {&ridingPartyNames, &ridingValues, &candidateNames, &spareLines})
+		list->reserve(list->size() + listed * static_cast<size_t>(numParties));
+	candidateStrengths.reserve(candidateStrengths.size() + listed * static_cast<size_t>(numParties));
+	int line = start;
+	for (const int end : ridingEnds) {
 		if (end - line < 2) {
 			// A riding without even a name and a population cannot be read.
 			throw FileError("riding without name and population in region " + regionName, "", line);
