@@ -7,7 +7,6 @@
 #include <string_view>
 
 namespace {
-// Views, so that every line of the largest ridings file is compared by its length first.
 constexpr std::string_view kEndFile = "@end file";
 constexpr std::string_view kEndProvince = "@end province";
 constexpr std::string_view kEndRiding = "@end riding";
@@ -15,6 +14,12 @@ constexpr std::string_view kEndRiding = "@end riding";
 constexpr int kRidingPartyLines = 5;
 // A riding's own lines before its party entries: name and population.
 constexpr int kRidingHeadLines = 2;
+
+// Whether line is the closing line: most lines the walk below meets are party names, some of a
+// closing line's length, so the "@" that opens every closing line is looked at first.
+bool is(const std::string& line, std::string_view closing) {
+	return !line.empty() && line[0] == '@' && std::string_view(line) == closing;
+}
 
 // Strikes from the ridings data, in place, the entries of parties that do not play. The walk follows
 // the file's structure; a file cut short keeps whatever it still holds. Lines that stay are moved
@@ -28,20 +33,21 @@ void removeAbsentRidingEntries(LineList& ridings, const PartyNameLookup& gamePar
 			if (kept != i)
 				ridings[kept] = std::move(ridings[i]);
 	};
-	while (i < size && ridings[i] != kEndFile) {
+	while (i < size && !is(ridings[i], kEndFile)) {
 		keep(1); // the region's heading
-		while (i < size && ridings[i] != kEndProvince && ridings[i] != kEndFile) {
+		while (i < size && !is(ridings[i], kEndProvince) && !is(ridings[i], kEndFile)) {
 			keep(kRidingHeadLines);
-			while (i < size && ridings[i] != kEndRiding && ridings[i] != kEndProvince && ridings[i] != kEndFile) {
+			while (i < size && !is(ridings[i], kEndRiding) && !is(ridings[i], kEndProvince) &&
+			       !is(ridings[i], kEndFile)) {
 				if (gameParties.contains(ridings[i]))
 					keep(kRidingPartyLines);
 				else
 					i = std::min(size, i + kRidingPartyLines);
 			}
-			if (i < size && ridings[i] == kEndRiding)
+			if (i < size && is(ridings[i], kEndRiding))
 				keep(1);
 		}
-		if (i < size && ridings[i] == kEndProvince)
+		if (i < size && is(ridings[i], kEndProvince))
 			keep(1);
 	}
 	keep(size - i);

@@ -33,10 +33,19 @@ public:
 			const std::string& name = names[static_cast<size_t>(std::countr_zero(left))];
 			if (name.data()[0] == line.data()[0] && name == line) return std::countr_zero(left);
 		}
-		for (std::uint32_t left = sameLength; left != 0; left &= left - 1)
-			if (equalsIgnoringCase(names[static_cast<size_t>(std::countr_zero(left))], line))
-				return std::countr_zero(left);
+		for (std::uint32_t left = sameLength; left != 0; left &= left - 1) {
+			const std::string& name = names[static_cast<size_t>(std::countr_zero(left))];
+			if (!firstLettersDiffer(name, line) && equalsIgnoringCase(name, line)) return std::countr_zero(left);
+		}
 		return -1;
+	}
+	// Whether the first bytes of two names alone tell that they do not match without regard to case,
+	// as equalsIgnoringCase tells it: two ASCII bytes that differ in more than the case bit.
+	static bool firstLettersDiffer(const std::string& a, const std::string& b) {
+		if (a.empty() || b.empty()) return false;
+		const auto x = static_cast<unsigned char>(a[0]);
+		const auto y = static_cast<unsigned char>(b[0]);
+		return x != y && x < 0x80 && y < 0x80 && (x ^ y) != 0x20;
 	}
 	bool contains(const std::string& line) const { return find(line) >= 0; }
 

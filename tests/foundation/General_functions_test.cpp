@@ -39,7 +39,8 @@ TEST(LineLists, CleaningAndKeywordLookup) {
 
 // Two names match without regard to case exactly where the C library's tolower makes every pair of
 // their bytes one: the quick refusal of ASCII bytes that differ in more than the case bit refuses no
-// pair that tolower joins, whatever the bytes and wherever in the name they differ.
+// pair that tolower joins, whatever the bytes and wherever in the name they differ; nor does the
+// party lookup's refusal on the first bytes.
 TEST(LineLists, NamesMatchIgnoringCaseAsTolowerMatchesTheirBytes) {
 	int wrong = 0;
 	std::string firstWrong;
@@ -48,7 +49,12 @@ TEST(LineLists, NamesMatchIgnoringCaseAsTolowerMatchesTheirBytes) {
 			const std::string a{'N', static_cast<char>(x), 'e'};
 			const std::string b{'n', static_cast<char>(y), 'E'};
 			const bool want = std::tolower(x) == std::tolower(y);
-			if (equalsIgnoringCase(a, b) == want && equalsIgnoringCase(b, a) == want) continue;
+			// The lookup's refusal on the first bytes alone refuses no pair either.
+			const std::string c{static_cast<char>(x), 'n'};
+			const std::string d{static_cast<char>(y), 'N'};
+			if (equalsIgnoringCase(a, b) == want && equalsIgnoringCase(b, a) == want &&
+			    (!PartyNameLookup::firstLettersDiffer(c, d) || !want))
+				continue;
 			if (wrong++ == 0) firstWrong = std::to_string(x) + " and " + std::to_string(y);
 		}
 	EXPECT_EQ(wrong, 0) << "first at bytes " << firstWrong;
@@ -64,7 +70,7 @@ TEST(LineLists, APartyIsFoundByItsLineAsByExactNameThenIgnoringCase) {
 	const std::string longOther = std::string(69, 'q') + "r";
 	const LineList nameLists[] = {
 	    {"Amber Union", "Cobalt Front", "amber union", "Heron Front", "Saffron League", "AMBER UNION"},
-	    {"", "Green", "green", "Gr\xC9" "en", "gr\xE9" "en", longName, "Q", "q"},
+	    {"", "Green", "green", "Gr\xC9" "en", "gr\xE9" "en", longName, "Q", "q", "\xC9" "lan", "\xE9" "LAN"},
 	    {"Heron Front", "Juniper Party", "Tide"},
 	    {},
 	};
@@ -74,7 +80,8 @@ TEST(LineLists, APartyIsFoundByItsLineAsByExactNameThenIgnoringCase) {
 	const LineList lines = {"Amber Union", "amber UNION", "AMBER UNION", "amber union", "Cobalt front", "Heron Front",
 	                        "Heron", "", "green", "GREEN", "Gr\xC9" "EN", "GR\xC9" "EN", "gr\xE9" "en", "Aldric Ashcombe",
 	                        longName, std::string(70, 'Q'), longOther, "Q", "q", "Tide", "TIDE", "tide ",
-	                        "Party 3", "party 3", "PARTY 3", "Party 34", "Party 39", "party 37x", "9"};
+	                        "Party 3", "party 3", "PARTY 3", "Party 34", "Party 39", "party 37x", "9",
+	                        "\xC9" "lan", "\xE9" "lan", "\xC9" "LAN"};
 	auto reference = [](const LineList& names, const std::string& line) {
 		const auto exact = std::find(names.begin(), names.end(), line);
 		return exact != names.end() ? static_cast<int>(exact - names.begin()) : indexOfIgnoringCase(names, line);
