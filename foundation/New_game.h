@@ -187,6 +187,8 @@ private:
 	std::optional<ScenarioFile> loadOptional(const std::string& relativeName) const;
 	std::unique_ptr<LineList> optionalLines(const std::string& relativeName) const;
 	int playerIndexOfParty(const std::string& partyName) const;
+	// parties/party_relations.txt, which the relations and the coalitions both read: loaded once.
+	const std::optional<ScenarioFile>& partyRelationsFile();
 	void fillLeader(Player& party, const ScenarioFile& partyFile);
 	void fillFromCandidate(Player& party, int slot, const ScenarioFile& partyFile);
 	// The block at start, padded or cut to its length; report: whether a wrong length is reported.
@@ -206,6 +208,7 @@ private:
 	ScenarioFile regionVariables;
 	ScenarioFile electorateTrends;
 	std::optional<ScenarioFile> ridings;
+	std::optional<std::optional<ScenarioFile>> partyRelations;
 
 	int numPlayers = 0;
 	int numTrendParties = 0;

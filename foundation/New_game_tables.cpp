@@ -637,6 +637,7 @@ void NewGameInitializer::createGame() {
 
 void NewGameInitializer::freeTemporaryLists() {
 	ridings.reset();
+	partyRelations.reset();
 	regionVariables = ScenarioFile{};
 	electorateTrends = ScenarioFile{};
 }
