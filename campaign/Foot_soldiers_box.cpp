@@ -10,6 +10,11 @@ constexpr size_t kLargestSavedBox = 100000;
 constexpr size_t kSoldierLines = 6;
 } // namespace
 
+const Upgrade& FootSoldiersBox::newCreation() {
+	static const Upgrade creation{1, {}, {"10"}, {"0"}};
+	return creation;
+}
+
 void FootSoldiersBox::addFootSoldier() {
 	soldiers.emplace_back();
 }
@@ -80,7 +85,7 @@ int FootSoldiersBox::load(const SaveText& lines, int index) {
 		index = soldier.load(lines, index);
 		soldiers.push_back(soldier);
 	}
-	creation = Upgrade();
+	creation = newCreation();
 	index = creation.load(lines, index);
 	morale = readInt(lines, index++);
 	return index;

@@ -48,8 +48,10 @@ public:
 
 private:
 	const FootSoldier* soldierAt(int i, const char* caller) const;
+	// The build every box starts with; its copies share its level lists.
+	static const Upgrade& newCreation();
 
 	std::vector<FootSoldier> soldiers;
-	Upgrade creation{1, {}, {"10"}, {"0"}};
+	Upgrade creation = newCreation();
 	int morale = 0;
 };

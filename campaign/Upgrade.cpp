@@ -30,19 +30,31 @@ bool levelNumber(const LineList& list, int n, const char* caller, int& value) {
 } // namespace
 
 Upgrade::Upgrade(int maxLevel, LineList names, LineList costs, LineList values)
-    : maxLevel(maxLevel), levelNames(std::move(names)), levelCosts(std::move(costs)),
-      levelValues(std::move(values)) {}
+    : maxLevel(maxLevel),
+      levels(std::make_shared<const Levels>(Levels{std::move(names), std::move(costs), std::move(values)})) {}
+
+const std::shared_ptr<const Upgrade::Levels>& Upgrade::noLevels() {
+	static const std::shared_ptr<const Levels> none = std::make_shared<const Levels>();
+	return none;
+}
+
+bool Upgrade::operator==(const Upgrade& other) const {
+	return maxLevel == other.maxLevel && level == other.level && levelValue == other.levelValue &&
+	       progress == other.progress && target == other.target && rate == other.rate && active == other.active &&
+	       spareValue == other.spareValue && repeatable == other.repeatable && spareFlag == other.spareFlag &&
+	       (levels == other.levels || *levels == *other.levels);
+}
 
 bool Upgrade::toggleUpgrading() {
 	active = active ? 0 : 1;
 	// A build whose named levels are all reached has nothing left to build.
-	if (levelNames.size() == static_cast<size_t>(level) + 1) {
+	if (levels->names.size() == static_cast<size_t>(level) + 1) {
 		active = 0;
 		return false;
 	}
 	if (!active) return false;
 	int cost = 0;
-	if (!levelNumber(levelCosts, level, "error in Upgrade::toggleUpgrading", cost)) {
+	if (!levelNumber(levels->costs, level, "error in Upgrade::toggleUpgrading", cost)) {
 		active = 0;
 		return false;
 	}
@@ -63,7 +75,7 @@ bool Upgrade::advance() {
 	if (!repeatable) active = 0;
 	if (level == maxLevel) active = 0;
 	int value = 0;
-	if (levelNumber(levelValues, level - 1, "error in Upgrade::advance", value)) levelValue = value;
+	if (levelNumber(levels->values, level - 1, "error in Upgrade::advance", value)) levelValue = value;
 	return true;
 }
 
@@ -71,16 +83,20 @@ void Upgrade::save(SaveLines lines) const {
 	for (int value :
 	     {maxLevel, level, levelValue, progress, target, rate, active, spareValue, repeatable, spareFlag})
 		lines.number(value);
-	saveTextList(lines, levelNames);
-	saveTextList(lines, levelCosts);
-	saveTextList(lines, levelValues);
+	saveTextList(lines, levels->names);
+	saveTextList(lines, levels->costs);
+	saveTextList(lines, levels->values);
 }
 
 int Upgrade::load(const SaveText& lines, int index) {
 	for (int* field : {&maxLevel, &level, &levelValue, &progress, &target, &rate, &active, &spareValue,
 	                   &repeatable, &spareFlag})
 		*field = readInt(lines, index++);
-	index = loadTextList(lines, index, levelNames);
-	index = loadTextList(lines, index, levelCosts);
-	return loadTextList(lines, index, levelValues);
+	Levels loaded;
+	index = loadTextList(lines, index, loaded.names);
+	index = loadTextList(lines, index, loaded.costs);
+	index = loadTextList(lines, index, loaded.values);
+	// A build loaded over one of the same levels, as every riding's foot-soldier box is, keeps sharing them.
+	if (!(loaded == *levels)) levels = std::make_shared<const Levels>(std::move(loaded));
+	return index;
 }

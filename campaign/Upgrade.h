@@ -5,6 +5,8 @@
 
 #include "foundation/Line_list.h"
 
+#include <memory>
+
 class Upgrade {
 public:
 	// Bare: the starting values, no level lists; used before load.
@@ -25,17 +27,27 @@ public:
 	int getTarget() const { return target; }
 	int getRate() const { return rate; }
 	bool isActive() const { return active != 0; }
-	const LineList& getLevelNames() const { return levelNames; }
-	const LineList& getLevelCosts() const { return levelCosts; }
-	const LineList& getLevelValues() const { return levelValues; }
+	const LineList& getLevelNames() const { return levels->names; }
+	const LineList& getLevelCosts() const { return levels->costs; }
+	const LineList& getLevelValues() const { return levels->values; }
 
 	// Save to and load from save lines: the ten integers, then the three lists, each as its count and lines.
 	void save(SaveLines lines) const;
 	int load(const SaveText& lines, int index);
 
-	bool operator==(const Upgrade& other) const = default;
+	bool operator==(const Upgrade& other) const;
 
 private:
+	// The level lists never change once a build is made or loaded, so the copies of a build share
+	// them: a party's foot-soldier box in each of the largest country's 7,700 ridings is one copy.
+	struct Levels {
+		LineList names;
+		LineList costs;
+		LineList values;
+		bool operator==(const Levels& other) const = default;
+	};
+	static const std::shared_ptr<const Levels>& noLevels();
+
 	int maxLevel = 1;
 	int level = 0;
 	int levelValue = 0;
@@ -47,7 +59,5 @@ private:
 	int spareValue = 0;
 	int repeatable = 1;
 	int spareFlag = 1;
-	LineList levelNames;
-	LineList levelCosts;
-	LineList levelValues;
+	std::shared_ptr<const Levels> levels = noLevels();
 };

@@ -1,44 +1,30 @@
 #include "engine/Game.h"
 
+#include "foundation/Party_name_lookup.h"
 #include "platform/core/File_error.h"
 
 #include <algorithm>
-#include <cctype>
-#include <unordered_set>
+#include <string_view>
 
 namespace {
-constexpr const char* kEndFile = "@end file";
-constexpr const char* kEndProvince = "@end province";
-constexpr const char* kEndRiding = "@end riding";
+constexpr std::string_view kEndFile = "@end file";
+constexpr std::string_view kEndProvince = "@end province";
+constexpr std::string_view kEndRiding = "@end riding";
 // A party's entry in a riding of the ridings data: name, percentage, candidate, strength, spare.
 constexpr int kRidingPartyLines = 5;
 // A riding's own lines before its party entries: name and population.
 constexpr int kRidingHeadLines = 2;
 
-// The game's party names, matched without regard to letter case as the electorate reads the ridings
-// data, so that a scenario writing a party's name in other letters keeps that party's lines.
-class PartyNames {
-public:
-	explicit PartyNames(const LineList& names) : exact(names.begin(), names.end()) {
-		for (const std::string& name : names)
-			lowered.insert(lowerCase(name));
-	}
-	bool contains(const std::string& name) const { return exact.contains(name) || lowered.contains(lowerCase(name)); }
-
-private:
-	static std::string lowerCase(std::string text) {
-		for (char& c : text)
-			c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-		return text;
-	}
-	std::unordered_set<std::string> exact;
-	std::unordered_set<std::string> lowered;
-};
+// Whether line is the closing line: most lines the walk below meets are party names, some of a
+// closing line's length, so the "@" that opens every closing line is looked at first.
+bool is(const std::string& line, std::string_view closing) {
+	return !line.empty() && line[0] == '@' && std::string_view(line) == closing;
+}
 
 // Strikes from the ridings data, in place, the entries of parties that do not play. The walk follows
 // the file's structure; a file cut short keeps whatever it still holds. Lines that stay are moved
 // down only once something before them has gone, so a game of every party copies nothing.
-void removeAbsentRidingEntries(LineList& ridings, const PartyNames& gameParties) {
+void removeAbsentRidingEntries(LineList& ridings, const PartyNameLookup& gameParties) {
 	const size_t size = ridings.size();
 	size_t i = 0;
 	size_t kept = 0;
@@ -47,20 +33,21 @@ void removeAbsentRidingEntries(LineList& ridings, const PartyNames& gameParties)
 			if (kept != i)
 				ridings[kept] = std::move(ridings[i]);
 	};
-	while (i < size && ridings[i] != kEndFile) {
+	while (i < size && !is(ridings[i], kEndFile)) {
 		keep(1); // the region's heading
-		while (i < size && ridings[i] != kEndProvince && ridings[i] != kEndFile) {
+		while (i < size && !is(ridings[i], kEndProvince) && !is(ridings[i], kEndFile)) {
 			keep(kRidingHeadLines);
-			while (i < size && ridings[i] != kEndRiding && ridings[i] != kEndProvince && ridings[i] != kEndFile) {
+			while (i < size && !is(ridings[i], kEndRiding) && !is(ridings[i], kEndProvince) &&
+			       !is(ridings[i], kEndFile)) {
 				if (gameParties.contains(ridings[i]))
 					keep(kRidingPartyLines);
 				else
 					i = std::min(size, i + kRidingPartyLines);
 			}
-			if (i < size && ridings[i] == kEndRiding)
+			if (i < size && is(ridings[i], kEndRiding))
 				keep(1);
 		}
-		if (i < size && ridings[i] == kEndProvince)
+		if (i < size && is(ridings[i], kEndProvince))
 			keep(1);
 	}
 	keep(size - i);
@@ -69,7 +56,7 @@ void removeAbsentRidingEntries(LineList& ridings, const PartyNames& gameParties)
 
 // Copies the electorate trends without the name and the pair of lines per region block of every
 // trend party that does not play; line 0 becomes the number of game parties.
-LineList withoutAbsentTrendParties(const LineList& trends, const PartyNames& gameParties, int numGameParties) {
+LineList withoutAbsentTrendParties(const LineList& trends, const PartyNameLookup& gameParties, int numGameParties) {
 	const int numTrendParties = readInt(trends, 0);
 	if (numTrendParties < 0 || numTrendParties + 3 > static_cast<int>(trends.size()))
 		throw FileError("the number of trend parties " + std::to_string(numTrendParties) +
@@ -104,7 +91,9 @@ LineList withoutAbsentTrendParties(const LineList& trends, const PartyNames& gam
 } // namespace
 
 void Game::removeAbsentParties(const LineList& gamePartyNames, LineList& ridingsData, LineList& trends) {
-	const PartyNames gameParties(gamePartyNames);
+	// Matched without regard to letter case, as the electorate reads the ridings data, so that a
+	// scenario writing a party's name in other letters keeps that party's lines.
+	const PartyNameLookup gameParties(gamePartyNames);
 	trends = withoutAbsentTrendParties(trends, gameParties, static_cast<int>(gamePartyNames.size()));
 	removeAbsentRidingEntries(ridingsData, gameParties);
 }

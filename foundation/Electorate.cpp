@@ -3,6 +3,7 @@
 #include "campaign/President.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Literal_forms.h"
+#include "foundation/Party_name_lookup.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
@@ -69,7 +70,8 @@ public:
 			for (std::uint32_t candidates = ofLength[std::min(line.size(), kLongest)] & missing; candidates != 0;
 			     candidates &= candidates - 1) {
 				const int p = std::countr_zero(candidates);
-				if (!equalsIgnoringCase(line, *names[static_cast<size_t>(p)])) continue;
+				const std::string& name = *names[static_cast<size_t>(p)];
+				if (PartyNameLookup::firstLettersDiffer(line, name) || !equalsIgnoringCase(line, name)) continue;
 				found[static_cast<size_t>(p)] = i;
 				missing &= ~(std::uint32_t{1} << p);
 			}
@@ -86,8 +88,18 @@ private:
 
 RidingsDataIndex indexRidingsData(const LineList& ridingsData) {
 	RidingsDataIndex index;
-	for (int i = 0; i < static_cast<int>(ridingsData.size()); ++i)
-		if (!ridingsData[i].empty() && ridingsData[i][0] == '@') index.try_emplace(ridingsData[i], i);
+	// Every riding ends with the same line: only its first place is kept, so it is hashed once.
+	constexpr std::string_view kEndRiding = "@end riding";
+	bool endRidingKept = false;
+	for (int i = 0; i < static_cast<int>(ridingsData.size()); ++i) {
+		const std::string& line = ridingsData[i];
+		if (line.empty() || line[0] != '@') continue;
+		if (line == kEndRiding) {
+			if (endRidingKept) continue;
+			endRidingKept = true;
+		}
+		index.try_emplace(line, i);
+	}
 	return index;
 }
 
@@ -157,12 +169,30 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 		partyNames.push_back(&leaders[p]->getPartyName());
 	const PartyEntryFinder finder(partyNames);
 	std::vector<int> entries;
-	int line = start;
-	while (line < size && std::string_view(ridingsData[line]) != kEndProvince) {
+	// Where each riding's lines end, found first so that the lists below are made at their size: a
+	// region of the largest scenario has 1,760 entries in each.
+	std::vector<int> ridingEnds;
+	// Party and candidate names of a closing line's length are many: the "@" is looked at first.
+	auto closes = [&](int at) {
+		const std::string& text = ridingsData[static_cast<size_t>(at)];
+		return !text.empty() && text[0] == '@' &&
+		       (std::string_view(text) == kEndRiding || std::string_view(text) == kEndProvince);
+	};
+	for (int line = start; line < size && std::string_view(ridingsData[line]) != kEndProvince;) {
 		int end = line;
-		while (end < size && std::string_view(ridingsData[end]) != kEndRiding &&
-		       std::string_view(ridingsData[end]) != kEndProvince)
+		while (end < size && !closes(end))
 			++end;
+		ridingEnds.push_back(end);
+		line = end < size && std::string_view(ridingsData[end]) == kEndRiding ? end + 1 : end;
+	}
+	const size_t listed = std::min<size_t>(ridingEnds.size(), kMaxRidings);
+	ridingNames.reserve(ridingNames.size() + listed);
+	ridingPopulations.reserve(ridingPopulations.size() + listed);
+	for (LineList* list : {&ridingPartyNames, &ridingValues, &candidateNames, &spareLines})
+		list->reserve(list->size() + listed * static_cast<size_t>(numParties));
+	candidateStrengths.reserve(candidateStrengths.size() + listed * static_cast<size_t>(numParties));
+	int line = start;
+	for (const int end : ridingEnds) {
 		if (end - line < 2) {
 			// A riding without even a name and a population cannot be read.
 			throw FileError("riding without name and population in region " + regionName, "", line);
@@ -227,20 +257,21 @@ void Electorate::setupInitialPartyPercentages(const LeaderList& leaders, const L
 	for (int t = 0; t < numTrend; ++t) {
 		offsets[t] = readInt(trendBlock, 2 * t);
 		decidedShares[t] = readInt(trendBlock, 2 * t + 1) * 10;
+		// The party that takes trend position t's share where it runs, found once for every riding.
+		for (int p = 0; p < static_cast<int>(leaders.size()) && p < kMaxParties; ++p)
+			if (leaders[p]->getPartyName() == trendPartyNames[t]) {
+				receivers[t] = p;
+				break;
+			}
 	}
+	const std::string noValue = "-1";
 	for (int riding = 0; riding < numRidings; ++riding) {
 		for (int t = 0; t < numTrend; ++t) {
 			// The trend file lists its parties in player order, so position t is also the column
 			// of the riding's value.
 			const bool hasValue = t < numParties;
-			const std::string& value = hasValue ? ridingValues[riding * numParties + t] : std::string("-1");
-			int receiver = -1;
-			if (hasCandidate(value))
-				for (int p = 0; p < static_cast<int>(leaders.size()) && p < kMaxParties; ++p)
-					if (leaders[p]->getPartyName() == trendPartyNames[t]) {
-						receiver = p;
-						break;
-					}
+			const std::string& value = hasValue ? ridingValues[riding * numParties + t] : noValue;
+			const int receiver = hasCandidate(value) ? receivers[t] : -1;
 			int m = strToInt(value);
 			if (m != -1 && useRegionalOffsets) {
 				m += offsets[t];

@@ -11,8 +11,68 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 
-// Blank and comment lines never take room, and the kept lines are counted before they are made, so
-// the ridings file's hundreds of thousands of lines go into lists made once at their size.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+// The file's lines are walked eight bytes at a time: the ridings file's lines are a few bytes each
+// and there are hundreds of thousands of them.
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
+constexpr bool kWordsAtATime = std::endian::native == std::endian::little;
+
+std::uint64_t loadWord(const char* at) {
+	std::uint64_t word;
+	std::memcpy(&word, at, sizeof word);
+	return word;
+}
+
+// The high bit of every byte of word equal to byte, and no other bit.
+std::uint64_t bytesEqual(std::uint64_t word, char byte) {
+	const std::uint64_t zeroWhereEqual = word ^ (kOnes * static_cast<unsigned char>(byte));
+	return ~(((zeroWhereEqual & kLows) + kLows) | zeroWhereEqual | kLows);
+}
+
+// The first CR or LF in [from, end), else end.
+const char* lineEndIn(const char* from, const char* end) {
+	if constexpr (kWordsAtATime) {
+		for (; end - from >= 8; from += 8) {
+			const std::uint64_t word = loadWord(from);
+			if (const std::uint64_t found = bytesEqual(word, '\n') | bytesEqual(word, '\r'))
+				return from + std::countr_zero(found) / 8;
+		}
+	}
+	while (from < end && *from != '\r' && *from != '\n')
+		++from;
+	return from;
+}
+
+// How many lines a text has at most when all its line ends are of one kind: its count of LF or of
+// CR, whichever is larger, plus a last line without an end.
+size_t lineCountOfOneKind(std::string_view text) {
+	size_t lf = 0;
+	size_t cr = 0;
+	size_t at = 0;
+	if constexpr (kWordsAtATime) {
+		for (; text.size() - at >= 8; at += 8) {
+			const std::uint64_t word = loadWord(text.data() + at);
+			// One bit a matching byte, moved to the byte's foot and summed in the top byte.
+			lf += static_cast<size_t>(((bytesEqual(word, '\n') >> 7) * kOnes) >> 56);
+			cr += static_cast<size_t>(((bytesEqual(word, '\r') >> 7) * kOnes) >> 56);
+		}
+	}
+	for (; at < text.size(); ++at) {
+		lf += text[at] == '\n';
+		cr += text[at] == '\r';
+	}
+	return std::max(lf, cr) + 1;
+}
+} // namespace
+
+// The file's lines split as forEachLineOf splits them, in one walk; blank and comment lines never
+// take room, and the lists are made once at the file's count of line ends.
 ScenarioFile::ScenarioFile(const std::string& path) : name(path) {
 	std::string text;
 	try {
@@ -20,19 +80,28 @@ ScenarioFile::ScenarioFile(const std::string& path) : name(path) {
 	} catch (const FileError& e) {
 		throw e.withFile(path);
 	}
-	size_t keptCount = 0;
-	forEachLineOf(text, [&keptCount](std::string_view line) {
-		if (!cleanedLine(line).empty()) ++keptCount;
-	});
-	kept.reserve(keptCount);
-	numbers.reserve(keptCount);
-	forEachLineOf(text, [this](std::string_view line) {
+	// A file that mixes kinds of line ends only grows the lists later.
+	const size_t lines = lineCountOfOneKind(text);
+	kept.reserve(lines);
+	numbers.reserve(lines);
+	const char* cursor = text.data();
+	const char* const end = cursor + text.size();
+	while (cursor < end) {
+		const char* lineEnd = lineEndIn(cursor, end);
 		++lastLine;
-		const std::string_view cleaned = cleanedLine(line);
-		if (cleaned.empty()) return;
-		kept.emplace_back(cleaned);
-		numbers.push_back(lastLine);
-	});
+		const std::string_view line(cursor, static_cast<size_t>(lineEnd - cursor));
+		// Most lines have nothing to clean: no blank or control byte at either end, no comment.
+		const bool clean = !line.empty() && static_cast<unsigned char>(line.front()) > 32 &&
+		                   static_cast<unsigned char>(line.back()) > 32 && line.front() != '/';
+		const std::string_view cleaned = clean ? line : cleanedLine(line);
+		if (!cleaned.empty()) {
+			kept.emplace_back(cleaned);
+			numbers.push_back(lastLine);
+		}
+		if (lineEnd == end) break;
+		cursor = lineEnd + 1;
+		if (*lineEnd == '\r' && cursor < end && *cursor == '\n') ++cursor;
+	}
 }
 
 std::optional<ScenarioFile> ScenarioFile::loadIfPresent(const std::string& path) {

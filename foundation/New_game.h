@@ -62,6 +62,12 @@ public:
 	// The line at index, as text, integer or real (either decimal mark); what names the value in
 	// the message when there is no such line or it is not a number.
 	const std::string& text(int index, const std::string& what) const;
+	// The same for a description written out, which is made into a text only for the message: the
+	// walks over the ridings file ask for some million lines.
+	const std::string& text(int index, const char* what) const {
+		if (index < 0 || index >= size()) fail(index, std::string("the file ends where ") + what + " was expected");
+		return kept[static_cast<size_t>(index)];
+	}
 	int integer(int index, const std::string& what) const;
 	double real(int index, const std::string& what) const;
 	// The first line after start equal to keyword (start -1: from the top); -1 when none.
@@ -181,6 +187,8 @@ private:
 	std::optional<ScenarioFile> loadOptional(const std::string& relativeName) const;
 	std::unique_ptr<LineList> optionalLines(const std::string& relativeName) const;
 	int playerIndexOfParty(const std::string& partyName) const;
+	// parties/party_relations.txt, which the relations and the coalitions both read: loaded once.
+	const std::optional<ScenarioFile>& partyRelationsFile();
 	void fillLeader(Player& party, const ScenarioFile& partyFile);
 	void fillFromCandidate(Player& party, int slot, const ScenarioFile& partyFile);
 	// The block at start, padded or cut to its length; report: whether a wrong length is reported.
@@ -200,6 +208,7 @@ private:
 	ScenarioFile regionVariables;
 	ScenarioFile electorateTrends;
 	std::optional<ScenarioFile> ridings;
+	std::optional<std::optional<ScenarioFile>> partyRelations;
 
 	int numPlayers = 0;
 	int numTrendParties = 0;

@@ -318,8 +318,13 @@ int NewGameInitializer::playerIndexOfParty(const std::string& partyName) const {
 	return found == partyNames.end() ? -1 : static_cast<int>(found - partyNames.begin());
 }
 
+const std::optional<ScenarioFile>& NewGameInitializer::partyRelationsFile() {
+	if (!partyRelations) partyRelations.emplace(loadOptional("parties/party_relations.txt"));
+	return *partyRelations;
+}
+
 void NewGameInitializer::readPartyRelations() {
-	auto relations = loadOptional("parties/party_relations.txt");
+	const auto& relations = partyRelationsFile();
 	if (!relations) return;
 	const int section = relations->find("@party_relations");
 	if (section < 0) return;
@@ -340,7 +345,7 @@ void NewGameInitializer::readPartyRelations() {
 }
 
 void NewGameInitializer::readCoalitions() {
-	if (auto relations = loadOptional("parties/party_relations.txt")) {
+	if (const auto& relations = partyRelationsFile()) {
 		const int section = relations->find("@coalitions");
 		for (int at = section < 0 ? -1 : section + 1; at >= 0 && relations->text(at, "\"@end\"") != "@end"; at += 2) {
 			const int first = playerIndexOfParty(relations->lines()[at]);

@@ -7,6 +7,7 @@
 #include "engine/Game.h"
 #include "foundation/Calendar.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Party_name_lookup.h"
 #include "foundation/Primary_secondary_converter.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/State.h"
@@ -18,10 +19,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
 const int kRidingEntryLines = 5;
+// Views, so that the ridings file's lines are compared by their length first.
+constexpr std::string_view kEndRiding = "@end riding";
+constexpr std::string_view kEndProvince = "@end province";
 // The line of a region's block that holds its weight.
 const int kWeightLine = 19;
 
@@ -41,6 +46,12 @@ bool isRealNumber(const std::string& line) {
 	} catch (const FileError&) {
 		return false;
 	}
+}
+
+// Whether a line of the ridings file opens with "@end", as every closing line does: asked of nearly
+// every one of its lines, so the first byte is looked at before the rest.
+bool opensWithEnd(const std::string& line) {
+	return line.size() >= 4 && line[0] == '@' && line.compare(1, 3, "end") == 0;
 }
 
 // The whole number at index; what the value is gets spelled out only when it is not one, since
@@ -99,8 +110,7 @@ void NewGameInitializer::checkRidingsData() {
 	int firstMissingAt = -1;
 	std::string firstMissing;
 	std::vector<char> listed(static_cast<size_t>(numParties));
-	std::unordered_map<std::string, int> partyIndex;
-	for (int p = 0; p < numParties; ++p) partyIndex.try_emplace(partyNames[p], p);
+	const PartyNameLookup partyIndex(partyNames);
 
 	int at = 0;
 	while (file.text(at, "\"@end file\"") != "@end file") {
@@ -109,18 +119,18 @@ void NewGameInitializer::checkRidingsData() {
 			file.fail(at, "a region heading (\"@\" and the region's name) was expected, not '" + heading + "'");
 		RegionTotals totals{at};
 		++at;
-		while (file.text(at, "\"@end province\"") != "@end province") {
+		while (file.text(at, "\"@end province\"") != kEndProvince) {
 			const std::string& riding = file.lines()[at];
-			if (riding.rfind("@end", 0) == 0) file.fail(at, "the region " + heading.substr(1) + " is not closed by \"@end province\"");
+			if (opensWithEnd(riding)) file.fail(at, "the region " + heading.substr(1) + " is not closed by \"@end province\"");
 			const int population = readNumber(file, at + 1, [&] { return "the population of " + riding; });
 			if (population < 0) file.fail(at + 1, "the population of " + riding + " is below 0");
 			at += 2;
 			std::fill(listed.begin(), listed.end(), 0);
-			while (file.text(at, "\"@end riding\"") != "@end riding") {
+			while (file.text(at, "\"@end riding\"") != kEndRiding) {
 				const std::string& party = file.lines()[at];
-				if (party.rfind("@end", 0) == 0) file.fail(at, "the riding " + riding + " is not closed by \"@end riding\"");
+				if (opensWithEnd(party)) file.fail(at, "the riding " + riding + " is not closed by \"@end riding\"");
 				for (int i = 1; i < kRidingEntryLines; ++i)
-					if (at + i >= file.size() || file.lines()[at + i].rfind("@end", 0) == 0)
+					if (at + i >= file.size() || opensWithEnd(file.lines()[at + i]))
 						file.fail(at + i, "the entry of " + party + " in " + riding + " is cut short");
 				const int percent = readNumber(file, at + 1, [&] { return "the percentage of " + party + " in " + riding; });
 				if (percent < -1 || percent > 100)
@@ -128,8 +138,7 @@ void NewGameInitializer::checkRidingsData() {
 					                      " is outside -1..100");
 				readNumber(file, at + 3, [&] { return "the candidate strength of " + party + " in " + riding; });
 				// Matched without regard to case, as the Game and the electorate match them.
-				auto exact = partyIndex.find(party);
-				const int index = exact != partyIndex.end() ? exact->second : indexOfIgnoringCase(partyNames, party);
+				const int index = partyIndex.find(party);
 				if (index >= 0) listed[index] = 1;
 				at += kRidingEntryLines;
 			}
@@ -628,6 +637,7 @@ void NewGameInitializer::createGame() {
 
 void NewGameInitializer::freeTemporaryLists() {
 	ridings.reset();
+	partyRelations.reset();
 	regionVariables = ScenarioFile{};
 	electorateTrends = ScenarioFile{};
 }

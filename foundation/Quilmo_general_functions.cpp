@@ -99,11 +99,15 @@ int findSectionStart(const LineList& lines, const std::string& keyword) {
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
 	if (a.size() != b.size()) return false;
 	// Names are mostly compared with themselves in the same letter case, so equal letters skip
-	// the locale's lookup.
-	for (size_t i = 0; i < a.size(); ++i)
-		if (a[i] != b[i] &&
-		    std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-			return false;
+	// the locale's lookup; and two ASCII bytes that differ in more than the case bit are never one
+	// letter in two cases, so most names of another party are told apart without it too.
+	for (size_t i = 0; i < a.size(); ++i) {
+		const auto x = static_cast<unsigned char>(a[i]);
+		const auto y = static_cast<unsigned char>(b[i]);
+		if (x == y) continue;
+		if (x < 0x80 && y < 0x80 && (x ^ y) != 0x20) return false;
+		if (std::tolower(x) != std::tolower(y)) return false;
+	}
 	return true;
 }
 

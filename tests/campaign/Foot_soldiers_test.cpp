@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(FootSoldiersBox, NewBoxAndRecruitsWithoutLimit) {
 	FootSoldiersBox box;
 	EXPECT_EQ(box.getNumFootSoldiers(), 0);
@@ -123,4 +125,35 @@ TEST(FootSoldiersBox, SaveLoadRoundTrip) {
 		} catch (const FileError&) {
 		}
 	}
+}
+
+// Every riding's box starts from one build and its copies share its level lists; a box loaded from a
+// save whose levels are its own keeps them, and boxes compare by what their levels hold.
+TEST(FootSoldiersBox, LoadedLevelsAreTheSavesWhetherOrNotTheyAreTheNewBoxs) {
+	const FootSoldiersBox fresh;
+	LineList lines;
+	fresh.save(lines);
+	FootSoldiersBox same;
+	same.load(lines, 0);
+	EXPECT_EQ(same, fresh);
+
+	// The build's cost list of the save: "1" line, "10" becomes "25".
+	LineList changed = lines;
+	const auto cost = std::find(changed.begin(), changed.end(), "10");
+	ASSERT_NE(cost, changed.end());
+	*cost = "25";
+	FootSoldiersBox own;
+	own.load(changed, 0);
+	EXPECT_NE(own, fresh);
+	EXPECT_EQ(own.getCreation().getLevelCosts(), LineList{"25"});
+	EXPECT_EQ(fresh.getCreation().getLevelCosts(), LineList{"10"}) << "the new box's levels are untouched";
+	EXPECT_EQ(FootSoldiersBox().getCreation().getLevelCosts(), LineList{"10"});
+	LineList saved;
+	own.save(saved);
+	EXPECT_EQ(saved, changed);
+	// A box loaded over one with other levels takes the save's.
+	own.load(lines, 0);
+	EXPECT_EQ(own, fresh);
+	own.toggleCreateFootSoldier();
+	EXPECT_EQ(own.getCreationTarget(), 10);
 }

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -501,4 +502,21 @@ TEST(NewGame, AScenarioFileKeepsWhatTheLineByLineReadingKeeps) {
 	}
 	writeMaxScenario(dir.file("max"), ScenarioSize{3, 20, 16});
 	compare(dir.file("max/ridings/ridings_data.kvx"), "the ridings file");
+	// Line ends, blanks, controls and comment marks at every place of the eight bytes the reader
+	// takes at a time, in lines from none to a few dozen bytes long.
+	const std::string alphabet = std::string("ab /\r\n\t\x01\xe9", 9) + std::string(1, '\0');
+	std::uint32_t state = 12345;
+	for (int file = 0; file < 40; ++file) {
+		std::string bytes;
+		const int size = file * 7;
+		for (int i = 0; i < size; ++i) {
+			state = state * 1664525u + 1013904223u;
+			// Mostly letters, so that lines run past a word.
+			const std::uint32_t pick = (state >> 24) % 24;
+			bytes += pick < alphabet.size() ? alphabet[pick] : static_cast<char>('c' + pick % 5);
+		}
+		const std::string name = "mixed" + std::to_string(file) + ".kvx";
+		dir.write(name, bytes);
+		compare(dir.file(name), name);
+	}
 }

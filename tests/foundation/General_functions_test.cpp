@@ -1,4 +1,5 @@
 #include "foundation/E_functions_data.h"
+#include "foundation/Party_name_lookup.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "foundation/Rask_array.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include <cmath>
 
@@ -33,6 +35,68 @@ TEST(LineLists, CleaningAndKeywordLookup) {
 	EXPECT_EQ(findLineFrom("k", keys, 3), 4) << "line 3 itself is not seen";
 	EXPECT_EQ(findLineFrom("k", keys, -1), 1);
 	EXPECT_EQ(findLineFrom("z", keys, 0), -1);
+}
+
+// Two names match without regard to case exactly where the C library's tolower makes every pair of
+// their bytes one: the quick refusal of ASCII bytes that differ in more than the case bit refuses no
+// pair that tolower joins, whatever the bytes and wherever in the name they differ; nor does the
+// party lookup's refusal on the first bytes.
+TEST(LineLists, NamesMatchIgnoringCaseAsTolowerMatchesTheirBytes) {
+	int wrong = 0;
+	std::string firstWrong;
+	for (int x = 0; x < 256; ++x)
+		for (int y = 0; y < 256; ++y) {
+			const std::string a{'N', static_cast<char>(x), 'e'};
+			const std::string b{'n', static_cast<char>(y), 'E'};
+			const bool want = std::tolower(x) == std::tolower(y);
+			// The lookup's refusal on the first bytes alone refuses no pair either.
+			const std::string c{static_cast<char>(x), 'n'};
+			const std::string d{static_cast<char>(y), 'N'};
+			if (equalsIgnoringCase(a, b) == want && equalsIgnoringCase(b, a) == want &&
+			    (!PartyNameLookup::firstLettersDiffer(c, d) || !want))
+				continue;
+			if (wrong++ == 0) firstWrong = std::to_string(x) + " and " + std::to_string(y);
+		}
+	EXPECT_EQ(wrong, 0) << "first at bytes " << firstWrong;
+	EXPECT_FALSE(equalsIgnoringCase("Amber", "Amber Union")) << "names of other lengths";
+	EXPECT_TRUE(equalsIgnoringCase("", ""));
+}
+
+// The ridings walks find a party by its line as the exact match first, then the first match without
+// regard to case, as a map of the exact names and indexOfIgnoringCase found it: names of one length
+// and of many, written in other cases, empty, longer than the length buckets and past 32 parties.
+TEST(LineLists, APartyIsFoundByItsLineAsByExactNameThenIgnoringCase) {
+	const std::string longName(70, 'q');
+	const std::string longOther = std::string(69, 'q') + "r";
+	const LineList nameLists[] = {
+	    {"Amber Union", "Cobalt Front", "amber union", "Heron Front", "Saffron League", "AMBER UNION"},
+	    {"", "Green", "green", "Gr\xC9" "en", "gr\xE9" "en", longName, "Q", "q", "\xC9" "lan", "\xE9" "LAN"},
+	    {"Heron Front", "Juniper Party", "Tide"},
+	    {},
+	};
+	LineList many;
+	for (int p = 0; p < 40; ++p) many.push_back("Party " + std::to_string(p % 35) + (p >= 35 ? "x" : ""));
+	many.push_back("PARTY 3");
+	const LineList lines = {"Amber Union", "amber UNION", "AMBER UNION", "amber union", "Cobalt front", "Heron Front",
+	                        "Heron", "", "green", "GREEN", "Gr\xC9" "EN", "GR\xC9" "EN", "gr\xE9" "en", "Aldric Ashcombe",
+	                        longName, std::string(70, 'Q'), longOther, "Q", "q", "Tide", "TIDE", "tide ",
+	                        "Party 3", "party 3", "PARTY 3", "Party 34", "Party 39", "party 37x", "9",
+	                        "\xC9" "lan", "\xE9" "lan", "\xC9" "LAN"};
+	auto reference = [](const LineList& names, const std::string& line) {
+		const auto exact = std::find(names.begin(), names.end(), line);
+		return exact != names.end() ? static_cast<int>(exact - names.begin()) : indexOfIgnoringCase(names, line);
+	};
+	std::vector<const LineList*> lists{&many};
+	for (const LineList& names : nameLists) lists.push_back(&names);
+	for (const LineList* names : lists) {
+		const PartyNameLookup lookup(*names);
+		for (const std::string& line : lines) {
+			EXPECT_EQ(lookup.find(line), reference(*names, line)) << "'" << line << "' among " << names->size();
+			EXPECT_EQ(lookup.contains(line), reference(*names, line) >= 0) << line;
+		}
+	}
+	EXPECT_EQ(PartyNameLookup(nameLists[0]).find("amber union"), 2) << "the exact name before an earlier case match";
+	EXPECT_EQ(PartyNameLookup(nameLists[0]).find("Amber UNION"), 0) << "else the first case match";
 }
 
 TEST(LineLists, PopsCopiesAndReadsPastTheEndRaise) {
