@@ -567,6 +567,14 @@ private:
 	void countTargetingComplete(std::vector<int64_t>& complete, std::vector<int64_t>& ridings) const;
 	// Whether each party runs in a region, or in any region for the nation's row.
 	std::array<bool, kMaxPlayers> partiesRunningIn(int region) const;
+	// A poll in two parts: its region rows as drawn (fog of war and all), which takes every random
+	// draw the poll makes, and everything else, made from those rows, which draws nothing.
+	std::vector<RidingRecord> drawPollRows(bool ownPoll);
+	void finishPoll(bool first, int player, PollData& snapshot, const std::vector<RidingRecord>& rows);
+	void fillPollRows(bool first, PollData& poll, const std::vector<RidingRecord>& rows);
+	// Whether the parties' own polls due today may be finished together, on several threads: every
+	// table the polls gather is gathered and every size they check is right, so none reports.
+	bool canFinishOwnPollsTogether(const std::vector<int>& parties) const;
 
 	// A party's own poll (none for an invalid party) and the leader and runner-up of one of its rows
 	// by decided + leaning in tenths.

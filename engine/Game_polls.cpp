@@ -7,6 +7,7 @@
 #include "foundation/Literal_forms.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Poll_data.h"
+#include "foundation/Poll_threads.h"
 #include "foundation/Primary_secondary_converter.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
@@ -80,25 +81,45 @@ void Game::takePoll(bool first, int player) {
 		if (!owner) return;
 		snapshot = &owner->getOwnPoll();
 	}
-	snapshot->setDaysSinceLastPoll(1);
-	fillPollData(first, *snapshot, player != -1);
-	computeProjectedSeats(first, *snapshot);
-	setPollPartyOrder(*snapshot);
+	finishPoll(first, player, *snapshot, drawPollRows(player != -1));
+}
+
+std::vector<RidingRecord> Game::drawPollRows(bool ownPoll) {
+	std::vector<RidingRecord> rows(static_cast<size_t>(numRegions));
+	for (int region = 0; region < numRegions; ++region) {
+		RidingRecord& row = rows[static_cast<size_t>(region)];
+		row = country->getElectorate(region).getRegionalShares();
+		if (fogOfWar)
+			shakeUpPercentageArray(row, 0, kLastBlurredCell, ownPoll ? kPrivatePollBlur : kPublicPollBlur, true,
+			                       region);
+	}
+	return rows;
+}
+
+void Game::finishPoll(bool first, int player, PollData& snapshot, const std::vector<RidingRecord>& rows) {
+	snapshot.setDaysSinceLastPoll(1);
+	fillPollRows(first, snapshot, rows);
+	computeProjectedSeats(first, snapshot);
+	setPollPartyOrder(snapshot);
 	if (player != -1) {
-		setPollCommentary(*snapshot, player, false);
-		setPollCommentary(*snapshot, player, true);
+		setPollCommentary(snapshot, player, false);
+		setPollCommentary(snapshot, player, true);
 	}
 	// The baseline takes the seats of the figures the snapshot held before this poll.
-	if (!first && snapshot->getSeats() && snapshot->getPercentages1stVote())
-		snapshot->getSeats()->setBaselineFirstPastPost(*snapshot->getPercentages1stVote());
-	updatePollPercentages(*snapshot, first);
-	Seats& seats = *snapshot->getSeats();
-	seats.setRidingWinners(*snapshot->getPercentages1stVote());
-	if (first) seats.setBaselineFirstPastPost(*snapshot->getPercentages1stVote());
+	if (!first && snapshot.getSeats() && snapshot.getPercentages1stVote())
+		snapshot.getSeats()->setBaselineFirstPastPost(*snapshot.getPercentages1stVote());
+	updatePollPercentages(snapshot, first);
+	Seats& seats = *snapshot.getSeats();
+	seats.setRidingWinners(*snapshot.getPercentages1stVote());
+	if (first) seats.setBaselineFirstPastPost(*snapshot.getPercentages1stVote());
+}
+
+void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
+	fillPollRows(first, poll, drawPollRows(ownPoll));
 }
 
 // The faster form reads and writes each riding's cells as one row; the literal form cell by cell.
-void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
+void Game::fillPollRows(bool first, PollData& poll, const std::vector<RidingRecord>& rows) {
 	const bool literal = literalForms();
 	const int numParties = getNumPlayers();
 	const int transferRounds = numParties - 2;
@@ -109,10 +130,7 @@ void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
 		if (oldLeader >= 0) poll.setPreviousRegionLeader(region, oldLeader);
 
 		const Electorate& electorate = country->getElectorate(region);
-		RidingRecord row = electorate.getRegionalShares();
-		if (fogOfWar)
-			shakeUpPercentageArray(row, 0, kLastBlurredCell, ownPoll ? kPrivatePollBlur : kPublicPollBlur, true,
-			                       region);
+		const RidingRecord& row = rows[static_cast<size_t>(region)];
 		poll.setRegionRow(region, row);
 		poll.setRegionRowChange(region, difference(row, oldRow, first));
 
@@ -535,6 +553,16 @@ void Game::doWeeklyPoll() {
 
 void Game::doPrivatePolls() {
 	const bool pollDay = isPollDay();
+	// A party's poll reads nothing that another's poll, the funds or the command points change, and
+	// writes only into the party's own poll. So once each poll's draws are made, in party order, the
+	// polls may be finished together on a few threads.
+	std::vector<int> due;
+	for (int party = 0; pollDay && party < getNumPlayers(); ++party)
+		if (players[party]->pollEveryDay && players[party]->privatePollPaid) due.push_back(party);
+	const int threads =
+	    poll_threads::threadsFor(country->getTotalRidings() * static_cast<int>(due.size()), static_cast<int>(due.size()));
+	const bool together = threads > 1 && canFinishOwnPollsTogether(due);
+	std::vector<std::vector<RidingRecord>> drawn;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		PollData& own = player.getOwnPoll();
@@ -548,7 +576,10 @@ void Game::doPrivatePolls() {
 		} else if (player.privatePollPaid) {
 			// Paid whatever the funds: running dry is tomorrow's out-of-money step's concern.
 			player.getPresident().changeFunds(-kPrivatePollCost * getMoneyScale());
-			takePoll(false, party);
+			if (together)
+				drawn.push_back(drawPollRows(true));
+			else
+				takePoll(false, party);
 			player.hasPrivatePoll = 1;
 		} else {
 			player.privatePollPaid = 1;
@@ -556,6 +587,48 @@ void Game::doPrivatePolls() {
 			recountCPUsed();
 		}
 	}
+	if (!together) return;
+	poll_threads::forEachItem(static_cast<int>(due.size()), threads, [&](int item) {
+		const int party = due[static_cast<size_t>(item)];
+		finishPoll(false, party, players[party]->getOwnPoll(), drawn[static_cast<size_t>(item)]);
+	});
+}
+
+bool Game::canFinishOwnPollsTogether(const std::vector<int>& parties) const {
+	const int numParties = getNumPlayers();
+	if (literalForms() || !pollBatch || parties.size() < 2 || numRegions > PollData::kMaxRegions) return false;
+	const int totalRidings = country->getTotalRidings();
+	int ridings = 0;
+	for (int region = 0; region < numRegions; ++region) {
+		const Electorate& electorate = country->getElectorate(region);
+		const int count = electorate.getNumRidings();
+		if (count < 0 || count > PollData::kMaxRidingsPerRegion || count != country->getNumRidings(region))
+			return false;
+		ridings += count;
+		// The averages are worked out on first reading after a move: here, before any thread reads them.
+		electorate.getRegionalShares();
+	}
+	if (ridings != totalRidings) return false;
+	// The first vote converts every riding's row at once, for every party, only where the table lists
+	// the game's parties; a party missing from it is reported.
+	if (converter && !converter->listsParties(getPartyNames())) return false;
+	auto fits = [&](const auto* table) {
+		return !table || (table->getNumPlayers() == numParties && table->getNumRegions() == numRegions &&
+		                  table->getNumRidings() == totalRidings);
+	};
+	for (int party : parties) {
+		const PollData& own = players[party]->getOwnPoll();
+		if (own.getNumPlayers() != numParties || own.getNumRegions() != numRegions ||
+		    !fits(own.getPercentages1stVote()) || !fits(own.getPercentages2ndVote()) || !fits(own.getSeats()))
+			return false;
+	}
+	// The tables every poll of the batch shares, gathered once here.
+	batchTargetingCounts();
+	for (int region = 0; region < numRegions; ++region) {
+		batchCandidateStrengths(region);
+		batchRidingsRunning(region);
+	}
+	return true;
 }
 
 const PollData* Game::ownPollOf(int player) const {

@@ -4,6 +4,7 @@
 #include "foundation/Country.h"
 #include "foundation/Literal_forms.h"
 #include "foundation/Poll_data.h"
+#include "foundation/Poll_threads.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
@@ -261,6 +262,29 @@ std::vector<PartyValues> candidateStrengthRows(const Game& game, int region) {
 	return strengths;
 }
 
+// The first of a region's riding rows of cells in the poll, which lie one after another, when the
+// poll holds every party's cells and the region's ridings all fit its table; else null, having
+// reported nothing.
+const int16_t* regionRidingCells(const PollData& poll, int region, int ridings, int numParties) {
+	if (ridings <= 0 || ridings > PollData::kMaxRidingsPerRegion || poll.getNumPlayers() < numParties ||
+	    region < 0 || region >= poll.getNumRegions())
+		return nullptr;
+	return poll.getRidingCells(region, 0);
+}
+
+// Every riding's projection of a region from its rows of cells, one row of shares each (sized by the
+// caller), with the strengths and weights read before: nothing here reports, draws, allocates or
+// reads shared state that anything changes, so regions may be projected on several threads at once.
+void projectRidingCells(const int16_t* cells, int numParties, int stages, const std::vector<PartyValues>& strengths,
+                        const RidingWeights& weights, std::vector<PartyValues>& shares) {
+	for (size_t riding = 0; riding < shares.size(); ++riding, cells += PollData::kRidingCells) {
+		PartyValues& values = shares[riding];
+		for (int party = 0; party < numParties; ++party)
+			values[party] = cells[2 * party] + cells[2 * party + 1];
+		transferRidingStages(values, strengths[riding].data(), numParties, stages, weights);
+	}
+}
+
 // Every riding's projection of a region: the literal form projects each riding as projectRiding does;
 // the faster form reads the candidates' strengths once for the region and works in whole numbers.
 std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int stages, const PollData& poll,
@@ -285,6 +309,10 @@ std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int 
 	    sharedStrengths ? std::vector<PartyValues>() : candidateStrengthRows(game, region);
 	const std::vector<PartyValues>& strengths = sharedStrengths ? *sharedStrengths : ownStrengths;
 	const bool rows = poll.getNumPlayers() >= numParties;
+	if (const int16_t* cells = regionRidingCells(poll, region, ridings, numParties)) {
+		projectRidingCells(cells, numParties, stages, strengths, weights, shares);
+		return shares;
+	}
 	for (int riding = 0; riding < ridings; ++riding) {
 		PartyValues& values = shares[riding];
 		// getRidingPercentage of every party, read from the riding's row of cells.
@@ -455,10 +483,38 @@ Game::PreferentialProjection Game::getPreferentialProjection(int stages, const P
 		}
 		transferStages(values, numParties, stages, scores,
 		               [&localTerms](int party) { return localTerms[party]; });
-		if (region < numRegions)
+	}
+
+	// The ridings: where every region's cells lie in the table, the regions are projected on a few
+	// threads, everything they read gathered first; otherwise region by region as a region alone is.
+	std::vector<const int16_t*> cells(static_cast<size_t>(numRegions));
+	std::vector<const std::vector<PartyValues>*> strengths(static_cast<size_t>(numRegions));
+	std::vector<std::vector<PartyValues>> ownStrengths(batchCandidateStrengths(0) ? 0 : numRegions);
+	bool inTable = true;
+	int totalRidings = 0;
+	for (int region = 0; region < numRegions && inTable; ++region) {
+		const int count = country->getElectorate(region).getNumRidings();
+		cells[region] = regionRidingCells(poll, region, count, numParties);
+		inTable = cells[region] != nullptr || count == 0;
+		if (const auto* shared = batchCandidateStrengths(region)) {
+			strengths[region] = shared;
+		} else {
+			ownStrengths[region] = candidateStrengthRows(*this, region);
+			strengths[region] = &ownStrengths[region];
+		}
+		projection.ridings[region].resize(static_cast<size_t>(count));
+		totalRidings += count;
+	}
+	if (!inTable) {
+		for (int region = 0; region < numRegions; ++region)
 			projection.ridings[region] = projectRegionRidings(*this, region, stages, poll, scores, &weights,
 			                                                  batchCandidateStrengths(region));
+		return projection;
 	}
+	poll_threads::forEachItem(numRegions, poll_threads::threadsFor(totalRidings, numRegions), [&](int region) {
+		projectRidingCells(cells[region], numParties, stages, *strengths[region], weights,
+		                   projection.ridings[region]);
+	});
 	return projection;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/Poll_data.h"
 
 #include "foundation/E_functions_data.h"
+#include "foundation/Poll_threads.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -243,13 +244,26 @@ std::unique_ptr<PollData> PollData::copyWithRidings(int ridings) const {
 	copy->numRidings =
 	    sizeWithinCapacity(ridings, kMaxRegions * kMaxRidingsPerRegion, "riding count", "error in PollData::PollData");
 	copy->daysSinceLastPoll = daysSinceLastPoll;
-	*copy->tables = *tables;
-	// copyTo leaves the reserved seat tables as a new snapshot has them.
-	copy->tables->reservedSeatsA.fill(0);
-	copy->tables->reservedSeatsB.fill(0);
-	if (percentages1stVote) copy->percentages1stVote = std::make_unique<Percentages>(*percentages1stVote);
-	if (percentages2ndVote) copy->percentages2ndVote = std::make_unique<Percentages>(*percentages2ndVote);
-	if (seats) copy->seats = std::make_unique<Seats>(*seats);
+	// Most of a large copy's time goes to first touching the memory it fills, so in a large country
+	// the four tables are copied side by side, each into its own place.
+	poll_threads::forEachItem(4, poll_threads::threadsFor(copy->numRidings, 4), [&](int part) {
+		switch (part) {
+		case 0:
+			*copy->tables = *tables;
+			// copyTo leaves the reserved seat tables as a new snapshot has them.
+			copy->tables->reservedSeatsA.fill(0);
+			copy->tables->reservedSeatsB.fill(0);
+			break;
+		case 1:
+			if (percentages1stVote) copy->percentages1stVote = std::make_unique<Percentages>(*percentages1stVote);
+			break;
+		case 2:
+			if (percentages2ndVote) copy->percentages2ndVote = std::make_unique<Percentages>(*percentages2ndVote);
+			break;
+		default:
+			if (seats) copy->seats = std::make_unique<Seats>(*seats);
+		}
+	});
 	return copy;
 }
 

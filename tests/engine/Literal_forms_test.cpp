@@ -10,6 +10,7 @@
 #include "foundation/Literal_forms.h"
 #include "foundation/New_game.h"
 #include "foundation/Poll_data.h"
+#include "foundation/Poll_threads.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
@@ -19,6 +20,8 @@
 #include "tools/Max_scenario.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 NewGameChoices campaignChoices() {
@@ -182,6 +185,27 @@ TEST(LiteralForms, APreferentialCountryPollsTheSameBothWays) {
 	ASSERT_EQ(faster.size(), literal.size());
 	for (size_t line = 0; line < faster.size(); ++line)
 		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+// The same week with every region's projection and every party's own poll spread over threads, one
+// riding being worth a thread, against the literal forms: the draws stay in party order and each
+// thread writes only its own poll or region, so whichever thread runs what, nothing differs.
+TEST(LiteralForms, APreferentialCountryPollsTheSameOnSeveralThreads) {
+	if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one thread only on this machine";
+	TempDir dir;
+	writeMaxScenario(dir.file("country"), ScenarioSize{5, 9, 16});
+	ErrorBoxCapture boxes;
+	const poll_threads::RidingsPerThreadScope everyRiding(1);
+	ASSERT_GT(poll_threads::threadsFor(45, 5), 1);
+	const LineList literal = playPreferentialCountry(true, dir.file("country"), 7);
+	for (int run = 0; run < 2; ++run) {
+		const LineList threaded = playPreferentialCountry(false, dir.file("country"), 7);
+		ASSERT_GT(threaded.size(), 1000u);
+		ASSERT_EQ(threaded.size(), literal.size());
+		for (size_t line = 0; line < threaded.size(); ++line)
+			ASSERT_EQ(threaded[line], literal[line]) << "run " << run << ", first difference at line " << line;
+	}
 	EXPECT_EQ(boxes.count(), 0u);
 }
 

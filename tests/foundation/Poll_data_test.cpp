@@ -1,5 +1,6 @@
 #include "foundation/Poll_data.h"
 
+#include "foundation/Poll_threads.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -244,18 +245,22 @@ TEST(PollData, CopyGivesTheTargetItsOwnPercentagesAndSeats) {
 }
 
 // A copy made at once is what copyTo makes of a never-filled snapshot, filled or not, and owns its
-// percentages and seats.
+// percentages and seats; alike when its tables are copied side by side on several threads.
 TEST(PollData, ACopyWithRidingsIsAFreshSnapshotCopiedInto) {
 	ErrorBoxCapture boxes;
-	for (const PollData& source : {makeFilled(), PollData(kParties, kRegions, 3)}) {
-		PollData expected(kParties, kRegions, 99);
-		source.copyTo(expected);
-		const std::unique_ptr<PollData> copy = source.copyWithRidings(99);
-		EXPECT_EQ(*copy, expected);
-		EXPECT_EQ(copy->getNumRidings(), 99);
-		if (source.getSeats()) {
-			EXPECT_NE(copy->getSeats(), source.getSeats());
-			EXPECT_NE(copy->getPercentages1stVote(), source.getPercentages1stVote());
+	for (const int ridingsPerThread : {poll_threads::ridingsPerThread(), 1}) {
+		const poll_threads::RidingsPerThreadScope threads(ridingsPerThread);
+		for (const PollData& source : {makeFilled(), PollData(kParties, kRegions, 3)}) {
+			PollData expected(kParties, kRegions, 99);
+			source.copyTo(expected);
+			const std::unique_ptr<PollData> copy = source.copyWithRidings(99);
+			EXPECT_EQ(*copy, expected) << ridingsPerThread << " ridings a thread";
+			EXPECT_EQ(copy->getNumRidings(), 99);
+			if (source.getSeats()) {
+				EXPECT_NE(copy->getSeats(), source.getSeats());
+				EXPECT_NE(copy->getPercentages1stVote(), source.getPercentages1stVote());
+				EXPECT_NE(copy->getPercentages2ndVote(), nullptr);
+			}
 		}
 	}
 	EXPECT_EQ(boxes.count(), 0u);
