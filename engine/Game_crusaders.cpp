@@ -56,9 +56,18 @@ void Game::runFootSoldiers() {
 			Electorate& electorate = country->getElectorate(region);
 			electorate.getCandidateStrengths(partyName, strengths);
 			const RegionInfo* info = player.getRegionInfo(region);
+			// The boxes' counts as the region keeps them; a riding past them asks for its box,
+			// which reports it.
+			const int* soldiers = info && !literal ? info->getFootSoldierCounts() : nullptr;
+			const int counted = soldiers ? info->getSeatCount() : 0;
 			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-				const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
-				const int rolls = (box ? box->getNumFootSoldiers() : 0) + 1;
+				int rolls = 1;
+				if (riding < counted) {
+					rolls += soldiers[riding];
+				} else {
+					const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
+					rolls += box ? box->getNumFootSoldiers() : 0;
+				}
 				const int strength = literal
 				                         ? getRidingStrength(region, riding, partyName, party)
 				                         : strengths[riding] + (player.getHQ().isTargetingComplete(region, riding) ? 1 : 0);
@@ -116,12 +125,16 @@ void Game::advanceThemes() {
 }
 
 // Every party rolls in every riding: the literal form scores each riding by name through
-// getTargetingScore; the faster form reads the party's columns of the region once and scores from them.
+// getTargetingScore; the faster form reads the party's columns of the region once and scores from
+// them. The literal form seats each recruit as it is drawn; the faster one draws the recruit's skill
+// at the same point and seats the region's recruits after its last roll, as no roll of the region
+// reads another riding's box.
 void Game::recruitFootSoldiers() {
 	const bool literal = literalForms();
 	// Kept from region to region.
 	std::vector<bool> running;
 	std::vector<int> strengths;
+	std::vector<std::pair<FootSoldiersBox*, int>> recruits;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const HQ& hq = player.getHQ();
@@ -136,9 +149,11 @@ void Game::recruitFootSoldiers() {
 				electorate.getCandidateStrengths(partyName, strengths);
 				regionalTerms = electorate.getMomentumScore(party) + player.getHowEstablishedModifier();
 			}
+			// The boxes' counts as the region keeps them, read before the riding's recruit joins.
+			const int* soldiers = info ? info->getFootSoldierCounts() : nullptr;
 			// getTargetingScore from the columns read above.
 			auto targetingScore = [&](int riding, const FootSoldiersBox* box) {
-				if (!box || box->getNumFootSoldiers() >= 10 || !running[riding]) return 0;
+				if (!box || soldiers[riding] >= 10 || !running[riding]) return 0;
 				const int score = 3 * (strengths[riding] + (hq.isTargetingComplete(region, riding) ? 1 : 0)) +
 				                  regionalTerms;
 				return hq.isHelpingFootSoldiers(region, riding) ? 2 * score : score;
@@ -148,7 +163,10 @@ void Game::recruitFootSoldiers() {
 				const int score =
 				    literal ? getTargetingScore(region, riding, party) : targetingScore(riding, box);
 				if (!percentChance(score)) continue;
-				if (box) box->addFootSoldier();
+				if (box && literal)
+					box->addFootSoldier();
+				else if (box)
+					recruits.emplace_back(box, FootSoldier::drawSkill());
 				if (!hq.isTargeting(region, riding)) continue;
 				if (!written) addMessage(party, "", true);
 				written = true;
@@ -157,6 +175,12 @@ void Game::recruitFootSoldiers() {
 				                                 ? "New footsoldier in targeted constituency: " + place
 				                                 : "New footsoldier in soon-to-be targeted constituency: " + place);
 			}
+			// Each box is far from the last in memory; asked for together, they arrive together.
+			for (const auto& [box, skill] : recruits)
+				__builtin_prefetch(box, 1);
+			for (const auto& [box, skill] : recruits)
+				box->addFootSoldier(FootSoldier(skill));
+			recruits.clear();
 		}
 		if (written) addMessage(party, "", true);
 	}

@@ -195,3 +195,59 @@ TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 	EXPECT_NE(std::vector<std::string>(faster.begin(), faster.end() - 1),
 	          std::vector<std::string>(untouched.begin(), untouched.end() - 1));
 }
+
+// Recruits come region by region in the faster form, each with the skill drawn at its own roll;
+// over days of full ridings, targeting, foot-soldier help and a region whose boxes fall short of
+// its ridings, both forms must draw, seat and announce exactly the same recruits.
+TEST_F(GameFixture, RecruitsJoinTheSameInTheFasterAndLiteralForms) {
+	auto play = [this](bool literal) {
+		LiteralFormsScope forms(literal);
+		seedRandom(17);
+		setup = makeSetup(scenario);
+		auto game = build();
+		for (int party = 0; party < game->getNumPlayers(); ++party) {
+			Player& player = *game->getPlayer(party);
+			player.howEstablished = 5;
+			HQ& hq = player.getHQ();
+			hq.changeTargetingCP(2);
+			hq.toggleTargeting(0, party);
+			hq.toggleTargeting(1, 3 - party);
+			hq.toggleFootSoldierHelp(1, 3 - party);
+			hq.toggleFootSoldierHelp(2, 0);
+			for (int day = 0; day < 3; ++day)
+				hq.advanceTargeting();
+			hq.toggleTargeting(2, 1);
+			// One riding just short of full, one full.
+			for (int soldiers = 0; soldiers < 9; ++soldiers)
+				player.getRegionInfo(0)->getFootSoldiersBox(2)->addFootSoldier();
+			for (int soldiers = 0; soldiers < 10; ++soldiers)
+				player.getRegionInfo(2)->getFootSoldiersBox(3)->addFootSoldier();
+		}
+		// The last party's record of region 1 holds fewer boxes than the region has ridings.
+		game->getPlayer(2)->getRegionInfo(1)->createFootSoldierBoxes(kRidings - 1);
+		LineList seen;
+		for (int day = 0; day < 12; ++day) {
+			for (int party = 0; party < game->getNumPlayers(); ++party)
+				game->getPlayer(party)->turnSummary.clear();
+			game->recruitFootSoldiers();
+			for (int party = 0; party < game->getNumPlayers(); ++party) {
+				const Player& player = *game->getPlayer(party);
+				seen.insert(seen.end(), player.turnSummary.begin(), player.turnSummary.end());
+				for (int region = 0; region < game->getNumRegions(); ++region)
+					player.getRegionInfo(region)->save(seen);
+			}
+			seen.push_back(std::to_string(random(1000000)));
+		}
+		return seen;
+	};
+	const LineList faster = play(false);
+	const LineList literal = play(true);
+	ASSERT_EQ(faster.size(), literal.size());
+	for (size_t line = 0; line < faster.size(); ++line)
+		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	EXPECT_GT(std::count_if(faster.begin(), faster.end(),
+	                        [](const std::string& line) { return line.rfind("New footsoldier in targeted", 0) == 0; }),
+	          0);
+	// The short record's missing box is reported: the walk reached it.
+	EXPECT_GT(boxes.count(), 0u);
+}
