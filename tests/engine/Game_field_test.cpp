@@ -183,9 +183,17 @@ TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 			game->getPlayer(0)->getHQ().toggleTargeting(1, 3);
 			for (int day = 0; day < 3; ++day)
 				game->getPlayer(0)->getHQ().advanceTargeting();
+			// A theme slot aimed at a party that does not play: its wins go to moveVoters, which
+			// reports them between the steps won around them.
+			Theme& theme = game->getPlayer(2)->getTheme();
+			for (int topic = 0; !theme.isSlotUsed(0) && topic < Theme::kNumTopics; ++topic)
+				theme.setIssueForSlot(topic, 0);
+			theme.setWhoForSlot(7, 0);
 			for (int day = 0; day < 5; ++day)
 				game->runFootSoldiers();
 			LineList seen;
+			seen.push_back(std::to_string(boxes.count()));
+			boxes.clear();
 			game->getCountry().save(seen);
 			seen.push_back(std::to_string(random(1000000)));
 			return seen;
@@ -195,6 +203,7 @@ TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 		ASSERT_EQ(faster.size(), literal.size());
 		for (size_t line = 0; line < faster.size(); ++line)
 			ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+		EXPECT_NE(faster[0], "0") << "no move went to moveVoters";
 		LineList untouched;
 		setup = makeSetup(scenario);
 		build()->getCountry().save(untouched);
