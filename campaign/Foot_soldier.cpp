@@ -3,7 +3,13 @@
 #include "foundation/Money_scale.h"
 #include "foundation/Random.h"
 
-FootSoldier::FootSoldier() : skill(random(5) + 1), cost(10 * getMoneyScale()) {}
+FootSoldier::FootSoldier() : FootSoldier(drawSkill()) {}
+
+FootSoldier::FootSoldier(int drawnSkill) : skill(drawnSkill), cost(10 * getMoneyScale()) {}
+
+int FootSoldier::drawSkill() {
+	return random(5) + 1;
+}
 
 void FootSoldier::save(SaveLines lines) const {
 	for (int value : {skill, task, focusIssue, focusWho, cost, maxTask})

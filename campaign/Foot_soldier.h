@@ -9,6 +9,10 @@ class FootSoldier {
 public:
 	// A new recruit with a random skill 1..5, campaigning.
 	FootSoldier();
+	// The same recruit with its skill drawn beforehand by drawSkill, for a step that draws in one
+	// place and seats the recruit later.
+	explicit FootSoldier(int drawnSkill);
+	static int drawSkill();
 
 	int getSkill() const { return skill; }
 	// 0 campaigning, 1 fundraising.

@@ -15,8 +15,23 @@ const Upgrade& FootSoldiersBox::newCreation() {
 	return creation;
 }
 
+FootSoldiersBox& FootSoldiersBox::operator=(const FootSoldiersBox& other) {
+	soldiers = other.soldiers;
+	creation = other.creation;
+	morale = other.morale;
+	recruitmentChargedOn = other.recruitmentChargedOn;
+	countChanged();
+	return *this;
+}
+
 void FootSoldiersBox::addFootSoldier() {
 	soldiers.emplace_back();
+	countChanged();
+}
+
+void FootSoldiersBox::addFootSoldier(const FootSoldier& recruit) {
+	soldiers.push_back(recruit);
+	countChanged();
 }
 
 const FootSoldier* FootSoldiersBox::soldierAt(int i, const char* caller) const {
@@ -78,6 +93,11 @@ int FootSoldiersBox::load(const SaveText& lines, int index) {
 		throw FileError("foot soldier count " + std::to_string(count) + " does not fit the lines left", "",
 		                index);
 	++index;
+	// A load that fails part way still leaves the region's count at what the box holds.
+	const struct Recount {
+		FootSoldiersBox& box;
+		~Recount() { box.countChanged(); }
+	} recount{*this};
 	soldiers.clear();
 	for (int n = 0; n < count; ++n) {
 		// Built as a recruit, then every field taken from the save.

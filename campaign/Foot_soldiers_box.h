@@ -12,9 +12,16 @@
 class FootSoldiersBox {
 public:
 	FootSoldiersBox() = default;
+	// A copy stands on its own: it keeps no region's count (RegionInfo binds its own boxes). An
+	// assigned box keeps the count it is bound to and brings it up to date.
+	FootSoldiersBox(const FootSoldiersBox& other) = default;
+	FootSoldiersBox(FootSoldiersBox&& other) noexcept = default;
+	FootSoldiersBox& operator=(const FootSoldiersBox& other);
 
 	// The box sets no upper limit; the window asks canAddFootSoldier (fewer than five) first.
 	void addFootSoldier();
+	// A recruit made beforehand (see FootSoldier::drawSkill).
+	void addFootSoldier(const FootSoldier& recruit);
 	bool canAddFootSoldier() const { return getNumFootSoldiers() < 5; }
 	int getNumFootSoldiers() const { return static_cast<int>(soldiers.size()); }
 
@@ -47,6 +54,27 @@ public:
 	bool operator==(const FootSoldiersBox& other) const = default;
 
 private:
+	friend class RegionInfo;
+	// Where the region keeps this box's soldier count for the daily steps, which read every riding
+	// of every party: the boxes are large, so reading the count from each box costs a trip to
+	// memory per riding. It belongs to the place the box is stored in, so a copy does not take it
+	// and boxes compare equal whatever they are bound to.
+	struct RegionCount {
+		int* at = nullptr;
+		RegionCount() = default;
+		RegionCount(const RegionCount&) {}
+		RegionCount& operator=(const RegionCount&) { return *this; }
+		bool operator==(const RegionCount&) const { return true; }
+	};
+	// Every change of the soldier list ends here.
+	void countChanged() {
+		if (regionCount.at) *regionCount.at = getNumFootSoldiers();
+	}
+	void bindCount(int* at) {
+		regionCount.at = at;
+		countChanged();
+	}
+
 	const FootSoldier* soldierAt(int i, const char* caller) const;
 	// The build every box starts with; its copies share its level lists.
 	static const Upgrade& newCreation();
@@ -54,4 +82,5 @@ private:
 	std::vector<FootSoldier> soldiers;
 	Upgrade creation = newCreation();
 	int morale = 0;
+	RegionCount regionCount;
 };

@@ -10,6 +10,50 @@ RegionInfo::RegionInfo()
     : office(4, {"None", "Outpost", "War-room", "Comm Center", "Headquarters"}, {"3", "3", "3", "3"},
              {"0", "1", "2", "3"}) {}
 
+RegionInfo::RegionInfo(const RegionInfo& other)
+    : seatCount(other.seatCount), office(other.office), footSoldiers(other.footSoldiers),
+      spareInt1(other.spareInt1), activityBonus(other.activityBonus), spareInt2(other.spareInt2) {
+	bindCounts();
+}
+
+RegionInfo::RegionInfo(RegionInfo&& other) noexcept
+    : seatCount(other.seatCount), office(std::move(other.office)), footSoldiers(std::move(other.footSoldiers)),
+      spareInt1(other.spareInt1), activityBonus(other.activityBonus), spareInt2(other.spareInt2) {
+	bindCounts();
+	other.bindCounts();
+}
+
+RegionInfo& RegionInfo::operator=(const RegionInfo& other) {
+	if (this == &other) return *this;
+	seatCount = other.seatCount;
+	office = other.office;
+	footSoldiers = other.footSoldiers;
+	spareInt1 = other.spareInt1;
+	activityBonus = other.activityBonus;
+	spareInt2 = other.spareInt2;
+	bindCounts();
+	return *this;
+}
+
+RegionInfo& RegionInfo::operator=(RegionInfo&& other) noexcept {
+	if (this == &other) return *this;
+	seatCount = other.seatCount;
+	office = std::move(other.office);
+	footSoldiers = std::move(other.footSoldiers);
+	spareInt1 = other.spareInt1;
+	activityBonus = other.activityBonus;
+	spareInt2 = other.spareInt2;
+	bindCounts();
+	other.bindCounts();
+	return *this;
+}
+
+void RegionInfo::bindCounts() {
+	soldierCounts.assign(footSoldiers.size(), 0);
+	for (size_t riding = 0; riding < footSoldiers.size(); ++riding)
+		footSoldiers[riding].bindCount(&soldierCounts[riding]);
+}
+
 void RegionInfo::createFootSoldierBoxes(int seats) {
 	if (seats < 0 || seats > kMaxSeats) {
 		showErrorBox("a region cannot hold " + std::to_string(seats) + " ridings",
@@ -18,6 +62,7 @@ void RegionInfo::createFootSoldierBoxes(int seats) {
 	}
 	seatCount = seats;
 	footSoldiers.assign(static_cast<size_t>(seats), FootSoldiersBox());
+	bindCounts();
 }
 
 FootSoldiersBox* RegionInfo::noSuchRiding(int riding) {
@@ -58,6 +103,7 @@ int RegionInfo::load(const SaveText& lines, int index) {
 	++index;
 	seatCount = seats;
 	footSoldiers.assign(static_cast<size_t>(seats), FootSoldiersBox());
+	bindCounts();
 	for (FootSoldiersBox& box : footSoldiers)
 		index = box.load(lines, index);
 	return index;

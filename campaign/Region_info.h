@@ -16,6 +16,11 @@ public:
 
 	// No ridings; an office that nothing in play advances.
 	RegionInfo();
+	// A copy binds its own boxes to its own counts.
+	RegionInfo(const RegionInfo& other);
+	RegionInfo(RegionInfo&& other) noexcept;
+	RegionInfo& operator=(const RegionInfo& other);
+	RegionInfo& operator=(RegionInfo&& other) noexcept;
 
 	// Gives the region its ridings, each with a new empty foot-soldier box. A count outside
 	// 0..kMaxSeats is reported and leaves the region without ridings.
@@ -31,6 +36,9 @@ public:
 	}
 	// The party's foot soldiers over every riding of the region.
 	int getNumFootSoldiers() const;
+	// The foot soldiers of every riding in riding order (getSeatCount() entries), kept up to date by
+	// the boxes, for the daily steps that walk every riding of every party.
+	const int* getFootSoldierCounts() const { return soldierCounts.data(); }
 
 	const Upgrade& getOffice() const { return office; }
 	// 0 in every game; a leader's activity in the region takes it as its regional modifier.
@@ -45,6 +53,8 @@ public:
 private:
 	// Reports the riding and gives no box.
 	static FootSoldiersBox* noSuchRiding(int riding);
+	// Points every box at its entry of soldierCounts, which then holds the boxes' counts.
+	void bindCounts();
 
 	int seatCount = 0;
 	Upgrade office;
@@ -52,4 +62,6 @@ private:
 	int spareInt1 = 0;
 	int activityBonus = 0;
 	int spareInt2 = 0;
+	// The count of each box, written by the box on every change.
+	std::vector<int> soldierCounts;
 };

@@ -7,7 +7,10 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 // What a crusader's barnstorming day costs, times the money scale.
@@ -26,14 +29,22 @@ int Game::getThemeTarget(int party, int topic) const {
 
 // The heaviest step of a day on a large country: the candidate strengths are looked up once per
 // party and region rather than by name on every roll, the theme's slots and targets once per
-// party, as no roll changes the theme, and the voters move without moveVoters checking again what
-// the loops hold (the literal form asks for each on every roll).
+// party, as no roll changes the theme, and the voters move as shiftVoters moves them for an acting
+// party in one riding, without moveVoters checking again what the loops hold (the literal form asks
+// for each on every roll and moves through moveVoters).
 void Game::runFootSoldiers() {
 	const bool literal = literalForms();
-	std::vector<int> strengths;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const std::string& partyName = player.getPresident().getPartyName();
+		// shiftVoters' power for the party: the difficulty weakens or strengthens a human party.
+		int power = kFootSoldierPower;
+		if (player.computer == 0) {
+			if (difficulty == 2 && power != 1)
+				power -= 1;
+			else if (difficulty == 0)
+				power += 1;
+		}
 		const Theme& theme = player.getTheme();
 		std::array<int, Theme::kNumSlots> slotTopics{};
 		for (int slot = 0; slot < Theme::kNumSlots; ++slot)
@@ -54,14 +65,24 @@ void Game::runFootSoldiers() {
 		};
 		for (int region = 0; region < numRegions; ++region) {
 			Electorate& electorate = country->getElectorate(region);
-			electorate.getCandidateStrengths(partyName, strengths);
+			const int32_t* strengths = literal ? nullptr : electorate.getPartyColumns(partyName).strengths;
 			const RegionInfo* info = player.getRegionInfo(region);
+			// The boxes' counts as the region keeps them; a riding past them asks for its box,
+			// which reports it.
+			const int* soldiers = info && !literal ? info->getFootSoldierCounts() : nullptr;
+			const int counted = soldiers ? info->getSeatCount() : 0;
 			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-				const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
-				const int rolls = (box ? box->getNumFootSoldiers() : 0) + 1;
-				const int strength = literal
-				                         ? getRidingStrength(region, riding, partyName, party)
-				                         : strengths[riding] + (player.getHQ().isTargetingComplete(region, riding) ? 1 : 0);
+				int rolls = 1;
+				if (riding < counted) {
+					rolls += soldiers[riding];
+				} else {
+					const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
+					rolls += box ? box->getNumFootSoldiers() : 0;
+				}
+				const int strength =
+				    literal
+				        ? getRidingStrength(region, riding, partyName, party)
+				        : strengths[riding] + (player.getHQ().isTargetingComplete(region, riding) ? 1 : 0);
 				for (int roll = 0; roll < rolls; ++roll) {
 					int topic = 0;
 					int about = 0;
@@ -69,10 +90,20 @@ void Game::runFootSoldiers() {
 					if (!percentChance(strength * 10)) continue;
 					// The region, riding and acting party are the loops' own; a target or topic out
 					// of range is left to moveVoters to report.
-					if (literal || !isValidPlayer(about) || topic < 0 || topic >= kNumTopics)
+					if (literal || !isValidPlayer(about) || topic < 0 || topic >= kNumTopics) {
 						moveVoters(region, kFootSoldierPower, topic, party, about, riding, 0, "fs");
-					else
-						shiftVoters(electorate, kFootSoldierPower, topic, party, about, riding);
+						continue;
+					}
+					// One pass per ten of power, each drawing its chance; a voter comes from the
+					// undecided when the party speaks for itself or on a coin's toss, else from the
+					// target's leaning voters.
+					int left = power;
+					do {
+						if (percentChance(left * 10))
+							electorate.stepToParty(party, party == about || random(2) != 0 ? -1 : about,
+							                       riding);
+						left -= 10;
+					} while (left > 0);
 				}
 			}
 		}
@@ -116,12 +147,14 @@ void Game::advanceThemes() {
 }
 
 // Every party rolls in every riding: the literal form scores each riding by name through
-// getTargetingScore; the faster form reads the party's columns of the region once and scores from them.
+// getTargetingScore; the faster form reads the party's columns of the region once and scores from
+// them. The literal form seats each recruit as it is drawn; the faster one draws the recruit's skill
+// at the same point and seats the region's recruits after its last roll, as no roll of the region
+// reads another riding's box.
 void Game::recruitFootSoldiers() {
 	const bool literal = literalForms();
 	// Kept from region to region.
-	std::vector<bool> running;
-	std::vector<int> strengths;
+	std::vector<std::pair<FootSoldiersBox*, int>> recruits;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const HQ& hq = player.getHQ();
@@ -131,14 +164,18 @@ void Game::recruitFootSoldiers() {
 			const Electorate& electorate = country->getElectorate(region);
 			RegionInfo* info = player.getRegionInfo(region);
 			int regionalTerms = 0;
+			Electorate::PartyColumns columns{};
 			if (!literal) {
-				electorate.getRidingsRunning(partyName, running);
-				electorate.getCandidateStrengths(partyName, strengths);
+				columns = electorate.getPartyColumns(partyName);
 				regionalTerms = electorate.getMomentumScore(party) + player.getHowEstablishedModifier();
 			}
+			const int32_t* strengths = columns.strengths;
+			const uint8_t* running = columns.running;
+			// The boxes' counts as the region keeps them, read before the riding's recruit joins.
+			const int* soldiers = info ? info->getFootSoldierCounts() : nullptr;
 			// getTargetingScore from the columns read above.
 			auto targetingScore = [&](int riding, const FootSoldiersBox* box) {
-				if (!box || box->getNumFootSoldiers() >= 10 || !running[riding]) return 0;
+				if (!box || soldiers[riding] >= 10 || !running[riding]) return 0;
 				const int score = 3 * (strengths[riding] + (hq.isTargetingComplete(region, riding) ? 1 : 0)) +
 				                  regionalTerms;
 				return hq.isHelpingFootSoldiers(region, riding) ? 2 * score : score;
@@ -148,7 +185,10 @@ void Game::recruitFootSoldiers() {
 				const int score =
 				    literal ? getTargetingScore(region, riding, party) : targetingScore(riding, box);
 				if (!percentChance(score)) continue;
-				if (box) box->addFootSoldier();
+				if (box && literal)
+					box->addFootSoldier();
+				else if (box)
+					recruits.emplace_back(box, FootSoldier::drawSkill());
 				if (!hq.isTargeting(region, riding)) continue;
 				if (!written) addMessage(party, "", true);
 				written = true;
@@ -157,6 +197,12 @@ void Game::recruitFootSoldiers() {
 				                                 ? "New footsoldier in targeted constituency: " + place
 				                                 : "New footsoldier in soon-to-be targeted constituency: " + place);
 			}
+			// Each box is far from the last in memory; asked for together, they arrive together.
+			for (const auto& [box, skill] : recruits)
+				__builtin_prefetch(box, 1);
+			for (const auto& [box, skill] : recruits)
+				box->addFootSoldier(FootSoldier(skill));
+			recruits.clear();
 		}
 		if (written) addMessage(party, "", true);
 	}
@@ -184,14 +230,29 @@ void Game::toggleCrusaderRest() {
 	}
 }
 
+// Nothing here changes what a region weighs for the party, so the faster form works the weights out
+// once per party for all its crusaders that follow them; the literal form again for each.
 void Game::moveCrusaders() {
+	const bool literal = literalForms();
+	std::vector<int> weights;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		CrusadersBox& crusaders = player.getHQ().crusaders;
+		bool weighed = false;
+		auto pickByWeights = [&] {
+			if (literal) return pickWeightedRegion(party, 1);
+			if (!weighed) {
+				weights.resize(static_cast<size_t>(std::max(numRegions, 0)));
+				for (int region = 0; region < numRegions; ++region)
+					weights[region] = getRegionWeight(region, party, 1);
+				weighed = true;
+			}
+			return pickRegionByWeights(weights);
+		};
 		for (int i = 0; i < crusaders.getNumCrusaders(); ++i) {
 			int destination = crusaders.getCrusaderRegion(i);
 			switch (crusaders.getCrusaderMode(i)) {
-			case FollowWeights: destination = pickWeightedRegion(party, 1); break;
+			case FollowWeights: destination = pickByWeights(); break;
 			case FollowLeader: destination = player.getPresident().getCurrentRegion(); break;
 			case FollowSecondCampaigner: destination = player.getVeep().currentRegion; break;
 			default: break;

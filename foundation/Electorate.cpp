@@ -239,6 +239,18 @@ void Electorate::indexCandidates() {
 	candidateRuns.resize(ridingValues.size());
 	for (size_t cell = 0; cell < ridingValues.size(); ++cell)
 		candidateRuns[cell] = hasCandidate(ridingValues[cell]) ? 1 : 0;
+	const size_t ridings = static_cast<size_t>(numRidings);
+	const size_t columns = static_cast<size_t>(numPartyColumns());
+	runningColumns.assign((columns + 1) * ridings, 0);
+	strengthColumns.assign((columns + 1) * ridings, 0);
+	for (size_t riding = 0; riding < ridings; ++riding)
+		for (size_t column = 0; column < columns; ++column) {
+			const size_t cell = riding * columns + column;
+			if (cell >= candidateRuns.size() || !candidateRuns[cell]) continue;
+			runningColumns[column * ridings + riding] = 1;
+			strengthColumns[column * ridings + riding] =
+			    cell < candidateStrengths.size() ? candidateStrengths[cell] : 0;
+		}
 }
 
 void Electorate::setupInitialPartyPercentages(const LeaderList& leaders, const LineList& trendBlock,
@@ -371,14 +383,6 @@ void Electorate::makePercentagesSumTo100() {
 			record[cell] = static_cast<int32_t>(std::trunc(record[cell] * factor));
 	}
 	markChanged();
-}
-
-void Electorate::markChanged() {
-	closeRidingsParties = -1;
-	if (literalForms())
-		computeRegionalAverages();
-	else
-		averagesStale = true;
 }
 
 void Electorate::computeRegionalAverages() const {
@@ -723,6 +727,13 @@ void Electorate::getCandidateStrengths(const std::string& partyName, std::vector
 		const size_t cell = static_cast<size_t>(riding) * columns + column;
 		if (candidateRuns[cell]) strengths[riding] = candidateStrengths[cell];
 	}
+}
+
+Electorate::PartyColumns Electorate::getPartyColumns(const std::string& partyName) const {
+	const int found = getPartyColumn(partyName);
+	const size_t column = static_cast<size_t>(found < 0 ? numPartyColumns() : found);
+	const size_t start = column * static_cast<size_t>(numRidings);
+	return {strengthColumns.data() + start, runningColumns.data() + start};
 }
 
 bool Electorate::isPartyListedInRegion(const std::string& partyName) const {

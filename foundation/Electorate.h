@@ -5,7 +5,9 @@
 // scenario and offers the elementary voter moves that every campaign action uses.
 
 #include "foundation/Line_list.h"
+#include "foundation/Literal_forms.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -70,6 +72,19 @@ public:
 	void moveBetweenParties(int gaining, int losing, int steps, int riding);
 	bool takeFromUndecided(int party, int amount, int riding);
 	int getVoterStep() const { return dynamism ? 10 : 5; }
+	// One step of one riding towards the party: moveUndecidedToParty(party, 1, riding), or with
+	// losing >= 0 moveBetweenParties(party, losing, 1, riding), inline for the foot soldiers' rolls
+	// of every riding. The caller has checked the party, the losing party and the riding.
+	void stepToParty(int party, int losing, int riding) {
+		RidingRecord& record = records[static_cast<size_t>(riding)];
+		int32_t& from = record[losing < 0 ? riding_record::kUndecided : riding_record::leaning(losing)];
+		const int moved = std::min(getVoterStep(), static_cast<int>(from));
+		if (moved > 0) {
+			from -= moved;
+			record[riding_record::leaning(party)] += moved;
+		}
+		markChanged();
+	}
 
 	// Momentum per party and topic (-2..2) and the scores derived from it.
 	void changeIssueMomentum(int party, int topic, int delta);
@@ -130,6 +145,14 @@ public:
 	// for the daily steps that walk every riding: one lookup by name instead of one per riding.
 	std::vector<int> getCandidateStrengths(const std::string& partyName) const;
 	void getCandidateStrengths(const std::string& partyName, std::vector<int>& strengths) const;
+	// The same strengths and where the party runs, riding by riding, as columns kept since the riding
+	// data was read, for the daily steps that walk every riding of every party: nothing is copied.
+	// All zero for a party that is not listed; valid until the riding data is read again.
+	struct PartyColumns {
+		const int32_t* strengths;
+		const uint8_t* running;
+	};
+	PartyColumns getPartyColumns(const std::string& partyName) const;
 
 	// Projections of regional poll percentages (values[], one per party) down to the ridings.
 	int getProjectedRidingPercentage(int value, int party, int riding) const;
@@ -160,7 +183,8 @@ private:
 	bool isRidingWithin(int riding, const char* caller) const;
 	bool isPartyWithin(int party, const char* caller) const;
 	bool areMoveArgumentsValid(int party, int riding, const char* caller) const;
-	// Fills candidateRuns from ridingValues, which change only when the riding data is read.
+	// Fills candidateRuns and the columns from ridingValues and candidateStrengths, which change
+	// only when the riding data is read.
 	void indexCandidates();
 	// The party's column among the per-riding-per-party lists, -1 when it has none.
 	int getPartyColumn(const std::string& partyName) const;
@@ -168,7 +192,13 @@ private:
 	void projectionLeader(const int* values, int riding, int numParties, int& leader, int& leaderValue,
 	                      int& runnerUpValue) const;
 	// Marks the averages stale; in the literal forms (Literal_forms.h) recomputes them at once.
-	void markChanged();
+	void markChanged() {
+		closeRidingsParties = -1;
+		if (literalForms())
+			computeRegionalAverages();
+		else
+			averagesStale = true;
+	}
 	int countCloseRidings(int party, int numParties) const;
 	void countAllCloseRidings(int numParties) const;
 
@@ -201,6 +231,10 @@ private:
 	// Per entry of ridingValues: 1 where the party runs a candidate. The polls read it for every
 	// riding and party.
 	std::vector<uint8_t> candidateRuns;
+	// candidateRuns and the strengths where a candidate runs, column after column (each numRidings
+	// long), then one column of zeros for a party without a column.
+	std::vector<uint8_t> runningColumns;
+	std::vector<int32_t> strengthColumns;
 	LineList spareLines;
 	int numRidings = 0;
 	std::vector<RidingRecord> records;

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 // A second campaigner as the new-game builder leaves it.
 Veep builtVeep() {
@@ -17,6 +21,13 @@ Veep builtVeep() {
 	veep.nextRegion = 2;
 	veep.bonuses = {1, -1, 2, 0, 3, 4, 5};
 	return veep;
+}
+
+// The counts a region keeps for the daily steps against what its boxes hold.
+void expectCountsMatchBoxes(const RegionInfo& info, const std::string& when) {
+	for (int riding = 0; riding < info.getSeatCount(); ++riding)
+		EXPECT_EQ(info.getFootSoldierCounts()[riding], info.getFootSoldiersBox(riding)->getNumFootSoldiers())
+		    << when << ", riding " << riding;
 }
 } // namespace
 
@@ -159,4 +170,76 @@ TEST(RegionInfo, SaveLoadRoundTripAndDamage) {
 	ASSERT_EQ(plain[27], "0");
 	expectEditFailsAtItsLine(plain, 27, "2000000000",
 	                         [](const LineList& l, int i) { return RegionInfo().load(l, i); });
+}
+
+// The daily steps read each riding's foot soldiers from the region's own table, not from the boxes:
+// every way a box changes, is copied, moved or loaded must leave that table at what the boxes hold.
+TEST(RegionInfo, TheCountsTheDayReadsFollowEveryChangeOfTheBoxes) {
+	ErrorBoxCapture boxes;
+	RegionInfo info;
+	info.createFootSoldierBoxes(4);
+	expectCountsMatchBoxes(info, "new boxes");
+	info.getFootSoldiersBox(1)->addFootSoldier();
+	info.getFootSoldiersBox(3)->addFootSoldier(FootSoldier(4));
+	info.getFootSoldiersBox(3)->addFootSoldier();
+	EXPECT_EQ(info.getFootSoldierCounts()[3], 2);
+	expectCountsMatchBoxes(info, "added");
+
+	// A box copied out stands on its own; one assigned in brings its count along.
+	FootSoldiersBox loose = *info.getFootSoldiersBox(3);
+	loose.addFootSoldier();
+	EXPECT_EQ(info.getFootSoldierCounts()[3], 2);
+	*info.getFootSoldiersBox(0) = loose;
+	EXPECT_EQ(info.getFootSoldierCounts()[0], 3);
+	*info.getFootSoldiersBox(3) = FootSoldiersBox();
+	EXPECT_EQ(info.getFootSoldierCounts()[3], 0);
+	expectCountsMatchBoxes(info, "assigned");
+
+	// Copies and moves each keep counts of their own boxes.
+	RegionInfo copy = info;
+	copy.getFootSoldiersBox(1)->addFootSoldier();
+	EXPECT_EQ(info.getFootSoldierCounts()[1], 1);
+	EXPECT_EQ(copy.getFootSoldierCounts()[1], 2);
+	RegionInfo assigned;
+	assigned = copy;
+	assigned.getFootSoldiersBox(2)->addFootSoldier();
+	EXPECT_EQ(copy.getFootSoldierCounts()[2], 0);
+	RegionInfo moved = std::move(assigned);
+	moved.getFootSoldiersBox(2)->addFootSoldier();
+	EXPECT_EQ(moved.getFootSoldierCounts()[2], 2);
+	RegionInfo moveAssigned;
+	moveAssigned = std::move(moved);
+	moveAssigned.getFootSoldiersBox(0)->addFootSoldier();
+	EXPECT_EQ(moveAssigned.getFootSoldierCounts()[0], 4);
+	for (const RegionInfo* each : {&info, &copy, &moveAssigned})
+		expectCountsMatchBoxes(*each, "copied and moved");
+	// A player's records live in a vector that moves them as it grows.
+	std::vector<RegionInfo> regions(1, info);
+	for (int more = 0; more < 20; ++more)
+		regions.push_back(copy);
+	regions[0].getFootSoldiersBox(1)->addFootSoldier();
+	regions[20].getFootSoldiersBox(1)->addFootSoldier();
+	EXPECT_EQ(regions[0].getFootSoldierCounts()[1], 2);
+	EXPECT_EQ(regions[20].getFootSoldierCounts()[1], 3);
+	for (const RegionInfo& region : regions)
+		expectCountsMatchBoxes(region, "grown");
+
+	// A load counts what it reads, also where a damaged soldier stops it part way through a box.
+	LineList lines;
+	copy.save(lines);
+	RegionInfo loaded;
+	loaded.createFootSoldierBoxes(6);
+	loaded.getFootSoldiersBox(5)->addFootSoldier();
+	EXPECT_EQ(loaded.load(lines, 0), static_cast<int>(lines.size()));
+	EXPECT_EQ(loaded, copy);
+	expectCountsMatchBoxes(loaded, "loaded");
+	// The office's 26 lines and five numbers, then the first box: its count and its soldiers' six
+	// lines each; its third soldier's last line.
+	ASSERT_EQ(lines[31], "3");
+	lines[31 + 1 + 2 * 6 + 5] = "three";
+	RegionInfo damaged;
+	EXPECT_THROW(damaged.load(lines, 0), FileError);
+	EXPECT_EQ(damaged.getFootSoldiersBox(0)->getNumFootSoldiers(), 2);
+	expectCountsMatchBoxes(damaged, "half loaded");
+	EXPECT_EQ(boxes.count(), 0u);
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -163,24 +164,97 @@ TEST_F(GameFixture, RecruitsInTargetedRidingsAreAnnounced) {
 }
 
 // Foot soldiers give each riding one roll each and one more; the faster walk over the ridings
-// must draw and move exactly as the literal one that looks every riding up by name.
+// must draw and move exactly as the literal one that looks every riding up by name, at every
+// difficulty, which changes the power of a human party's moves (more passes, or a weaker one).
 TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
+	for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+		auto play = [this, difficulty](bool literal) {
+			LiteralFormsScope forms(literal);
+			seedRandom(42);
+			setup = makeSetup(scenario);
+			setup.difficulty = difficulty;
+			// Party 0 is played by the computer, the others by humans.
+			setup.players[0]->computer = 1;
+			auto game = build();
+			for (int region = 0; region < game->getNumRegions(); ++region)
+				for (int soldiers = 0; soldiers < region * 2; ++soldiers)
+					game->getPlayer(1)->getRegionInfo(region)->getFootSoldiersBox(1)->addFootSoldier();
+			game->getPlayer(0)->getHQ().toggleTargeting(1, 3);
+			for (int day = 0; day < 3; ++day)
+				game->getPlayer(0)->getHQ().advanceTargeting();
+			// A theme slot aimed at a party that does not play: its wins go to moveVoters, which
+			// reports them between the steps won around them.
+			Theme& theme = game->getPlayer(2)->getTheme();
+			for (int topic = 0; !theme.isSlotUsed(0) && topic < Theme::kNumTopics; ++topic)
+				theme.setIssueForSlot(topic, 0);
+			theme.setWhoForSlot(7, 0);
+			for (int day = 0; day < 5; ++day)
+				game->runFootSoldiers();
+			LineList seen;
+			seen.push_back(std::to_string(boxes.count()));
+			boxes.clear();
+			game->getCountry().save(seen);
+			seen.push_back(std::to_string(random(1000000)));
+			return seen;
+		};
+		const LineList faster = play(false);
+		const LineList literal = play(true);
+		ASSERT_EQ(faster.size(), literal.size());
+		for (size_t line = 0; line < faster.size(); ++line)
+			ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+		EXPECT_NE(faster[0], "0") << "no move went to moveVoters";
+		LineList untouched;
+		setup = makeSetup(scenario);
+		build()->getCountry().save(untouched);
+		untouched.push_back("");
+		EXPECT_NE(std::vector<std::string>(faster.begin(), faster.end() - 1),
+		          std::vector<std::string>(untouched.begin(), untouched.end() - 1));
+	}
+}
+
+// Recruits come region by region in the faster form, each with the skill drawn at its own roll;
+// over days of full ridings, targeting, foot-soldier help and a region whose boxes fall short of
+// its ridings, both forms must draw, seat and announce exactly the same recruits.
+TEST_F(GameFixture, RecruitsJoinTheSameInTheFasterAndLiteralForms) {
 	auto play = [this](bool literal) {
 		LiteralFormsScope forms(literal);
-		seedRandom(42);
+		seedRandom(17);
 		setup = makeSetup(scenario);
 		auto game = build();
-		for (int region = 0; region < game->getNumRegions(); ++region)
-			for (int soldiers = 0; soldiers < region * 2; ++soldiers)
-				game->getPlayer(1)->getRegionInfo(region)->getFootSoldiersBox(1)->addFootSoldier();
-		game->getPlayer(0)->getHQ().toggleTargeting(1, 3);
-		for (int day = 0; day < 3; ++day)
-			game->getPlayer(0)->getHQ().advanceTargeting();
-		for (int day = 0; day < 5; ++day)
-			game->runFootSoldiers();
+		for (int party = 0; party < game->getNumPlayers(); ++party) {
+			Player& player = *game->getPlayer(party);
+			player.howEstablished = 5;
+			HQ& hq = player.getHQ();
+			hq.changeTargetingCP(2);
+			hq.toggleTargeting(0, party);
+			hq.toggleTargeting(1, 3 - party);
+			hq.toggleFootSoldierHelp(1, 3 - party);
+			hq.toggleFootSoldierHelp(2, 0);
+			for (int day = 0; day < 3; ++day)
+				hq.advanceTargeting();
+			hq.toggleTargeting(2, 1);
+			// One riding just short of full, one full.
+			for (int soldiers = 0; soldiers < 9; ++soldiers)
+				player.getRegionInfo(0)->getFootSoldiersBox(2)->addFootSoldier();
+			for (int soldiers = 0; soldiers < 10; ++soldiers)
+				player.getRegionInfo(2)->getFootSoldiersBox(3)->addFootSoldier();
+		}
+		// The last party's record of region 1 holds fewer boxes than the region has ridings.
+		game->getPlayer(2)->getRegionInfo(1)->createFootSoldierBoxes(kRidings - 1);
 		LineList seen;
-		game->getCountry().save(seen);
-		seen.push_back(std::to_string(random(1000000)));
+		for (int day = 0; day < 12; ++day) {
+			for (int party = 0; party < game->getNumPlayers(); ++party)
+				game->getPlayer(party)->turnSummary.clear();
+			game->recruitFootSoldiers();
+			for (int party = 0; party < game->getNumPlayers(); ++party) {
+				const Player& player = *game->getPlayer(party);
+				seen.insert(seen.end(), player.turnSummary.begin(), player.turnSummary.end());
+				for (int region = 0; region < game->getNumRegions(); ++region)
+					player.getRegionInfo(region)->save(seen);
+			}
+			seen.push_back(std::to_string(random(1000000)));
+		}
 		return seen;
 	};
 	const LineList faster = play(false);
@@ -188,10 +262,62 @@ TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 	ASSERT_EQ(faster.size(), literal.size());
 	for (size_t line = 0; line < faster.size(); ++line)
 		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
-	LineList untouched;
-	setup = makeSetup(scenario);
-	build()->getCountry().save(untouched);
-	untouched.push_back("");
-	EXPECT_NE(std::vector<std::string>(faster.begin(), faster.end() - 1),
-	          std::vector<std::string>(untouched.begin(), untouched.end() - 1));
+	EXPECT_GT(std::count_if(
+	              faster.begin(), faster.end(),
+	              [](const std::string& line) { return line.rfind("New footsoldier in targeted", 0) == 0; }),
+	          0);
+	// The short record's missing box is reported: the walk reached it.
+	EXPECT_GT(boxes.count(), 0u);
+}
+
+// The faster form weighs the regions once per party for all its crusaders that follow the weights;
+// over days whose foot soldiers change the close ridings, with targeting, every mode and resting
+// crusaders, both forms must send every crusader to the same region with the same draws.
+TEST_F(GameFixture, CrusadersGoTheSameWayInTheFasterAndLiteralForms) {
+	auto play = [this](bool literal) {
+		LiteralFormsScope forms(literal);
+		seedRandom(5);
+		setup = makeSetup(scenario);
+		auto game = build();
+		for (int party = 0; party < game->getNumPlayers(); ++party) {
+			Player& player = *game->getPlayer(party);
+			player.getHQ().toggleTargeting(party % kRegions, 1);
+			CrusadersBox& crusaders = player.getHQ().crusaders;
+			for (int i = 0; i < CrusadersBox::kMaxCrusaders; ++i)
+				crusaders.addCrusader();
+			// Crusader 1 follows the leader, 2 the second campaigner, the others the weights.
+			crusaders.cycleCrusaderMode(1);
+			crusaders.cycleCrusaderMode(2);
+			crusaders.cycleCrusaderMode(2);
+		}
+		LineList seen;
+		for (int day = 0; day < 8; ++day) {
+			for (int party = 0; party < game->getNumPlayers(); ++party)
+				for (int day = 0; day < 3; ++day)
+					game->getPlayer(party)->getHQ().advanceTargeting();
+			game->runFootSoldiers();
+			game->toggleCrusaderRest();
+			game->moveCrusaders();
+			for (int party = 0; party < game->getNumPlayers(); ++party) {
+				const CrusadersBox& crusaders = game->getPlayer(party)->getHQ().crusaders;
+				for (int i = 0; i < crusaders.getNumCrusaders(); ++i)
+					seen.push_back(std::to_string(crusaders.getCrusaderMode(i)) + " " +
+					               std::to_string(crusaders.isCrusaderResting(i)) + " " +
+					               std::to_string(crusaders.getCrusaderRegion(i)));
+			}
+			seen.push_back(std::to_string(random(1000000)));
+		}
+		return seen;
+	};
+	const LineList faster = play(false);
+	const LineList literal = play(true);
+	ASSERT_EQ(faster.size(), literal.size());
+	for (size_t line = 0; line < faster.size(); ++line)
+		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	// The weights sent crusaders to more than one region.
+	std::set<std::string> places;
+	for (const std::string& line : faster)
+		if (line.rfind("1 0 ", 0) == 0) places.insert(line);
+	EXPECT_GT(places.size(), 1u);
+	EXPECT_EQ(boxes.count(), 0u);
 }
