@@ -43,7 +43,7 @@ template <class RowCells> void saveRows(SaveLines lines, int count, int width, R
 // The row figures (tenths of a percent, seat counts and their changes) are summed and differenced
 // with each other.
 template <class RowCells>
-int loadRows(const SaveText& lines, int index, int count, int width, RowCells rowCells, const char* what) {
+int loadRows(const SaveText& lines, int index, int count, int width, RowCells rowCells, std::string_view what) {
 	index = readExactCount(lines, index, count, what);
 	for (int row = 0; row < count; ++row)
 		index = loadIntTableInRange(lines, index, rowCells(row), width, -kSavedFigureLimit, kSavedFigureLimit,
@@ -87,7 +87,7 @@ void saveRidingTable(SaveLines lines, const std::vector<int16_t>& table, int num
 }
 
 int loadRidingTable(const SaveText& lines, int index, std::vector<int16_t>& table, int numRegions,
-                    const char* what) {
+                    std::string_view what) {
 	index = readExactCount(lines, index, numRegions, what);
 	table.assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
 	size_t cell = 0;
