@@ -57,7 +57,7 @@ private:
 	ByteBlock bytes;
 	// Where each line begins in bytes, and where the last one ends. The file a save is read from is
 	// far below 4 GiB.
-	std::vector<uint32_t> starts{0};
+	LineEnds starts{0};
 };
 
 // A save's bytes on their way to its file: whole lines, each followed by CR LF, gathered in one

@@ -89,16 +89,17 @@ void saveRidingTable(SaveLines lines, const std::vector<int16_t>& table, int num
 int loadRidingTable(const SaveText& lines, int index, std::vector<int16_t>& table, int numRegions,
                     std::string_view what) {
 	index = readExactCount(lines, index, numRegions, what);
-	table.assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
-	size_t cell = 0;
+	// Every cell is read: the table is filled as it is read rather than cleared first.
+	table.clear();
+	table.reserve(static_cast<size_t>(numRegions) * kRidingPlaceCells);
 	for (int region = 0; region < numRegions; ++region) {
 		index = readExactCount(lines, index, PollData::kMaxRidingsPerRegion, what);
 		for (int riding = 0; riding < PollData::kMaxRidingsPerRegion; ++riding) {
 			index = readExactCount(lines, index, PollData::kRidingCells, what);
 			for (int c = 0; c < PollData::kRidingCells; ++c)
-				table[cell++] =
+				table.push_back(
 				    static_cast<int16_t>(readIntInRange(lines, index++, std::numeric_limits<int16_t>::min(),
-				                                        std::numeric_limits<int16_t>::max(), what));
+				                                        std::numeric_limits<int16_t>::max(), what)));
 		}
 	}
 	return index;
