@@ -136,6 +136,25 @@ int loadIntTableInRange(const SaveText& lines, int index, int32_t* cells, int co
 	return index + count;
 }
 
+int loadIntVector(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, std::string_view what) {
+	index = readExactCount(lines, index, count, what);
+	cells.clear();
+	cells.reserve(static_cast<size_t>(count));
+	for (int i = 0; i < count; ++i)
+		cells.push_back(readInt(lines, index + i));
+	return index + count;
+}
+
+int loadIntVectorInRange(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, int lowest,
+                         int highest, std::string_view what) {
+	index = readExactCount(lines, index, count, what);
+	cells.clear();
+	cells.reserve(static_cast<size_t>(count));
+	for (int i = 0; i < count; ++i)
+		cells.push_back(readIntInRange(lines, index + i, lowest, highest, what));
+	return index + count;
+}
+
 void saveTextList(SaveLines lines, const LineList& list) {
 	lines.number(list.size());
 	lines.append(list.begin(), list.end());

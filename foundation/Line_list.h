@@ -200,6 +200,11 @@ int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, st
 // loadIntTable for a table whose cells are worked with: each must lie within lowest..highest.
 int loadIntTableInRange(const SaveText& lines, int index, int32_t* cells, int count, int lowest, int highest,
                         std::string_view what);
+// The same into a list that takes count cells, appended as they are read rather than cleared first:
+// a poll's tables hold hundreds of thousands of cells.
+int loadIntVector(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, std::string_view what);
+int loadIntVectorInRange(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, int lowest,
+                         int highest, std::string_view what);
 
 // A text list saved as its line count followed by its lines. Loading checks the count against the
 // lines left and, when maxCount is not negative, against maxCount.
