@@ -103,25 +103,16 @@ int readIntStrictly(const SaveText& lines, int index) {
 	return lineToInt(lineAt(lines, index), index);
 }
 
-int readExactCount(const SaveText& lines, int index, int expected, const std::string& what) {
-	int count = readInt(lines, index);
-	if (count != expected)
-		throw FileError(what + " count " + std::to_string(count) + " instead of " + std::to_string(expected),
-		                "", index);
-	return index + 1;
+void throwCountMismatch(int index, int count, int expected, std::string_view what) {
+	throw FileError(std::string(what) + " count " + std::to_string(count) + " instead of " +
+	                    std::to_string(expected),
+	                "", index);
 }
 
-int readIntInRange(const SaveText& lines, int index, int lowest, int highest, const std::string& what) {
-	int value = readInt(lines, index);
-	if (value < lowest || value > highest)
-		throw FileError(what + " " + std::to_string(value) + " is outside " + std::to_string(lowest) + ".." +
-		                    std::to_string(highest),
-		                "", index);
-	return value;
-}
-
-int readFigure(const SaveText& lines, int index, const std::string& what) {
-	return readIntInRange(lines, index, -kSavedFigureLimit, kSavedFigureLimit, what);
+void throwOutsideRange(int index, int value, int lowest, int highest, std::string_view what) {
+	throw FileError(std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(lowest) +
+	                    ".." + std::to_string(highest),
+	                "", index);
 }
 
 void saveIntTable(SaveLines lines, const int32_t* cells, int count) {
@@ -130,7 +121,7 @@ void saveIntTable(SaveLines lines, const int32_t* cells, int count) {
 		lines.number(cells[i]);
 }
 
-int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, const std::string& what) {
+int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, std::string_view what) {
 	index = readExactCount(lines, index, count, what);
 	for (int i = 0; i < count; ++i)
 		cells[i] = readInt(lines, index + i);
@@ -138,10 +129,29 @@ int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, co
 }
 
 int loadIntTableInRange(const SaveText& lines, int index, int32_t* cells, int count, int lowest, int highest,
-                        const std::string& what) {
+                        std::string_view what) {
 	index = readExactCount(lines, index, count, what);
 	for (int i = 0; i < count; ++i)
 		cells[i] = readIntInRange(lines, index + i, lowest, highest, what);
+	return index + count;
+}
+
+int loadIntVector(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, std::string_view what) {
+	index = readExactCount(lines, index, count, what);
+	cells.clear();
+	cells.reserve(static_cast<size_t>(count));
+	for (int i = 0; i < count; ++i)
+		cells.push_back(readInt(lines, index + i));
+	return index + count;
+}
+
+int loadIntVectorInRange(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, int lowest,
+                         int highest, std::string_view what) {
+	index = readExactCount(lines, index, count, what);
+	cells.clear();
+	cells.reserve(static_cast<size_t>(count));
+	for (int i = 0; i < count; ++i)
+		cells.push_back(readIntInRange(lines, index + i, lowest, highest, what));
 	return index + count;
 }
 

@@ -57,7 +57,7 @@ private:
 	ByteBlock bytes;
 	// Where each line begins in bytes, and where the last one ends. The file a save is read from is
 	// far below 4 GiB.
-	std::vector<uint32_t> starts{0};
+	LineEnds starts{0};
 };
 
 // A save's bytes on their way to its file: whole lines, each followed by CR LF, gathered in one
@@ -170,20 +170,41 @@ inline int readInt(const SaveText& lines, int index) {
 // Save-line readers that trust no number in the file: a count line that must equal the size of
 // the table it fills (returns the index after it), and a value that must lie within lowest..highest.
 // Anything else raises FileError naming the line, so a garbled file never writes past a table.
-int readExactCount(const SaveText& lines, int index, int expected, const std::string& what);
-int readIntInRange(const SaveText& lines, int index, int lowest, int highest, const std::string& what);
+// The name is taken as a view and made text only for the error: a table's cells are read by the
+// million.
+[[noreturn]] void throwCountMismatch(int index, int count, int expected, std::string_view what);
+[[noreturn]] void throwOutsideRange(int index, int value, int lowest, int highest, std::string_view what);
+inline int readExactCount(const SaveText& lines, int index, int expected, std::string_view what) {
+	const int count = readInt(lines, index);
+	if (count != expected) [[unlikely]]
+		throwCountMismatch(index, count, expected, what);
+	return index + 1;
+}
+inline int readIntInRange(const SaveText& lines, int index, int lowest, int highest, std::string_view what) {
+	const int value = readInt(lines, index);
+	if (value < lowest || value > highest) [[unlikely]]
+		throwOutsideRange(index, value, lowest, highest, what);
+	return value;
+}
 // A saved figure that the game sums over a table or steps day by day: the limit lies far beyond any
 // the game reaches, yet a sum of two thousand of them stays within an int.
 constexpr int kSavedFigureLimit = 1000000;
-int readFigure(const SaveText& lines, int index, const std::string& what);
+inline int readFigure(const SaveText& lines, int index, std::string_view what) {
+	return readIntInRange(lines, index, -kSavedFigureLimit, kSavedFigureLimit, what);
+}
 
 // A table of integers saved as its cell count followed by one cell per line; loading requires the
 // count to be the table's size and fills exactly that many cells.
 void saveIntTable(SaveLines lines, const int32_t* cells, int count);
-int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, const std::string& what);
+int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, std::string_view what);
 // loadIntTable for a table whose cells are worked with: each must lie within lowest..highest.
 int loadIntTableInRange(const SaveText& lines, int index, int32_t* cells, int count, int lowest, int highest,
-                        const std::string& what);
+                        std::string_view what);
+// The same into a list that takes count cells, appended as they are read rather than cleared first:
+// a poll's tables hold hundreds of thousands of cells.
+int loadIntVector(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, std::string_view what);
+int loadIntVectorInRange(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, int lowest,
+                         int highest, std::string_view what);
 
 // A text list saved as its line count followed by its lines. Loading checks the count against the
 // lines left and, when maxCount is not negative, against maxCount.

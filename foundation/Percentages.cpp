@@ -429,48 +429,58 @@ int Percentages::load(const SaveText& lines, int index) {
 	const int regions = readIntInRange(lines, index + 1, 0, kMaxRegions, "region count");
 	const int players = readIntInRange(lines, index + 2, 0, kMaxParties, "party count");
 	index += 3;
-	Percentages loaded(ridings, regions, players, nullptr, nullptr);
-	auto table = [&](std::vector<int32_t>& cells, const char* what) {
-		index = loadIntTable(lines, index, cells.data(), static_cast<int>(cells.size()), what);
+	// The tables are sized as they are read, each to what the constructor would give it.
+	Percentages loaded(0, 0, 0, nullptr, nullptr);
+	loaded.numRidings = ridings;
+	loaded.numRegions = regions;
+	loaded.numPlayers = players;
+	const int rp = ridings * players;
+	const int gp = regions * players;
+	auto table = [&](std::vector<int32_t>& cells, int count, const char* what) {
+		index = loadIntVector(lines, index, cells, count, what);
 	};
 	// The figures are whole percents and their changes, summed and differenced with each other.
 	struct FigureTable {
-		int32_t* cells;
-		size_t count;
+		std::vector<int32_t>* cells;
+		int32_t* single;
+		int count;
 		const char* what;
 	};
-	const auto all = [](std::vector<int32_t>& cells, const char* what) {
-		return FigureTable{cells.data(), cells.size(), what};
+	const auto all = [](std::vector<int32_t>& cells, int count, const char* what) {
+		return FigureTable{&cells, nullptr, count, what};
 	};
 	const FigureTable figureTables[] = {
-	    all(loaded.ridingDecided, "riding decided"),
-	    all(loaded.ridingLeaning, "riding leaning"),
-	    all(loaded.ridingUndecided, "riding undecided"),
-	    all(loaded.regionDecided, "region decided"),
-	    all(loaded.regionLeaning, "region leaning"),
-	    all(loaded.regionUndecided, "region undecided"),
-	    all(loaded.nationalDecided, "national decided"),
-	    all(loaded.nationalLeaning, "national leaning"),
-	    {&loaded.nationalUndecided, 1, "national undecided"},
-	    all(loaded.regionTotalChange, "region total change"),
-	    all(loaded.reservedRegionChange, "reserved region change"),
-	    all(loaded.regionUndecidedChange, "region undecided change"),
-	    all(loaded.nationalTotalChange, "national total change"),
-	    all(loaded.reservedNationalChange, "reserved national change"),
-	    {&loaded.nationalUndecidedChange, 1, "national undecided change"},
+	    all(loaded.ridingDecided, rp, "riding decided"),
+	    all(loaded.ridingLeaning, rp, "riding leaning"),
+	    all(loaded.ridingUndecided, ridings, "riding undecided"),
+	    all(loaded.regionDecided, gp, "region decided"),
+	    all(loaded.regionLeaning, gp, "region leaning"),
+	    all(loaded.regionUndecided, regions, "region undecided"),
+	    all(loaded.nationalDecided, players, "national decided"),
+	    all(loaded.nationalLeaning, players, "national leaning"),
+	    {nullptr, &loaded.nationalUndecided, 1, "national undecided"},
+	    all(loaded.regionTotalChange, gp, "region total change"),
+	    all(loaded.reservedRegionChange, gp, "reserved region change"),
+	    all(loaded.regionUndecidedChange, regions, "region undecided change"),
+	    all(loaded.nationalTotalChange, players, "national total change"),
+	    all(loaded.reservedNationalChange, players, "reserved national change"),
+	    {nullptr, &loaded.nationalUndecidedChange, 1, "national undecided change"},
 	};
 	for (const FigureTable& figures : figureTables)
-		index = loadIntTableInRange(lines, index, figures.cells, static_cast<int>(figures.count),
-		                            -kSavedFigureLimit, kSavedFigureLimit, figures.what);
-	table(loaded.regionStatus, "region status");
+		index = figures.cells ? loadIntVectorInRange(lines, index, *figures.cells, figures.count, -kSavedFigureLimit,
+		                                             kSavedFigureLimit, figures.what)
+		                      : loadIntTableInRange(lines, index, figures.single, figures.count, -kSavedFigureLimit,
+		                                            kSavedFigureLimit, figures.what);
+	table(loaded.regionStatus, regions, "region status");
 	index = readExactCount(lines, index, regions, "region commentary");
+	loaded.regionCommentary.assign(static_cast<size_t>(regions), std::string());
 	for (int r = 0; r < regions; ++r)
 		loaded.regionCommentary[static_cast<size_t>(r)] = lineAt(lines, index++);
 	loaded.nationalStatus = readInt(lines, index++);
 	loaded.nationalCommentary = lineAt(lines, index++);
-	table(loaded.ridingVoters, "riding voters");
+	table(loaded.ridingVoters, ridings, "riding voters");
 	const int perRegionAt = index;
-	table(loaded.ridingsPerRegion, "ridings per region");
+	table(loaded.ridingsPerRegion, regions, "ridings per region");
 	for (int r = 0; r < regions; ++r)
 		readIntInRange(lines, perRegionAt + 1 + r, 0, kMaxRidingsPerRegion, "ridings in a region");
 	*this = std::move(loaded);

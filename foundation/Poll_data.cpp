@@ -44,7 +44,7 @@ template <class RowCells> void saveRows(SaveLines lines, int count, int width, R
 // The row figures (tenths of a percent, seat counts and their changes) are summed and differenced
 // with each other.
 template <class RowCells>
-int loadRows(const SaveText& lines, int index, int count, int width, RowCells rowCells, const char* what) {
+int loadRows(const SaveText& lines, int index, int count, int width, RowCells rowCells, std::string_view what) {
 	index = readExactCount(lines, index, count, what);
 	for (int row = 0; row < count; ++row)
 		index = loadIntTableInRange(lines, index, rowCells(row), width, -kSavedFigureLimit, kSavedFigureLimit,
@@ -88,18 +88,19 @@ void saveRidingTable(SaveLines lines, const std::vector<int16_t>& table, int num
 }
 
 int loadRidingTable(const SaveText& lines, int index, std::vector<int16_t>& table, int numRegions,
-                    const char* what) {
+                    std::string_view what) {
 	index = readExactCount(lines, index, numRegions, what);
-	table.assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
-	size_t cell = 0;
+	// Every cell is read: the table is filled as it is read rather than cleared first.
+	table.clear();
+	table.reserve(static_cast<size_t>(numRegions) * kRidingPlaceCells);
 	for (int region = 0; region < numRegions; ++region) {
 		index = readExactCount(lines, index, PollData::kMaxRidingsPerRegion, what);
 		for (int riding = 0; riding < PollData::kMaxRidingsPerRegion; ++riding) {
 			index = readExactCount(lines, index, PollData::kRidingCells, what);
 			for (int c = 0; c < PollData::kRidingCells; ++c)
-				table[cell++] =
+				table.push_back(
 				    static_cast<int16_t>(readIntInRange(lines, index++, std::numeric_limits<int16_t>::min(),
-				                                        std::numeric_limits<int16_t>::max(), what));
+				                                        std::numeric_limits<int16_t>::max(), what)));
 		}
 	}
 	return index;

@@ -24,9 +24,7 @@ constexpr int kHighestSeatFigure = Seats::kMaxRidings;
 int loadTableOfCount(const SaveText& lines, int index, std::vector<int32_t>& cells, int capacity,
                      const char* what) {
 	const int count = readIntInRange(lines, index, 0, capacity, std::string(what) + " count");
-	cells.assign(static_cast<size_t>(count), 0);
-	return loadIntTableInRange(lines, index, cells.data(), count, kLowestSeatFigure, kHighestSeatFigure,
-	                           what);
+	return loadIntVectorInRange(lines, index, cells, count, kLowestSeatFigure, kHighestSeatFigure, what);
 }
 
 void saveTable(SaveLines lines, const std::vector<int32_t>& cells) {
@@ -320,9 +318,7 @@ int Seats::load(const SaveText& lines, int index) {
 	for (int r = 0; r < loaded.numRegions; ++r)
 		readIntInRange(lines, perRegionAt + 1 + r, 0, kMaxRidingsPerRegion, "ridings in a region");
 	auto table = [&](std::vector<int32_t>& cells, int count, const char* what) {
-		cells.assign(static_cast<size_t>(count), 0);
-		index = loadIntTableInRange(lines, index, cells.data(), count, kLowestSeatFigure, kHighestSeatFigure,
-		                            what);
+		index = loadIntVectorInRange(lines, index, cells, count, kLowestSeatFigure, kHighestSeatFigure, what);
 	};
 	table(loaded.baselineRegionSeats, regionParty, "baseline region seats");
 	table(loaded.baselineRegionUndecided, loaded.numRegions, "baseline region undecided");

@@ -7,6 +7,7 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_encoding.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -351,7 +352,7 @@ size_t TextLineReader::appendBytes(ByteBlock& text) {
 	return got;
 }
 
-size_t TextLineReader::appendLines(ByteBlock& text, std::vector<std::uint32_t>& ends, size_t count) {
+size_t TextLineReader::appendLines(ByteBlock& text, LineEnds& ends, size_t count) {
 	if (!start()) return 0;
 	size_t added = 0;
 	if (unicode) {
@@ -364,48 +365,67 @@ size_t TextLineReader::appendLines(ByteBlock& text, std::vector<std::uint32_t>& 
 		}
 		return added;
 	}
+	// The ends are written in place in rounds of this many at most, so that the list grows by little
+	// more than the lines it takes.
+	constexpr size_t kRound = size_t{1} << 14;
 	for (;;) {
 		const char* const data = text.data();
 		const char* const end = data + text.size();
 		const char* cursor = data + ends.back();
-		while (added < count) {
+		bool bytesLeft = true;
+		while (added < count && bytesLeft) {
+			const size_t before = ends.size();
+			const size_t room = std::min({count - added, static_cast<size_t>(end - cursor), kRound});
+			if (room == 0) break;
+			ends.resize(before + room);
+			std::uint32_t* const first = ends.data() + before;
+			std::uint32_t* out = first;
+			std::uint32_t* const last = first + room;
+			while (out < last) {
 #if defined(__SSE2__)
-			// Sixteen bytes at a time while each CR among them has its LF after it: a save is tens of
-			// millions of lines of a few bytes, and a branch on each line's length would cost more.
-			if (end - cursor >= 16) {
-				const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cursor));
-				unsigned lineFeeds =
-				    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
-				const unsigned returns =
-				    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r'))));
-				if ((returns & ~(lineFeeds >> 1)) == 0) {
-					std::uint32_t found[16];
-					size_t taken = 0;
-					const size_t room = count - added;
+				// Sixty-four bytes at a time while each CR among them has its LF after it: a save is
+				// tens of millions of lines of a few bytes, and a branch on each line's length would
+				// cost more. Each line then ends after its LF.
+				while (end - cursor > 64 && last - out >= 64) {
+					const __m128i lineFeed = _mm_set1_epi8('\n');
+					const __m128i carriageReturn = _mm_set1_epi8('\r');
+					std::uint64_t lineFeeds = 0;
+					std::uint64_t returns = 0;
+					for (int part = 0; part < 4; ++part) {
+						const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cursor + 16 * part));
+						lineFeeds |= static_cast<std::uint64_t>(static_cast<unsigned>(
+						                 _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lineFeed))))
+						             << (16 * part);
+						returns |= static_cast<std::uint64_t>(static_cast<unsigned>(
+						               _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, carriageReturn))))
+						           << (16 * part);
+					}
+					const std::uint64_t followedByLineFeed =
+					    (lineFeeds >> 1) | (static_cast<std::uint64_t>(cursor[64] == '\n') << 63);
+					if ((returns & ~followedByLineFeed) != 0) break;
 					const std::uint32_t at = static_cast<std::uint32_t>(cursor - data) + 1;
-					while (lineFeeds != 0 && taken < room) {
-						found[taken++] = at + static_cast<std::uint32_t>(__builtin_ctz(lineFeeds));
-						lineFeeds &= lineFeeds - 1;
-					}
-					if (taken > 0) {
-						ends.insert(ends.end(), found, found + taken);
-						added += taken;
-						ended = true;
-					}
-					cursor = lineFeeds != 0 ? data + found[taken - 1] : cursor + 16;
-					continue;
+					for (; lineFeeds != 0; lineFeeds &= lineFeeds - 1)
+						*out++ = at + static_cast<std::uint32_t>(__builtin_ctzll(lineFeeds));
+					cursor += 64;
 				}
-			}
 #endif
-			// Every byte above CR is a line's text: one comparison for nearly every byte.
-			while (cursor < end && (static_cast<unsigned char>(*cursor) > '\r' || (*cursor != '\r' && *cursor != '\n')))
-				++cursor;
-			// A line's end not yet read, or a CR whose LF may come with the next bytes.
-			if (cursor == end || (*cursor == '\r' && cursor + 1 == end)) break;
-			if (*cursor++ == '\r' && *cursor == '\n') ++cursor;
-			ends.push_back(static_cast<std::uint32_t>(cursor - data));
-			++added;
-			ended = true;
+				// One line byte by byte. Every byte above CR is a line's text: one comparison for
+				// nearly every byte.
+				while (cursor < end &&
+				       (static_cast<unsigned char>(*cursor) > '\r' || (*cursor != '\r' && *cursor != '\n')))
+					++cursor;
+				// A line's end not yet read, or a CR whose LF may come with the next bytes.
+				if (cursor == end || (*cursor == '\r' && cursor + 1 == end)) {
+					bytesLeft = false;
+					break;
+				}
+				if (*cursor++ == '\r' && *cursor == '\n') ++cursor;
+				*out++ = static_cast<std::uint32_t>(cursor - data);
+			}
+			const size_t taken = static_cast<size_t>(out - first);
+			ends.resize(before + taken);
+			if (taken > 0) ended = true;
+			added += taken;
 		}
 		if (added == count) return added;
 		const size_t pending = text.size() - ends.back();

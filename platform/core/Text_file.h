@@ -56,6 +56,8 @@ template <class T> struct UninitializedAllocator : std::allocator<T> {
 	}
 };
 using ByteBlock = std::vector<char, UninitializedAllocator<char>>;
+// Where each line of such a block ends, written in place as the lines are found.
+using LineEnds = std::vector<std::uint32_t, UninitializedAllocator<std::uint32_t>>;
 
 // A file open for reading, closed when the handle goes.
 using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -147,7 +149,7 @@ public:
 	// and end in LF), and where each line ends in text is appended to ends. Bytes read beyond the last
 	// line stay at the end of text for the next call; ends must end where the lines in text end. How
 	// many lines it appended. Once it has been called, next() reads nothing more.
-	size_t appendLines(ByteBlock& text, std::vector<std::uint32_t>& ends, size_t count);
+	size_t appendLines(ByteBlock& text, LineEnds& ends, size_t count);
 	// Whether the line next() or appendLines() gave last ended with a line end rather than with the file.
 	bool lineEnded() const { return ended; }
 

@@ -184,6 +184,17 @@ TEST(TextFiles, ASafeWriterKeepsEveryLineOfLargeBatches) {
 TEST(TextFiles, LinesReadInBlocksAreTheLinesReadOneByOne) {
 	TempDir dir;
 	const std::string block((1 << 20) - 1, 'x');
+	// Thousands of short lines, as a save holds them, are split many bytes at a time: line ends of
+	// every kind among them, and a CR LF pair or a lone CR where one such stretch ends.
+	const auto shortLines = [](std::initializer_list<const char*> ends) {
+		std::string text;
+		size_t end = 0;
+		for (int line = 0; line < 5000; ++line)
+			text += std::to_string(line % 11 == 0 ? -line : line) + (line % 13 == 0 ? "" : "7") +
+			        std::data(ends)[end++ % ends.size()];
+		return text;
+	};
+	const std::string beforeBlockEnd(63, '5');
 	const std::pair<const char*, std::string> cases[] = {
 	    {"crlf", "12\r\n-3\r\n"},
 	    {"lf without a last end", "a\nb"},
@@ -196,6 +207,12 @@ TEST(TextFiles, LinesReadInBlocksAreTheLinesReadOneByOne) {
 	    {"cr at the end of a read, then the file's end", block + "\r"},
 	    {"cr at the end of a read before an empty line", block + "\r\r\n"},
 	    {"a line across reads without its end", std::string(3 << 19, '7')},
+	    {"short crlf lines", shortLines({"\r\n"})},
+	    {"short lf lines without a last end", shortLines({"\n"}) + "12"},
+	    {"short lines with every end", shortLines({"\r\n", "\r\n", "\n", "\r", "\r\n", "\r\r\n"})},
+	    {"crlf across a stretch", beforeBlockEnd + "\r\n" + shortLines({"\r\n"})},
+	    {"lone cr at a stretch's end", beforeBlockEnd + "\r" + shortLines({"\r\n"})},
+	    {"lf at a stretch's end", beforeBlockEnd + "\n" + shortLines({"\r\n"})},
 	};
 	for (const auto& [name, bytes] : cases) {
 		dir.write("lines.sav", bytes);
@@ -204,7 +221,7 @@ TEST(TextFiles, LinesReadInBlocksAreTheLinesReadOneByOne) {
 		std::string line;
 		while (single.next(line))
 			want.push_back(line);
-		for (size_t count : {size_t{1}, size_t{2}, size_t{1000}}) {
+		for (size_t count : {size_t{1}, size_t{2}, size_t{70}, size_t{1000}}) {
 			TextLineReader reader(dir.file("lines.sav"), kTextFileLimit);
 			SaveText text;
 			while (text.appendLines(reader, count) == count) {
