@@ -1,7 +1,7 @@
 // One campaign day of the day driver: an ordinary day and a poll weekday on which every party takes
 // a private poll, on the shipped main scenario and on the largest scenario the game accepts (70
 // regions of 110 ridings, 16 parties: 15 computer parties and one human party that ends its turns
-// at once, fog of war on), and the ordinary day in the literal forms. Each round measures the same
+// at once, fog of war on), both also in the literal forms. Each round measures the same
 // day of a fresh campaign played two weeks in: a day grows heavier as foot soldiers and ads pile
 // up, so replaying one day on a campaign that keeps growing would make the figure depend on how many
 // rounds the library chose.
@@ -118,5 +118,15 @@ BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePolls, main_scenario, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kRounds);
 BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePolls, maximum_scenario, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRounds);
+
+static void BM_PollWeekdayWithPrivatePollsLiteralForms(benchmark::State& state, bool maximum) {
+	playDay(state, maximum ? maxScenario() : mainScenario(), true, true);
+}
+BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePollsLiteralForms, main_scenario, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRounds);
+BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePollsLiteralForms, maximum_scenario, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kRounds);
