@@ -24,6 +24,17 @@ int countLinesStartingWith(const Player& player, const std::string& start) {
 	return static_cast<int>(std::count_if(player.turnSummary.begin(), player.turnSummary.end(),
 	                                      [&](const std::string& line) { return line.rfind(start, 0) == 0; }));
 }
+
+// The faster and literal forms' records of one play, line for line.
+::testing::AssertionResult sameLines(const LineList& faster, const LineList& literal) {
+	if (faster.size() != literal.size())
+		return ::testing::AssertionFailure() << faster.size() << " lines against " << literal.size();
+	for (size_t line = 0; line < faster.size(); ++line)
+		if (faster[line] != literal[line])
+			return ::testing::AssertionFailure() << "first difference at line " << line << ": " << faster[line]
+			                                     << " against " << literal[line];
+	return ::testing::AssertionSuccess();
+}
 } // namespace
 
 // A crusader pays before it barnstorms: funds of 0 or less stop it, a payment may overdraw.
@@ -200,9 +211,7 @@ TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 		};
 		const LineList faster = play(false);
 		const LineList literal = play(true);
-		ASSERT_EQ(faster.size(), literal.size());
-		for (size_t line = 0; line < faster.size(); ++line)
-			ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+		ASSERT_TRUE(sameLines(faster, literal));
 		EXPECT_NE(faster[0], "0") << "no move went to moveVoters";
 		LineList untouched;
 		setup = makeSetup(scenario);
@@ -259,9 +268,7 @@ TEST_F(GameFixture, RecruitsJoinTheSameInTheFasterAndLiteralForms) {
 	};
 	const LineList faster = play(false);
 	const LineList literal = play(true);
-	ASSERT_EQ(faster.size(), literal.size());
-	for (size_t line = 0; line < faster.size(); ++line)
-		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	ASSERT_TRUE(sameLines(faster, literal));
 	EXPECT_GT(std::count_if(
 	              faster.begin(), faster.end(),
 	              [](const std::string& line) { return line.rfind("New footsoldier in targeted", 0) == 0; }),
@@ -311,9 +318,7 @@ TEST_F(GameFixture, CrusadersGoTheSameWayInTheFasterAndLiteralForms) {
 	};
 	const LineList faster = play(false);
 	const LineList literal = play(true);
-	ASSERT_EQ(faster.size(), literal.size());
-	for (size_t line = 0; line < faster.size(); ++line)
-		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	ASSERT_TRUE(sameLines(faster, literal));
 	// The weights sent crusaders to more than one region.
 	std::set<std::string> places;
 	for (const std::string& line : faster)
