@@ -68,8 +68,8 @@ void playDay(benchmark::State& state, const CampaignOptions& options, bool pollD
 		// The faster and literal forms play the same campaign, so only the measured day is literal.
 		auto runner = std::make_unique<CampaignRunner>(options);
 		Game& game = runner->game();
-		for (int day = 0; day < kDaysBefore || (dayOfWeek(game.getToday()) == game.getPollWeekday()) != pollDay;
-		     ++day)
+		for (int day = 0;
+		     day < kDaysBefore || (dayOfWeek(game.getToday()) == game.getPollWeekday()) != pollDay; ++day)
 			runner->playDay();
 		if (pollDay)
 			for (int party = 0; party < game.getNumPlayers(); ++party) {
@@ -93,40 +93,16 @@ void playDay(benchmark::State& state, const CampaignOptions& options, bool pollD
 }
 } // namespace
 
-static void BM_OrdinaryDay(benchmark::State& state, bool maximum) {
-	playDay(state, maximum ? maxScenario() : mainScenario(), false, false);
-}
-BENCHMARK_CAPTURE(BM_OrdinaryDay, main_scenario, false)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
-BENCHMARK_CAPTURE(BM_OrdinaryDay, maximum_scenario, true)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
+// One kind of day on both scenarios; the literal kinds switch every faster form to the literal one it
+// stands for, so the gain shows as a ratio within one run.
+#define ZELK_DAY_BENCHMARK(Name, pollDay, literal)                                                           \
+	static void Name(benchmark::State& state, bool maximum) {                                                \
+		playDay(state, maximum ? maxScenario() : mainScenario(), pollDay, literal);                          \
+	}                                                                                                        \
+	BENCHMARK_CAPTURE(Name, main_scenario, false)->Unit(benchmark::kMillisecond)->Iterations(kRounds);       \
+	BENCHMARK_CAPTURE(Name, maximum_scenario, true)->Unit(benchmark::kMillisecond)->Iterations(kRounds)
 
-// The same ordinary day with every faster form switched to the literal one it stands for, so the gain
-// shows as a ratio within one run.
-static void BM_OrdinaryDayLiteralForms(benchmark::State& state, bool maximum) {
-	playDay(state, maximum ? maxScenario() : mainScenario(), false, true);
-}
-BENCHMARK_CAPTURE(BM_OrdinaryDayLiteralForms, main_scenario, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kRounds);
-BENCHMARK_CAPTURE(BM_OrdinaryDayLiteralForms, maximum_scenario, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kRounds);
-
-static void BM_PollWeekdayWithPrivatePolls(benchmark::State& state, bool maximum) {
-	playDay(state, maximum ? maxScenario() : mainScenario(), true, false);
-}
-BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePolls, main_scenario, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kRounds);
-BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePolls, maximum_scenario, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kRounds);
-
-static void BM_PollWeekdayWithPrivatePollsLiteralForms(benchmark::State& state, bool maximum) {
-	playDay(state, maximum ? maxScenario() : mainScenario(), true, true);
-}
-BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePollsLiteralForms, main_scenario, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kRounds);
-BENCHMARK_CAPTURE(BM_PollWeekdayWithPrivatePollsLiteralForms, maximum_scenario, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kRounds);
+ZELK_DAY_BENCHMARK(BM_OrdinaryDay, false, false);
+ZELK_DAY_BENCHMARK(BM_OrdinaryDayLiteralForms, false, true);
+ZELK_DAY_BENCHMARK(BM_PollWeekdayWithPrivatePolls, true, false);
+ZELK_DAY_BENCHMARK(BM_PollWeekdayWithPrivatePollsLiteralForms, true, true);
