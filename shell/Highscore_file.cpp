@@ -46,9 +46,20 @@ bool parseInt(const std::string& text, int& value) {
 	return error == std::errc() && rest == text.data() + text.size() && !text.empty();
 }
 
-void reportWriteFailure() {
-	gui::messageBox("Unable to write to specified save game file.", "File Error", gui::MessageButtons::OkCancel);
+// The table written over the file; false, with the file and the reason in whyNot, when it was not.
+bool writeTable(const HighScoreTable& table, const std::string& path, std::string& whyNot) {
+	const std::string target = resolvePath(path);
+	std::string reason;
+	if (saveTextFileSafely(target, highScoreLines(table), &reason)) return true;
+	whyNot = "Unable to write to the high score file " + target + " (" + reason + ").";
+	return false;
 }
+
+void reportWriteFailure(const std::string& whyNot) {
+	gui::messageBox(whyNot, "File Error", gui::MessageButtons::OkCancel);
+}
+
+const char* const kResultNotKept = "The result of this campaign was not kept in the high score table.";
 
 void reportUnreadableLine(int line) {
 	gui::messageBox("Unable to load line " + std::to_string(line) + " from specified high score file.", "File Error",
@@ -173,15 +184,21 @@ int readHighScoreFile(HighScoreTable& table, const std::string& path) {
 }
 
 bool writeHighScoreFile(const HighScoreTable& table, const std::string& path) {
-	if (saveTextFileSafely(resolvePath(path), highScoreLines(table))) return true;
-	reportWriteFailure();
+	std::string whyNot;
+	if (writeTable(table, path, whyNot)) return true;
+	reportWriteFailure(whyNot);
 	return false;
 }
 
 void insertHighScore(const HighScoreResult& result, const std::string& path) {
 	HighScoreTable table;
-	if (readHighScoreFile(table, path) < kHighScoreRows) return;
+	if (readHighScoreFile(table, path) < kHighScoreRows) {
+		gui::messageBox(kResultNotKept, "File Error");
+		return;
+	}
 	// A result below all ten rows leaves the table as it was, written back unchanged.
-	insertResult(table, result);
-	writeHighScoreFile(table, path);
+	const bool placed = insertResult(table, result);
+	std::string whyNot;
+	if (!writeTable(table, path, whyNot))
+		reportWriteFailure(placed ? whyNot + " " + kResultNotKept : whyNot);
 }

@@ -66,11 +66,13 @@ bool insertResult(HighScoreTable& table, const HighScoreResult& result);
 // reported with the line and left as it is. Returns the number of entries read before the fault, or
 // all ten.
 int readHighScoreFile(HighScoreTable& table, const std::string& path = kHighScoreFile);
-// Replaces the file safely; a failure is reported and the old file stays. True when written.
+// Replaces the file safely; a failure is reported, naming the file and the reason, and the old file
+// stays. True when written.
 bool writeHighScoreFile(const HighScoreTable& table, const std::string& path = kHighScoreFile);
 
 // Enters a finished campaign's result into the high-score file: the election night calls it for a
 // party that formed the government, joined it or reached its goal, before showing the high-score
 // window. The file is read, the result takes its place (see insertResult) and the table is written
-// back. A file that cannot be read is reported and kept as it is, without the result.
+// back. A file that cannot be read is reported and kept as it is, without the result; the player is
+// told when the result could not be kept, whether the file could not be read or not be written.
 void insertHighScore(const HighScoreResult& result, const std::string& path = kHighScoreFile);

@@ -33,9 +33,13 @@ GameOptions readOptionsFile(const std::string& path) {
 	return options;
 }
 
-bool writeOptionsFile(const GameOptions& options, const std::string& path) {
+bool writeOptionsFile(const GameOptions& options, const std::string& path, std::string* whyNot) {
 	const auto flag = [](int value) { return std::string(value != 0 ? "1" : "0"); };
 	const std::vector<std::string> lines = {"// sound", flag(options.sound), flag(options.hoverHelp),
 	                                        flag(options.fiveColourMap), flag(options.showChanges)};
-	return saveTextFileSafely(resolvePath(path), lines);
+	const std::string target = resolvePath(path);
+	std::string reason;
+	if (saveTextFileSafely(target, lines, &reason)) return true;
+	if (whyNot) *whyNot = target + " (" + reason + ")";
+	return false;
 }

@@ -19,5 +19,7 @@ inline const char* const kOptionsFile = "options/options.kvx";
 // file never stops the program; any non-zero value counts as 1.
 GameOptions readOptionsFile(const std::string& path = kOptionsFile);
 
-// The five lines of the file, replacing it safely; false when it could not be written.
-bool writeOptionsFile(const GameOptions& options, const std::string& path = kOptionsFile);
+// The five lines of the file, replacing it safely; false when it could not be written, with the
+// file and the reason in whyNot when asked.
+bool writeOptionsFile(const GameOptions& options, const std::string& path = kOptionsFile,
+                      std::string* whyNot = nullptr);

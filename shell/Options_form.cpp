@@ -79,7 +79,8 @@ void ToptionsForm::doneImageClick() {
 	chosen.hoverHelp = hoverHelpCheckBox.checked() ? 1 : 0;
 	chosen.fiveColourMap = colourModeCheckBox.checked() ? 1 : 0;
 	chosen.showChanges = showPercentageChangesCheckBox.checked() ? 1 : 0;
-	if (!writeOptionsFile(chosen, optionsPath)) showMessageForm("Error writing to file.", this);
+	std::string whyNot;
+	if (!writeOptionsFile(chosen, optionsPath, &whyNot)) showMessageForm("Error writing to file " + whyNot + ".", this);
 	// The options apply for the rest of the session whether or not they could be kept.
 	options = chosen;
 	mainFormCore().soundOn = chosen.sound != 0;

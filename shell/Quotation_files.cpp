@@ -46,7 +46,10 @@ Quotation loadQuotation(const std::string& numberFile, const std::string& textFi
 
 	LineList written(numberLines.empty() ? numberLines.begin() : numberLines.begin() + 1, numberLines.end());
 	written.push_back(std::to_string(index < count - 1 ? index + 1 : 0));
-	quotation.indexWritten = saveTextFileSafely(resolvePath(numberFile), written);
+	const std::string target = resolvePath(numberFile);
+	std::string reason;
+	quotation.indexWritten = saveTextFileSafely(target, written, &reason);
+	if (!quotation.indexWritten) quotation.writeFailure = target + " (" + reason + ")";
 
 	// Skip the quotations before it, then keep its lines up to its "@" (or the end of the file when
 	// the last one lacks its "@").

@@ -16,6 +16,8 @@ struct Quotation {
 	LineList lines;
 	// False when the number file could not be written; the quotation still shows.
 	bool indexWritten = true;
+	// Then the file and the reason.
+	std::string writeFailure;
 };
 
 // Takes the quotation at the stored index and stores the index after it, back to 0 after the last.

@@ -155,7 +155,7 @@ void TstartForm::FormShow() {
 
 void TstartForm::loadQuotation() {
 	Quotation next = ::loadQuotation(quotationNumberFile, quotationTextFile);
-	if (!next.indexWritten) gui::messageBox("Cannot write file.", "");
+	if (!next.indexWritten) gui::messageBox("Cannot write file " + next.writeFailure + ".", "");
 	quotation = std::move(next.lines);
 	c = 0;
 	s = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -163,11 +165,14 @@ TEST_F(HighScoreFile, ADamagedOrUnreadableFileIsReportedAndKept) {
 	EXPECT_EQ(table[2].name, defaultHighScoreTable(false)[2].name);
 	EXPECT_EQ(table[3].used, 0);
 
-	// Inserting into it reports the damage again and leaves the file as it was.
+	// Inserting into it reports the damage again, says the result was not kept and leaves the file as
+	// it was.
 	gui::testhook::clearShownMessages();
 	insertHighScore(result("Ada", 40), path);
 	EXPECT_EQ(messages(),
-	          std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file."});
+	          (std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file.",
+	                                    "File Error: The result of this campaign was not kept in the high score "
+	                                    "table."}));
 	EXPECT_EQ(dir.read("highscore.kvx"), damaged);
 
 	// A folder in the file's place cannot be read: reported, and nothing written over it.
@@ -193,7 +198,24 @@ TEST_F(HighScoreFile, AResultIsWrittenAtItsPlace) {
 
 TEST_F(HighScoreFile, AFileThatCannotBeCreatedIsReported) {
 	HighScoreTable table;
-	EXPECT_EQ(readHighScoreFile(table, dir.file("no-such-folder/highscore.kvx")), 0);
-	EXPECT_EQ(messages(), (std::vector<std::string>{"File Error: Unable to write to specified save game file.",
+	const std::string missing = dir.file("no-such-folder/highscore.kvx");
+	EXPECT_EQ(readHighScoreFile(table, missing), 0);
+	EXPECT_EQ(messages(), (std::vector<std::string>{"File Error: Unable to write to the high score file " + missing +
+	                                                    " (cannot create a temporary file: " + std::strerror(ENOENT) +
+	                                                    ").",
 	                                                ": Error creating high scores"}));
+}
+
+// A file that reads but cannot be written over (no temporary file fits beside a name this long): the
+// message names the file and the reason, and says the result was not kept; the file stays as it was.
+TEST_F(HighScoreFile, AResultThatCannotBeWrittenIsReportedAsNotKept) {
+	const std::string longPath = dir.write(std::string(246, 'h') + ".kvx", withCrLf(highScoreLines(defaultHighScoreTable(false))));
+	const std::string before = dir.read(std::string(246, 'h') + ".kvx");
+	insertHighScore(result("Ada", 40), longPath);
+	EXPECT_EQ(messages(), (std::vector<std::string>{"File Error: Unable to write to the high score file " + longPath +
+	                                                " (cannot create a temporary file: " +
+	                                                std::strerror(ENAMETOOLONG) +
+	                                                "). The result of this campaign was not kept in the high "
+	                                                "score table."}));
+	EXPECT_EQ(dir.read(std::string(246, 'h') + ".kvx"), before);
 }

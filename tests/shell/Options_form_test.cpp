@@ -3,6 +3,8 @@
 #include "tests/shell/Choosing_fixture.h"
 #include "tests/shell/Expect_options.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 using namespace gui;
@@ -119,7 +121,9 @@ TEST_F(OptionsWindow, AFailedWriteIsReportedAndTheOptionsStillApply) {
 		clickOn(form, form.doneImage);
 	});
 	EXPECT_EQ(result, kResultOk);
-	EXPECT_EQ(messages, (std::vector<std::string>{"Error writing to file."}));
+	// The message names the file and why it could not be written.
+	EXPECT_EQ(messages, (std::vector<std::string>{"Error writing to file " + dir.file("options/options.kvx") +
+	                                              " (cannot write file: " + std::strerror(EISDIR) + ")."}));
 	expectOptions(options, 1, 1, 1, 0);
 }
 

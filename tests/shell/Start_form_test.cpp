@@ -6,6 +6,9 @@
 #include "tests/shell/Shell_fixture.h"
 #include "tests/support/Temp_dir.h"
 
+#include <cerrno>
+#include <cstring>
+
 using namespace gui;
 
 namespace {
@@ -222,7 +225,9 @@ TEST_F(StartWindow, AQuotationIndexThatCannotBeWrittenIsReportedAndTheQuotationS
 	form->quotationNumberFile = dir.file("no-such-folder/quotation_number.kvx");
 	form->show();
 	ASSERT_EQ(testhook::shownMessages().size(), 1u);
-	EXPECT_EQ(testhook::shownMessages()[0].text, "Cannot write file.");
+	EXPECT_EQ(testhook::shownMessages()[0].text, "Cannot write file " + form->quotationNumberFile +
+	                                                 " (cannot create a temporary file: " + std::strerror(ENOENT) +
+	                                                 ").");
 	EXPECT_EQ(form->quotationLines(), LineList{"Still here"});
 	EXPECT_TRUE(form->scrollingTextTimer().enabled());
 	form->hide();
