@@ -423,7 +423,9 @@ void Country::readSaved(SaveLineReader& reader) {
 	countryName = reader.text();
 	totalWeight = reader.integer();
 	capital = reader.text();
+	const int flagLine = reader.lineNumber();
 	flagName = reader.text();
+	checkSavedFlagPath(flagName, flagLine);
 	motto = reader.text();
 	nationalPicture = reader.text();
 	sixthText = reader.text();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 
 #include <cmath>
 
@@ -11,6 +12,11 @@ int readPoint(const LineList& block, int index) {
 }
 
 } // namespace
+
+void checkSavedFlagPath(const std::string& flag, int line) {
+	if (!isPathInsideFolder(flag, ""))
+		throw FileError("the flag picture '" + flag + "' is not inside the scenario's folder", "", line);
+}
 
 State::State(int regionIndex, const LeaderList& leaders, bool setUp, const LineList& block,
              const LineList& trendBlock, const LineList& trendPartyNames, const int32_t* profileLevels,
@@ -120,7 +126,8 @@ void State::save(SaveLines lines) const {
 
 int State::load(const SaveText& lines, int index) {
 	name = lineAt(lines, index++);
-	flagFile = lineAt(lines, index++);
+	flagFile = lineAt(lines, index);
+	checkSavedFlagPath(flagFile, index++);
 	index = readExactCount(lines, index, 3, "place names");
 	for (std::string& place : placeNames)
 		place = lineAt(lines, index++);

@@ -8,6 +8,10 @@
 #include <array>
 #include <string>
 
+// A flag picture's path as a save holds it, relative to the scenario's folder: one that leads out
+// of the folder would make the windows open another file, so it raises FileError naming the line.
+void checkSavedFlagPath(const std::string& flag, int line);
+
 class State {
 public:
 	static constexpr int kBlockLines = 29;

@@ -389,6 +389,54 @@ TEST_F(SaveGameTest, ADamagedFileIsRefusedNamingItsLineAndChangesNothing) {
 	EXPECT_TRUE(loaded.game) << loaded.detail;
 }
 
+// A save names the flags the windows open, relative to the scenario's folder: a region's or the
+// country's flag that leads out of that folder is refused, naming its line; one that stays inside
+// loads.
+TEST_F(SaveGameTest, AFlagOutsideTheScenarioIsRefusedNamingItsLine) {
+	ASSERT_TRUE(writeSaveGame("good.sav", fixtureHeader(), *game));
+	const LineList good = loadTextFile("good.sav", kSaveFileLimit);
+	const Country& country = game->getCountry();
+	// Each region's record opens with its name and its flag; the country's flag follows its capital.
+	std::vector<size_t> flagLines;
+	for (int region : {0, country.getNumRegions() - 1}) {
+		const State& state = country.getRegion(region);
+		const LineList record{state.getName(), state.getFlagFile()};
+		flagLines.push_back(static_cast<size_t>(
+		    std::search(good.begin() + 12, good.end(), record.begin(), record.end()) - good.begin() + 1));
+	}
+	const LineList tail{country.getCapital(), country.getFlagName()};
+	flagLines.push_back(
+	    static_cast<size_t>(std::search(good.begin() + 12, good.end(), tail.begin(), tail.end()) - good.begin() + 1));
+	ASSERT_EQ(good[flagLines.back()], "The Lantern Banner");
+
+	for (size_t line : flagLines) {
+		ASSERT_LT(line, good.size());
+		for (const char* flag : {"../../../etc/passwd", "/etc/passwd", "..\\..\\flag.bmp", "flags/../../flag.bmp",
+		                         "C:\\flags\\flag.bmp"}) {
+			SCOPED_TRACE(std::string(flag) + " on line " + std::to_string(line + 1));
+			LineList lines = good;
+			lines[line] = flag;
+			ASSERT_TRUE(saveTextFileSafely("flag.sav", lines));
+			const LoadedSaveGame loaded = readSaveGame("flag.sav");
+			EXPECT_FALSE(loaded.game);
+			EXPECT_EQ(loaded.message, kSaveReadFailed);
+			EXPECT_NE(loaded.detail.find("line " + std::to_string(line + 1) + ":"), std::string::npos)
+			    << loaded.detail;
+			EXPECT_NE(loaded.detail.find(flag), std::string::npos) << loaded.detail;
+		}
+		LineList lines = good;
+		lines[line] = "flags/../banner.bmp";
+		ASSERT_TRUE(saveTextFileSafely("flag.sav", lines));
+		const LoadedSaveGame loaded = readSaveGame("flag.sav");
+		ASSERT_TRUE(loaded.game) << loaded.detail;
+		const Country& read = loaded.game->getCountry();
+		const std::string& flag = line == flagLines.back() ? read.getFlagName()
+		                          : line == flagLines[0]    ? read.getRegion(0).getFlagFile()
+		                                                    : read.getRegion(read.getNumRegions() - 1).getFlagFile();
+		EXPECT_EQ(flag, "flags/../banner.bmp");
+	}
+}
+
 // The game writes every line with its end: a file that stops inside a line, or right after a line
 // without its end, was cut short, however whole its lines look.
 TEST_F(SaveGameTest, AFileCutInsideItsLastLineIsRefused) {
