@@ -2,6 +2,7 @@
 
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 
 #include <algorithm>
 
@@ -37,6 +38,14 @@ bool isBlank(const std::string& value) {
 bool readersMisreadLine(const std::string& value) {
 	std::string line = value;
 	return !cleanUpLine(line) || line.rfind("@", 0) == 0;
+}
+
+// A file whose first bytes are a byte-order mark is read as Unicode, and its 8-bit text then reads
+// back changed: a first value that begins with those bytes is written after a blank, which the
+// readers trim away.
+LineList keepingMarkOffTheStart(LineList lines) {
+	if (!lines.empty() && beginsWithByteOrderMark(lines.front())) lines.front().insert(0, " ");
+	return lines;
 }
 
 std::string misreadMessage(const std::string& field, const std::string& value) {
@@ -139,7 +148,7 @@ LineList candidateFileLines(const Candidate& c) {
 	                           std::to_string(c.frenchDebateBonus), "// regional bonuses can go here, for example",
 	                           "// @regional_bonuses", "// Bayern", "// 5", "// @end regional_bonuses"});
 	if (c.regionalBonuses) lines.insert(lines.end(), c.regionalBonuses->begin(), c.regionalBonuses->end());
-	return lines;
+	return keepingMarkOffTheStart(std::move(lines));
 }
 
 std::string findUnwritableValue(const Candidate& c) {
@@ -217,7 +226,7 @@ LineList runningMateFileLines(const RunningMate& mate) {
 	for (int attribute = Leadership; attribute <= Charisma; ++attribute)
 		lines.push_back(mate.bonusAttribute == attribute ? "1" : "0");
 	lines.insert(lines.end(), {"0", "0"});
-	return lines;
+	return keepingMarkOffTheStart(std::move(lines));
 }
 
 std::string findUnwritableRunningMate(const RunningMate& mate, const std::string& fileName) {

@@ -41,6 +41,8 @@ struct Candidate {
 	int frenchDebateBonus = 0;
 	// The whole "@regional_bonuses" block, keywords included, carried through as it was read.
 	std::optional<LineList> regionalBonuses;
+
+	bool operator==(const Candidate&) const = default;
 };
 
 // Read and write candidate files. Reading takes the file's cleaned lines; a layout the readers

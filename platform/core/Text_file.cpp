@@ -58,6 +58,10 @@ std::string describeNonFile(mode_t mode) {
 
 } // namespace
 
+bool beginsWithByteOrderMark(std::string_view text) {
+	return text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
 std::string loadTextFileText(const std::string& path, std::uint64_t maxBytes) {
 	const std::string bytes = loadFileBytes(path, maxBytes);
 	if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return utf8ToCp1252(bytes.substr(3));

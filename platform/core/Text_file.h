@@ -69,6 +69,10 @@ FileHandle openFileForReading(const std::string& path, std::uint64_t maxBytes);
 // The file's bytes as they stand; FileError as openFileForReading.
 std::string loadFileBytes(const std::string& path, std::uint64_t maxBytes);
 
+// Whether text begins with a byte-order mark (UTF-8, or UTF-16 of either order): a file that does is
+// read as Unicode.
+bool beginsWithByteOrderMark(std::string_view text);
+
 // The raw lines of a file: lines end at CR LF, LF or CR; a UTF-8 or UTF-16 byte-order mark makes
 // the text Unicode, which is brought to the programs' 8-bit text. Raises FileError when the file
 // cannot be opened or read, as openFileForReading. The lines cost the file's bytes and one string

@@ -1,6 +1,8 @@
 #include "editor/Candidate_file.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
+#include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -243,4 +245,38 @@ TEST(CandidateFile, PartyListEdits) {
 	}
 	EXPECT_EQ(partyCandidateNames(party), (LineList{"first.txt", "second.txt"}));
 	EXPECT_THROW(partyCandidateNames({"@candidates", "a.txt"}), FileError);
+}
+
+// A file that begins with a byte-order mark is read as Unicode. A first value that begins with the
+// mark's bytes (as a title read from " \x01" and the mark does, once the blank and control byte are
+// trimmed) is written after a blank, so that the file reads back the same as 8-bit text; so is a
+// running mate's first name.
+TEST(CandidateFile, AWrittenFileNeverBeginsWithAByteOrderMark) {
+	TempDir dir;
+	const std::string title = dir.write("read.txt", " \x01\xEF\xBB\xBF" "Dr.\r\n" + [] {
+		std::string rest;
+		const LineList lines = candidateFileLines(sampleCandidate());
+		for (size_t i = 1; i < lines.size(); ++i)
+			rest += lines[i] + "\r\n";
+		return rest;
+	}());
+	Candidate read = parseCandidateFile(cleaned(loadTextFile(title)));
+	ASSERT_EQ(read.title, "\xEF\xBB\xBF" "Dr.");
+	for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+		SCOPED_TRACE(testing::PrintToString(std::string(mark)));
+		read.title = std::string(mark) + "Dr.";
+		read.lastName = "Gr\xFC" "n";
+		ASSERT_TRUE(saveTextFileSafely(dir.file("written.txt"), candidateFileLines(read)));
+		expectSameCandidate(parseCandidateFile(cleaned(loadTextFile(dir.file("written.txt")))), read);
+
+		RunningMate mate;
+		mate.firstName = std::string(mark) + "Anna";
+		mate.lastName = "M\xFCller";
+		mate.homeRegionName = "Saltmere";
+		ASSERT_TRUE(saveTextFileSafely(dir.file("mate.txt"), runningMateFileLines(mate)));
+		const LineList mateLines = cleaned(loadTextFile(dir.file("mate.txt")));
+		ASSERT_GE(mateLines.size(), 2u);
+		EXPECT_EQ(mateLines[0], mate.firstName);
+		EXPECT_EQ(mateLines[1], mate.lastName);
+	}
 }

@@ -19,6 +19,7 @@
 #include "tools/Scenario_check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -291,10 +292,20 @@ void programFiles(const std::uint8_t* data, size_t size) {
 			loadQuotation("quotation_number.kvx", "start_text.kvx");
 			break;
 		}
-		case 4:
+		case 4: {
 			writeBytes("scenarios/edit/parties/candidates/candidate.txt", bytes);
-			parseCandidateFile(loadCandidateLines("edit/", "candidate.txt"));
+			Candidate read = parseCandidateFile(loadCandidateLines("edit/", "candidate.txt"));
+			// What the editor saves of it reads back the same.
+			normaliseCandidate(read);
+			if (!findUnwritableValue(read).empty()) break;
+			if (!saveTextFileSafely("scenarios/edit/parties/candidates/written.txt", candidateFileLines(read)))
+				throw std::runtime_error("cannot write the candidate file");
+			if (!(parseCandidateFile(loadCandidateLines("edit/", "written.txt")) == read)) {
+				std::fprintf(stderr, "the written candidate file reads back changed\n");
+				std::abort();
+			}
 			break;
+		}
 		case 5: {
 			writeBytes("scenarios/edit/parties/party.txt", bytes);
 			loadPartyCandidates("edit/", "party.txt");
