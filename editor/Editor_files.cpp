@@ -116,6 +116,7 @@ IssueTexts readIssueTexts(const std::string& scenario) {
 }
 
 bool savePictureSafely(const gui::Bitmap& picture, const std::string& path, std::string* whyNot) {
+	ignoreFileSizeLimitSignal();
 	const std::string temporary = path + ".saving";
 	std::error_code error;
 	if (!picture.saveToFile(temporary)) {

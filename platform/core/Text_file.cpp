@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -216,7 +217,13 @@ bool saveTextFileSafely(const std::string& path, const std::vector<std::string>&
 	return writer.commit(whyNot);
 }
 
+void ignoreFileSizeLimitSignal() {
+	static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+	(void)ignored;
+}
+
 SafeTextWriter::SafeTextWriter(const std::string& path) : target(resolvePath(path)) {
+	ignoreFileSizeLimitSignal();
 	temporary = target + ".tmp-XXXXXX";
 	const int fd = ::mkstemp(temporary.data());
 	if (fd < 0) {

@@ -102,6 +102,12 @@ void forEachLineOf(std::string_view text, Take&& take) {
 void forEachTextFileLine(const std::string& path, const std::function<void(std::string&& line)>& take,
                          std::uint64_t maxBytes = kTextFileLimit);
 
+// A limit on the size of the files the process may write (ulimit -f) ends it with a signal at the
+// write that passes the limit, in the middle of a save and with its temporary file left behind.
+// Ignored from the first call on, so that such a write fails as on a full disk. Every safe writer
+// calls it.
+void ignoreFileSizeLimitSignal();
+
 // Writes the lines with CR LF ends to a temporary file in the same folder, flushes it and renames
 // it over the target, so a failed write leaves the old file as it was. On failure returns false
 // and, when asked, says why.

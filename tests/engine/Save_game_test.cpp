@@ -19,6 +19,12 @@
 #include <fstream>
 #include <functional>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 namespace fs = std::filesystem;
 using fixture_scenario::ScenarioCopy;
@@ -476,6 +482,30 @@ TEST_F(SaveGameTest, AFileThatCannotBeReadOrWrittenIsReported) {
 	for (const auto& entry : fs::directory_iterator("."))
 		files += entry.path().filename().string().rfind("taken.sav.tmp", 0) == 0;
 	EXPECT_EQ(files, 0) << "a temporary file was left behind";
+}
+
+// Under a limit on the size of the files it may write, far below a save's size, the game is not ended
+// in the middle of a save: the save fails as on a full disk, the old file stays and no temporary file
+// is left. The limit is set in a child process, which reports how the save went in its exit status.
+TEST_F(SaveGameTest, ASaveBeyondTheFileSizeLimitFailsCleanly) {
+	std::ofstream("limited.sav", std::ios::binary) << "the old save\r\n";
+	const pid_t child = ::fork();
+	ASSERT_NE(child, -1);
+	if (child == 0) {
+		const rlimit limit{64 << 10, 64 << 10};
+		if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+		std::string whyNot;
+		const bool saved = writeSaveGame("limited.sav", fixtureHeader(), *game, &whyNot);
+		::_exit(saved ? 1 : whyNot.find(std::strerror(EFBIG)) != std::string::npos ? 0 : 2);
+	}
+	int status = 0;
+	ASSERT_EQ(::waitpid(child, &status, 0), child);
+	ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+	ASSERT_TRUE(WIFEXITED(status));
+	EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save was made; 2: it failed for another reason; 3: no limit";
+	EXPECT_EQ(folder.read("../../limited.sav"), "the old save\r\n");
+	for (const auto& entry : fs::directory_iterator("."))
+		EXPECT_NE(entry.path().filename().string().rfind("limited.sav.tmp", 0), 0u) << entry.path();
 }
 
 // The file is written from one buffer: the header's and the game's lines as a list of lines holds
