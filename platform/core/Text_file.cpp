@@ -419,6 +419,8 @@ size_t TextLineReader::appendLines(ByteBlock& text, LineEnds& ends, size_t count
 						*out++ = at + static_cast<std::uint32_t>(__builtin_ctzll(lineFeeds));
 					cursor += 64;
 				}
+				// The bytes filled the room: no room is left for the end of another line.
+				if (out == last) break;
 #endif
 				// One line byte by byte. Every byte above CR is a line's text: one comparison for
 				// nearly every byte.

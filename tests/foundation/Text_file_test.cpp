@@ -234,3 +234,57 @@ TEST(TextFiles, LinesReadInBlocksAreTheLinesReadOneByOne) {
 		}
 	}
 }
+
+// The block-wise splitter fills the room it is given exactly, wherever the room's end falls among
+// runs of empty lines that fill sixty-four bytes, and hands back no more lines than it was asked for:
+// the lines are those the line-by-line reader reads, at every count near a multiple of sixty-four.
+TEST(TextFiles, BlocksOfEmptyLinesFillTheRoomExactly) {
+	TempDir dir;
+	const auto expectLinesByBlocks = [](const std::string& path, size_t run, const LineList& want) {
+		TextLineReader single(path, kTextFileLimit);
+		LineList oneByOne;
+		std::string line;
+		while (single.next(line))
+			oneByOne.push_back(line);
+		EXPECT_EQ(oneByOne, want);
+		std::vector<size_t> counts = {1, 2, 1000, run - 1, run, run + 1, run + 2};
+		for (size_t edge : {64, 128})
+			for (size_t count = edge - 3; count <= edge + 3; ++count)
+				counts.push_back(count);
+		for (size_t count : counts) {
+			TextLineReader reader(path, kTextFileLimit);
+			SaveText text;
+			for (;;) {
+				const size_t added = text.appendLines(reader, count);
+				ASSERT_LE(added, count) << "by " << count;
+				if (added < count) break;
+			}
+			LineList got;
+			for (size_t i = 0; i < text.size(); ++i)
+				got.emplace_back(text[i]);
+			EXPECT_EQ(got, oneByOne) << "by " << count;
+			EXPECT_TRUE(reader.lineEnded()) << "by " << count;
+		}
+	};
+	for (const char* end : {"\n", "\r\n"})
+		for (size_t run : {63, 64, 65, 128})
+			for (const char* before : {"", "12345\r\n"}) {
+				SCOPED_TRACE(std::to_string(run) + " lines ending in " + (end[0] == '\n' ? "LF" : "CR LF") +
+				             " after '" + before + "'");
+				std::string bytes = before;
+				for (size_t line = 0; line < run; ++line)
+					bytes += end;
+				bytes += "last\r\n";
+				LineList want;
+				if (*before) want.push_back("12345");
+				want.insert(want.end(), run, "");
+				want.push_back("last");
+				expectLinesByBlocks(dir.write("empty.sav", bytes), run, want);
+			}
+	// The save that was refused: its header's first line, sixty-four empty lines, then its second.
+	SCOPED_TRACE("the fixture");
+	LineList want{"version 1.5.6"};
+	want.insert(want.end(), 64, "");
+	want.push_back("quellmark/");
+	expectLinesByBlocks(std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/text/sixty-four-empty-lines.sav", 64, want);
+}
