@@ -57,7 +57,7 @@ bool writeSaveGame(const std::string& path, const SaveGameHeader& header, const 
 LoadedSaveGame readSaveGame(const std::string& path) {
 	LoadedSaveGame result;
 	try {
-		TextLineReader file(path, kSaveFileLimit);
+		TextLineReader file(path, kSaveFileLimit, kSaveLineLimit);
 		std::string version;
 		if (!file.next(version) || version != kSaveGameVersion) {
 			result.message = kSaveOlderVersion;

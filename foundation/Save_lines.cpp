@@ -31,7 +31,14 @@ SaveLineReader::SaveLineReader(TextLineReader& file, int firstLine, size_t maxWi
 void SaveLineReader::fill(size_t wanted) {
 	if (file) {
 		const size_t before = window.size();
-		const size_t added = window.appendLines(*file, wanted - before);
+		size_t added = 0;
+		try {
+			added = window.appendLines(*file, wanted - before);
+		} catch (const FileError& e) {
+			// The reader refuses the line after those it handed out, which it cannot number.
+			if (e.line() >= 0) throw;
+			throw FileError(e.reason(), e.file(), base + static_cast<int>(window.size()));
+		}
 		if (added > 0 && !file->lineEnded())
 			throw FileError("the file ends inside this line", "", base + static_cast<int>(window.size()) - 1);
 		if (window.size() < wanted) exhausted = true;

@@ -296,8 +296,14 @@ bool SafeTextWriter::commit(std::string* whyNot) {
 	return false;
 }
 
-TextLineReader::TextLineReader(const std::string& path, std::uint64_t maxBytes)
-    : name(path), file(openFileForReading(path, maxBytes)), limit(maxBytes), buffer(size_t{1} << 20) {}
+TextLineReader::TextLineReader(const std::string& path, std::uint64_t maxBytes, size_t maxLineBytes)
+    : name(path), file(openFileForReading(path, maxBytes)), limit(maxBytes), lineLimit(maxLineBytes),
+      buffer(size_t{1} << 20) {}
+
+void TextLineReader::refuseLongLine() const {
+	throw FileError("a line is longer than the " + std::to_string(lineLimit) + " bytes a line of this file may hold",
+	                name);
+}
 
 bool TextLineReader::refill() {
 	position = 0;
@@ -334,6 +340,8 @@ bool TextLineReader::appendLine(std::string& text) {
 		while (cursor < end && *cursor != '\r' && *cursor != '\n')
 			++cursor;
 		text.append(begin, cursor);
+		// The line's end counts towards the limit as it does for appendLines().
+		if (text.size() - lineStart + (cursor < end) > lineLimit) refuseLongLine();
 		if (cursor == end) {
 			position = filled;
 			continue;
@@ -382,7 +390,9 @@ size_t TextLineReader::appendLines(ByteBlock& text, LineEnds& ends, size_t count
 	for (;;) {
 		const char* const data = text.data();
 		const char* const end = data + text.size();
-		const char* cursor = data + ends.back();
+		// A line that the last bytes left unfinished is not looked at again: a line as long as the
+		// file would otherwise cost the square of its length.
+		const char* cursor = data + ends.back() + unfinished;
 		bool bytesLeft = true;
 		while (added < count && bytesLeft) {
 			const size_t before = ends.size();
@@ -392,6 +402,13 @@ size_t TextLineReader::appendLines(ByteBlock& text, LineEnds& ends, size_t count
 			std::uint32_t* const first = ends.data() + before;
 			std::uint32_t* out = first;
 			std::uint32_t* const last = first + room;
+			// Where the line being split began; the list always holds the end before it.
+			const auto lineStart = [&out] { return static_cast<size_t>(out[-1]); };
+			const auto refuse = [&] {
+				ends.resize(before + static_cast<size_t>(out - first));
+				unfinished = 0;
+				refuseLongLine();
+			};
 			while (out < last) {
 #if defined(__SSE2__)
 				// Sixty-four bytes at a time while each CR among them has its LF after it: a save is
@@ -415,6 +432,10 @@ size_t TextLineReader::appendLines(ByteBlock& text, LineEnds& ends, size_t count
 					    (lineFeeds >> 1) | (static_cast<std::uint64_t>(cursor[64] == '\n') << 63);
 					if ((returns & ~followedByLineFeed) != 0) break;
 					const std::uint32_t at = static_cast<std::uint32_t>(cursor - data) + 1;
+					// Every line but the first that ends among these bytes is shorter than they are.
+					const size_t firstEnd = lineFeeds != 0 ? at + static_cast<std::uint32_t>(__builtin_ctzll(lineFeeds))
+					                                       : static_cast<size_t>(cursor - data) + 64;
+					if (firstEnd - lineStart() > lineLimit) refuse();
 					for (; lineFeeds != 0; lineFeeds &= lineFeeds - 1)
 						*out++ = at + static_cast<std::uint32_t>(__builtin_ctzll(lineFeeds));
 					cursor += 64;
@@ -429,10 +450,12 @@ size_t TextLineReader::appendLines(ByteBlock& text, LineEnds& ends, size_t count
 					++cursor;
 				// A line's end not yet read, or a CR whose LF may come with the next bytes.
 				if (cursor == end || (*cursor == '\r' && cursor + 1 == end)) {
+					if (static_cast<size_t>(end - data) - lineStart() > lineLimit) refuse();
 					bytesLeft = false;
 					break;
 				}
 				if (*cursor++ == '\r' && *cursor == '\n') ++cursor;
+				if (static_cast<size_t>(cursor - data) - lineStart() > lineLimit) refuse();
 				*out++ = static_cast<std::uint32_t>(cursor - data);
 			}
 			const size_t taken = static_cast<size_t>(out - first);
@@ -440,6 +463,7 @@ size_t TextLineReader::appendLines(ByteBlock& text, LineEnds& ends, size_t count
 			if (taken > 0) ended = true;
 			added += taken;
 		}
+		unfinished = static_cast<size_t>(cursor - data) - ends.back();
 		if (added == count) return added;
 		const size_t pending = text.size() - ends.back();
 		if (appendBytes(text) == 0) {
@@ -447,6 +471,7 @@ size_t TextLineReader::appendLines(ByteBlock& text, LineEnds& ends, size_t count
 			// The file's last line: ended by a lone CR, or by nothing.
 			ended = text.back() == '\r';
 			ends.push_back(static_cast<std::uint32_t>(text.size()));
+			unfinished = 0;
 			return added + 1;
 		}
 	}

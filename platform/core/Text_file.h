@@ -35,6 +35,9 @@ constexpr std::uint64_t kTextFileLimit = std::uint64_t{64} << 20;
 // The most a saved game may hold: a game on the largest scenario saves some 35 million short
 // lines, a few hundred MiB, and is read line by line rather than whole.
 constexpr std::uint64_t kSaveFileLimit = std::uint64_t{1} << 30;
+// The longest line, with its end, that a saved game may hold: its lines are numbers, names and the
+// scenario's texts, the longest of which run to a few hundred bytes.
+constexpr size_t kSaveLineLimit = size_t{64} << 10;
 
 // The most a picture file may hold: the largest picture the programs show is a few MiB as a BMP.
 constexpr std::uint64_t kPictureFileLimit = std::uint64_t{64} << 20;
@@ -146,11 +149,12 @@ private:
 // A text file read line by line through a buffer, never whole: lines end at CR LF, LF or CR, and a
 // UTF-8 byte-order mark makes every line Unicode, brought to the programs' 8-bit text (UTF-16, which
 // no save game is, is not decoded). Opening
-// raises FileError as openFileForReading does; so does a read error or a file that grows past
-// maxBytes while it is read.
+// raises FileError as openFileForReading does; so does a read error, a file that grows past
+// maxBytes while it is read, or a line longer than maxLineBytes with its end, refused as soon as
+// that much of it is read. Each byte is looked at once, however long its line.
 class TextLineReader {
 public:
-	TextLineReader(const std::string& path, std::uint64_t maxBytes);
+	TextLineReader(const std::string& path, std::uint64_t maxBytes, size_t maxLineBytes = SIZE_MAX);
 
 	// The next line into line; false at the end of the file.
 	bool next(std::string& line);
@@ -172,11 +176,16 @@ private:
 	bool appendLine(std::string& text);
 	// Appends the next bytes of the file to text; how many, 0 at its end.
 	size_t appendBytes(ByteBlock& text);
+	[[noreturn]] void refuseLongLine() const;
 
 	std::string name;
 	FileHandle file;
 	std::uint64_t limit;
+	size_t lineLimit;
 	std::uint64_t bytesRead = 0;
+	// The bytes after the last line end that appendLines() handed out that it has already looked at:
+	// the start of a line whose end is still to be read.
+	size_t unfinished = 0;
 	std::vector<char> buffer;
 	size_t position = 0;
 	size_t filled = 0;

@@ -12,6 +12,7 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
 #include "tests/engine/Fixture_scenario.h"
+#include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -440,6 +441,22 @@ TEST_F(SaveGameTest, AFlagOutsideTheScenarioIsRefusedNamingItsLine) {
 		                          : line == flagLines[0]    ? read.getRegion(0).getFlagFile()
 		                                                    : read.getRegion(read.getNumRegions() - 1).getFlagFile();
 		EXPECT_EQ(flag, "flags/../banner.bmp");
+	}
+}
+
+// No line of a save is longer than a few hundred bytes: a file whose line goes on for a gigabyte (a
+// sparse file, so nothing is written) is refused once the line passes the limit, which the message
+// gives with the line, rather than after the whole gigabyte is read.
+TEST(SaveGameFile, ALineLongerThanAnyTheGameWritesIsRefused) {
+	TempDir dir;
+	for (const char* before : {"", "version 1.5.6\r\nquellmark/\r\n"}) {
+		const std::string path = dir.write("long.sav", before);
+		ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(std::uint64_t{1} << 30)), 0);
+		const LoadedSaveGame loaded = readSaveGame(path);
+		EXPECT_FALSE(loaded.game);
+		EXPECT_EQ(loaded.message, kSaveReadFailed);
+		EXPECT_NE(loaded.detail.find("longer than the 65536 bytes"), std::string::npos) << loaded.detail;
+		if (*before) EXPECT_NE(loaded.detail.find("line 3:"), std::string::npos) << loaded.detail;
 	}
 }
 

@@ -288,3 +288,49 @@ TEST(TextFiles, BlocksOfEmptyLinesFillTheRoomExactly) {
 	want.push_back("quellmark/");
 	expectLinesByBlocks(std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/text/sixty-four-empty-lines.sav", 64, want);
 }
+
+// A line longer than the reader allows is refused as soon as it passes the limit, which the message
+// gives, whether it comes among short lines, alone, or without its end; a line of exactly the limit
+// with its end is read.
+TEST(TextFiles, LinesPastTheLimitAreRefused) {
+	TempDir dir;
+	constexpr size_t kLimit = 100;
+	for (size_t shortLines : {size_t{0}, size_t{3}, size_t{40}})
+		for (size_t length : {kLimit - 2, kLimit - 1, kLimit, kLimit + 1, size_t{5000}})
+			for (bool lineEnd : {true, false}) {
+				std::string bytes;
+				for (size_t line = 0; line < shortLines; ++line)
+					bytes += std::to_string(line) + "\n";
+				bytes += std::string(length, 'a') + (lineEnd ? "\nb\n" : "");
+				dir.write("long.sav", bytes);
+				// Its text and LF, or its text alone when it ends the file.
+				const bool refused = length + (lineEnd ? 1 : 0) > kLimit;
+				SCOPED_TRACE(std::to_string(shortLines) + " short lines, a line of " + std::to_string(length) +
+				             (lineEnd ? " with its end" : " ending the file"));
+				for (size_t count : {size_t{1}, size_t{1000}}) {
+					TextLineReader reader(dir.file("long.sav"), kTextFileLimit, kLimit);
+					SaveText text;
+					try {
+						while (text.appendLines(reader, count) == count) {
+						}
+						EXPECT_FALSE(refused) << "by " << count;
+						EXPECT_EQ(text.size(), shortLines + (lineEnd ? 2 : 1));
+					} catch (const FileError& e) {
+						EXPECT_TRUE(refused) << "by " << count << ": " << e.what();
+						EXPECT_NE(std::string(e.what()).find("100 bytes"), std::string::npos) << e.what();
+						EXPECT_EQ(text.size(), shortLines) << "by " << count;
+					}
+				}
+				TextLineReader single(dir.file("long.sav"), kTextFileLimit, kLimit);
+				std::string line;
+				size_t read = 0;
+				try {
+					while (single.next(line))
+						++read;
+					EXPECT_FALSE(refused) << "line by line";
+				} catch (const FileError& e) {
+					EXPECT_TRUE(refused) << "line by line: " << e.what();
+					EXPECT_EQ(read, shortLines);
+				}
+			}
+}
