@@ -1,7 +1,8 @@
 // Saving and loading a game on the largest scenario the game accepts (70 regions of 110 ridings,
-// 16 parties, every party played by the computer) after a few campaign days. Besides the time, each
-// benchmark reports the file's size and the most memory the operation took beyond what the process
-// held before it (the peak resident size, reset before each run).
+// 16 parties, every party played by the computer) after a few campaign days, and loading the save of
+// the smallest country whose last text list is made large. Besides the time, each benchmark reports
+// the file's size and the most memory the operation took beyond what the process held before it (the
+// peak resident size, reset before each run).
 #include "engine/Game.h"
 #include "engine/Save_game.h"
 #include "foundation/New_game.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -42,6 +44,21 @@ public:
 		for (int day = 0; day < kDaysPlayed; ++day)
 			game->processDay();
 		header.scenarioFolder = "max/";
+
+		writeMaxScenario("scenarios/small/", ScenarioSize{1, 2, 3});
+		NewGameChoices smallChoices = computerLineUp("small/");
+		seedRandom(1);
+		std::unique_ptr<Game> small = NewGameInitializer::buildGame(smallChoices);
+		if (!small) return;
+		small->startCampaign();
+		for (int day = 0; day < 2; ++day)
+			small->processDay();
+		SaveGameHeader smallHeader;
+		smallHeader.scenarioFolder = "small/";
+		if (!writeSaveGame("small.sav", smallHeader, *small)) return;
+		std::ifstream in("small.sav", std::ios::binary);
+		smallSave.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+		smallPreviousElection = small->getPreviousElection().size();
 	}
 	~MaximumGame() {
 		fs::current_path(previous);
@@ -51,6 +68,9 @@ public:
 	ErrorBoxCapture boxes;
 	std::unique_ptr<Game> game;
 	SaveGameHeader header;
+	// The save of a country of one region of two ridings and three parties, two days in.
+	std::string smallSave;
+	size_t smallPreviousElection = 0;
 
 private:
 	fs::path previous;
@@ -136,3 +156,54 @@ static void BM_LoadMaximumGame(benchmark::State& state) {
 	state.counters["game_MiB"] = held;
 }
 BENCHMARK(BM_LoadMaximumGame)->Unit(benchmark::kMillisecond);
+
+// The small country's save with its last list, the previous election's lines, made of lines lines of
+// length bytes: a list of texts the file may hold, or a list of empty lines that asks for more memory
+// than its file may (Arg 1, refused at its count). Reports whether the file loaded and the peak per
+// byte of the file.
+static void BM_LoadLargeTextList(benchmark::State& state) {
+	MaximumGame& made = maximumGame();
+	if (made.smallSave.empty()) {
+		state.SkipWithError("the small game was not saved");
+		return;
+	}
+	const bool empty = state.range(0) == 1;
+	constexpr int kLines = 5000000;
+	const std::string line = empty ? "" : "Riding 1234: 5678 seats";
+	{
+		// The list is the file's last: its count line, then its lines.
+		std::string bytes = made.smallSave;
+		size_t cut = bytes.size();
+		for (size_t ends = 0; ends < made.smallPreviousElection + 2; ++ends)
+			cut = bytes.rfind('\n', cut - 1);
+		bytes.resize(cut + 1);
+		bytes += std::to_string(kLines) + "\r\n";
+		std::ofstream out("list.sav", std::ios::binary);
+		out << bytes;
+		const std::string lineBytes = line + "\r\n";
+		std::string block;
+		for (int i = 0; i < kLines; ++i) {
+			block += lineBytes;
+			if (block.size() > (1 << 20)) {
+				out << block;
+				block.clear();
+			}
+		}
+		out << block;
+	}
+	double peak = 0;
+	bool loadedOnce = false;
+	for (auto _ : state) {
+		PeakMemory memory;
+		LoadedSaveGame loaded = readSaveGame("list.sav");
+		loadedOnce = static_cast<bool>(loaded.game);
+		peak = std::max(peak, memory.growthMiB());
+		benchmark::DoNotOptimize(loaded.game.get());
+	}
+	state.counters["file_MiB"] = fileMiB("list.sav");
+	state.counters["peak_growth_MiB"] = peak;
+	state.counters["peak_per_file_byte"] = peak / fileMiB("list.sav");
+	state.counters["loaded"] = loadedOnce ? 1 : 0;
+	state.SetLabel(empty ? "5M empty lines" : "5M lines of 23 bytes");
+}
+BENCHMARK(BM_LoadLargeTextList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -25,6 +25,15 @@ LineList SaveText::slice(size_t first, size_t count) const {
 	return list;
 }
 
+bool SaveText::takeTextListRoom(size_t count) const {
+	const std::uint64_t limit =
+	    std::max(kTextListMemoryFloor, kTextListMemoryPerByte * (fileBytes > 0 ? fileBytes : bytes.size()));
+	const std::uint64_t wanted = std::uint64_t{count} * sizeof(std::string);
+	if (wanted > limit - std::min(limit, listMemory)) return false;
+	listMemory += wanted;
+	return true;
+}
+
 void SaveText::eraseFront(size_t count) {
 	const uint32_t first = starts[count];
 	bytes.erase(bytes.begin(), bytes.begin() + first);
@@ -115,6 +124,10 @@ void throwOutsideRange(int index, int value, int lowest, int highest, std::strin
 	                "", index);
 }
 
+void throwTextListsTooLarge(int index) {
+	throw FileError("the text lists of the file take more memory than a file of its size may ask for", "", index);
+}
+
 void saveIntTable(SaveLines lines, const int32_t* cells, int count) {
 	lines.number(count);
 	for (int i = 0; i < count; ++i)
@@ -166,6 +179,7 @@ int loadTextList(const SaveText& lines, int index, LineList& list, int maxCount)
 	    (maxCount >= 0 && count > maxCount))
 		throw FileError("text list count " + std::to_string(count) + " does not fit the lines left", "",
 		                index);
+	if (!lines.takeTextListRoom(static_cast<size_t>(count))) throwTextListsTooLarge(index);
 	list = lines.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count));
 	return index + 1 + count;
 }

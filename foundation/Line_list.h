@@ -49,6 +49,19 @@ public:
 	}
 	// count lines from first on, as a list.
 	LineList slice(size_t first, size_t count) const;
+
+	// A text list costs a string a line, many times the bytes of a short line: the lists loaded from
+	// these lines may take in all at most kTextListMemoryPerByte times the bytes of the file they come
+	// from (by default, the bytes held here), or kTextListMemoryFloor for a small file, so that a file
+	// cannot ask for more memory than a small multiple of its size. Takes the room for count more
+	// lines; false, taking none, when it is not left.
+	static constexpr std::uint64_t kTextListMemoryPerByte = 4;
+	static constexpr std::uint64_t kTextListMemoryFloor = std::uint64_t{16} << 20;
+	bool takeTextListRoom(size_t count) const;
+	void setFileBytes(std::uint64_t size) { fileBytes = size; }
+	// What the lists have taken so far, and a return to that, when what was loaded since is dropped.
+	std::uint64_t textListMemory() const { return listMemory; }
+	void giveBackTextListMemory(std::uint64_t taken) const { listMemory = taken; }
 	// Drops the first count lines.
 	void eraseFront(size_t count);
 
@@ -58,6 +71,9 @@ private:
 	// Where each line begins in bytes, and where the last one ends. The file a save is read from is
 	// far below 4 GiB.
 	LineEnds starts{0};
+	// The size of the file the lines come from; 0 when they are all held here.
+	std::uint64_t fileBytes = 0;
+	mutable std::uint64_t listMemory = 0;
 };
 
 // A save's bytes on their way to its file: whole lines, each followed by CR LF, gathered in one
@@ -205,6 +221,9 @@ int loadIntTableInRange(const SaveText& lines, int index, int32_t* cells, int co
 int loadIntVector(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, std::string_view what);
 int loadIntVectorInRange(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, int lowest,
                          int highest, std::string_view what);
+
+// Refuses, naming the line of its count, a text list that SaveText::takeTextListRoom has no room for.
+[[noreturn]] void throwTextListsTooLarge(int index);
 
 // A text list saved as its line count followed by its lines. Loading checks the count against the
 // lines left and, when maxCount is not negative, against maxCount.

@@ -23,6 +23,7 @@ SaveLineReader::SaveLineReader(NextLine next, int firstLine, size_t maxWindow)
 
 SaveLineReader::SaveLineReader(TextLineReader& file, int firstLine, size_t maxWindow)
     : file(&file), lines(&window), position(0), base(firstLine), maxWindow(maxWindow), exhausted(false) {
+	window.setFileBytes(file.size());
 	// Room for the sections of a game on the largest scenario, taken as it is filled: the window then
 	// grows without being copied.
 	window.reserve(size_t{32} << 20, size_t{4} << 20);
@@ -120,9 +121,9 @@ void SaveLineReader::exactCount(int expected, const std::string& what) {
 
 LineList SaveLineReader::textList(int maxCount, const std::string& what) {
 	const int count = integerInRange(0, maxCount, what + " count");
+	if (!lines->takeTextListRoom(static_cast<size_t>(count))) throwTextListsTooLarge(lineNumber() - 1);
 	LineList list;
-	// The count is checked against the limit only; the lines are taken as they come.
-	list.reserve(static_cast<size_t>(std::min(count, 1024)));
+	list.reserve(static_cast<size_t>(count));
 	for (int i = 0; i < count; ++i)
 		list.push_back(text());
 	return list;

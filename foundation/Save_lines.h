@@ -57,6 +57,8 @@ public:
 		// lines as the largest section before needed, so that it loads at the first try.
 		readAhead();
 		for (;;) {
+			// What a failed try loaded is dropped, and its text lists with it.
+			const std::uint64_t listMemory = lines->textListMemory();
 			try {
 				const int next = load(*lines, static_cast<int>(position));
 				if (next < static_cast<int>(position) || static_cast<size_t>(next) > lines->size())
@@ -64,6 +66,7 @@ public:
 				position = static_cast<size_t>(next);
 				return;
 			} catch (const FileError& e) {
+				lines->giveBackTextListMemory(listMemory);
 				// Any failure may be the window's end rather than the file's: only a failure with the
 				// whole rest of the file at hand is the file's own.
 				if (!grow()) throw relocated(e);

@@ -298,7 +298,10 @@ bool SafeTextWriter::commit(std::string* whyNot) {
 
 TextLineReader::TextLineReader(const std::string& path, std::uint64_t maxBytes, size_t maxLineBytes)
     : name(path), file(openFileForReading(path, maxBytes)), limit(maxBytes), lineLimit(maxLineBytes),
-      buffer(size_t{1} << 20) {}
+      buffer(size_t{1} << 20) {
+	struct stat info;
+	if (::fstat(::fileno(file.get()), &info) == 0) fileBytes = static_cast<std::uint64_t>(info.st_size);
+}
 
 void TextLineReader::refuseLongLine() const {
 	throw FileError("a line is longer than the " + std::to_string(lineLimit) + " bytes a line of this file may hold",

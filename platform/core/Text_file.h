@@ -166,6 +166,8 @@ public:
 	size_t appendLines(ByteBlock& text, LineEnds& ends, size_t count);
 	// Whether the line next() or appendLines() gave last ended with a line end rather than with the file.
 	bool lineEnded() const { return ended; }
+	// The file's size when it was opened.
+	std::uint64_t size() const { return fileBytes; }
 
 private:
 	// Refills the buffer; false at the end of the file.
@@ -182,6 +184,7 @@ private:
 	FileHandle file;
 	std::uint64_t limit;
 	size_t lineLimit;
+	std::uint64_t fileBytes = 0;
 	std::uint64_t bytesRead = 0;
 	// The bytes after the last line end that appendLines() handed out that it has already looked at:
 	// the start of a line whose end is still to be read.

@@ -3,9 +3,11 @@
 
 #include "foundation/Rask_array.h"
 #include "foundation/Save_lines.h"
+#include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -203,4 +205,94 @@ TEST(SaveLines, NumbersReadInPlaceAsTheStrictConversionReadsThem) {
 	for (int line = 0; line < static_cast<int>(lines.size()) + 1; ++line)
 		EXPECT_EQ(outcome([&] { return readInt(text, line); }), outcome([&] { return readInt(lines, line); }))
 		    << "line " << line;
+}
+
+// A text list costs a string a line: the lists of a file may take at most four times the file's
+// bytes, or 16 MiB for a small file, so a list of many empty lines is refused at its count, naming
+// that line, whether the lines are held whole or read from the file; as many lines that carry their
+// text fit.
+TEST(SaveLines, TextListsTakeAtMostFourTimesTheFilesBytes) {
+	TempDir dir;
+	constexpr int kLines = 1000000;
+	for (const std::string& line : {std::string(), std::string(30, 'w')}) {
+		std::string bytes = "header\n" + std::to_string(kLines) + "\n";
+		for (int i = 0; i < kLines; ++i)
+			bytes += line + "\n";
+		dir.write("lists.sav", bytes);
+		// Each line's string against four bytes of memory for each byte of the file.
+		const bool fits =
+		    std::uint64_t{kLines} * sizeof(std::string) <= std::max<std::uint64_t>(16 << 20, 4 * bytes.size());
+		ASSERT_EQ(fits, !line.empty());
+		SCOPED_TRACE(line.empty() ? "empty lines" : "lines of 30 bytes");
+
+		TextLineReader file(dir.file("lists.sav"), kSaveFileLimit);
+		std::string header;
+		ASSERT_TRUE(file.next(header));
+		SaveLineReader streamed(file, 1);
+		SaveText whole;
+		whole.push_back("header");
+		whole.push_back(std::to_string(kLines));
+		for (int i = 0; i < kLines; ++i)
+			whole.push_back(line);
+		LineList list;
+		try {
+			EXPECT_EQ(streamed.textList(kLines, "name").size(), size_t{kLines});
+			EXPECT_TRUE(fits);
+		} catch (const FileError& e) {
+			EXPECT_FALSE(fits);
+			EXPECT_EQ(std::string(e.what()),
+			          "line 2: the text lists of the file take more memory than a file of its size may ask for");
+		}
+		try {
+			EXPECT_EQ(loadTextList(whole, 1, list), 2 + kLines);
+			EXPECT_TRUE(fits);
+		} catch (const FileError& e) {
+			EXPECT_FALSE(fits);
+			EXPECT_EQ(e.line(), 1);
+		}
+	}
+}
+
+// A section tried again on a longer window takes its text lists' memory once: what a failed try took
+// is given back. The list takes more than half of what the file may hold, and the section is tried
+// again after the window holds the list and before the array after it fits.
+TEST(SaveLines, ASectionTriedAgainTakesItsListsMemoryOnce) {
+	TempDir dir;
+	constexpr int kLines = 600000;
+	constexpr int kCells = 1200000;
+	std::string bytes = "header\n" + std::to_string(kLines) + "\n";
+	for (int i = 0; i < kLines; ++i)
+		bytes += "abcd\n";
+	bytes += std::to_string(kCells) + "\n";
+	for (int i = 0; i < kCells; ++i)
+		bytes += "1\n";
+	bytes += "0\n0\n0\n0\n";
+	dir.write("section.sav", bytes);
+	const std::uint64_t listMemory = std::uint64_t{kLines} * sizeof(std::string);
+	ASSERT_GT(4 * bytes.size(), std::uint64_t{16} << 20);
+	ASSERT_LE(listMemory, 4 * bytes.size());
+	ASSERT_GT(2 * listMemory, 4 * bytes.size());
+
+	TextLineReader file(dir.file("section.sav"), kSaveFileLimit);
+	std::string header;
+	ASSERT_TRUE(file.next(header));
+	SaveLineReader reader(file, 1);
+	int tries = 0;
+	LineList list;
+	RASKintArray array;
+	reader.section([&](const SaveText& lines, int index) {
+		++tries;
+		LineList loadedList;
+		index = loadTextList(lines, index, loadedList);
+		RASKintArray loadedArray;
+		index = loadedArray.load(lines, index);
+		list = std::move(loadedList);
+		array = std::move(loadedArray);
+		return index;
+	});
+	// The window grows from far fewer lines than the list holds, and the array after it is twice as long.
+	EXPECT_GE(tries, 3);
+	EXPECT_EQ(list.size(), size_t{kLines});
+	EXPECT_EQ(array.getNumCells(), kCells);
+	EXPECT_TRUE(reader.atEnd());
 }
