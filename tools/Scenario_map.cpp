@@ -138,7 +138,7 @@ std::vector<Site> collectSites(const std::vector<RegionArt>& regions, int width,
 			// Land reaches most of the way to the nearest other region: neighbours share one coast.
 			const double foreign = nearestOf(
 			    site, [&](const Site& other) { return other.region != site.region && !islands[size_t(other.region)]; });
-			site.reach = std::min(std::clamp(foreign * 0.62, 30.0, 66.0), foreignIsland * 0.42);
+			site.reach = std::min(std::clamp(foreign * 0.66, 30.0, 70.0), foreignIsland * 0.42);
 		}
 	}
 	return sites;
@@ -255,33 +255,6 @@ void blackenUnreachable(MapPartition& map, const std::vector<RegionArt>& regions
 				map.set(x, y, MapPartition::kBorder);
 }
 
-// How far each pixel lies from the nearest pixel that is not open water, in eight-way steps.
-std::vector<int> stepsFromLand(const MapPartition& map) {
-	const int width = map.width(), height = map.height();
-	std::vector<int> steps(size_t(width) * height, std::numeric_limits<int>::max());
-	std::deque<std::pair<int, int>> queue;
-	for (int y = 0; y < height; ++y)
-		for (int x = 0; x < width; ++x)
-			if (map.at(x, y) != MapPartition::kSea) {
-				steps[size_t(y) * width + x] = 0;
-				queue.push_back({x, y});
-			}
-	while (!queue.empty()) {
-		const auto [x, y] = queue.front();
-		queue.pop_front();
-		const int next = steps[size_t(y) * width + x] + 1;
-		for (int dy = -1; dy <= 1; ++dy)
-			for (int dx = -1; dx <= 1; ++dx) {
-				const int nx = x + dx, ny = y + dy;
-				if (map.inside(nx, ny) && steps[size_t(ny) * width + nx] > next) {
-					steps[size_t(ny) * width + nx] = next;
-					queue.push_back({nx, ny});
-				}
-			}
-	}
-	return steps;
-}
-
 // A few rocks off the coast, each a small ragged blob within sight of the land and clear of it,
 // of the map's edge and of the places kept at sea.
 void scatterIslets(MapPartition& map, const std::vector<MapRect>& keptAtSea, unsigned seed) {
@@ -314,6 +287,32 @@ void scatterIslets(MapPartition& map, const std::vector<MapRect>& keptAtSea, uns
 
 double smoothNoise(double x, double y, double scale, unsigned seed) {
 	return valueNoise(x / scale, y / scale, seed) * 0.7 + valueNoise(x * 2.3 / scale, y * 2.3 / scale, seed + 1) * 0.3;
+}
+
+std::vector<int> stepsFromLand(const MapPartition& map) {
+	const int width = map.width(), height = map.height();
+	std::vector<int> steps(size_t(width) * height, std::numeric_limits<int>::max());
+	std::deque<std::pair<int, int>> queue;
+	for (int y = 0; y < height; ++y)
+		for (int x = 0; x < width; ++x)
+			if (map.at(x, y) != MapPartition::kSea) {
+				steps[size_t(y) * width + x] = 0;
+				queue.push_back({x, y});
+			}
+	while (!queue.empty()) {
+		const auto [x, y] = queue.front();
+		queue.pop_front();
+		const int next = steps[size_t(y) * width + x] + 1;
+		for (int dy = -1; dy <= 1; ++dy)
+			for (int dx = -1; dx <= 1; ++dx) {
+				const int nx = x + dx, ny = y + dy;
+				if (map.inside(nx, ny) && steps[size_t(ny) * width + nx] > next) {
+					steps[size_t(ny) * width + nx] = next;
+					queue.push_back({nx, ny});
+				}
+			}
+	}
+	return steps;
 }
 
 std::vector<MapRect> seaPlaces() {
@@ -373,8 +372,8 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 		for (int x = kSeaMargin; x < width - kSeaMargin; ++x) {
 			// Bending the space bends the coast into bays and capes, and the borders into the courses
 			// of rivers and ridges, at every scale from the whole country down to a few pixels.
-			const double cx = x + 36 * fractalNoise(x, y, 120, 3, seed + 1) + 8 * fractalNoise(x, y, 30, 3, seed + 11);
-			const double cy = y + 36 * fractalNoise(x, y, 120, 3, seed + 2) + 8 * fractalNoise(x, y, 30, 3, seed + 12);
+			const double cx = x + 44 * fractalNoise(x, y, 130, 3, seed + 1) + 14 * fractalNoise(x, y, 40, 3, seed + 11);
+			const double cy = y + 44 * fractalNoise(x, y, 130, 3, seed + 2) + 14 * fractalNoise(x, y, 40, 3, seed + 12);
 			const double bx = x + 24 * fractalNoise(x, y, 100, 3, seed + 3) + 11 * fractalNoise(x, y, 26, 3, seed + 13);
 			const double by = y + 24 * fractalNoise(x, y, 100, 3, seed + 4) + 11 * fractalNoise(x, y, 26, 3, seed + 14);
 			double nearest = std::numeric_limits<double>::max(), mainland = -1, islands = -1;
@@ -386,13 +385,13 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 					region = site.region;
 				}
 				if (site.island)
-					islands = std::max(islands, 1 - std::hypot(x + 0.3 * (cx - x) - site.x, y + 0.3 * (cy - y) - site.y) / site.reach);
+					islands = std::max(islands, 1 - std::hypot(x + 0.4 * (cx - x) - site.x, y + 0.4 * (cy - y) - site.y) / site.reach);
 				else
 					mainland = std::max(mainland, 1 - std::hypot(cx - site.x, cy - site.y) / site.reach);
 			}
 			// Islands are small: bent or worn as far as the mainland, they would drift off their anchors.
-			const double noise = 0.5 * fractalNoise(x, y, 100, 4, seed + 5) + 0.16 * fractalNoise(x, y, 14, 3, seed + 15);
-			double land = std::max(mainland + noise, islands + 0.8 * noise);
+			const double noise = 0.55 * fractalNoise(x, y, 110, 3, seed + 5) + 0.25 * fractalNoise(x, y, 32, 3, seed + 25) + 0.14 * fractalNoise(x, y, 10, 2, seed + 15);
+			double land = std::max(mainland + noise, islands + noise);
 			// The coast draws back from the map's edge rather than run along it.
 			const int edge = std::min({x, y, width - 1 - x, height - 1 - y}) - kSeaMargin;
 			land -= 1.0 * std::max(0.0, 1.0 - edge / 40.0);

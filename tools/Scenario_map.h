@@ -70,5 +70,9 @@ MapRect labelBox(const RegionArt& region);
 // for black lines to pass between them.
 MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int height);
 
+// How far each pixel lies from the nearest pixel that is not open water (land, line or islet), in
+// eight-way steps.
+std::vector<int> stepsFromLand(const MapPartition& map);
+
 // Smooth deterministic noise in about [-1, 1], varying over roughly scale pixels.
 double smoothNoise(double x, double y, double scale, unsigned seed);

@@ -32,7 +32,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -305,34 +304,6 @@ std::vector<QRgb> landColours(const MapPartition& map, int regionCount) {
 	return colours;
 }
 
-// How far each sea pixel lies from the nearest land, in steps, up to limit.
-std::vector<int> distanceFromLand(const MapPartition& map, int limit) {
-	const int width = map.width(), height = map.height();
-	std::vector<int> distance(size_t(width) * height, limit);
-	std::deque<std::pair<int, int>> queue;
-	for (int y = 0; y < height; ++y)
-		for (int x = 0; x < width; ++x)
-			if (map.at(x, y) != MapPartition::kSea) {
-				distance[size_t(y) * width + x] = 0;
-				queue.push_back({x, y});
-			}
-	while (!queue.empty()) {
-		const auto [x, y] = queue.front();
-		queue.pop_front();
-		const int next = distance[size_t(y) * width + x] + 1;
-		if (next >= limit) continue;
-		const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-		for (int k = 0; k < 4; ++k) {
-			const int nx = x + dx[k], ny = y + dy[k];
-			if (map.inside(nx, ny) && distance[size_t(ny) * width + nx] > next) {
-				distance[size_t(ny) * width + nx] = next;
-				queue.push_back({nx, ny});
-			}
-		}
-	}
-	return distance;
-}
-
 // Quiet slate-blue water, lighter over the shallows along the coast, so that the parties' bright
 // colours stand out from it wherever they meet the coast.
 const QRgb kDeepSea = qRgb(44, 72, 112), kShallowSea = qRgb(96, 140, 176), kSurf = qRgb(120, 160, 196);
@@ -383,7 +354,7 @@ void drawLegendPlate(QImage& image) {
 
 QImage drawMap(const MapPartition& map, const std::vector<QRgb>& land) {
 	QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
-	const std::vector<int> distance = distanceFromLand(map, 24);
+	const std::vector<int> distance = stepsFromLand(map);
 	for (int y = 0; y < kMapHeight; ++y)
 		for (int x = 0; x < kMapWidth; ++x) {
 			const int area = map.at(x, y);

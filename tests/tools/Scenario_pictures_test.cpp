@@ -72,6 +72,15 @@ const char* const kColourNames[] = {"red",        "blue",   "light-blue",   "dar
                                     "dark-green", "yellow", "light-yellow", "purple",    "orange", "brown",
                                     "gray",       "aqua",   "pink",         "green-alternate"};
 
+// A party colour's main colour from the game's table as 0xRRGGBB; 0 (and a failure) for a name the
+// table lacks.
+uint32_t partyMainColour(const std::string& colourName) {
+	uint32_t colours[3] = {};
+	EXPECT_TRUE(NewGameInitializer::findPartyColours(colourName, colours)) << colourName;
+	const uint32_t bgr = colours[0];
+	return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+}
+
 // The pixels a four-way flood fill from (x, y) reaches without crossing pure black.
 std::vector<char> floodFill(const Bitmap& map, int x, int y) {
 	std::vector<char> filled(map.pixels.size(), 0);
@@ -266,10 +275,7 @@ TEST(ScenarioPictures, ShippedPartiesReadWellInTheWindows) {
 			std::string lastWord = name.substr(name.rfind(' ') + 1);
 			std::transform(lastWord.begin(), lastWord.end(), lastWord.begin(), [](unsigned char c) { return std::tolower(c); });
 			EXPECT_NE(lastWord, "party") << name;
-			uint32_t colours[3] = {};
-			ASSERT_TRUE(NewGameInitializer::findPartyColours(party.colourName, colours)) << name;
-			const uint32_t bgr = colours[0];
-			const uint32_t rgb = (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+			const uint32_t rgb = partyMainColour(party.colourName);
 			EXPECT_GE(contrast(rgb, kSeatRow), 3.0) << name << " in " << party.colourName;
 		}
 	}
@@ -305,10 +311,7 @@ TEST(ScenarioPictures, PartyColoursStandOutFromTheCoastAndTheBorders) {
 		return out;
 	};
 	auto fills = [&](const std::string& colourName) {
-		uint32_t colours[3] = {};
-		EXPECT_TRUE(NewGameInitializer::findPartyColours(colourName, colours)) << colourName;
-		const uint32_t bgr = colours[0];
-		const uint32_t rgb = (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+		const uint32_t rgb = partyMainColour(colourName);
 		return std::array<uint32_t, 2>{rgb, darkened(rgb)};
 	};
 	int maps = 0;
