@@ -244,7 +244,7 @@ private:
 		std::vector<std::pair<int, int>> places;
 		for (int row = 0; row < 8; ++row)
 			for (int column = 0; column < 11; ++column) {
-				const int x = 28 + 44 * column + (row % 2) * 8, y = 24 + 46 * row;
+				const int x = 28 + 44 * column + (row % 2) * 8, y = 30 + 44 * row;
 				const bool clear = std::none_of(std::begin(keptAtSea), std::end(keptAtSea), [&](const MapRect& place) {
 					return x - 20 < place.left + place.width && place.left < x + 40 && y - 18 < place.top + place.height &&
 					       place.top < y + 42;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -144,6 +143,15 @@ std::vector<Site> collectSites(const std::vector<RegionArt>& regions, int width,
 	return sites;
 }
 
+// The area that takes over a cut-off part, from how often each area borders it: a region rather
+// than the sea, so that coasts keep their shape (a stray rock with no neighbour but the sea sinks),
+// and among those the most common.
+int heirOf(const std::map<int, int>& neighbours) {
+	return std::max_element(neighbours.begin(), neighbours.end(), [](auto a, auto b) {
+		       return std::pair(a.first >= 0, a.second) < std::pair(b.first >= 0, b.second);
+	       })->first;
+}
+
 // Gives every region part that no anchor reaches to its most common neighbour, until none is left.
 void mergeUnreachableParts(MapPartition& map, const std::vector<RegionArt>& regions) {
 	const int width = map.width(), height = map.height();
@@ -182,11 +190,7 @@ void mergeUnreachableParts(MapPartition& map, const std::vector<RegionArt>& regi
 					for (const MapPoint& anchor : regions[label].anchors)
 						reached = reached || component[size_t(anchor.y) * width + anchor.x] == next - 1;
 				if (reached || neighbours.empty()) continue;
-				// Land goes to a neighbouring region rather than to the sea, so coasts keep their shape;
-				// a stray rock with no neighbour but the sea sinks.
-				const int heir = std::max_element(neighbours.begin(), neighbours.end(), [](auto a, auto b) {
-					                 return std::pair(a.first >= 0, a.second) < std::pair(b.first >= 0, b.second);
-				                 })->first;
+				const int heir = heirOf(neighbours);
 				for (const auto& [px, py] : members)
 					map.set(px, py, heir);
 				changed = true;
@@ -240,15 +244,59 @@ void markArea(const MapPartition& map, int x, int y, std::vector<char>& reached)
 	}
 }
 
+// Marks what the open sea and the regions' anchors reach once the lines are drawn.
+std::vector<char> reachedAreas(const MapPartition& lined, const std::vector<RegionArt>& regions) {
+	std::vector<char> reached(size_t(lined.width()) * lined.height(), 0);
+	markArea(lined, 0, 0, reached);
+	for (const RegionArt& region : regions)
+		for (const MapPoint& anchor : region.anchors)
+			markArea(lined, anchor.x, anchor.y, reached);
+	return reached;
+}
+
+// A neck of land a pixel or two wide is cut through by the lines, and what lies beyond it would be
+// reached by no click. Each such pocket joins the area that lies across the lines from most of it,
+// a region rather than the sea, and the lines are drawn again, until none is left.
+void settleCutOffPockets(MapPartition& areas, const std::vector<RegionArt>& regions) {
+	const int width = areas.width(), height = areas.height();
+	for (int round = 0; round < 8; ++round) {
+		MapPartition lined = areas;
+		drawBorders(lined);
+		const std::vector<char> reached = reachedAreas(lined, regions);
+		std::vector<char> seen(reached);
+		bool changed = false;
+		for (int y = 0; y < height; ++y)
+			for (int x = 0; x < width; ++x) {
+				if (seen[size_t(y) * width + x] || lined.at(x, y) == MapPartition::kBorder) continue;
+				std::vector<char> pocket(size_t(width) * height, 0);
+				markArea(lined, x, y, pocket);
+				std::map<int, int> across;
+				std::vector<std::pair<int, int>> members;
+				for (int py = 0; py < height; ++py)
+					for (int px = 0; px < width; ++px) {
+						if (!pocket[size_t(py) * width + px]) continue;
+						seen[size_t(py) * width + px] = 1;
+						members.push_back({px, py});
+						for (int dy = -2; dy <= 2; ++dy)
+							for (int dx = -2; dx <= 2; ++dx)
+								if (lined.inside(px + dx, py + dy) && reached[size_t(py + dy) * width + px + dx])
+									++across[lined.at(px + dx, py + dy)];
+					}
+				if (across.empty()) continue;
+				const int heir = heirOf(across);
+				for (const auto& [px, py] : members)
+					areas.set(px, py, heir);
+				changed = true;
+			}
+		if (!changed) return;
+	}
+}
+
 // Slivers that the border lines cut off from every anchor, and pools of sea they cut off from the
 // open sea, become part of the lines.
 void blackenUnreachable(MapPartition& map, const std::vector<RegionArt>& regions) {
 	const int width = map.width(), height = map.height();
-	std::vector<char> reached(size_t(width) * height, 0);
-	markArea(map, 0, 0, reached);
-	for (const RegionArt& region : regions)
-		for (const MapPoint& anchor : region.anchors)
-			markArea(map, anchor.x, anchor.y, reached);
+	const std::vector<char> reached = reachedAreas(map, regions);
 	for (int y = 0; y < height; ++y)
 		for (int x = 0; x < width; ++x)
 			if (map.at(x, y) != MapPartition::kBorder && !reached[size_t(y) * width + x])
@@ -290,29 +338,35 @@ double smoothNoise(double x, double y, double scale, unsigned seed) {
 }
 
 std::vector<int> stepsFromLand(const MapPartition& map) {
-	const int width = map.width(), height = map.height();
-	std::vector<int> steps(size_t(width) * height, std::numeric_limits<int>::max());
-	std::deque<std::pair<int, int>> queue;
+	// Two sweeps of the 3-4 chamfer: straight steps cost 3, diagonal ones 4, so the bands round
+	// the coast are round rather than square; the result is in pixels, rounded.
+	const int width = map.width(), height = map.height(), far = std::numeric_limits<int>::max() / 2;
+	std::vector<int> cost(size_t(width) * height);
 	for (int y = 0; y < height; ++y)
 		for (int x = 0; x < width; ++x)
-			if (map.at(x, y) != MapPartition::kSea) {
-				steps[size_t(y) * width + x] = 0;
-				queue.push_back({x, y});
-			}
-	while (!queue.empty()) {
-		const auto [x, y] = queue.front();
-		queue.pop_front();
-		const int next = steps[size_t(y) * width + x] + 1;
-		for (int dy = -1; dy <= 1; ++dy)
-			for (int dx = -1; dx <= 1; ++dx) {
-				const int nx = x + dx, ny = y + dy;
-				if (map.inside(nx, ny) && steps[size_t(ny) * width + nx] > next) {
-					steps[size_t(ny) * width + nx] = next;
-					queue.push_back({nx, ny});
-				}
-			}
-	}
-	return steps;
+			cost[size_t(y) * width + x] = map.at(x, y) != MapPartition::kSea ? 0 : far;
+	auto relax = [&](int x, int y, int dx, int dy, int step) {
+		if (!map.inside(x + dx, y + dy)) return;
+		int& here = cost[size_t(y) * width + x];
+		here = std::min(here, cost[size_t(y + dy) * width + x + dx] + step);
+	};
+	for (int y = 0; y < height; ++y)
+		for (int x = 0; x < width; ++x) {
+			relax(x, y, -1, 0, 3);
+			relax(x, y, -1, -1, 4);
+			relax(x, y, 0, -1, 3);
+			relax(x, y, 1, -1, 4);
+		}
+	for (int y = height - 1; y >= 0; --y)
+		for (int x = width - 1; x >= 0; --x) {
+			relax(x, y, 1, 0, 3);
+			relax(x, y, 1, 1, 4);
+			relax(x, y, 0, 1, 3);
+			relax(x, y, -1, 1, 4);
+		}
+	for (int& value : cost)
+		value = (value + 1) / 3;
+	return cost;
 }
 
 std::vector<MapRect> seaPlaces() {
@@ -374,8 +428,8 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 			// of rivers and ridges, at every scale from the whole country down to a few pixels.
 			const double cx = x + 44 * fractalNoise(x, y, 130, 3, seed + 1) + 14 * fractalNoise(x, y, 40, 3, seed + 11);
 			const double cy = y + 44 * fractalNoise(x, y, 130, 3, seed + 2) + 14 * fractalNoise(x, y, 40, 3, seed + 12);
-			const double bx = x + 24 * fractalNoise(x, y, 100, 3, seed + 3) + 11 * fractalNoise(x, y, 26, 3, seed + 13);
-			const double by = y + 24 * fractalNoise(x, y, 100, 3, seed + 4) + 11 * fractalNoise(x, y, 26, 3, seed + 14);
+			const double bx = x + 24 * fractalNoise(x, y, 100, 3, seed + 3) + 14 * fractalNoise(x, y, 24, 3, seed + 13) + 4 * fractalNoise(x, y, 8, 2, seed + 23);
+			const double by = y + 24 * fractalNoise(x, y, 100, 3, seed + 4) + 14 * fractalNoise(x, y, 24, 3, seed + 14) + 4 * fractalNoise(x, y, 8, 2, seed + 24);
 			double nearest = std::numeric_limits<double>::max(), mainland = -1, islands = -1;
 			int region = MapPartition::kSea;
 			for (const Site& site : sites) {
@@ -421,6 +475,7 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 					map.set(x, y, int(r));
 	}
 	mergeUnreachableParts(map, regions);
+	settleCutOffPockets(map, regions);
 	drawBorders(map);
 	blackenUnreachable(map, regions);
 	scatterIslets(map, keptAtSea, seed + 6);

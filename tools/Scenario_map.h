@@ -71,7 +71,7 @@ MapRect labelBox(const RegionArt& region);
 MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int height);
 
 // How far each pixel lies from the nearest pixel that is not open water (land, line or islet), in
-// eight-way steps.
+// pixels, near enough to the straight-line distance.
 std::vector<int> stepsFromLand(const MapPartition& map);
 
 // Smooth deterministic noise in about [-1, 1], varying over roughly scale pixels.

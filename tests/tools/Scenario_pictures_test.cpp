@@ -343,6 +343,8 @@ TEST(ScenarioPictures, PartyColoursStandOutFromTheCoastAndTheBorders) {
 	EXPECT_EQ(maps, 2);
 }
 
+// Every build draws the same bytes: the test scenario's pictures, and the shipped maps with their
+// noise-bent coasts and borders, come out of a second drawing exactly as the build drew them.
 TEST(ScenarioPictures, DrawingAgainGivesTheSameBytes) {
 	const TempDir again;
 	ASSERT_EQ(runGenerator(again.path(), std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark"), 0);
@@ -355,4 +357,16 @@ TEST(ScenarioPictures, DrawingAgainGivesTheSameBytes) {
 		++compared;
 	}
 	EXPECT_GT(compared, 80);
+	int maps = 0;
+	for (const std::string& folder : scenarioFolders()) {
+		if (folder.find("/data/scenarios/") == std::string::npos) continue;
+		const ScenarioArt art = readScenarioArt(folder);
+		const TempDir shipped;
+		ASSERT_EQ(runGenerator(shipped.path(), folder), 0);
+		const std::string map = "scenarios/" + art.folderName + "/map.bmp";
+		EXPECT_TRUE(readBytes(shipped.file(map)) == readBytes(programFile(map))) << map << " differs";
+		EXPECT_FALSE(readBytes(programFile(map)).empty()) << map;
+		++maps;
+	}
+	EXPECT_EQ(maps, 2);
 }
