@@ -428,8 +428,8 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 			// of rivers and ridges, at every scale from the whole country down to a few pixels.
 			const double cx = x + 44 * fractalNoise(x, y, 130, 3, seed + 1) + 14 * fractalNoise(x, y, 40, 3, seed + 11);
 			const double cy = y + 44 * fractalNoise(x, y, 130, 3, seed + 2) + 14 * fractalNoise(x, y, 40, 3, seed + 12);
-			const double bx = x + 24 * fractalNoise(x, y, 100, 3, seed + 3) + 14 * fractalNoise(x, y, 24, 3, seed + 13) + 4 * fractalNoise(x, y, 8, 2, seed + 23);
-			const double by = y + 24 * fractalNoise(x, y, 100, 3, seed + 4) + 14 * fractalNoise(x, y, 24, 3, seed + 14) + 4 * fractalNoise(x, y, 8, 2, seed + 24);
+			const double bx = x + 24 * fractalNoise(x, y, 100, 3, seed + 3) + 14 * fractalNoise(x, y, 24, 3, seed + 13) + 3 * fractalNoise(x, y, 10, 2, seed + 23);
+			const double by = y + 24 * fractalNoise(x, y, 100, 3, seed + 4) + 14 * fractalNoise(x, y, 24, 3, seed + 14) + 3 * fractalNoise(x, y, 10, 2, seed + 24);
 			double nearest = std::numeric_limits<double>::max(), mainland = -1, islands = -1;
 			int region = MapPartition::kSea;
 			for (const Site& site : sites) {
@@ -459,8 +459,8 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 				}
 			if (land > 0) map.set(x, y, region);
 		}
-	smoothAreas(map, int(regions.size()), 1);
-	smoothAreas(map, int(regions.size()), 1);
+	for (int pass = 0; pass < 3; ++pass)
+		smoothAreas(map, int(regions.size()), 1);
 	for (const Site& site : sites)
 		for (int dy = -kProtectedRadius; dy <= kProtectedRadius; ++dy)
 			for (int dx = -kProtectedRadius; dx <= kProtectedRadius; ++dx)
