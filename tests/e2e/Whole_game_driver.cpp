@@ -345,7 +345,10 @@ private:
 		if (expectedWindow) {
 			const ExpectedWindow opened = *expectedWindow;
 			expectedWindow.reset();
-			if (!opened.isIt(window)) fail(opened.name);
+			if (!opened.isIt(window)) {
+				const auto* message = dynamic_cast<TmessageForm*>(&window);
+				fail(opened.name + (message ? " (the message \"" + message->messageLabel.caption() + "\" came)" : ""));
+			}
 			say("opened and closing " + opened.name);
 			act([&window, opened] { opened.close(window); });
 			return;
