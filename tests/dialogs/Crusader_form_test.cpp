@@ -122,7 +122,8 @@ TEST_F(CrusadersWindow, TheDayFinishesACrusaderAndItsRowDescribesIt) {
 
 	openCrusadersWindow([&](TcrusaderForm& window) {
 		EXPECT_EQ(window.nameLabels[0]->caption(), box().getCrusaderName(0));
-		const std::string activity = "Barnstorming in " + country.getRegionName(region) + " (Using Targeting Strategy)";
+		const std::string activity =
+		    "Barnstorming in " + country.getRegionName(region) + " (Using Targeting Strategy)";
 		const gui::Placeholder& frame = window.placeholders["crusaderShape0"];
 		const gui::Placeholder& line = *window.activityLabels[0];
 		ASSERT_LE(gui::textWidth(line.font, activity), frame.left + frame.width - 2 - line.left);

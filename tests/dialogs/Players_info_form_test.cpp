@@ -256,7 +256,8 @@ TEST_F(PartiesWindow, CoalitionOffersAreChargedAndTakenBack) {
 	// -0.1) and the share term (at least -0.2) leave it at 0.45 or more.
 	ASSERT_EQ(game.getPlayer(rival)->computer, 1);
 	for (int party = 0; party < game.getNumPlayers(); ++party) {
-		if (party == own || party == rival || game.getPlayer(party)->isInCoalition(game.getNumPlayers())) continue;
+		if (party == own || party == rival || game.getPlayer(party)->isInCoalition(game.getNumPlayers()))
+			continue;
 		for (int partner = 0; partner < game.getNumPlayers(); ++partner)
 			if (partner != own && partner != rival && partner != party) {
 				game.getPlayer(party)->setCoalitionPartner(partner, 1);
@@ -276,7 +277,8 @@ TEST_F(PartiesWindow, CoalitionOffersAreChargedAndTakenBack) {
 	const NewsBox& news = game.getNewsBox();
 	const std::string refused = game.getPlayer(rival)->getPresident().getLastName() + " Refuses " +
 	                            viewer.getPresident().getLastName() + " Coalition Offer";
-	for (int story = 0; story < news.getNumStories(); ++story) EXPECT_NE(news.getHeadline(story), refused);
+	for (int story = 0; story < news.getNumStories(); ++story)
+		EXPECT_NE(news.getHeadline(story), refused);
 }
 
 // Partners see the check mark on the coalition button, and the button offers to withdraw; the

@@ -77,7 +77,8 @@ void clickAt(gui::Form& window, int x, int y, gui::MouseButton mouse = gui::Mous
 	window.sendMouseUp(mouse, x, y);
 }
 
-void click(gui::Form& window, const gui::Placeholder& button, gui::MouseButton mouse = gui::MouseButton::Left) {
+void click(gui::Form& window, const gui::Placeholder& button,
+           gui::MouseButton mouse = gui::MouseButton::Left) {
 	clickAt(window, button.left + button.width / 2, button.top + button.height / 2, mouse);
 }
 
@@ -98,7 +99,8 @@ std::function<void(gui::Form&)> clickDone() {
 }
 
 std::string upperCase(std::string text) {
-	for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+	for (char& c : text)
+		c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 	return text;
 }
 
@@ -112,7 +114,8 @@ std::string leaderName(const Player& party) {
 }
 
 std::string goalLine(const Player& party) {
-	return "Your party goal is: " + TmainForm::getPartyGoalText(party.partyGoals ? &*party.partyGoals : nullptr) + ".";
+	return "Your party goal is: " +
+	       TmainForm::getPartyGoalText(party.partyGoals ? &*party.partyGoals : nullptr) + ".";
 }
 
 // The shipped scenario with two-party-preferred figures, by its line in the scenario list.
@@ -167,9 +170,9 @@ struct SavedFigures {
 	}
 
 	std::string describe() const {
-		return "day " + std::to_string(static_cast<long>(today)) + ", party " + std::to_string(party) + ", CP " +
-		       std::to_string(cpUsed) + "/" + std::to_string(cpCapacity) + ", funds " + std::to_string(funds) + " (" +
-		       cpLabel + ", " + moneyLabel + ")";
+		return "day " + std::to_string(static_cast<long>(today)) + ", party " + std::to_string(party) +
+		       ", CP " + std::to_string(cpUsed) + "/" + std::to_string(cpCapacity) + ", funds " +
+		       std::to_string(funds) + " (" + cpLabel + ", " + moneyLabel + ")";
 	}
 };
 
@@ -177,7 +180,8 @@ class WholeGame {
 public:
 	WholeGame() : tick(25, [this] { onTick(); }) {
 		instance = this;
-		gui::testhook::answerEvery([this](const gui::testhook::ModalRequest& request) { return answerRequest(request); });
+		gui::testhook::answerEvery(
+		    [this](const gui::testhook::ModalRequest& request) { return answerRequest(request); });
 		// A program that ends before the players are through has not played what they play.
 		std::atexit([] {
 			if (!instance || instance->stage == Stage::Finished) return;
@@ -222,7 +226,8 @@ private:
 		    {Stage::StartWindow, "the start window after the intro", 60},
 		    {Stage::ScenarioWindow, "the scenario window after New Game", 30},
 		    {Stage::CandidateWindow, "the candidate windows after the scenario window's OK", 30},
-		    {Stage::FirstTurn, "the first party's first turn, every window and control tried and the game saved", 180},
+		    {Stage::FirstTurn,
+		     "the first party's first turn, every window and control tried and the game saved", 180},
 		    {Stage::SecondParty, "the second party's turn behind the hot-seat cover", 120},
 		    {Stage::NextDay, "the first party's turn of the next day and the saved game loaded", 180},
 		    {Stage::Campaign, "the turns of both parties up to election night", 300},
@@ -233,7 +238,8 @@ private:
 		    {Stage::StartWindowAgain, "the start window after the high scores", 180},
 		    {Stage::SecondScenario, "the two-party scenario chosen through the scenario list", 60},
 		    {Stage::SecondCandidate, "the candidate windows of the two-party scenario", 60},
-		    {Stage::TwoPartyDay, "the two-party views of the main, seats and graphs windows and the day's end", 180},
+		    {Stage::TwoPartyDay,
+		     "the two-party views of the main, seats and graphs windows and the day's end", 180},
 		    {Stage::DayAfter, "the next day's turn of the two-party scenario", 180},
 		    {Stage::Quitting, "the options window's Quit", 60},
 		    {Stage::Finished, "the end of the program after the options window's Quit", 60},
@@ -324,16 +330,18 @@ private:
 	// them: the save dialog with the name it proposes, the load dialog with the game saved.
 	gui::testhook::ModalAnswer answerRequest(const gui::testhook::ModalRequest& request) {
 		using gui::testhook::ModalKind;
-		if (request.kind == ModalKind::MessageBox) fail("no error message (\"" + request.text + "\" was shown)");
+		if (request.kind == ModalKind::MessageBox)
+			fail("no error message (\"" + request.text + "\" was shown)");
 		if (request.kind == ModalKind::SaveFile) {
-			if (optionsIntent != OptionsIntent::Save || request.defaultName.empty())
+			if (optionsIntent != OptionsIntent::Save || request.title != "Save Game As" ||
+			    request.defaultName.empty())
 				fail("a save dialog only when the player saves (\"" + request.title + "\" was shown)");
 			savedGame = request.defaultName;
 			say("saving the game as " + savedGame);
 			return {1, savedGame};
 		}
 		if (request.kind == ModalKind::OpenFile) {
-			if (optionsIntent != OptionsIntent::Load || savedGame.empty())
+			if (optionsIntent != OptionsIntent::Load || request.title != "Load Game" || savedGame.empty())
 				fail("an open dialog only when the player loads (\"" + request.title + "\" was shown)");
 			say("loading the game " + savedGame);
 			return {1, savedGame};
@@ -347,7 +355,8 @@ private:
 			expectedWindow.reset();
 			if (!opened.isIt(window)) {
 				const auto* message = dynamic_cast<TmessageForm*>(&window);
-				fail(opened.name + (message ? " (the message \"" + message->messageLabel.caption() + "\" came)" : ""));
+				fail(opened.name +
+				     (message ? " (the message \"" + message->messageLabel.caption() + "\" came)" : ""));
 			}
 			say("opened and closing " + opened.name);
 			act([&window, opened] { opened.close(window); });
@@ -430,7 +439,8 @@ private:
 	// The first game: the first two parties human, every other one the computer's. The second: the
 	// two-party scenario, chosen from the scenario list, with the first party human.
 	void answerScenarioWindow(TselectScenarioForm& scenario) {
-		if (stage == Stage::SecondScenario && scenario.getScenarioFolder() != std::string(kSecondScenario) + "/") {
+		if (stage == Stage::SecondScenario &&
+		    scenario.getScenarioFolder() != std::string(kSecondScenario) + "/") {
 			act([&scenario] { click(scenario, scenario.loadScenarioButton); });
 			return;
 		}
@@ -458,7 +468,8 @@ private:
 		if (picker.listBox.itemIndex() != index) {
 			act([&picker, index] {
 				const int height = picker.listBox.itemHeight();
-				clickAt(picker, picker.listBox.left() + 20, picker.listBox.top() + index * height + height / 2);
+				clickAt(picker, picker.listBox.left() + 20,
+				        picker.listBox.top() + index * height + height / 2);
 			});
 			return;
 		}
@@ -470,10 +481,18 @@ private:
 		const OptionsIntent intent = optionsIntent;
 		act([&options, intent] {
 			switch (intent) {
-			case OptionsIntent::Close: click(options, options.doneImage); break;
-			case OptionsIntent::Save: click(options, options.saveGameButton); break;
-			case OptionsIntent::Load: click(options, options.loadGameButton); break;
-			case OptionsIntent::Quit: click(options, options.quitButton); break;
+			case OptionsIntent::Close:
+				click(options, options.doneImage);
+				break;
+			case OptionsIntent::Save:
+				click(options, options.saveGameButton);
+				break;
+			case OptionsIntent::Load:
+				click(options, options.loadGameButton);
+				break;
+			case OptionsIntent::Quit:
+				click(options, options.quitButton);
+				break;
 			}
 		});
 	}
@@ -495,8 +514,10 @@ private:
 		// day the first one. The screen is covered meanwhile.
 		for (const int party : {current, running.getNextHumanPlayer(current)})
 			if (running.isValidPlayer(party) &&
-			    text == "Click 'OK' for " + running.getPlayer(party)->getPresident().getLastName() + "'s turn") {
-				expect(main->nextPlayerShape.isShown(), "the hot-seat cover behind the prompt \"" + text + "\"");
+			    text ==
+			        "Click 'OK' for " + running.getPlayer(party)->getPresident().getLastName() + "'s turn") {
+				expect(main->nextPlayerShape.isShown(),
+				       "the hot-seat cover behind the prompt \"" + text + "\"");
 				++handOvers;
 				return Reply::Ok;
 			}
@@ -511,7 +532,8 @@ private:
 			if (text == "It is now a tie in " + name + "!" || text == "We are now ahead in " + name + "!")
 				return Reply::Ok;
 			for (int party = 0; party < running.getNumPlayers(); ++party)
-				if (text == running.getPlayer(party)->getPresident().getLastName() + " has taken the lead in " + name + ".")
+				if (text == running.getPlayer(party)->getPresident().getLastName() +
+				                " has taken the lead in " + name + ".")
 					return Reply::Ok;
 		}
 		if (running.isValidPlayer(current)) {
@@ -533,33 +555,41 @@ private:
 			const Player& offering = *running.getPlayer(other);
 			const std::string party = offering.getPresident().getPartyName();
 			const int move = offering.getChangeInCoalition(current);
-			if (move == -1 && text == "The " + party + " party has withdrawn from our formal coalition!") return Reply::Ok;
+			if (move == -1 && text == "The " + party + " party has withdrawn from our formal coalition!")
+				return Reply::Ok;
 			if (move != 1) continue;
-			if (text == "We must refuse the " + party +
-			                " party coalition offer because we are already in a coalition with another party.")
+			if (text ==
+			    "We must refuse the " + party +
+			        " party coalition offer because we are already in a coalition with another party.")
 				return Reply::Ok;
 			std::string names;
 			int alsoOffering = 0;
 			for (int third = 0; third < parties; ++third)
-				if (third != current && third != other && running.getPlayer(third)->getChangeInCoalition(current) == 1) {
-					names += (names.empty() ? "" : ", ") + running.getPlayer(third)->getPresident().getPartyName();
+				if (third != current && third != other &&
+				    running.getPlayer(third)->getChangeInCoalition(current) == 1) {
+					names +=
+					    (names.empty() ? "" : ", ") + running.getPlayer(third)->getPresident().getPartyName();
 					++alsoOffering;
 				}
 			std::string question =
-			    "The " + party + " party has offered to enter into a formal coalition with us. Should we accept?";
+			    "The " + party +
+			    " party has offered to enter into a formal coalition with us. Should we accept?";
 			if (alsoOffering == 1)
-				question += " (Note another party is also making a coalition offer to us this turn: " + names + ")";
+				question +=
+				    " (Note another party is also making a coalition offer to us this turn: " + names + ")";
 			else if (alsoOffering > 1)
-				question += " (Note other parties are also making coalition offers to us this turn: " + names + ")";
+				question +=
+				    " (Note other parties are also making coalition offers to us this turn: " + names + ")";
 			if (text == question) return Reply::No;
 		}
 		if (player.interviewPending) {
 			auto word = [](int value, const char* first, const char* second, const char* third) {
 				return std::string(value == 1 ? first : value == 2 ? second : value == 3 ? third : "");
 			};
-			if (text == "You have been offered an interview with " + player.interviewerName + "." + " Criticality: " +
-			                word(player.interviewDifficulty, "Easy", "Medium", "Hard") + "." + " Profile: " +
-			                word(player.interviewProfile, "Low", "Medium", "High") + "." + " Accept?")
+			if (text == "You have been offered an interview with " + player.interviewerName + "." +
+			                " Criticality: " + word(player.interviewDifficulty, "Easy", "Medium", "Hard") +
+			                "." + " Profile: " + word(player.interviewProfile, "Low", "Medium", "High") +
+			                "." + " Accept?")
 				return Reply::No;
 		}
 		return std::nullopt;
@@ -571,7 +601,8 @@ private:
 		const std::string& institution = running.getInstitutionName();
 		const std::string& appointer = running.getAppointerTitle();
 		std::vector<std::string> texts{"No one has a majority of seats in " + institution + "!",
-		                               "The " + appointer + " must decide who will lead " + institution + "...",
+		                               "The " + appointer + " must decide who will lead " + institution +
+		                                   "...",
 		                               "The " + appointer + " selects..."};
 		const std::string office =
 		    upperCase(running.getLeaderTitle()) + " OF " + upperCase(running.getCountry().getName());
@@ -587,10 +618,13 @@ private:
 					partners = true;
 				}
 			government += partners ? " Coalition" : " party";
-			for (const char* formed : {" has formed a MAJORITY GOVERNMENT! ", " has formed a minority government! "})
-				texts.push_back("The " + government + formed + leaderName(player) + " has become the next " + office + "!");
+			for (const char* formed :
+			     {" has formed a MAJORITY GOVERNMENT! ", " has formed a minority government! "})
+				texts.push_back("The " + government + formed + leaderName(player) + " has become the next " +
+				                office + "!");
 			if (player.computer == 0 && player.partyGoals)
-				texts.push_back(leaderName(player) + ", you have reached your party's goal for this election. " +
+				texts.push_back(leaderName(player) +
+				                ", you have reached your party's goal for this election. " +
 				                "(Party goal: " + TmainForm::getPartyGoalText(&*player.partyGoals) + ".) " +
 				                "Future historians will rate you a pivotal leader in the " + partyName +
 				                " party's history.");
@@ -618,7 +652,8 @@ private:
 		if (running.getCurrentPlayerIndex() != humans[1]) return;
 		secondSummarySeen = true;
 		std::string shown;
-		for (const std::string& line : summary.turnSummaryListBox.items()) shown += line;
+		for (const std::string& line : summary.turnSummaryListBox.items())
+			shown += line;
 		const std::string goal = goalLine(*running.getPlayer(humans[1]));
 		const std::string firstGoal = goalLine(*running.getPlayer(humans[0]));
 		expect(firstGoal != goal, "two parties with goals of their own");
@@ -670,7 +705,8 @@ private:
 
 	// A step that clicks a main-window button and closes the one window it opens.
 	MainStep openAndClose(const std::string& button, std::function<bool(gui::Form&)> isIt,
-	                      std::function<void(gui::Form&)> close, std::function<void(TmainForm&)> prepare = {}) {
+	                      std::function<void(gui::Form&)> close,
+	                      std::function<void(TmainForm&)> prepare = {}) {
 		return {"the window of " + button, [this, button, isIt, close, prepare](TmainForm& form) {
 			        if (prepare) prepare(form);
 			        expectedWindow = ExpectedWindow{"the window of " + button, isIt, close};
@@ -688,8 +724,10 @@ private:
 		}));
 		plan.push_back(openAndClose("optionsButton", is<ToptionsForm>, clickDone<ToptionsForm>()));
 		plan.push_back(openAndClose("graphsButton", is<TgraphsForm>, clickDone<TgraphsForm>()));
-		plan.push_back(openAndClose("regionalMomentumButton", is<TregionalIssuesForm>, clickDone<TregionalIssuesForm>()));
-		plan.push_back(openAndClose("strategyButton", is<TridingsForm>, clickDone<TridingsForm>(), pickFirstRegion));
+		plan.push_back(openAndClose("regionalMomentumButton", is<TregionalIssuesForm>,
+		                            clickDone<TregionalIssuesForm>()));
+		plan.push_back(
+		    openAndClose("strategyButton", is<TridingsForm>, clickDone<TridingsForm>(), pickFirstRegion));
 		// The advertising window is played further (an ad made, its regions window opened) until
 		// the player closes it.
 		plan.push_back(openAndClose("adsButton", is<TadvertisingForm>, [](gui::Form&) {}));
@@ -720,7 +758,8 @@ private:
 		                },
 		                [this, before](TmainForm&) {
 			                const HQ& hq = game().getCurrentPlayer()->getHQ();
-			                expect(hq.cpUsed == before->cpUsed + 1 && hq.getTargetingCP() == before->targetingCP + 1,
+			                expect(hq.cpUsed == before->cpUsed + 1 &&
+			                           hq.getTargetingCP() == before->targetingCP + 1,
 			                       "a command point spent on targeting by the more button");
 		                }});
 		plan.push_back({"the less targeting points button",
@@ -752,8 +791,10 @@ private:
 			    const Game& running = game();
 			    const int region = running.getCurrentPlayer()->getPresident().getCurrentRegion();
 			    const std::string visits = ridings.visitedProvinceLabel.caption();
-			    expect(visits.rfind("Times barnstormed in " + running.getCountry().getRegionName(region) + ": ", 0) == 0,
-			           "the visits of the leader's region (the label reads \"" + visits + "\")");
+			    expect(
+			        visits.rfind("Times barnstormed in " + running.getCountry().getRegionName(region) + ": ",
+			                     0) == 0,
+			        "the visits of the leader's region (the label reads \"" + visits + "\")");
 			    click(ridings, ridings.doneImage);
 		    }));
 		auto destination = std::make_shared<int>(-1);
@@ -782,7 +823,8 @@ private:
 		                },
 		                [this](TmainForm&) {
 			                optionsIntent = OptionsIntent::Close;
-			                expect(!savedGame.empty() && awaitedMessages.empty(), "the game saved, and \"Game saved.\"");
+			                expect(!savedGame.empty() && awaitedMessages.empty(),
+			                       "the game saved, and \"Game saved.\"");
 			                say("saved " + saved.describe());
 		                }});
 	}
@@ -791,7 +833,8 @@ private:
 	void planLoad() {
 		plan.push_back({"the options window's Load",
 		                [this](TmainForm& form) {
-			                expect(SavedFigures::of(form).today != saved.today, "a later day than the saved one");
+			                expect(SavedFigures::of(form).today != saved.today,
+			                       "a later day than the saved one");
 			                optionsIntent = OptionsIntent::Load;
 			                click(form, form.at("optionsButton"));
 		                },
@@ -816,21 +859,23 @@ private:
 
 	// The second party's own figures on the main window once its turn has begun.
 	void planSecondPartysFigures() {
-		plan.push_back({"the second party's figures", [this](TmainForm& form) {
-			                Game& running = game();
-			                const Player& second = *running.getPlayer(humans[1]);
-			                const HQ& hq = second.getHQ();
-			                expect(running.getCurrentPlayerIndex() == humans[1] && handOvers == handOversBefore + 1,
-			                       "the second party's turn after one hand-over prompt");
-			                expect(!form.nextPlayerShape.isShown(), "the hot-seat cover gone in the second party's turn");
-			                expect(secondSummarySeen, "the second party's summary");
-			                expect(form.at("candidateNameLabel").caption() == leaderName(second),
-			                       "the second party's leader on the main window");
-			                expect(form.at("cpLabel").caption() ==
-			                           std::to_string(hq.cpUsed) + "/" + std::to_string(hq.cpCapacity) + " used",
-			                       "the second party's command points on the main window");
-			                say("the second party sees its own figures");
-		                }});
+		plan.push_back(
+		    {"the second party's figures", [this](TmainForm& form) {
+			     Game& running = game();
+			     const Player& second = *running.getPlayer(humans[1]);
+			     const HQ& hq = second.getHQ();
+			     expect(running.getCurrentPlayerIndex() == humans[1] && handOvers == handOversBefore + 1,
+			            "the second party's turn after one hand-over prompt");
+			     expect(!form.nextPlayerShape.isShown(),
+			            "the hot-seat cover gone in the second party's turn");
+			     expect(secondSummarySeen, "the second party's summary");
+			     expect(form.at("candidateNameLabel").caption() == leaderName(second),
+			            "the second party's leader on the main window");
+			     expect(form.at("cpLabel").caption() ==
+			                std::to_string(hq.cpUsed) + "/" + std::to_string(hq.cpCapacity) + " used",
+			            "the second party's command points on the main window");
+			     say("the second party sees its own figures");
+		     }});
 		plan.push_back(doneStep("the second party's done button", Stage::NextDay));
 	}
 
@@ -840,7 +885,8 @@ private:
 		plan.push_back({"the main window's two-party button",
 		                [](TmainForm& form) { click(form, form.at("twoPartyPreferenceButton")); },
 		                [this](TmainForm& form) {
-			                expect(game().isPreferentialVoting() && form.graphics().mainMapTwoPartyView == 1 &&
+			                expect(game().isPreferentialVoting() &&
+			                           form.graphics().mainMapTwoPartyView == 1 &&
 			                           form.graphics().getPollViewKind() == 2,
 			                       "the main window's two-party view switched on");
 		                }});

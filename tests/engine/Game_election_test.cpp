@@ -262,7 +262,8 @@ TEST_F(ElectionFixture, TheVotesJitterByTheSeededDrawsRidingByRiding) {
 				if (base[size_t(party)] != 0) {
 					const bool up = random(2) != 0;
 					// Truncation toward zero: a fraction below the base rounds the votes down further.
-					votes = up ? base[size_t(party)] + jitter / 100000 : base[size_t(party)] - (jitter + 99999) / 100000;
+					votes = up ? base[size_t(party)] + jitter / 100000
+					           : base[size_t(party)] - (jitter + 99999) / 100000;
 				}
 				expected.push_back({region, riding, party, votes});
 			}
@@ -279,7 +280,9 @@ TEST_F(ElectionFixture, TheVotesJitterByTheSeededDrawsRidingByRiding) {
 	for (int region = 0; region < kRegions; ++region)
 		for (int riding = 0; riding < kRidings; ++riding) {
 			EXPECT_EQ(game->getRidingWinner(region, riding), 0);
-			if (!thirdPartyRuns(region, riding)) EXPECT_EQ(game->getRidingResultVotes(region, riding, 2), 0);
+			if (!thirdPartyRuns(region, riding)) {
+				EXPECT_EQ(game->getRidingResultVotes(region, riding, 2), 0);
+			}
 		}
 }
 

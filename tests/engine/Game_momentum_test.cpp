@@ -283,7 +283,8 @@ TEST_F(GameFixture, EveryTopicRollsForALowerProfileEachDay) {
 		game->lowerIssueProfile();
 		EXPECT_EQ(random(1000000), next) << "seed " << seed;
 		for (int topic = 0; topic < Game::kNumTopics; ++topic)
-			EXPECT_EQ(profile.getValue(topic), topic == first ? 2 : 3) << "seed " << seed << " topic " << topic;
+			EXPECT_EQ(profile.getValue(topic), topic == first ? 2 : 3)
+			    << "seed " << seed << " topic " << topic;
 		quiet += successes == 0;
 		lowered += successes > 0;
 		severalWon += successes > 1;

@@ -1167,7 +1167,10 @@ TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
 		for (int riding = 0; riding < country.getNumRidingsInRegion(region); ++riding) {
 			const Riding& figures = pattern[riding % 5];
 			for (int party = 0; party < game.getNumPlayers(); ++party) {
-				poll.setRidingCell(region, riding, party, 0, party == 0 ? figures.first : party == 1 ? figures.second : 0);
+				poll.setRidingCell(region, riding, party, 0,
+				                   party == 0   ? figures.first
+				                   : party == 1 ? figures.second
+				                                : 0);
 				poll.setRidingCell(region, riding, party, 1, 0);
 			}
 			if (figures.winner >= 0) ++won[size_t(region)][size_t(figures.winner)];
@@ -1187,7 +1190,9 @@ TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
 	}
 
 	auto signedText = [](int change) {
-		return change > 0 ? "+" + std::to_string(change) : change == 0 ? std::string("+-") : std::to_string(change);
+		return change > 0    ? "+" + std::to_string(change)
+		       : change == 0 ? std::string("+-")
+		                     : std::to_string(change);
 	};
 	form->graphics().mainMapTwoPartyView = 1;
 	const char* const seatLabels[] = {"numElectVotes1stLabel", "numElectVotes2ndLabel", "numElectVotes3rdLabel",
@@ -1218,10 +1223,12 @@ TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
 			// Every party with the most ridings of the region is marked.
 			if (region && count == std::max(counts[0], counts[1])) seats += " *";
 			EXPECT_EQ(form->at(seatLabels[party]).caption(), seats) << party;
-			EXPECT_EQ(form->at(changeLabels[party]).caption(), signedText(region ? party - 1 : regions * (party - 1)))
+			EXPECT_EQ(form->at(changeLabels[party]).caption(),
+			          signedText(region ? party - 1 : regions * (party - 1)))
 			    << party;
 		}
-		EXPECT_EQ(form->at("numElectVotesTooCloseLabel").caption(), std::to_string(ridings - counts[0] - counts[1]));
+		EXPECT_EQ(form->at("numElectVotesTooCloseLabel").caption(),
+		          std::to_string(ridings - counts[0] - counts[1]));
 		EXPECT_EQ(form->at("numConstituenciesTotalLabel").caption(), std::to_string(ridings) + " total");
 		EXPECT_EQ(form->at("numRegionalPercentageUndecidedLabel").caption(), "15%");
 		EXPECT_EQ(form->at("changeRegionalPercentageUndecidedLabel").caption(), "-3");
@@ -1251,7 +1258,8 @@ TEST_F(MainWindow, TheTargetingViewSetsTheTargetedRidingsWonApart) {
 	// Every pixel of the texts as the rule places them, in white, must be white on the screen.
 	auto shows = [&](const std::vector<std::string>& texts) {
 		std::string line;
-		for (const std::string& text : texts) line += text;
+		for (const std::string& text : texts)
+			line += text;
 		const int labelWidth = textWidth(mapFont, state.getLabel());
 		int x = state.getLabelX() + labelWidth / 2 - textWidth(mapFont, line + " ") / 2;
 		const int y = state.getLabelY() + textHeight(mapFont, state.getLabel()) - 1;
@@ -1269,7 +1277,8 @@ TEST_F(MainWindow, TheTargetingViewSetsTheTargetedRidingsWonApart) {
 			for (int px = 0; px < reference.width(); ++px)
 				if (reference.pixel(px, py) == kWhite) {
 					++white;
-					shown += form->backBuffer().pixel(form->mapImage.left + px, form->mapImage.top + py) == kWhite;
+					shown +=
+					    form->backBuffer().pixel(form->mapImage.left + px, form->mapImage.top + py) == kWhite;
 				}
 		return white > 0 && shown == white;
 	};
