@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -38,7 +38,8 @@ double fade(double t) {
 double valueNoise(double x, double y, unsigned seed) {
 	const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
 	const double tx = fade(x - x0), ty = fade(y - y0);
-	const double top = pixelNoise(x0, y0, seed) + (pixelNoise(x0 + 1, y0, seed) - pixelNoise(x0, y0, seed)) * tx;
+	const double top =
+	    pixelNoise(x0, y0, seed) + (pixelNoise(x0 + 1, y0, seed) - pixelNoise(x0, y0, seed)) * tx;
 	const double bottom =
 	    pixelNoise(x0, y0 + 1, seed) + (pixelNoise(x0 + 1, y0 + 1, seed) - pixelNoise(x0, y0 + 1, seed)) * tx;
 	return top + (bottom - top) * ty;
@@ -72,12 +73,14 @@ double distanceFrom(const MapRect& place, double x, double y) {
 
 MapRect legendPlate() {
 	return {kLegendStarPlace.left - kLegendPlateMargin, kLegendStarPlace.top - kLegendPlateMargin,
-	        kLegendStarPlace.width + 2 * kLegendPlateMargin, kLegendStarPlace.height + 2 * kLegendPlateMargin};
+	        kLegendStarPlace.width + 2 * kLegendPlateMargin,
+	        kLegendStarPlace.height + 2 * kLegendPlateMargin};
 }
 
 bool fitsOnMap(MapPoint point, int width, int height) {
 	return point.x >= kSeaMargin + kProtectedRadius && point.y >= kSeaMargin + kProtectedRadius &&
-	       point.x < width - kSeaMargin - kProtectedRadius && point.y < height - kSeaMargin - kProtectedRadius;
+	       point.x < width - kSeaMargin - kProtectedRadius &&
+	       point.y < height - kSeaMargin - kProtectedRadius;
 }
 
 std::vector<Site> collectSites(const std::vector<RegionArt>& regions, int width, int height) {
@@ -85,8 +88,8 @@ std::vector<Site> collectSites(const std::vector<RegionArt>& regions, int width,
 	for (size_t r = 0; r < regions.size(); ++r)
 		for (const MapPoint& point : regions[r].anchors) {
 			if (!fitsOnMap(point, width, height))
-				throw std::runtime_error("region_variables.kvx: the anchor (" + std::to_string(point.x) + ", " +
-				                         std::to_string(point.y) + ") of " + regions[r].name +
+				throw std::runtime_error("region_variables.kvx: the anchor (" + std::to_string(point.x) +
+				                         ", " + std::to_string(point.y) + ") of " + regions[r].name +
 				                         " lies on or too near the map's edge");
 			sites.push_back({double(point.x), double(point.y), int(r)});
 		}
@@ -109,7 +112,8 @@ std::vector<Site> collectSites(const std::vector<RegionArt>& regions, int width,
 	auto nearestOf = [&](const Site& site, auto&& counts) {
 		double nearest = std::numeric_limits<double>::max();
 		for (const Site& other : sites)
-			if (&other != &site && counts(other)) nearest = std::min(nearest, std::hypot(other.x - site.x, other.y - site.y));
+			if (&other != &site && counts(other))
+				nearest = std::min(nearest, std::hypot(other.x - site.x, other.y - site.y));
 		return nearest;
 	};
 	// A region with several anchors has several areas; when they all lie well apart from the other
@@ -118,25 +122,33 @@ std::vector<Site> collectSites(const std::vector<RegionArt>& regions, int width,
 	for (size_t r = 0; r < regions.size(); ++r)
 		islands[r] = regions[r].anchors.size() >= 2;
 	for (size_t s = 0; s < anchorCount; ++s)
-		if (nearestOf(sites[s], [&](const Site& other) { return other.region != sites[s].region; }) < kIslandsApart)
+		if (nearestOf(sites[s], [&](const Site& other) { return other.region != sites[s].region; }) <
+		    kIslandsApart)
 			islands[size_t(sites[s].region)] = 0;
 	for (size_t s = 0; s < sites.size(); ++s) {
 		Site& site = sites[s];
 		site.island = islands[size_t(site.region)];
-		const double foreignIsland =
-		    nearestOf(site, [&](const Site& other) { return other.region != site.region && islands[size_t(other.region)]; });
+		const double foreignIsland = nearestOf(site, [&](const Site& other) {
+			return other.region != site.region && islands[size_t(other.region)];
+		});
 		if (islands[size_t(site.region)]) {
 			// One island round each anchor, a strait from its neighbours in the group and a wider one
 			// from the mainland; the label point lies on the island of its nearest anchor.
-			const double foreign = nearestOf(site, [&](const Site& other) { return other.region != site.region; });
-			const double group = s < anchorCount ? nearestOf(site, [&](const Site& other) {
-				return &other < sites.data() + anchorCount && other.region == site.region;
-			}) : 0;
-			site.reach = std::min({group > 0 ? std::clamp(group * 0.4, 14.0, 26.0) : 16.0, foreign * 0.3, foreignIsland * 0.3});
+			const double foreign =
+			    nearestOf(site, [&](const Site& other) { return other.region != site.region; });
+			const double group = s < anchorCount ? nearestOf(site,
+			                                                 [&](const Site& other) {
+				                                                 return &other < sites.data() + anchorCount &&
+				                                                        other.region == site.region;
+			                                                 })
+			                                     : 0;
+			site.reach = std::min(
+			    {group > 0 ? std::clamp(group * 0.4, 14.0, 26.0) : 16.0, foreign * 0.3, foreignIsland * 0.3});
 		} else {
 			// Land reaches most of the way to the nearest other region: neighbours share one coast.
-			const double foreign = nearestOf(
-			    site, [&](const Site& other) { return other.region != site.region && !islands[size_t(other.region)]; });
+			const double foreign = nearestOf(site, [&](const Site& other) {
+				return other.region != site.region && !islands[size_t(other.region)];
+			});
 			site.reach = std::min(std::clamp(foreign * 0.66, 30.0, 70.0), foreignIsland * 0.42);
 		}
 	}
@@ -147,9 +159,11 @@ std::vector<Site> collectSites(const std::vector<RegionArt>& regions, int width,
 // than the sea, so that coasts keep their shape (a stray rock with no neighbour but the sea sinks),
 // and among those the most common.
 int heirOf(const std::map<int, int>& neighbours) {
-	return std::max_element(neighbours.begin(), neighbours.end(), [](auto a, auto b) {
-		       return std::pair(a.first >= 0, a.second) < std::pair(b.first >= 0, b.second);
-	       })->first;
+	return std::max_element(neighbours.begin(), neighbours.end(),
+	                        [](auto a, auto b) {
+		                        return std::pair(a.first >= 0, a.second) < std::pair(b.first >= 0, b.second);
+	                        })
+	    ->first;
 }
 
 // Gives every region part that no anchor reaches to its most common neighbour, until none is left.
@@ -279,7 +293,8 @@ void settleCutOffPockets(MapPartition& areas, const std::vector<RegionArt>& regi
 						members.push_back({px, py});
 						for (int dy = -2; dy <= 2; ++dy)
 							for (int dx = -2; dx <= 2; ++dx)
-								if (lined.inside(px + dx, py + dy) && reached[size_t(py + dy) * width + px + dx])
+								if (lined.inside(px + dx, py + dy) &&
+								    reached[size_t(py + dy) * width + px + dx])
 									++across[lined.at(px + dx, py + dy)];
 					}
 				if (across.empty()) continue;
@@ -334,7 +349,8 @@ void scatterIslets(MapPartition& map, const std::vector<MapRect>& keptAtSea, uns
 } // namespace
 
 double smoothNoise(double x, double y, double scale, unsigned seed) {
-	return valueNoise(x / scale, y / scale, seed) * 0.7 + valueNoise(x * 2.3 / scale, y * 2.3 / scale, seed + 1) * 0.3;
+	return valueNoise(x / scale, y / scale, seed) * 0.7 +
+	       valueNoise(x * 2.3 / scale, y * 2.3 / scale, seed + 1) * 0.3;
 }
 
 std::vector<int> stepsFromLand(const MapPartition& map) {
@@ -412,24 +428,31 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 	for (const RegionArt& region : regions)
 		stretch.push_back(1 + 0.12 * pixelNoise(nameHash(region.name), 0, seed));
 
-	// The label boxes the scenario leaves room for.
-	std::vector<MapRect> labels;
+	// The label boxes the scenario leaves room for: none where a box would crowd another region's
+	// point.
+	std::vector<std::optional<MapRect>> labels;
 	for (size_t r = 0; r < regions.size(); ++r) {
 		const MapRect box = labelBox(regions[r]);
 		const bool crowds = std::any_of(sites.begin(), sites.end(), [&](const Site& site) {
 			return site.region != int(r) && distanceFrom(box, site.x, site.y) <= kProtectedRadius + 2;
 		});
-		labels.push_back(crowds ? MapRect{-100, -100, 0, 0} : box);
+		labels.push_back(crowds ? std::nullopt : std::optional(box));
 	}
 	MapPartition map(width, height);
 	for (int y = kSeaMargin; y < height - kSeaMargin; ++y)
 		for (int x = kSeaMargin; x < width - kSeaMargin; ++x) {
 			// Bending the space bends the coast into bays and capes, and the borders into the courses
 			// of rivers and ridges, at every scale from the whole country down to a few pixels.
-			const double cx = x + 44 * fractalNoise(x, y, 130, 3, seed + 1) + 14 * fractalNoise(x, y, 40, 3, seed + 11);
-			const double cy = y + 44 * fractalNoise(x, y, 130, 3, seed + 2) + 14 * fractalNoise(x, y, 40, 3, seed + 12);
-			const double bx = x + 24 * fractalNoise(x, y, 100, 3, seed + 3) + 14 * fractalNoise(x, y, 24, 3, seed + 13) + 3 * fractalNoise(x, y, 10, 2, seed + 23);
-			const double by = y + 24 * fractalNoise(x, y, 100, 3, seed + 4) + 14 * fractalNoise(x, y, 24, 3, seed + 14) + 3 * fractalNoise(x, y, 10, 2, seed + 24);
+			const double cx =
+			    x + 44 * fractalNoise(x, y, 130, 3, seed + 1) + 14 * fractalNoise(x, y, 40, 3, seed + 11);
+			const double cy =
+			    y + 44 * fractalNoise(x, y, 130, 3, seed + 2) + 14 * fractalNoise(x, y, 40, 3, seed + 12);
+			const double bx = x + 24 * fractalNoise(x, y, 100, 3, seed + 3) +
+			                  14 * fractalNoise(x, y, 24, 3, seed + 13) +
+			                  3 * fractalNoise(x, y, 10, 2, seed + 23);
+			const double by = y + 24 * fractalNoise(x, y, 100, 3, seed + 4) +
+			                  14 * fractalNoise(x, y, 24, 3, seed + 14) +
+			                  3 * fractalNoise(x, y, 10, 2, seed + 24);
 			double nearest = std::numeric_limits<double>::max(), mainland = -1, islands = -1;
 			int region = MapPartition::kSea;
 			for (const Site& site : sites) {
@@ -438,22 +461,27 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 					nearest = border;
 					region = site.region;
 				}
+				// Islands are small: bent as far as the mainland, they would drift off their anchors.
 				if (site.island)
-					islands = std::max(islands, 1 - std::hypot(x + 0.4 * (cx - x) - site.x, y + 0.4 * (cy - y) - site.y) / site.reach);
+					islands = std::max(
+					    islands, 1 - std::hypot(x + 0.4 * (cx - x) - site.x, y + 0.4 * (cy - y) - site.y) /
+					                     site.reach);
 				else
 					mainland = std::max(mainland, 1 - std::hypot(cx - site.x, cy - site.y) / site.reach);
 			}
-			// Islands are small: bent or worn as far as the mainland, they would drift off their anchors.
-			const double noise = 0.55 * fractalNoise(x, y, 110, 3, seed + 5) + 0.25 * fractalNoise(x, y, 32, 3, seed + 25) + 0.14 * fractalNoise(x, y, 10, 2, seed + 15);
+			const double noise = 0.55 * fractalNoise(x, y, 110, 3, seed + 5) +
+			                     0.25 * fractalNoise(x, y, 32, 3, seed + 25) +
+			                     0.14 * fractalNoise(x, y, 10, 2, seed + 15);
 			double land = std::max(mainland + noise, islands + noise);
 			// The coast draws back from the map's edge rather than run along it.
 			const int edge = std::min({x, y, width - 1 - x, height - 1 - y}) - kSeaMargin;
 			land -= 1.0 * std::max(0.0, 1.0 - edge / 40.0);
 			for (const MapRect& place : keptAtSea)
-				land -= 1.6 * std::max(0.0, 1.0 - (distanceFrom(place, x, y) - kPlaceCoastDistance) / kPlaceFade);
+				land -=
+				    1.6 * std::max(0.0, 1.0 - (distanceFrom(place, x, y) - kPlaceCoastDistance) / kPlaceFade);
 			// The land swells round each label, so that its box below sits inside a rounded coast.
 			for (size_t r = 0; r < labels.size(); ++r)
-				if (distanceFrom(labels[r], x, y) <= 3) {
+				if (labels[r] && distanceFrom(*labels[r], x, y) <= 3) {
 					land = std::max(land, 0.2);
 					region = int(r);
 				}
@@ -468,7 +496,8 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 					map.set(int(site.x) + dx, int(site.y) + dy, site.region);
 	// The label stands inside its region, clear of the lines.
 	for (size_t r = 0; r < regions.size(); ++r) {
-		const MapRect& box = labels[r];
+		if (!labels[r]) continue;
+		const MapRect& box = *labels[r];
 		for (int y = box.top - 1; y <= box.top + box.height; ++y)
 			for (int x = box.left - 1; x <= box.left + box.width; ++x)
 				if (x >= kSeaMargin && y >= kSeaMargin && x < width - kSeaMargin && y < height - kSeaMargin)

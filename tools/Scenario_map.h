@@ -33,7 +33,9 @@ private:
 
 struct MapRect {
 	int left, top, width, height;
-	bool contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+	bool contains(int x, int y) const {
+		return x >= left && y >= top && x < left + width && y < top + height;
+	}
 };
 
 // What the main window lays over its map (each control's place in the window less the map's

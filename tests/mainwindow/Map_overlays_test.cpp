@@ -18,8 +18,8 @@ struct Box {
 	std::string what;
 	int left, top, width, height;
 	bool meets(const Box& other) const {
-		return left < other.left + other.width && other.left < left + width && top < other.top + other.height &&
-		       other.top < top + height;
+		return left < other.left + other.width && other.left < left + width &&
+		       top < other.top + other.height && other.top < top + height;
 	}
 };
 
@@ -55,10 +55,11 @@ protected:
 			if (control == &map || control->name() == "backgroundImage" || !control->isShown()) continue;
 			const Box box{control->name(), control->left, control->top, control->width, control->height};
 			// The frame round the map draws only its outline, along the map's outermost pixels.
-			const bool frame = control->kind() == gui::Kind::Shape && box.left < mapBox.left && box.top < mapBox.top &&
-			                   box.left + box.width >= mapBox.left + mapBox.width &&
+			const bool frame = control->kind() == gui::Kind::Shape && box.left < mapBox.left &&
+			                   box.top < mapBox.top && box.left + box.width >= mapBox.left + mapBox.width &&
 			                   box.top + box.height >= mapBox.top + mapBox.height;
-			if (box.meets(mapBox) && !frame) boxes.push_back({box.what, box.left - map.left, box.top - map.top, box.width, box.height});
+			if (box.meets(mapBox) && !frame)
+				boxes.push_back({box.what, box.left - map.left, box.top - map.top, box.width, box.height});
 		}
 		return boxes;
 	}
@@ -80,7 +81,8 @@ protected:
 		// The window writes the labels in a new bitmap's font.
 		Bitmap measure(8, 8);
 		for (const RegionArt& region : art.regions) {
-			const int width = measure.canvas().textWidth(region.label), height = measure.canvas().textHeight(region.label);
+			const int width = measure.canvas().textWidth(region.label),
+			          height = measure.canvas().textHeight(region.label);
 			const MapPoint label = region.labelPoint, anchor = region.anchors.front();
 			std::vector<Box> marks = {
 			    {"label", label.x - 1, label.y - 1, width + 2, height + 2},
@@ -91,19 +93,21 @@ protected:
 				marks.push_back({"leader's flag", anchor.x - 2 * k - 12, anchor.y - 25 + 4 * k, 17, 25});
 			for (const Box& mark : marks)
 				for (const Box& box : over)
-					EXPECT_FALSE(mark.meets(box)) << art.folderName << ": " << region.name << "'s " << mark.what
-					                              << " lies under " << box.what;
+					EXPECT_FALSE(mark.meets(box)) << art.folderName << ": " << region.name << "'s "
+					                              << mark.what << " lies under " << box.what;
 			// The label stands inside its region, clear of every line.
 			std::vector<char> inside(sea.size(), 0);
 			for (const MapPoint& point : region.anchors) {
 				const std::vector<char> part = floodFill(map, point.x, point.y);
-				std::transform(inside.begin(), inside.end(), part.begin(), inside.begin(), [](char a, char b) { return a | b; });
+				std::transform(inside.begin(), inside.end(), part.begin(), inside.begin(),
+				               [](char a, char b) { return a | b; });
 			}
 			int outside = 0;
 			for (int y = label.y - 1; y <= label.y + height; ++y)
 				for (int x = label.x - 1; x <= label.x + width; ++x)
 					outside += !inside[size_t(y) * map.width() + x];
-			EXPECT_EQ(outside, 0) << art.folderName << ": " << region.name << "'s label runs out of the region";
+			EXPECT_EQ(outside, 0) << art.folderName << ": " << region.name
+			                      << "'s label runs out of the region";
 		}
 	}
 };
@@ -129,8 +133,8 @@ TEST_F(MapOverlays, TheLargestCountryKeepsEveryRegionClearOfTheControls) {
 	const TempDir temp;
 	writeMaxScenario(temp.file("max"));
 	const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen '") +
-	                            ZELK_SCENARIO_PICTURES_TOOL + "' '" + temp.file("program") + "' '" + temp.file("max") +
-	                            "' 2>/dev/null";
+	                            ZELK_SCENARIO_PICTURES_TOOL + "' '" + temp.file("program") + "' '" +
+	                            temp.file("max") + "' 2>/dev/null";
 	ASSERT_EQ(std::system(command.c_str()), 0);
 	// Sixteen leaders in one place would stack their flags over the next regions; six, as many as
 	// the shipped country with the most parties sends out, must stand clear.
