@@ -165,9 +165,9 @@ TEST_F(ResearchWindow, EachLeakButtonLeaksItsOwnScandal) {
 			EXPECT_TRUE(window.leakButtons[size_t(row)]->isShown());
 			EXPECT_EQ(window.damageLabels[size_t(row)]->caption().rfind("Damage: ", 0), 0u);
 		}
-		EXPECT_EQ(rows, (std::vector<std::string>{game->getIssueTargetLabel(them, 0),
-		                                          game->getIssueTargetLabel(them, 1),
-		                                          game->getIssueTargetLabel(third, 2)}));
+		// The topic first, then the attacked leader.
+		auto attacking = [&](int party, int topic) { return game->getIssueName(topic) + " / Attacking " + surname(party); };
+		EXPECT_EQ(rows, (std::vector<std::string>{attacking(them, 0), attacking(them, 1), attacking(third, 2)}));
 		EXPECT_EQ(window.releaseLabels[2]->caption(), "Used by ad");
 
 		click(window, *window.leakButtons[1]);

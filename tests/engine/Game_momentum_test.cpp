@@ -338,5 +338,5 @@ TEST_F(GameFixture, IssueTargetLabelsNameTheTargetsLeader) {
 	int region = 0;
 	ASSERT_EQ(game->nextPlayer(region), game->getPlayer(0));
 	EXPECT_EQ(game->getIssueTargetLabel(0, 0), "Leadership / Orban");
-	EXPECT_EQ(game->getIssueTargetLabel(2, 5), "Attacking Issue 1 / Kovac");
+	EXPECT_EQ(game->getIssueTargetLabel(2, 5), "Issue 1 / Attacking Kovac");
 }
