@@ -494,7 +494,8 @@ void TmainForm::updateAreaAndActivity() {
 		std::string focusText = game->getIssueName(activity->focus) + " / ";
 		if (const Player* target = partyAt(*game, activity->target)) {
 			if (activity->target != game->getCurrentPlayerIndex())
-				focusText += "Attacking " + target->getPresident().getLastName();
+				focusText += "Attacking " + target->getPresident().getLastName() + " (" +
+				             std::to_string(game->getActivityBackfireChance(*activity)) + "% backfire)";
 			else
 				focusText += target->getPresident().getLastName();
 		}
