@@ -14,6 +14,7 @@
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
+#include "tests/support/Small_screen.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,17 @@ TEST_F(EditorFlow, ClosingTheStartWindowIsNoChoice) {
 	EXPECT_FALSE(editor.hasEnded());
 	EXPECT_EQ(editor.firstNameEdit.text(), "Zed");
 	EXPECT_TRUE(editor.startupForm.cancelButton.isVisible());
+}
+
+// Shown on a screen smaller than itself, the editor is centred all the same, its corners off the
+// screen ((400 - 696) / 2, (300 - 474) / 2).
+TEST_F(EditorFlow, TheEditorIsCentredEvenOnASmallerScreen) {
+	SmallScreen screen(400, 300);
+	TcandidateEditorForm editor;
+	answerClose();
+	editor.show();
+	EXPECT_EQ(std::pair(editor.left(), editor.top()), std::pair(-148, -87));
+	editor.hide();
 }
 
 // A load that fails part-way leaves the loaded candidate, its party and its edits as they were.

@@ -8,6 +8,7 @@
 #include "shell/Election_form.h"
 #include "shell/New_game_defaults.h"
 #include "shell/Winner_form.h"
+#include "tests/support/Small_screen.h"
 #include "tests/shell/Shell_fixture.h"
 
 #include <cstdint>
@@ -172,6 +173,16 @@ TEST_F(WinnerWindow, TheLadderClimbsToTheRating) {
 	}
 	form->doneImageClick();
 	EXPECT_EQ(form->modalResult(), kResultOk);
+}
+
+// On a screen smaller than the window, the window is centred all the same, partly off the screen
+// (400 / 2 - 652 / 2, 300 / 2 - 511 / 2), not held at the screen's top left corner.
+TEST_F(WinnerWindow, IsCentredEvenOnASmallerScreen) {
+	SmallScreen screen(400, 300);
+	form->setResult(40, false, "A B", 0, 0, false, false, false);
+	form->show();
+	EXPECT_EQ(std::pair(form->left(), form->top()), std::pair(-126, -105));
+	form->hide();
 }
 
 // Once every region is in, "Details." and a right-click on the map hand the region on show to the
