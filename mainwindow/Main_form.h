@@ -42,6 +42,10 @@ public:
 	bool createNewGame(const NewGameChoices& choices);
 	// What the scenario and party windows would choose; none when the player backed out.
 	std::function<std::optional<NewGameChoices>()> chooseNewGame;
+	// A test that watches a new game being made is told once its campaign has started and its first
+	// player has been called, the last of the work done under the "Creating game" notice; the
+	// programs never watch.
+	std::function<void()> newGameWatcher;
 
 	// Saving and loading through the file dialogs. A failed load keeps the running game and the
 	// window as they were; loadGame gives 1 when a game was loaded, 0 otherwise.
@@ -55,6 +59,9 @@ public:
 	void runAfterTurnSequence();
 	void announceLeadChanges();
 	void askCoalitionOffers(int current);
+
+	// The foot-soldier window of the selected region; its button stays hidden in the layout.
+	void fsButtonClick();
 
 	// The leader's activity for the day, and the topic of a policy speech.
 	void presidentActivityLabelClick();

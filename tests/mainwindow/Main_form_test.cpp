@@ -264,6 +264,32 @@ TEST_F(MainWindow, AMissingMapPictureNamesItAndReturnsToTheStart) {
 	EXPECT_FALSE(creatingGameNoticeShown());
 }
 
+// "Creating game ... Please wait." stays up while the campaign starts and the first player is
+// called, and is gone when the first turn's windows open.
+TEST_F(MainWindow, TheCreatingNoticeStaysUpUntilTheFirstPlayerIsCalled) {
+	bool watched = false;
+	form->newGameWatcher = [this, &watched] {
+		watched = true;
+		const Game& game = *form->getGame();
+		EXPECT_TRUE(creatingGameNoticeShown());
+		EXPECT_EQ(game.getPollHistory().size(), 1u) << "the campaign has started: its first poll is taken";
+		EXPECT_GE(game.getCurrentPlayerIndex(), 0) << "the first player is called";
+	};
+	const NewGameChoices choices = twoHumans();
+	form->chooseNewGame = [choices] { return std::optional<NewGameChoices>(choices); };
+	answerStartWindow();
+	bool noticeAtTheFirstWindow = true;
+	gui::testhook::answerNext([&noticeAtTheFirstWindow](const gui::testhook::ModalRequest&) {
+		noticeAtTheFirstWindow = creatingGameNoticeShown();
+		return gui::testhook::ModalAnswer{kResultOk, {}};
+	});
+	form->runStartScreen();
+	ASSERT_NE(form->getGame(), nullptr);
+	EXPECT_TRUE(watched);
+	EXPECT_FALSE(noticeAtTheFirstWindow);
+	EXPECT_FALSE(creatingGameNoticeShown());
+}
+
 // The scenario window belongs to the visit of the start window: the computer difficulty set in it
 // is still set after a Cancel when New Game is chosen again.
 TEST_F(MainWindow, TheDifficultyLastsThroughCancelAndAnotherNewGame) {
@@ -1357,4 +1383,18 @@ TEST_F(MainWindow, TheActivityPanelShowsTheChanceOfNewsAndThePower) {
 	EXPECT_EQ(form->at("presidentActivityFocusLabel").caption(), "Uses Theme");
 	form->drawScreen();
 	saveWindowPicture(form->backBuffer(), "main_window_barnstorming.png");
+
+	// An activity of another kind names its topic and its target; aimed at a rival, it attacks and
+	// tells its chance of backfiring, none for an activity that cannot backfire.
+	player.setPresidentActivity(game.createActivity("Special"), own, nullptr);
+	Activity& special = *player.getPresident().getActivity();
+	special.focus = 5;
+	form->updatePanels();
+	EXPECT_EQ(form->at("presidentActivityFocusLabel").caption(),
+	          game.getIssueName(5) + " / " + player.getPresident().getLastName());
+	special.target = rival;
+	form->updatePanels();
+	EXPECT_EQ(form->at("presidentActivityFocusLabel").caption(),
+	          game.getIssueName(5) + " / Attacking " + game.getPlayer(rival)->getPresident().getLastName() +
+	              " (0% backfire)");
 }
