@@ -286,8 +286,7 @@ void TridingsForm::refreshRow(int r) {
 	const int seat = seatOfRow(r);
 	gui::Placeholder& name = row("ridingNameLabel", r);
 	name.setCaption(seat < 0 ? ""
-	                         : fitTextToWidth(electorate->getRidingName(seat), "...", kSeatNameWidth, name.font.name,
-	                                          name.font.size));
+	                         : fitTextToWidth(electorate->getRidingName(seat), "...", kSeatNameWidth, name.font));
 	for (int j = 0; j < kLines; ++j)
 		refreshPartyLine(r, j, seat);
 	gui::Placeholder& undecided = line("partyNameLabel", r, kLines);
