@@ -30,7 +30,9 @@ constexpr gui::Point kSidePanel{536, 40};
 constexpr gui::Point kClockPanel{552, 64};
 constexpr int kPartyPanelRight = 622;
 constexpr int kSidePanelRight = 770;
-constexpr int kColumnX[4] = {26, 178, 330, 483};
+// Spaced so that a column's tallies hold the largest vote total a scenario gives a party (eight digits)
+// and the last column's stay clear of the scroll arrows.
+constexpr int kColumnX[4] = {6, 155, 304, 453};
 constexpr int kDetailRowY[4] = {306, 322, 338, 354};
 constexpr int kUpcomingLines = 7;
 // The commentary's box: what does not fit in it is not shown.
