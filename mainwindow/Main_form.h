@@ -148,6 +148,10 @@ private:
 	void updateProductionMarkers();
 	void updateDateAndMeans();
 	void updateSeatBox();
+	// The two-party view counts the ridings each party leads on the two-party projection of the
+	// current party's poll, in the selected region or summed over the country; the seat box and
+	// its bar show the same counts.
+	std::vector<int> twoPartyRidingsLed() const;
 	void updatePercentagePanel();
 	void updateCountsPanel();
 	void updateAreaAndActivity();

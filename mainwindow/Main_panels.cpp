@@ -227,6 +227,20 @@ void TmainForm::updateDateAndMeans() {
 	morale.font.colour = m < 1 ? gui::kRed : kLightBlue;
 }
 
+std::vector<int> TmainForm::twoPartyRidingsLed() const {
+	const bool region = game->isValidRegion(selectedRegion);
+	const int viewer = game->getCurrentPlayerIndex();
+	std::vector<int> led(static_cast<size_t>(std::max(1, game->getNumPlayers())), 0);
+	for (int r = region ? selectedRegion : 0; r < (region ? selectedRegion + 1 : game->getNumRegions()); ++r) {
+		std::vector<int> shares;
+		game->getRegionalPollShares(viewer, shares, r);
+		const std::vector<int> counts = ridingsLed(*game, viewer, r, shares);
+		for (size_t party = 0; party < counts.size() && party < led.size(); ++party)
+			led[party] += counts[party];
+	}
+	return led;
+}
+
 void TmainForm::updateSeatBox() {
 	const PollData& poll = currentPlayer().getOwnPoll();
 	const Seats* seats = poll.getSeats();
@@ -238,22 +252,16 @@ void TmainForm::updateSeatBox() {
 	const size_t parties = static_cast<size_t>(std::max(1, game->getNumPlayers()));
 	static const char* const changeNames[] = {"changeElectVotes1stLabel", "changeElectVotes2ndLabel",
 	                                          "changeElectVotes3rdLabel", "changeElectVotes4thLabel"};
-	// The two-party view counts the ridings each party leads on the two-party projection, in the
-	// region or summed over the country.
 	std::vector<int> led(parties, 0);
 	std::vector<int32_t> winners(parties, 0);
 	if (twoParty) {
-		for (int r = region ? selectedRegion : 0; r < (region ? selectedRegion + 1 : numRegions); ++r) {
+		led = twoPartyRidingsLed();
+		if (region) {
 			std::vector<int> shares;
-			game->getRegionalPollShares(viewer, shares, r);
-			const std::vector<int> counts = ridingsLed(*game, viewer, r, shares);
-			for (size_t party = 0; party < counts.size() && party < parties; ++party)
-				led[party] += counts[party];
-			if (region) {
-				std::vector<int> flags;
-				game->getRegionLeaders(r, shares, viewer, game->isPreferentialVoting(), flags);
-				std::copy_n(flags.begin(), std::min(flags.size(), parties), winners.begin());
-			}
+			game->getRegionalPollShares(viewer, shares, selectedRegion);
+			std::vector<int> flags;
+			game->getRegionLeaders(selectedRegion, shares, viewer, game->isPreferentialVoting(), flags);
+			std::copy_n(flags.begin(), std::min(flags.size(), parties), winners.begin());
 		}
 	} else if (seats && region) {
 		seats->getRegionWinners(selectedRegion, winners.data());

@@ -1239,11 +1239,13 @@ TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
 			game.getRegionLeaders(area, shares, us, true, mostRidings);
 		}
 		int counted = 0;
+		std::vector<int> ridingsOf;
 		for (int party = 0; party < game.getNumPlayers(); ++party) {
 			int ridings = 0;
 			for (int r = region ? area : 0; r < (region ? area + 1 : regions); ++r)
 				ridings += game.getNumProjectedRidingsWon(r, us, party);
 			counted += ridings;
+			ridingsOf.push_back(ridings);
 			if (party >= 4) continue;
 			std::string seats = std::to_string(ridings) + (ridings >= country.getMajority() ? " *" : "");
 			if (region && mostRidings[size_t(party)] == 1) seats += " *";
@@ -1255,6 +1257,23 @@ TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
 		const int ridings = region ? country.getNumRidingsInRegion(area) : country.getFirstRidingOfRegion(regions);
 		EXPECT_EQ(form->at("numElectVotesTooCloseLabel").caption(), std::to_string(ridings - counted));
 		EXPECT_EQ(form->at("numConstituenciesTotalLabel").caption(), std::to_string(ridings) + " total");
+		// The bar beside the box shares out the same ridings: each party's colour as tall as its
+		// part of the 154 pixels (rounded), from the top in party order.
+		form->redraw();
+		const Placeholder& box = form->at("evButton");
+		const int barX = box.left - 4, barTop = box.top + box.height / 2 - 77;
+		int from = barTop;
+		for (int party = 0; party < game.getNumPlayers(); ++party) {
+			if (ridingsOf[size_t(party)] == 0) continue;
+			const int height = int(std::lround(154.0 * ridingsOf[size_t(party)] / ridings));
+			if (height >= 2) {
+				EXPECT_EQ(form->backBuffer().pixel(barX, from + 1), Colour(game.getPlayer(party)->mainColour))
+				    << party;
+				EXPECT_EQ(form->backBuffer().pixel(barX, from + height - 2), Colour(game.getPlayer(party)->mainColour))
+				    << party;
+			}
+			from += height;
+		}
 		EXPECT_EQ(form->at("numRegionalPercentageUndecidedLabel").caption(),
 		          std::to_string(poll.getRegionRow(area)[riding_record::kUndecided] / 10) + "%");
 		EXPECT_EQ(form->at("changeRegionalPercentageUndecidedLabel").caption(),
