@@ -512,7 +512,7 @@ bool TmainForm::trackHoverAt(int x, int y) {
 void TmainForm::FormMouseLeave() {
 	const std::string lastHoverText = helpLabel.caption();
 	OwnerDrawnForm::FormMouseLeave();
-	if (game && showsViewingModeHint(lastHoverText)) refreshMap();
+	if (game && showsViewingModeHint(lastHoverText) && isVisible()) redrawMap();
 }
 
 void TmainForm::FormMouseUp(gui::MouseButton, int x, int y) {

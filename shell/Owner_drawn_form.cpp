@@ -128,5 +128,6 @@ void OwnerDrawnForm::FormControlClick(gui::MouseButton, int x, int y) {
 
 void OwnerDrawnForm::FormMouseLeave() {
 	mouseLeft = true;
-	clearButtonHover(hoverImageStates, buttonStates, helpLabel);
+	// Shown at once, since a modal window may now stand over this one for a while.
+	if (clearButtonHover(hoverImageStates, buttonStates, helpLabel) && isVisible()) redraw();
 }
