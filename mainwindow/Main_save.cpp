@@ -15,7 +15,7 @@
 namespace {
 
 const std::string kSaveGameFolder = "savegames";
-const std::string kSaveGameFilter = "Votarion Save Game|*.sav";
+const std::string kSaveGameFilter = "Saved games|*.sav";
 
 // The folder the dialogs start in: savegames in the program's folder, made when it is missing so
 // that the proposed name can be saved as it stands.

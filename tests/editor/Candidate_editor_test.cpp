@@ -326,6 +326,33 @@ TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	EXPECT_EQ(editor.firstNameEdit.text(), "Zed");
 }
 
+// While the new-candidate notice is up, the window behind it already shows the new party's
+// default candidate, not the one edited before.
+TEST_F(EditorFlow, TheNoticeComesOverTheNewCandidate) {
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal");
+	editor.firstNameEdit.setText("Zed");
+	editor.blurbMemo.clear();
+	editor.blurbMemo.addLine("typed before");
+	std::string party, firstName, blurb;
+	answerClick(editor.startupForm.newCandidateButton);
+	answerChoice(editor.loadForm, kScenario);
+	answerChoice(editor.loadForm, "Freehold League");
+	testhook::answerNext([&](const testhook::ModalRequest& request) {
+		EXPECT_EQ(request.title, "New candidate");
+		party = editor.partyLabel.caption();
+		firstName = editor.firstNameEdit.text();
+		blurb = editor.blurbMemo.text();
+		return testhook::ModalAnswer{kResultOk, ""};
+	});
+	editor.optionsButton.click();
+	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	EXPECT_EQ(party, "Freehold League");
+	EXPECT_NE(firstName, "Zed");
+	EXPECT_EQ(firstName, editor.candidate.firstName);
+	EXPECT_EQ(blurb.find("typed before"), std::string::npos) << blurb;
+}
+
 // A loaded value longer than a field takes when typed is saved whole.
 TEST_F(EditorFlow, LongLoadedValuesAreNotCut) {
 	LineList lines = loadTextFile(kCandidates + "cwp_penrose.txt");

@@ -100,7 +100,7 @@ TEST_F(SaveAndLoad, TheOptionsSaveAndLoadTheGameWithTheWindowFields) {
 	form->at("optionsButton").onClick();
 	EXPECT_EQ(dialog.kind, testhook::ModalKind::SaveFile);
 	EXPECT_EQ(dialog.title, "Save Game As");
-	EXPECT_EQ(dialog.filter, "Votarion Save Game|*.sav");
+	EXPECT_EQ(dialog.filter, "Saved games|*.sav");
 	EXPECT_EQ(std::filesystem::path(dialog.defaultName).filename(), "caldrix.sav");
 	EXPECT_EQ(std::filesystem::path(dialog.defaultName).parent_path().filename(), "savegames");
 	EXPECT_EQ(messages, std::vector<std::string>{"Game saved."});
