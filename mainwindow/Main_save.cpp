@@ -5,22 +5,21 @@
 #include "foundation/Money_scale.h"
 #include "platform/Application.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Player_folders.h"
 #include "shell/Message_form.h"
 
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
 const std::string kSaveGameFolder = "savegames";
 const std::string kSaveGameFilter = "Votarion Save Game|*.sav";
 
-// The folder the dialogs start in: savegames in the program's folder, made when it is missing so
-// that the proposed name can be saved as it stands.
+// The folder the dialogs start in: the player's saved games, made when it is missing so that the
+// proposed name can be saved as it stands.
 std::string saveGameFolder() {
-	std::error_code ignored;
-	std::filesystem::create_directories(kSaveGameFolder, ignored);
-	return (std::filesystem::current_path(ignored) / kSaveGameFolder).string();
+	const std::string folder = playerFolder(kSaveGameFolder);
+	// Without a home folder there is no player's folder: saves go where the shipped files are.
+	return folder.empty() ? kSaveGameFolder : folder;
 }
 
 } // namespace

@@ -40,6 +40,8 @@ if [ -d "$pictures/graphics/scenario-specific" ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
+# The player's folders the game writes into, never a real home.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 status=0
 timeout 900 "$folder/zelk" || status=$?
 if [ "$status" -ne 0 ]; then

@@ -10,6 +10,9 @@ picture=$3
 
 mkdir -p "$(dirname "$picture")"
 displayfile=$(mktemp)
+# The player's folders the game writes into, never a real home.
+player=$(mktemp -d)
+export HOME="$player/home" XDG_CONFIG_HOME="$player/config" XDG_DATA_HOME="$player/data"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
 xvfb=$!
 zelk=""
@@ -17,6 +20,7 @@ cleanup() {
 	[ -n "$zelk" ] && kill "$zelk" 2>/dev/null || true
 	kill "$xvfb" 2>/dev/null || true
 	rm -f "$displayfile"
+	rm -rf "$player"
 }
 trap cleanup EXIT
 for _ in $(seq 100); do
