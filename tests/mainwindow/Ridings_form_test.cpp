@@ -438,18 +438,29 @@ TEST_F(RidingsWindow, ElectionNightDetailsShowTheResults) {
 			EXPECT_FALSE(ridings->targetingPointsLabel.isShown());
 			EXPECT_FALSE(ridings->targetingInfoLabel.isShown());
 			const Electorate& electorate = game.getCountry().getElectorate(shownRegion);
+			// The first page lists as many of the region's seats as it has rows, each party's line
+			// with its share of the count (per mille, shown in whole percent) where it has a candidate.
+			const int seats = std::min(TridingsForm::kRows, electorate.getNumRidings());
+			EXPECT_GT(seats, 0);
 			for (int r = 0; r < TridingsForm::kRows; ++r) {
 				const int seat = ridings->seatOfRow(r);
 				for (const char* control : {"targetingButton", "checkmarkButton", "footsoldierButton", "barnstormingButton"})
 					EXPECT_FALSE(ridings->row(control, r).isShown()) << control;
 				EXPECT_FALSE(ridings->line("partyNameLabel", r, TridingsForm::kLines).isShown());
+				EXPECT_EQ(seat >= 0, r < seats) << r;
 				if (seat < 0) continue;
 				EXPECT_EQ(ridings->markedLine(r), expectedMarkerLine(*ridings, r));
-				for (int j = 0; j < TridingsForm::kLines; ++j) {
-					const std::string& caption = ridings->line("partyPercentage", r, j).caption();
-					if (caption.empty()) continue;
-					EXPECT_EQ(caption, std::to_string(electorate.getRidingPercentage(j, seat)) + "%");
+				int shown = 0;
+				for (int j = 0; j < std::min(TridingsForm::kLines, game.getNumPlayers()); ++j) {
+					const std::string& name = game.getPlayer(j)->getPresident().getPartyName();
+					const std::string expected =
+					    electorate.isPartyRunningInRiding(name, seat)
+					        ? std::to_string(game.getRidingResultShare(shownRegion, seat, j) / 10) + "%"
+					        : "";
+					EXPECT_EQ(ridings->line("partyPercentage", r, j).caption(), expected) << r << " " << j;
+					shown += !expected.empty();
 				}
+				EXPECT_GT(shown, 0) << r;
 			}
 			saveWindowPicture(ridings->backBuffer(), "ridings_results.png");
 			ridings->doneImageClick();
