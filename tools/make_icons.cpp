@@ -35,28 +35,29 @@ QImage drawIcon(int size) {
 	painter.setBrush(tile);
 	painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
 
-	// The ballot, half into the slot, with its red cross mark.
-	painter.setBrush(QColor(250, 248, 238));
-	painter.setPen(QPen(QColor(60, 60, 70), 1.2));
-	painter.drawRect(QRectF(22, 8, 20, 22));
-	painter.setPen(QPen(QColor(200, 30, 40), size < 32 ? 4.0 : 3.0, Qt::SolidLine, Qt::RoundCap));
-	painter.drawLine(QPointF(27, 13), QPointF(37, 23));
-	painter.drawLine(QPointF(37, 13), QPointF(27, 23));
-
-	// The box, its slot and its front.
+	// The box and its lid.
 	painter.setPen(Qt::NoPen);
 	painter.setBrush(QColor(222, 170, 52));
-	painter.drawRect(QRectF(10, 28, 44, 28));
+	painter.drawRect(QRectF(10, 30, 44, 26));
 	painter.setBrush(QColor(246, 206, 98));
 	QPainterPath lid;
-	lid.addPolygon(QPolygonF({{10, 28}, {16, 22}, {48, 22}, {54, 28}, {10, 28}}));
+	lid.addPolygon(QPolygonF({{10, 30}, {16, 22}, {48, 22}, {54, 30}, {10, 30}}));
 	painter.drawPath(lid);
-	painter.setBrush(QColor(40, 30, 20));
-	painter.drawRect(QRectF(20, 24.5, 24, 2.5));
 	if (size >= 32) {
 		painter.setBrush(QColor(180, 130, 30));
-		painter.drawRect(QRectF(14, 36, 36, 3));
+		painter.drawRect(QRectF(14, 38, 36, 3));
 	}
+
+	// The ballot with its red cross, half into the slot, which is drawn over its lower edge.
+	painter.setBrush(QColor(250, 248, 238));
+	painter.setPen(QPen(QColor(60, 60, 70), 1.2));
+	painter.drawRect(QRectF(22, 5, 20, 21));
+	painter.setPen(QPen(QColor(200, 30, 40), size < 32 ? 4.0 : 3.0, Qt::SolidLine, Qt::RoundCap));
+	painter.drawLine(QPointF(27, 10), QPointF(37, 20));
+	painter.drawLine(QPointF(37, 10), QPointF(27, 20));
+	painter.setPen(Qt::NoPen);
+	painter.setBrush(QColor(40, 30, 20));
+	painter.drawRect(QRectF(19, 24.5, 26, 3));
 	return image;
 }
 
