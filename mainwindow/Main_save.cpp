@@ -8,7 +8,6 @@
 #include "platform/core/Player_folders.h"
 #include "shell/Message_form.h"
 
-
 namespace {
 
 const std::string kSaveGameFolder = "savegames";
@@ -18,7 +17,8 @@ const std::string kSaveGameFilter = "Votarion Save Game|*.sav";
 // proposed name can be saved as it stands.
 std::string saveGameFolder() {
 	const std::string folder = playerFolder(kSaveGameFolder);
-	// Without a home folder there is no player's folder: saves go where the shipped files are.
+	// Without a player's folder (no home folder, or one that cannot be made) the dialogs start
+	// where the shipped files are.
 	return folder.empty() ? kSaveGameFolder : folder;
 }
 
