@@ -358,6 +358,52 @@ TEST_F(PartiesWindow, AnOfferCarriedIntoTheNextDayIsTakenBackWithoutRefund) {
 	EXPECT_EQ(hq.cpUsed, 3);
 }
 
+// A game saved and loaded again on the day of an offer still knows the offer was charged that day:
+// taking it back gives the 2 CP back. The knowledge rides in the save layout's spare integer of the
+// party, which an older save holds at 0, so such a save loads and gives nothing back.
+TEST_F(PartiesWindow, AnOfferTakenBackAfterASaveOnItsDayIsRefunded) {
+	TempDir dir;
+	Game& started = startWithSpies();
+	Player& before = *started.getCurrentPlayer();
+	before.getHQ().cpCapacity = 10;
+	before.getHQ().cpUsed = 1;
+	rival = freeParties(started)[0];
+	{
+		auto window = openWindow();
+		showParty(*window, rival);
+		answerMessage(gui::kResultYes);
+		click(*window, window->offerCoalitionButton);
+	}
+	ASSERT_EQ(before.getHQ().cpUsed, 3);
+	const std::string file = dir.file("offer.sav");
+	gui::testhook::answerNextFile(file);
+	answerMessage(gui::kResultOk);
+	form->saveGame();
+
+	// What an older build wrote: the same game with the party's spare integer at 0.
+	const std::string older = dir.file("older.sav");
+	before.coalitionMovesChargedToday = 0;
+	gui::testhook::answerNextFile(older);
+	answerMessage(gui::kResultOk);
+	form->saveGame();
+
+	for (const auto& [path, refund] : {std::pair(file, true), std::pair(older, false)}) {
+		SCOPED_TRACE(path);
+		gui::testhook::answerNextFile(path);
+		ASSERT_EQ(form->loadGame(), 1);
+		Game& loaded = *form->getGame();
+		Player& viewer = *loaded.getCurrentPlayer();
+		ASSERT_EQ(viewer.getChangeInCoalition(rival), 1);
+		ASSERT_EQ(viewer.getHQ().cpUsed, 3);
+		auto window = openWindow();
+		showParty(*window, rival);
+		answerMessage(gui::kResultYes);
+		click(*window, window->offerCoalitionButton);
+		EXPECT_EQ(viewer.getChangeInCoalition(rival), 0);
+		EXPECT_EQ(viewer.getHQ().cpUsed, refund ? 1 : 3);
+	}
+}
+
 // Mended: the own page and a scenario without offers hide the coalition button, and its handler
 // does nothing there either, rather than let the party court itself for 2 CP.
 TEST_F(PartiesWindow, NoCoalitionMoveOnTheOwnPage) {
