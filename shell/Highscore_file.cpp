@@ -48,7 +48,7 @@ bool parseInt(const std::string& text, int& value) {
 
 // The table written over the file; false, with the file and the reason in whyNot, when it was not.
 bool writeTable(const HighScoreTable& table, const std::string& path, std::string& whyNot) {
-	const std::string target = resolvePath(path);
+	const std::string target = resolvePathForWriting(path);
 	std::string reason;
 	if (saveTextFileSafely(target, highScoreLines(table), &reason)) return true;
 	whyNot = "Unable to write to the high score file " + target + " (" + reason + ").";

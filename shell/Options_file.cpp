@@ -37,7 +37,8 @@ bool writeOptionsFile(const GameOptions& options, const std::string& path, std::
 	const auto flag = [](int value) { return std::string(value != 0 ? "1" : "0"); };
 	const std::vector<std::string> lines = {"// sound", flag(options.sound), flag(options.hoverHelp),
 	                                        flag(options.fiveColourMap), flag(options.showChanges)};
-	const std::string target = resolvePath(path);
+	// Named as the file the write goes to, the player's own copy when there is one to write.
+	const std::string target = resolvePathForWriting(path);
 	std::string reason;
 	if (saveTextFileSafely(target, lines, &reason)) return true;
 	if (whyNot) *whyNot = target + " (" + reason + ")";

@@ -46,7 +46,7 @@ Quotation loadQuotation(const std::string& numberFile, const std::string& textFi
 
 	LineList written(numberLines.empty() ? numberLines.begin() : numberLines.begin() + 1, numberLines.end());
 	written.push_back(std::to_string(index < count - 1 ? index + 1 : 0));
-	const std::string target = resolvePath(numberFile);
+	const std::string target = resolvePathForWriting(numberFile);
 	std::string reason;
 	quotation.indexWritten = saveTextFileSafely(target, written, &reason);
 	if (!quotation.indexWritten) quotation.writeFailure = target + " (" + reason + ")";

@@ -114,7 +114,8 @@ private:
 	std::vector<std::vector<std::vector<int>>> shares;
 
 	void save(const std::string& name, const LineList& lines) {
-		std::filesystem::path path = folder + name;
+		// Named in full: a relative name would be taken as a player's file and go to the player's folders.
+		std::filesystem::path path = std::filesystem::absolute(folder + name);
 		std::filesystem::create_directories(path.parent_path());
 		std::string whyNot;
 		if (!saveTextFileSafely(path.string(), lines, &whyNot))
