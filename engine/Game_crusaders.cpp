@@ -73,7 +73,6 @@ void Game::runFootSoldiers() {
 			const int* soldiers = info && !literal ? info->getFootSoldierCounts() : nullptr;
 			const int counted = soldiers ? info->getSeatCount() : 0;
 			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-				if (!literal) electorate.prefetchRecord(riding + 2);
 				int rolls = 1;
 				if (riding < counted) {
 					rolls += soldiers[riding];

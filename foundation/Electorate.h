@@ -75,15 +75,6 @@ public:
 	// One step of one riding towards the party: moveUndecidedToParty(party, 1, riding), or with
 	// losing >= 0 moveBetweenParties(party, losing, 1, riding), inline for the foot soldiers' rolls
 	// of every riding. The caller has checked the party, the losing party and the riding.
-	// Asks for a riding's record ahead of the rolls that may step its voters: a large country's
-	// records do not stay in the cache from one party's pass to the next.
-	void prefetchRecord(int riding) const {
-		if (riding >= 0 && riding < static_cast<int>(records.size())) {
-			const char* at = reinterpret_cast<const char*>(records.data() + riding);
-			for (size_t offset = 0; offset < sizeof(RidingRecord); offset += 64)
-				__builtin_prefetch(at + offset, 1);
-		}
-	}
 	void stepToParty(int party, int losing, int riding) {
 		RidingRecord& record = records[static_cast<size_t>(riding)];
 		int32_t& from = record[losing < 0 ? riding_record::kUndecided : riding_record::leaning(losing)];
