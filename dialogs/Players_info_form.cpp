@@ -248,7 +248,7 @@ void TplayersInfoForm::loadBackground() {
 
 std::string TplayersInfoForm::fitToNameWidth(const std::string& text) const {
 	const gui::Placeholder& name = placeholders["nameLabel"];
-	return fitTextToWidth(text, "..", kAttributeColumnLeft - name.left - 3, name.font.name, name.font.size);
+	return fitTextToWidth(text, "..", kAttributeColumnLeft - name.left - 3, name.font);
 }
 
 void TplayersInfoForm::fillPlayer() {

@@ -134,12 +134,13 @@ void TcandidateEditorForm::runStartFlow() {
 		newCandidate = editing ? 0 : 1;
 		saveButton.setCaption(editing ? "Save Candidate" : "Save Candidate As");
 		removeCandidateButton.setVisible(editing);
+		// Filled first: the notice speaks of the candidate the window shows behind it.
+		showCandidate();
 		if (!editing)
 			gui::messageBox("The attributes for a default candidate have been loaded into the editor. Once you are "
 			                "finished, click 'Save Candidate As' and a new candidate will be created (the default "
 			                "will not be overwritten).",
 			                "New candidate");
-		showCandidate();
 		return;
 	}
 }
@@ -500,11 +501,8 @@ void TcandidateEditorForm::removeRMButtonClick() {
 
 void TcandidateEditorForm::addExistingRMButtonClick() {
 	LineList files;
-	std::error_code error;
-	for (const auto& entry : fs::directory_iterator(resolvePath(runningMatesFolder(scenarioList[scenarioIndex])), error))
-		if (entry.is_regular_file() && entry.path().extension() == ".txt")
-			files.push_back(entry.path().filename().string());
-	std::sort(files.begin(), files.end());
+	for (const std::string& name : fileNamesInFolder(runningMatesFolder(scenarioList[scenarioIndex])))
+		if (fs::path(name).extension() == ".txt") files.push_back(name);
 	const int chosen = loadForm.choose("Select a running mate file.", files);
 	if (chosen >= 0) runningMatesListBox.addItem(files[chosen]);
 }

@@ -124,10 +124,16 @@ protected:
 	void FormMouseDown(gui::MouseButton button, int x, int y) override;
 	void FormMouseMove(int x, int y) override;
 	void FormMouseUp(gui::MouseButton button, int x, int y) override;
+	// The map is a control too: a click on it picks there, unless a button over it took the click.
+	void FormControlClick(gui::MouseButton button, int x, int y) override;
+	void FormMouseLeave() override;
+	bool trackHoverAt(int x, int y) override;
 	void FormKeyPress(char key) override;
 	void FormClose() override;
 
 private:
+	// Whether the help line shows the hint of a viewing-mode button, whose hover changes the map.
+	bool showsViewingModeHint(const std::string& hint) const;
 	void wireCommands();
 	void makeIconImages();
 	bool loadScenarioPictures();
@@ -149,6 +155,10 @@ private:
 	void updateProductionMarkers();
 	void updateDateAndMeans();
 	void updateSeatBox();
+	// The two-party view counts the ridings each party leads on the two-party projection of the
+	// current party's poll, in the selected region or summed over the country; the seat box and
+	// its bar show the same counts.
+	std::vector<int> twoPartyRidingsLed() const;
 	void updatePercentagePanel();
 	void updateCountsPanel();
 	void updateAreaAndActivity();

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/core/Player_folders.h"
 #include "platform/core/Text_file.h"
 #include "platform/detail/Form_widget.h"
 #include "platform/detail/Modal_answers.h"
@@ -11,7 +12,9 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -27,7 +30,7 @@ namespace gui {
 
 namespace {
 
-// "Votarion Save Game|*.sav|All|*.a;*.b" becomes "Votarion Save Game (*.sav);;All (*.a *.b)".
+// "Saved games|*.sav|All|*.a;*.b" becomes "Saved games (*.sav);;All (*.a *.b)".
 QString qtFilter(const std::string& filter) {
 	QStringList parts = detail::toQString(filter).split('|');
 	QStringList filters;
@@ -35,6 +38,20 @@ QString qtFilter(const std::string& filter) {
 		filters << parts[i] + " (" + parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ') + ")";
 	return filters.join(";;");
 }
+
+// Names files by the dialog's filter where it takes them; others as the desktop names them.
+class FilterTypeNames : public QFileIconProvider {
+public:
+	explicit FilterTypeNames(std::string filter) : filter(std::move(filter)) {}
+
+	QString type(const QFileInfo& info) const override {
+		const std::string name = fileTypeName(filter, QFile::encodeName(info.fileName()).toStdString());
+		return name.empty() ? QFileIconProvider::type(info) : detail::toQString(name);
+	}
+
+private:
+	std::string filter;
+};
 
 std::string runFileDialog(const FileDialog& dialog, testhook::ModalKind kind) {
 	testhook::ModalRequest request;
@@ -52,6 +69,8 @@ std::string runFileDialog(const FileDialog& dialog, testhook::ModalKind kind) {
 	box.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
 	box.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
 	if (!dialog.folder.empty()) box.setDirectory(QString::fromLocal8Bit(resolvePath(dialog.folder)));
+	FilterTypeNames typeNames(dialog.filter);
+	box.setIconProvider(&typeNames);
 	if (!dialog.filter.empty()) box.setNameFilter(qtFilter(dialog.filter));
 	if (!dialog.defaultName.empty()) box.selectFile(detail::toQString(dialog.defaultName));
 	box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -61,6 +80,18 @@ std::string runFileDialog(const FileDialog& dialog, testhook::ModalKind kind) {
 }
 
 } // namespace
+
+std::string fileTypeName(const std::string& filter, const std::string& fileName) {
+	const QStringList parts = detail::toQString(filter).split('|');
+	const QString name = detail::toQString(fileName);
+	for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+		for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+			const QString trimmed = pattern.trimmed();
+			if (trimmed == "*" || trimmed == "*.*") continue;
+			if (QDir::match(trimmed, name)) return detail::fromQString(parts[i]);
+		}
+	return "";
+}
 
 std::string openFileDialog(const FileDialog& dialog) {
 	return runFileDialog(dialog, testhook::ModalKind::OpenFile);
@@ -143,22 +174,24 @@ namespace {
 void startHelpViewer(const QString& where) {
 	detail::ensureApplication();
 	const std::string folder = helpFolder().empty() ? Application::programFolder() : helpFolder();
+	// Installed, the help file lies with the shipped content rather than beside the programs.
+	const std::string content = shippedContentFolder(folder);
 	const std::string title = detail::fromQString(QCoreApplication::applicationName());
 	const QString viewer = QString::fromLocal8Bit(folder + "/zelk-help");
-	const std::string helpFile = folder + "/help/kvx.chm";
+	const std::string helpFile = content + "/help/kvx.chm";
 	if (!QFileInfo(viewer).isExecutable()) {
 		messageBox("The help viewer zelk-help is missing from the program's folder " + folder + ".", title);
 		return;
 	}
 	if (!fileExists(helpFile)) {
-		messageBox("The help file help/kvx.chm is missing from the program's folder " + folder + ".", title);
+		messageBox("The help file help/kvx.chm is missing from the program's folder " + content + ".", title);
 		return;
 	}
 	endLastViewer();
 	qint64 pid = 0;
 	const QStringList arguments{QString::fromLocal8Bit(helpFile), where};
 	// A viewer that cannot be started is not remembered and not reported, as before.
-	if (QProcess::startDetached(viewer, arguments, QString::fromLocal8Bit(folder), &pid) && pid > 0)
+	if (QProcess::startDetached(viewer, arguments, QString::fromLocal8Bit(content), &pid) && pid > 0)
 		lastViewer() = Viewer{pid, startTimeOf(pid)};
 }
 

@@ -1163,6 +1163,73 @@ TEST_F(MainWindow, HoverHelpFollowsTheMouse) {
 	EXPECT_TRUE(sameMaps(form->mapPicture(), normalMap));
 }
 
+// Buttons that lie over the map take their own clicks: the region under them is not picked, and
+// the region chosen stays chosen.
+TEST_F(MainWindow, ButtonsOverTheMapDoNotPickTheRegionUnderThem) {
+	startGame(twoHumans());
+	const State& region = form->getGame()->getCountry().getRegion(1);
+	form->sendMouseUp(MouseButton::Left, form->mapImage.left + region.getMapX(0), form->mapImage.top + region.getMapY(0));
+	ASSERT_EQ(form->selectedRegion, 1);
+	std::vector<int> helpAsked;
+	auto previousHelp = setHelpHandler([&helpAsked](int context) { helpAsked.push_back(context); });
+	for (const char* name : {"adViewingModeButton", "targetedViewingModeButton", "helpButton"}) {
+		const Placeholder& button = form->at(name);
+		const int x = button.left + button.width / 2, y = button.top + button.height / 2;
+		ASSERT_TRUE(form->mapImage.contains(x, y)) << name << " lies over the map";
+		form->sendMouseMove(x, y);
+		form->sendMouseDown(MouseButton::Left, x, y);
+		form->sendMouseUp(MouseButton::Left, x, y);
+		EXPECT_EQ(form->selectedRegion, 1) << name;
+	}
+	setHelpHandler(previousHelp);
+	// Each button did its own work: the ad view, then the targeting view stuck, and help was asked.
+	EXPECT_EQ(form->stickyView, 3);
+	EXPECT_EQ(helpAsked.size(), 1u);
+}
+
+// The region heading is drawn bold and fitted in bold: every region's heading, with its media
+// group, ends left of the flag.
+TEST_F(MainWindow, TheRegionHeadingEndsLeftOfTheFlag) {
+	startGame(twoHumans());
+	const Placeholder& heading = form->at("regionLabel");
+	ASSERT_TRUE(heading.font.bold);
+	const int room = form->at("flag_TSh").left - heading.left - 4;
+	const Country& country = form->getGame()->getCountry();
+	bool shortened = false;
+	for (int r = 0; r < country.getNumRegions(); ++r) {
+		const State& region = country.getRegion(r);
+		form->sendMouseUp(MouseButton::Left, form->mapImage.left + region.getMapX(0),
+		                  form->mapImage.top + region.getMapY(0));
+		ASSERT_EQ(form->selectedRegion, r);
+		EXPECT_LE(textWidth(heading.font, heading.caption()), room) << heading.caption();
+		shortened |= heading.caption().ends_with("...");
+	}
+	EXPECT_TRUE(shortened) << "no heading of this scenario is too long for the room";
+}
+
+// A button whose click opens a modal window has lost the mouse to it: back from the window, it is
+// drawn as a button without the mouse over it.
+TEST_F(MainWindow, AButtonLeftForAModalWindowLosesItsHighlight) {
+	startGame(twoHumans());
+	const Placeholder& options = form->at("optionsButton");
+	auto picture = [this, &options] {
+		std::vector<Colour> pixels;
+		for (int y = options.top; y < options.top + options.height; ++y)
+			for (int x = options.left; x < options.left + options.width; ++x)
+				pixels.push_back(form->backBuffer().pixel(x, y));
+		return pixels;
+	};
+	form->sendMouseMove(300, 590);
+	const std::vector<Colour> idle = picture();
+	const int x = options.left + 5, y = options.top + 5;
+	form->sendMouseMove(x, y);
+	ASSERT_NE(picture(), idle) << "the button shows the mouse over it";
+	testhook::answerNext(kResultCancel);
+	form->sendMouseDown(MouseButton::Left, x, y);
+	form->sendMouseUp(MouseButton::Left, x, y);
+	EXPECT_EQ(picture(), idle);
+}
+
 // The two-party view counts the seat box from the two-party projection of the current party's poll:
 // each party's ridings with the majority mark, the most-ridings mark of a region, the ridings left
 // too close, the total and the projected changes; the undecided row is cut from tenths and shows
@@ -1256,6 +1323,23 @@ TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
 		EXPECT_EQ(form->at("numElectVotesTooCloseLabel").caption(),
 		          std::to_string(ridings - counts[0] - counts[1]));
 		EXPECT_EQ(form->at("numConstituenciesTotalLabel").caption(), std::to_string(ridings) + " total");
+		// The bar beside the box shares out the same ridings: each party's colour as tall as its
+		// part of the 154 pixels (rounded), from the top in party order.
+		form->redraw();
+		const Placeholder& box = form->at("evButton");
+		const int barX = box.left - 4, barTop = box.top + box.height / 2 - 77;
+		int from = barTop;
+		for (int party = 0; party < 2; ++party) {
+			if (counts[size_t(party)] == 0) continue;
+			const int height = int(std::lround(154.0 * counts[size_t(party)] / ridings));
+			if (height >= 2) {
+				EXPECT_EQ(form->backBuffer().pixel(barX, from + 1), Colour(game.getPlayer(party)->mainColour))
+				    << party;
+				EXPECT_EQ(form->backBuffer().pixel(barX, from + height - 2), Colour(game.getPlayer(party)->mainColour))
+				    << party;
+			}
+			from += height;
+		}
 		EXPECT_EQ(form->at("numRegionalPercentageUndecidedLabel").caption(), "15%");
 		EXPECT_EQ(form->at("changeRegionalPercentageUndecidedLabel").caption(), "-3");
 	}

@@ -419,6 +419,43 @@ TEST_F(RidingsWindow, TheTwoPartyViewShowsTwoPartyShares) {
 	EXPECT_EQ(form->graphics().seatListTwoPartyView, 0);
 }
 
+// In the two-party view a seat's gain goes to its two-party leader, the party its marker stands
+// beside, in every region of Orvandel.
+TEST_F(RidingsWindow, TheTwoPartyViewJudgesGainsByTheTwoPartyLeader) {
+	Game& game = startScenario("orvandel/");
+	const PollData& poll = us().getOwnPoll();
+	int differing = 0;
+	for (int region = 0; region < game.getCountry().getNumRegions(); ++region) {
+		selectRegion(region);
+		const Electorate& electorate = game.getCountry().getElectorate(region);
+		openThrough<TridingsForm>("strategyButton", [&](TridingsForm& window) {
+			if (form->graphics().seatListTwoPartyView == 0) click(window, window.twoPartyPreferenceButton);
+			const int pages = (electorate.getNumRidings() + 3) / 4;
+			for (int page = 0; page < pages; ++page) {
+				for (int r = 0; r < TridingsForm::kRows; ++r) {
+					const int seat = window.seatOfRow(r);
+					if (seat < 0) continue;
+					const int leader = poll.getTwoPartyRidingLeader(region, seat);
+					const bool gain = leader >= 0 &&
+					                  isSeatGain(game.getPreviousElection(), electorate.getRidingName(seat),
+					                             game.getPlayer(leader)->getPresident().getPartyName());
+					const gui::Placeholder& label = window.row("SeatGainLabel", r);
+					EXPECT_EQ(label.caption(), gain ? game.getPlayer(leader)->abbreviation + " gain" : "") << seat;
+					if (gain) {
+						EXPECT_EQ(label.font.colour, gui::Colour(game.getPlayer(leader)->mainColour));
+						differing += leader != poll.getRidingLeader(region, seat);
+					}
+					const int marked = window.markedLine(r);
+					if (gain && marked >= 0) EXPECT_EQ(marked + window.partyOffsets[size_t(r)], leader) << seat;
+				}
+				window.nextRidingsButtonClick();
+			}
+			click(window, window.doneImage);
+		});
+	}
+	EXPECT_GT(differing, 0) << "no seat tells the two views apart";
+}
+
 // After the count, the election night's Details opens the region's seats with the actual shares
 // and winners, nothing to toggle and no targeting footer.
 TEST_F(RidingsWindow, ElectionNightDetailsShowTheResults) {

@@ -217,4 +217,49 @@ TEST_F(ShellTest, TheNightsDetailsOpenTheRegionsSeats) {
 	night.showModal();
 }
 
+// Each column's vote total, at the most votes a party can have in a shipped scenario (every voter
+// of the country), fits between its portrait and the next one, inside the party panel and clear of
+// the scroll arrows.
+TEST_F(ShellTest, TheLargestVoteTotalFitsItsColumn) {
+	struct Box {
+		int left, top, right, bottom;
+		bool meets(const Box& other) const {
+			return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+		}
+	};
+	auto boxOf = [](const Placeholder& control) {
+		return Box{control.left, control.top, control.left + control.width, control.top + control.height};
+	};
+	for (const char* scenario : {"calvennia/", "orvandel/"}) {
+		std::unique_ptr<Game> game = NewGameInitializer::buildGame(defaultNewGameChoices(scenario));
+		ASSERT_NE(game, nullptr) << scenario;
+		const Country& country = game->getCountry();
+		int64_t everyone = 0;
+		for (int region = 0; region < country.getNumRegions(); ++region)
+			for (int riding = 0; riding < country.getNumRidingsInRegion(region); ++riding)
+				everyone += int64_t(country.getRidingPopulation(region, riding));
+		// Written out by hand: thousands separated by commas, in brackets.
+		std::string digits = std::to_string(everyone), grouped;
+		for (size_t i = 0; i < digits.size(); ++i) {
+			if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+			grouped += digits[i];
+		}
+		const std::string largest = "(" + grouped + ")";
+		TelectionForm night(*game, {Bitmap::fromFile(std::string("scenarios/") + scenario + "map.bmp"), scenario,
+		                            "graphics/scenario-specific/calvennia-2034/"});
+		const Placeholder& panel = night.placeholders["partyPanelShape"];
+		for (int column = 0; column < 4; ++column) {
+			const Placeholder& count = *night.columns[size_t(column)].voteCount;
+			const Box text{count.left, count.top, count.left + textWidth(count.font, largest),
+			               count.top + textHeight(count.font, largest)};
+			EXPECT_FALSE(text.meets(boxOf(night.upImage))) << scenario << largest << " column " << column;
+			EXPECT_FALSE(text.meets(boxOf(night.downImage))) << scenario << largest << " column " << column;
+			if (column < 3)
+				EXPECT_FALSE(text.meets(boxOf(*night.columns[size_t(column) + 1].candidateImage)))
+				    << scenario << largest << " column " << column;
+			EXPECT_LT(text.right, panel.left + panel.width - 1) << scenario << largest << " column " << column;
+		}
+	}
+}
+
 } // namespace
