@@ -3,7 +3,7 @@
 
 A mutant is one small slip in the code (a constant, a comparison, a dropped line) that changes what
 a player sees or what a game holds. For each one this script writes the slip into a private copy of
-the tree (build/mutate/src), builds that copy incrementally without sanitizers (build/mutate/build),
+the tree (build/mutate/src by default), builds that copy incrementally without sanitizers (beside it),
 runs the test programs that link the mutated file and reports the mutant as killed (a test failed),
 killed by timeout (the tests hung), survived (every test passed) or unbuildable. The developer's
 tree is only ever read: an interrupted run leaves at most the copy mutated, and the next run puts
@@ -17,11 +17,12 @@ sixth column marks a mutant shown to change nothing a player or a saved game can
 reason; it is still planted and reported, but a survival of it is not counted against the suite.
 Lines starting with # and blank lines are skipped.
 
-Usage: tools/mutate.py [--table FILE] [--timeout SECONDS] [--jobs N] [--no-baseline] [ID...]
+Usage: tools/mutate.py [--table FILE] [--work FOLDER] [--timeout SECONDS] [--jobs N] [--no-baseline] [ID...]
 """
 
 import argparse
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -30,11 +31,15 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-WORK = ROOT / "build" / "mutate"
-COPY = WORK / "src"
-BUILD = WORK / "build"
-# Test programs that need a display or the whole program (e2e, smoke) are not run per mutant.
-SKIPPED_PROGRAMS = set()
+# Set from --work: the copy of the tree and its build.
+WORK = COPY = BUILD = None
+
+
+def use_work_folder(folder):
+    global WORK, COPY, BUILD
+    WORK = Path(folder).resolve()
+    COPY = WORK / "src"
+    BUILD = WORK / "build"
 
 
 def unescape(text):
@@ -143,7 +148,7 @@ def test_programs():
     names = set()
     for line in out.splitlines():
         target = line.split(":")[0].strip()
-        if target.startswith("tests_") and "/" not in target and target not in SKIPPED_PROGRAMS:
+        if re.fullmatch(r"tests_\w+", target):
             names.add(target)
     return sorted(names)
 
@@ -209,9 +214,12 @@ def main():
     parser.add_argument("--table", default=str(ROOT / "tools" / "mutants.tsv"))
     parser.add_argument("--timeout", type=float, default=300, help="seconds a test program may run")
     parser.add_argument("--jobs", type=int, default=3, help="test programs run at once")
+    parser.add_argument("--work", default=str(ROOT / "build" / "mutate"),
+                        help="folder of the copy and its build (a second one lets two runs go side by side)")
     parser.add_argument("--no-baseline", action="store_true", help="skip the run of the unmutated tests")
     parser.add_argument("ids", nargs="*", help="only these mutants")
     args = parser.parse_args()
+    use_work_folder(args.work)
 
     mutants = read_table(Path(args.table))
     if args.ids:
@@ -290,5 +298,5 @@ if __name__ == "__main__":
     try:
         sys.exit(main())
     except KeyboardInterrupt:
-        print("\ninterrupted: the copy in build/mutate/src is put back in step at the next run", file=sys.stderr)
+        print("\ninterrupted: the copy is put back in step with the tree at the next run", file=sys.stderr)
         sys.exit(130)
