@@ -192,6 +192,8 @@ TEST(NewGame, ScenarioWithOnlyTheRequiredFilesTakesTheDefaults) {
 	EXPECT_EQ(game->getDebateMinimumPercent(), 5);
 	EXPECT_EQ(game->getPacAdvertising(), 1);
 	EXPECT_EQ(game->getMaxAdsPerPlayer(), 4);
+	for (int party = 0; party < game->getNumPlayers(); ++party)
+		EXPECT_EQ(game->getPlayer(party)->getHQ().baseCP, 5) << party;
 	EXPECT_EQ(game->getCurrencySymbol(), "$");
 	EXPECT_EQ(game->getLeaderTitle(), "Prime Minister");
 	EXPECT_EQ(game->getInstitutionName(), "Parliament");
