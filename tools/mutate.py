@@ -172,22 +172,35 @@ def build(targets, log):
 
 
 def run_programs(programs, jobs, timeout, log):
-    """Runs the programs, at most jobs at once; stops at the first failure. Returns (verdict, program)."""
+    """Runs the programs, at most jobs at once; stops at the first failure. Returns (verdict, what), what
+    naming the program and, where it says so, its first failing test."""
     env = environment()
     pending = list(programs)
     running = {}
     verdict = ("survived", "")
+    outputs = WORK / "output"
+    outputs.mkdir(exist_ok=True)
+
+    def finish(program, process, output):
+        output.close()
+        text = (outputs / program).read_text(errors="replace")
+        log.write(text)
+        log.flush()
+        failed = re.search(r"^\[  FAILED  \] (\S+)", text, re.MULTILINE)
+        return program + (" (" + failed.group(1) + ")" if failed else "")
+
     while pending or running:
         while pending and len(running) < jobs and verdict[0] == "survived":
             program = pending.pop(0)
+            output = open(outputs / program, "w")
             process = subprocess.Popen([str(BUILD / program), "--gtest_fail_fast", "--gtest_brief=1"],
-                                       cwd=BUILD, stdout=log, stderr=subprocess.STDOUT, env=env,
+                                       cwd=BUILD, stdout=output, stderr=subprocess.STDOUT, env=env,
                                        start_new_session=True)
-            running[program] = (process, time.monotonic())
+            running[program] = (process, time.monotonic(), output)
         if not running:
             break
         time.sleep(0.2)
-        for program, (process, started) in list(running.items()):
+        for program, (process, started, output) in list(running.items()):
             code = process.poll()
             if code is None and time.monotonic() - started > timeout:
                 os.killpg(process.pid, signal.SIGKILL)
@@ -196,14 +209,16 @@ def run_programs(programs, jobs, timeout, log):
             if code is None:
                 continue
             del running[program]
+            what = finish(program, process, output)
             if code == "timeout" and verdict[0] == "survived":
                 verdict = ("killed (timeout)", program)
             elif code != 0 and verdict[0] == "survived":
-                verdict = ("killed", program)
+                verdict = ("killed", what)
         if verdict[0] != "survived":
-            for process, _ in running.values():
+            for program, (process, _, output) in running.items():
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
+                finish(program, process, output)
             running.clear()
             pending.clear()
     return verdict

@@ -377,3 +377,35 @@ TEST_F(ElectionFixture, WithPreferencesAFootSoldierWinsVotesOneTimeInFour) {
 	EXPECT_GE(share, 749);
 	EXPECT_LE(share, 833);
 }
+
+TEST_F(ElectionFixture, UndecidedVotersLeanByRegionalMomentumTimesHowEstablishedThePartyIs) {
+	// Region 1 riding 1: nobody decided, all 1000 undecided. The draw weighs each candidate's share
+	// (0 for all) plus its regional momentum score times how established the party is: party 0
+	// (established 2) has a score of 10, party 2 (established 5) a score of 2, party 1 none.
+	RidingRecord record{};
+	record[riding_record::kUndecided] = 1000;
+	Electorate& electorate = game->getCountry().getElectorate(1);
+	electorate.setRidingRecord(1, record);
+	std::array<int32_t, Electorate::kNumTopics> levels{};
+	levels[0] = 5;
+	levels[1] = 1;
+	electorate.changeIssueMomentum(0, 0, 2);
+	electorate.changeIssueMomentum(2, 1, 2);
+	electorate.computeMomentum(3, levels.data());
+	ASSERT_EQ(game->getRegionalMomentumScore(0, 1), 10);
+	ASSERT_EQ(game->getRegionalMomentumScore(2, 1), 2);
+	ASSERT_EQ(game->getPlayer(0)->howEstablished, 2);
+	ASSERT_EQ(game->getPlayer(2)->howEstablished, 5);
+	for (int party = 0; party < 3; ++party)
+		ASSERT_LT(game->getNationalMomentum(party), 10) << party;
+
+	game->calculateElectionResults();
+
+	// Weights 20 and 10: party 0 draws two voters in three, about 667 of 1000 (standard deviation
+	// 15), so within 607..727; the scores alone, 10 and 2, would give it about 833.
+	const int share = game->getRidingResultShare(1, 1, 0);
+	EXPECT_GE(share, 607);
+	EXPECT_LE(share, 727);
+	EXPECT_EQ(game->getRidingResultShare(1, 1, 1), 0);
+	EXPECT_EQ(game->getRidingResultShare(1, 1, 2), 1000 - share);
+}
