@@ -271,6 +271,8 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		 "the money scale 10001 is above 10000", false},
 		{"an election date not after the start", edit("scenario.kvx", "2031\n5\n29\n", "2031\n4\n30\n"),
 		 "scenario.kvx, line 15", "the election date is not after the start date", false},
+		{"an election on the start date", edit("scenario.kvx", "2031\n5\n29\n", "2031\n5\n1\n"),
+		 "scenario.kvx, line 15", "the election date is not after the start date", false},
 		{"an impossible date", edit("scenario.kvx", "2031\n5\n29\n", "2031\n2\n29\n"), "scenario.kvx, line 15",
 		 "the election date is not a date of the calendar", false},
 		{"17 issues", edit("scenario.kvx", "Public Debt\n@end\n", "@end\n"), "scenario.kvx, line 63",
