@@ -195,6 +195,16 @@ void Player::setChangeInCoalition(int other, int move) {
 	if (isPartyWithinTables(other, "setChangeInCoalition")) coalitionMove[static_cast<size_t>(other)] = move;
 }
 
+void Player::setCoalitionMoveChargedToday(int other, bool charged) {
+	if (other < 0 || other >= kMaxParties) return;
+	const int bit = 1 << other;
+	coalitionMovesChargedToday = charged ? coalitionMovesChargedToday | bit : coalitionMovesChargedToday & ~bit;
+}
+
+bool Player::isCoalitionMoveChargedToday(int other) const {
+	return other >= 0 && other < kMaxParties && (coalitionMovesChargedToday >> other & 1) != 0;
+}
+
 int Player::getChangeInCoalition(int other) const {
 	if (!isPartyWithinTables(other, "getChangeInCoalition")) return 0;
 	return coalitionMove[static_cast<size_t>(other)];
@@ -319,7 +329,7 @@ void Player::save(SaveLines lines) const {
 	lines.number(whereabouts.size());
 	lines.append(whereabouts.begin(), whereabouts.end());
 	saveTextList(lines, turnSummary);
-	for (int value : {regionCount, spareInt, outOfRace, partyFileFunds, howEstablished, pollEveryDay, buyPollToday,
+	for (int value : {regionCount, coalitionMovesChargedToday, outOfRace, partyFileFunds, howEstablished, pollEveryDay, buyPollToday,
 	                  privatePollPaid, hasPrivatePoll, bigMo, interviewPending})
 		lines.number(value);
 	lines.push_back(interviewerName);
@@ -420,7 +430,7 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 		                    " regions and " + std::to_string(loaded.ownPoll->getNumRidings()) + " ridings",
 		                "", pollLine);
 
-	for (int* field : {&loaded.spareInt, &loaded.outOfRace, &loaded.partyFileFunds})
+	for (int* field : {&loaded.coalitionMovesChargedToday, &loaded.outOfRace, &loaded.partyFileFunds})
 		*field = readInt(lines, index++);
 	loaded.howEstablished = entityLines::readHowEstablished(lines, index++, "how established");
 	for (int* field : {&loaded.pollEveryDay, &loaded.buyPollToday, &loaded.privatePollPaid, &loaded.hasPrivatePoll,
@@ -479,7 +489,7 @@ bool Player::operator==(const Player& other) const {
 	       spinProfileUp == other.spinProfileUp && endorserOffers == other.endorserOffers && spies == other.spies &&
 	       incumbent == other.incumbent && secondColour == other.secondColour && mainColour == other.mainColour &&
 	       thirdColour == other.thirdColour && whereabouts == other.whereabouts && turnSummary == other.turnSummary &&
-	       regionCount == other.regionCount && spareInt == other.spareInt && outOfRace == other.outOfRace &&
+	       regionCount == other.regionCount && coalitionMovesChargedToday == other.coalitionMovesChargedToday && outOfRace == other.outOfRace &&
 	       partyFileFunds == other.partyFileFunds && howEstablished == other.howEstablished &&
 	       pollEveryDay == other.pollEveryDay && buyPollToday == other.buyPollToday &&
 	       privatePollPaid == other.privatePollPaid && hasPrivatePoll == other.hasPrivatePoll && bigMo == other.bigMo &&

@@ -134,6 +134,9 @@ public:
 	std::string getCoalitionMarker(int other) const;
 	void setChangeInCoalition(int other, int move);
 	int getChangeInCoalition(int other) const;
+	// Whether the pending move toward the party was charged today (see coalitionMovesChargedToday).
+	void setCoalitionMoveChargedToday(int other, bool charged);
+	bool isCoalitionMoveChargedToday(int other) const;
 	bool isMakingCoalitionOffer(int numParties) const;
 	std::string getChangeInCoalition_AS(int other) const;
 	void setCoalitionNews(int other, int value);
@@ -173,8 +176,11 @@ public:
 	std::array<std::string, kMaxParties> whereabouts;
 	// The day's messages to the party.
 	LineList turnSummary;
-	// Saved and loaded only.
-	int spareInt = 0;
+	// One bit per party: the pending coalition move toward that party was charged its CP today, so
+	// taking it back today gives them back. A move still pending from an earlier day was not charged
+	// again at night and gives nothing back. Cleared when the day ends; saved in the place of the
+	// save layout's spare integer, which older saves hold at 0.
+	int coalitionMovesChargedToday = 0;
 	// The turn rotation skips a party that has it; no step of play sets it.
 	int outOfRace = 0;
 	// The party file's money; when nonzero it replaces the candidate file's funds at a new game.
@@ -208,10 +214,6 @@ public:
 	// 1 for a national party; a regional one names its region.
 	int national = 1;
 	std::string regionalBase;
-	// The day on which the pending coalition move toward each party was charged its CP. A move
-	// still pending from an earlier day was not charged again at night, so taking it back then gives
-	// nothing back. Not saved: a move of a loaded game counts as charged on an earlier day.
-	std::array<std::optional<double>, kMaxParties> coalitionMoveChargedOn{};
 
 private:
 	// A party index inside the per-party tables; otherwise a report naming the operation.

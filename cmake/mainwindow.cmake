@@ -32,16 +32,17 @@ function(zelk_smoke_test)
 endfunction()
 cmake_language(DEFER CALL zelk_smoke_test)
 
-# The whole-game test: the game program with a player built in plays a short campaign to the end
-# through the program's own event loop and timers.
+# The whole-game test: the game program with its players built in plays a short campaign of two
+# human parties to the end, then a day of the two-party scenario, through the program's own event
+# loop and timers.
 add_executable(zelk_whole_game ${CMAKE_SOURCE_DIR}/apps/zelk.cpp ${CMAKE_SOURCE_DIR}/tests/e2e/Whole_game_driver.cpp)
 target_link_libraries(zelk_whole_game PRIVATE zelk_mainwindow)
 add_dependencies(zelk_whole_game zelk zelk_fixture_pictures)
 function(zelk_whole_game_test)
-	add_test(NAME WholeGame.AShortCampaignPlaysFromTheStartWindowToTheHighScoresAndExits
+	add_test(NAME WholeGame.TwoPartiesAtOneScreenPlayToTheHighScoresThenATwoPartyDay
 		COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/whole_game.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:zelk_whole_game>
 			${CMAKE_SOURCE_DIR}/tests/fixtures/scenarios/quellmark ${ZELK_FIXTURE_PICTURES_DIR})
-	set_tests_properties(WholeGame.AShortCampaignPlaysFromTheStartWindowToTheHighScoresAndExits PROPERTIES TIMEOUT 900)
+	set_tests_properties(WholeGame.TwoPartiesAtOneScreenPlayToTheHighScoresThenATwoPartyDay PROPERTIES TIMEOUT 900)
 endfunction()
 cmake_language(DEFER CALL zelk_whole_game_test)
 

@@ -282,8 +282,7 @@ void TadvertisingForm::updateNewAdPanel() {
 		subject += ", +" + std::to_string(ads->getAdAttackPowerBonus(making)) + " Power (Attack)" + ", Backfire " +
 		           std::to_string(ads->getAdBackfireChance(making)) + "%";
 	gui::Placeholder& subjectLabel = at("newIssuePersonLabel");
-	subjectLabel.setCaption(fitTextToWidth(subject, "..", kNewAdLabelRight - subjectLabel.left, subjectLabel.font.name,
-	                                       subjectLabel.font.size));
+	subjectLabel.setCaption(fitTextToWidth(subject, "..", kNewAdLabelRight - subjectLabel.left, subjectLabel.font));
 	at("daysToMakeLabel0")
 	    .setCaption(canCreateNow() ? "" : "Days to make: " + std::to_string(ads->getAdDaysToMake(making)));
 	at("productionBudgetLabel0")

@@ -126,7 +126,7 @@ void TcrusaderForm::refresh() {
 		                                       game->getCountry().getRegionName(region) + " (Using " +
 		                                       box.getCrusaderModeString(r) + ")",
 		                                   "..", firstFrame.left + firstFrame.width - 2 - activity.left,
-		                                   activity.font.name, activity.font.size));
+		                                   activity.font));
 		if (box.getCrusaderTask_AS(r) == "1") continue;
 		std::string power;
 		for (int slot = 0; slot < 3; ++slot) {

@@ -356,8 +356,7 @@ void TendorsersForm::fillRow(int i, int e) {
 		// A score wider than its column leaves no room for the name, never a negative one.
 		const int room =
 		    std::max(0, (j < 3 ? firstColumnRoom : lastColumnRoom) - gui::textWidth(score.font, points));
-		score.setCaption(fitTextToWidth(courting.getPresident().getPartyName(), ".. ", room, score.font.name,
-		                                score.font.size) +
+		score.setCaption(fitTextToWidth(courting.getPresident().getPartyName(), ".. ", room, score.font) +
 		                 points);
 		std::string position;
 		if (issue >= 0) {

@@ -202,7 +202,7 @@ void TplatformForm::setRegionLine() {
 		bonusesAreForLabel.setCaption("Platform bonuses/centres are for:");
 		regionViewingLabel.setCaption(fitTextToWidth(country.getRegionName(regionIndex), "..",
 		                                             regionFlagImage.left - regionViewingLabel.left,
-		                                             regionViewingLabel.font.name, regionViewingLabel.font.size));
+		                                             regionViewingLabel.font));
 	} else {
 		bonusesAreForLabel.setCaption("Platform bonuses are for:");
 		regionViewingLabel.setCaption(country.getName());
@@ -237,7 +237,7 @@ void TplatformForm::refresh() {
 	                            " where 1 is Left, 5 is Right";
 	const gui::Placeholder& lastRow = placeholders["issueShape8"];
 	overallLabel.setCaption(fitTextToWidth(overall, "..", lastRow.left + lastRow.width - overallLabel.left,
-	                                       overallLabel.font.name, overallLabel.font.size));
+	                                       overallLabel.font));
 
 	const char* const legend[] = {"lowProfileLabel", "mediumProfileLabel", "highProfileLabel", "veryHighProfileLabel"};
 	for (int level = 1; level <= 4; ++level)
@@ -289,7 +289,7 @@ void TplatformForm::fillDescription(int issue, int position) {
 	else if (lines.size() == 2)
 		second.setCaption(lines[1]);
 	else
-		second.setCaption(fitTextToWidth(lines[1] + " ... ", "", kDescriptionWidth, second.font.name, second.font.size));
+		second.setCaption(fitTextToWidth(lines[1] + " ... ", "", kDescriptionWidth, second.font));
 }
 
 void TplatformForm::changePlank(int issue, int step) {

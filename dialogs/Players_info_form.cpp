@@ -248,7 +248,7 @@ void TplayersInfoForm::loadBackground() {
 
 std::string TplayersInfoForm::fitToNameWidth(const std::string& text) const {
 	const gui::Placeholder& name = placeholders["nameLabel"];
-	return fitTextToWidth(text, "..", kAttributeColumnLeft - name.left - 3, name.font.name, name.font.size);
+	return fitTextToWidth(text, "..", kAttributeColumnLeft - name.left - 3, name.font);
 }
 
 void TplayersInfoForm::fillPlayer() {
@@ -479,16 +479,15 @@ void TplayersInfoForm::offerCoalitionButtonClick() {
 		question = "Offer formal coalition with the " + party + " party? (Costs 2 CPs.)";
 	}
 	if (askYesNo(question, this)) {
-		std::optional<double>& chargedOn = viewer->coalitionMoveChargedOn[size_t(shownPlayer)];
 		if (move == 0) {
 			hq.spendCP(kCoalitionCP);
-			chargedOn = game->getToday();
+			viewer->setCoalitionMoveChargedToday(shownPlayer, true);
 			viewer->setChangeInCoalition(shownPlayer, partner ? -1 : 1);
 		} else {
 			// Only points charged today come back; a move carried over from an earlier day was
 			// not charged again that night.
-			if (chargedOn == game->getToday()) hq.refundCP(kCoalitionCP);
-			chargedOn.reset();
+			if (viewer->isCoalitionMoveChargedToday(shownPlayer)) hq.refundCP(kCoalitionCP);
+			viewer->setCoalitionMoveChargedToday(shownPlayer, false);
 			viewer->setChangeInCoalition(shownPlayer, 0);
 		}
 	}

@@ -108,7 +108,7 @@ void TpollForm::updateTexts() {
 
 bool TpollForm::startsAtOnce() const {
 	const Game& game = *mainWindow.getGame();
-	return game.isPollDay() || game.isDayAfterPollWeekday() || game.getToday() == game.getStartDate();
+	return game.isDayAfterPollWeekday() || game.getToday() == game.getStartDate();
 }
 
 void TpollForm::pollEveryDayImageClick() {

@@ -32,7 +32,8 @@ private:
 	void updateTexts();
 	void centre(const char* label);
 	// Polling switched on today starts at once (its point paid now) when a whole polling week lies
-	// ahead or the poll is taken tonight; on other days it waits for the next poll day.
+	// ahead; on other days, the poll day itself included, it waits for the next poll day, so no
+	// party gets its accurate poll before the week it paid for.
 	bool startsAtOnce() const;
 
 	TmainForm& mainWindow;

@@ -150,9 +150,9 @@ void TresearchForm::fillWindow() {
 		gui::Placeholder& damage = *damageLabels[size_t(row)];
 		gui::Placeholder& leak = *leakButtons[size_t(row)];
 		who.setCaption(fitTextToWidth(game->getIssueTargetLabel(research.getWho(i), research.getIssue(i)),
-		                              "..", damage.left - who.left - 5, who.font.name, who.font.size));
+		                              "..", damage.left - who.left - 5, who.font));
 		damage.setCaption(fitTextToWidth("Damage: " + research.getScandalDamageString(i), "..",
-		                                 leak.left - who.left - 5, damage.font.name, damage.font.size));
+		                                 leak.left - who.left - 5, damage.font));
 		const bool used = research.isUsed(i) != 0;
 		releaseLabels[size_t(row)]->setCaption(used && research.getUseValue(i) == 0   ? "Leaking"
 		                                       : used && research.getUseValue(i) == 1 ? "Used by ad"

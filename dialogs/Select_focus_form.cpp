@@ -351,7 +351,6 @@ void TselectFocusForm::FormMouseUp(gui::MouseButton button, int x, int y) {
 			redraw();
 			return;
 		}
-	handleButtonClick(hoverImages, images, x, y, core.soundOn, buttons, iconButtons);
 }
 
 void TselectFocusForm::drawForm() {

@@ -124,6 +124,7 @@ TspinMeistersForm::TspinMeistersForm(TmainForm& main)
 	labels.push_back(&dateLabel);
 	labels.push_back(&volumeNumberLabel);
 	makeHoverStates();
+	clicksPlaySound = false;
 	makeButtonIcons();
 
 	doneImage.onClick = [this] { doneImageClick(); };

@@ -194,14 +194,15 @@ void TstateMachinesForm::updateTexts() {
 
 void TstateMachinesForm::createFSImageClick() {
 	FootSoldiersBox* soldiers = box();
-	if (!game || !player || !soldiers) return;
+	// A full box takes no recruit, and the click leaves a recruitment under way running.
+	if (!game || !player || !soldiers || !soldiers->canAddFootSoldier()) return;
 	HQ& hq = player->getHQ();
 	if (soldiers->isCreatingFootSoldier()) {
 		soldiers->toggleCreateFootSoldier();
 		// Only a start charged today has a point to give back: the days after it charge none.
 		if (soldiers->recruitmentChargedOn == game->getToday()) hq.refundCP(soldiers->getCreationCPPerTurn());
 		soldiers->recruitmentChargedOn = -1;
-	} else if (soldiers->canAddFootSoldier() && soldiers->toggleCreateFootSoldier()) {
+	} else if (soldiers->toggleCreateFootSoldier()) {
 		const int cost = soldiers->getCreationCPPerTurn();
 		if (hq.getAffordableCP(cost, false) == cost) {
 			hq.spendCP(cost, false);

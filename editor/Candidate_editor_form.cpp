@@ -134,12 +134,13 @@ void TcandidateEditorForm::runStartFlow() {
 		newCandidate = editing ? 0 : 1;
 		saveButton.setCaption(editing ? "Save Candidate" : "Save Candidate As");
 		removeCandidateButton.setVisible(editing);
+		// Filled first: the notice speaks of the candidate the window shows behind it.
+		showCandidate();
 		if (!editing)
 			gui::messageBox("The attributes for a default candidate have been loaded into the editor. Once you are "
 			                "finished, click 'Save Candidate As' and a new candidate will be created (the default "
 			                "will not be overwritten).",
 			                "New candidate");
-		showCandidate();
 		return;
 	}
 }

@@ -334,6 +334,9 @@ public:
 	int getActivityCost(const std::string& name) const;
 	int getActivityNewsPercentage(const std::string& name) const;
 	int getActivityBasePower(const std::string& name) const;
+	// The chance in percent that the scheduled activity, aimed at another party, backfires on its
+	// own party: only a policy speech can, when it fails.
+	int getActivityBackfireChance(const Activity& activity) const;
 
 	// Barnstorming: element 0 the leader, 2 a crusader (named by crusader, -1 for the leader).
 	void barnStorm(int party, int element, int region, int crusader);

@@ -164,6 +164,17 @@ void Game::doActivities() {
 	}
 }
 
+namespace {
+// A failed attacking speech backfires one time in ten.
+constexpr int kSpeechBackfireChance = 10;
+} // namespace
+
+int Game::getActivityBackfireChance(const Activity& activity) const {
+	if (activity.name != "Policy Speech") return 0;
+	const int failure = 100 - std::clamp(activity.successPower * 10, 0, 100);
+	return failure * kSpeechBackfireChance / 100;
+}
+
 void Game::givePolicySpeech(int party, const Activity& speech) {
 	Player& player = *players[party];
 	President& leader = player.getPresident();
@@ -203,7 +214,7 @@ void Game::givePolicySpeech(int party, const Activity& speech) {
 			}
 		}
 		newsBox->addStory(target, topic, 3, attack ? -1 : 1, headline, 0);
-	} else if (attack && percentChance(10)) {
+	} else if (attack && percentChance(kSpeechBackfireChance)) {
 		leader.getTopicBonuses().incrementValue(topic, -1);
 		newsBox->addStory(party, topic, 3, -1, name + " speech backfires!", 0);
 	}

@@ -199,7 +199,7 @@ void Game::aiChooseActivity(int party) {
 	if (!isValidPlayer(party)) return;
 	Player& player = *players[party];
 	President& leader = player.getPresident();
-	const HQ& hq = player.getHQ();
+	HQ& hq = player.getHQ();
 	if (hq.getCPLeft() < 1) return;
 	if ((leader.getEnergy() < 50 || percentChance(25)) && percentChance(80)) {
 		leader.clearActivity();
@@ -226,7 +226,10 @@ void Game::aiChooseActivity(int party) {
 		for (int tried = 1; tried < kNumIssues + 1 && !speeches.isSpeechAvailable(topic); ++tried)
 			topic = topic + 1 < kNumTopics ? topic + 1 : kNumAttributes;
 	}
-	// Scheduling charges the activity's CP, once.
+	// A computer party pays for its activity twice: once here, and once more when scheduling adds
+	// the activity's CP to the points used, as it does for every party. The balance of the computer
+	// parties' campaigns rests on this.
+	hq.spendCP(getActivityCP(name));
 	Activity activity = createActivity(name);
 	if (topic >= 0) activity.focus = topic;
 	player.setPresidentActivity(activity, party, nullptr);

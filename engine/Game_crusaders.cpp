@@ -23,8 +23,9 @@ enum CrusaderMode { FollowWeights = 1, FollowLeader = 2, FollowSecondCampaigner 
 
 int Game::getThemeTarget(int party, int topic) const {
 	const Theme& theme = players[party]->getTheme();
-	// A topic drawn for an empty slot stands in no slot: the party then speaks for itself.
-	return theme.isIssueInTheme(topic) ? theme.getWhoForIssue(topic) : party;
+	// A topic drawn for an empty slot stands in no slot: it is aimed at the first party, as the
+	// theme's lookup falls back to, without the lookup's report of a topic it does not hold.
+	return theme.isIssueInTheme(topic) ? theme.getWhoForIssue(topic) : 0;
 }
 
 // The heaviest step of a day on a large country: the candidate strengths are looked up once per

@@ -232,6 +232,5 @@ std::string Game::getProfileLevelName(int topic) const {
 std::string Game::getIssueTargetLabel(int targetParty, int topic) const {
 	const Player* target = getPlayer(targetParty);
 	const std::string lastName = target ? target->getPresident().getLastName() : std::string();
-	const std::string label = getIssueName(topic) + " / " + lastName;
-	return targetParty == currentPlayerIndex ? label : "Attacking " + label;
+	return getIssueName(topic) + " / " + (targetParty == currentPlayerIndex ? "" : "Attacking ") + lastName;
 }

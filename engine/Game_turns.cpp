@@ -138,6 +138,9 @@ void Game::addStatusLines() {
 
 void Game::advanceDate() {
 	today += 1;
+	// What was charged for coalition moves is no longer the new day's to give back.
+	for (const auto& player : players)
+		player->coalitionMovesChargedToday = 0;
 }
 
 bool Game::hasComputerPlayer() const {

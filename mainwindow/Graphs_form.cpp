@@ -215,10 +215,6 @@ void TgraphsForm::continueImageClick() {
 	doneImageClick();
 }
 
-void TgraphsForm::FormMouseMove(int x, int y) {
-	mainFormCore().moveWindowDrag(x, y, *this);
-}
-
 void TgraphsForm::drawWindow() {
 	drawSkinnedFrame(clientWidth(), false);
 	drawShapes();

@@ -48,8 +48,6 @@ public:
 protected:
 	void drawForm() override { drawWindow(); }
 	void FormShow() override;
-	// The window drags; it tracks no hover.
-	void FormMouseMove(int x, int y) override;
 
 private:
 	void composeGraph();

@@ -9,6 +9,7 @@
 #include "dialogs/Poll_form.h"
 #include "dialogs/Research_form.h"
 #include "dialogs/Spin_meisters_form.h"
+#include "dialogs/State_machines_form.h"
 #include "dialogs/Theme_form.h"
 #include "engine/Game.h"
 #include "mainwindow/Graphs_form.h"
@@ -55,6 +56,8 @@ void TmainForm::wireCommands() {
 	at("platformButton").onClick = [this] { platformButtonClick(); };
 
 	at("playersButton").onClick = [this] { playersButtonClick(); };
+
+	at("fsButton").onClick = [this] { fsButtonClick(); };
 
 	at("graphsButton").onClick = [this] { graphsButtonClick(); };
 
@@ -157,6 +160,24 @@ void TmainForm::playersButtonClick() {
 	players.showModal();
 	gui::processPendingEvents();
 	afterCommand();
+}
+
+void TmainForm::fsButtonClick() {
+	if (!game) return;
+	if (selectedRegion == game->getNumRegions()) {
+		showMessageForm("Select a province by clicking on the main map first.", this);
+		return;
+	}
+	{
+		TstateMachinesForm soldiers(*this);
+		soldiers.game = game.get();
+		soldiers.player = game->getCurrentPlayer();
+		soldiers.region = selectedRegion;
+		soldiers.showModal();
+	}
+	gui::processPendingEvents();
+	updatePanels();
+	redrawMap();
 }
 
 void TmainForm::pMoveButtonClick() {

@@ -89,6 +89,7 @@ bool TmainForm::createNewGame(const NewGameChoices& choices) {
 	game->startCampaign();
 	mapMode = 0;
 	game->nextPlayer(selectedRegion);
+	if (newGameWatcher) newGameWatcher();
 	notice.reset();
 	return true;
 }

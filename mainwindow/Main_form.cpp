@@ -488,32 +488,51 @@ void TmainForm::FormMouseDown(gui::MouseButton, int x, int y) {
 void TmainForm::FormMouseMove(int x, int y) {
 	moveWindowDrag(x, y, *this);
 	if (mapMode == 2) return;
-	const std::string lastHoverText = helpLabel.caption();
-	const bool changed = handleButtonHover(hoverImages, images, hoverImageStates, x, y, &helpLabel, buttons,
-	                                       iconButtons, buttonStates, hoverHelpOn);
-	if (changed && game) {
-		const std::string& now = helpLabel.caption();
-		for (const gui::Placeholder* mode : {&fsViewingModeButton, &adViewingModeButton, &targetedViewingModeButton})
-			if (now == mode->hint || lastHoverText == mode->hint) {
-				refreshMap();
-				break;
-			}
-	}
+	trackHoverAt(x, y);
 	drawScreen();
 	repaint();
 }
 
-void TmainForm::FormMouseUp(gui::MouseButton button, int x, int y) {
+bool TmainForm::showsViewingModeHint(const std::string& hint) const {
+	for (const gui::Placeholder* mode : {&fsViewingModeButton, &adViewingModeButton, &targetedViewingModeButton})
+		if (hint == mode->hint) return true;
+	return false;
+}
+
+bool TmainForm::trackHoverAt(int x, int y) {
+	if (mapMode == 2) return false;
+	const std::string lastHoverText = helpLabel.caption();
+	const bool changed = handleButtonHover(hoverImages, images, hoverImageStates, x, y, &helpLabel, buttons,
+	                                       iconButtons, buttonStates, hoverHelpOn);
+	if (changed && game && (showsViewingModeHint(helpLabel.caption()) || showsViewingModeHint(lastHoverText)))
+		refreshMap();
+	return changed;
+}
+
+void TmainForm::FormMouseLeave() {
+	const std::string lastHoverText = helpLabel.caption();
+	OwnerDrawnForm::FormMouseLeave();
+	if (game && showsViewingModeHint(lastHoverText) && isVisible()) redrawMap();
+}
+
+void TmainForm::FormMouseUp(gui::MouseButton, int x, int y) {
 	endWindowDrag(x, y, *this);
-	handleButtonClick(hoverImages, images, x, y, soundOn, buttons, iconButtons);
-	if (!game) return;
-	if (mapImage.contains(x, y)) {
+	// A click beside the map abandons the travel pick.
+	if (game && !at("pMoveButton").contains(x, y) && mapMode == 2) mapMode = 1;
+}
+
+void TmainForm::FormControlClick(gui::MouseButton button, int x, int y) {
+	const gui::Placeholder* control = clickableControlAt(hoverImages, images, x, y, buttons, iconButtons);
+	if (control == &mapImage) {
+		if (!game) return;
 		mapImageMouseUp(button, x - mapImage.left, y - mapImage.top);
 		drawScreen();
 		repaint();
-	} else if (!at("pMoveButton").contains(x, y) && mapMode == 2) {
-		mapMode = 1;
+		return;
 	}
+	OwnerDrawnForm::FormControlClick(button, x, y);
+	// Any other control abandons the travel pick too.
+	if (game && control != &at("pMoveButton") && mapMode == 2) mapMode = 1;
 }
 
 void TmainForm::FormKeyPress(char key) {

@@ -42,6 +42,10 @@ public:
 	bool createNewGame(const NewGameChoices& choices);
 	// What the scenario and party windows would choose; none when the player backed out.
 	std::function<std::optional<NewGameChoices>()> chooseNewGame;
+	// A test that watches a new game being made is told once its campaign has started and its first
+	// player has been called, the last of the work done under the "Creating game" notice; the
+	// programs never watch.
+	std::function<void()> newGameWatcher;
 
 	// Saving and loading through the file dialogs. A failed load keeps the running game and the
 	// window as they were; loadGame gives 1 when a game was loaded, 0 otherwise.
@@ -55,6 +59,9 @@ public:
 	void runAfterTurnSequence();
 	void announceLeadChanges();
 	void askCoalitionOffers(int current);
+
+	// The foot-soldier window of the selected region; its button stays hidden in the layout.
+	void fsButtonClick();
 
 	// The leader's activity for the day, and the topic of a policy speech.
 	void presidentActivityLabelClick();
@@ -117,10 +124,16 @@ protected:
 	void FormMouseDown(gui::MouseButton button, int x, int y) override;
 	void FormMouseMove(int x, int y) override;
 	void FormMouseUp(gui::MouseButton button, int x, int y) override;
+	// The map is a control too: a click on it picks there, unless a button over it took the click.
+	void FormControlClick(gui::MouseButton button, int x, int y) override;
+	void FormMouseLeave() override;
+	bool trackHoverAt(int x, int y) override;
 	void FormKeyPress(char key) override;
 	void FormClose() override;
 
 private:
+	// Whether the help line shows the hint of a viewing-mode button, whose hover changes the map.
+	bool showsViewingModeHint(const std::string& hint) const;
 	void wireCommands();
 	void makeIconImages();
 	bool loadScenarioPictures();
@@ -142,6 +155,10 @@ private:
 	void updateProductionMarkers();
 	void updateDateAndMeans();
 	void updateSeatBox();
+	// The two-party view counts the ridings each party leads on the two-party projection of the
+	// current party's poll, in the selected region or summed over the country; the seat box and
+	// its bar show the same counts.
+	std::vector<int> twoPartyRidingsLed() const;
 	void updatePercentagePanel();
 	void updateCountsPanel();
 	void updateAreaAndActivity();

@@ -303,14 +303,22 @@ void TmainForm::drawSeatBar(gui::Canvas& canvas) const {
 	canvas.brush = gui::Brush{gui::kBlack};
 	canvas.roundRect(left, top, left + 3, top + 154, 2, 2);
 	const Seats* seats = currentPlayer().getOwnPoll().getSeats();
-	if (!seats) return;
+	const bool twoParty = graphics().mainMapTwoPartyView != 0;
+	if (!seats && !twoParty) return;
 	const bool region = game->isValidRegion(selectedRegion);
-	const int total = region ? seats->getRegionTotalSeats(selectedRegion) : seats->getTotalSeats();
+	const Country& country = game->getCountry();
+	const std::vector<int> led = twoParty ? twoPartyRidingsLed() : std::vector<int>();
+	const int total = twoParty ? (region ? country.getNumRidingsInRegion(selectedRegion)
+	                                     : country.getFirstRidingOfRegion(game->getNumRegions()))
+	                  : region ? seats->getRegionTotalSeats(selectedRegion)
+	                           : seats->getTotalSeats();
 	// A count without seats has nothing to share out.
 	if (total <= 0) return;
 	int y = top, counted = 0;
 	for (int party = 0; party < game->getNumPlayers(); ++party) {
-		const int won = region ? seats->getSeatsByRegion(selectedRegion, party) : seats->getSeatsByNation(party);
+		const int won = twoParty ? led[static_cast<size_t>(party)]
+		                : region ? seats->getSeatsByRegion(selectedRegion, party)
+		                         : seats->getSeatsByNation(party);
 		if (won <= 0) continue;
 		counted += won;
 		const int height = static_cast<int>(roundToDecimals(154.0 * won / total, 0));

@@ -227,6 +227,20 @@ void TmainForm::updateDateAndMeans() {
 	morale.font.colour = m < 1 ? gui::kRed : kLightBlue;
 }
 
+std::vector<int> TmainForm::twoPartyRidingsLed() const {
+	const bool region = game->isValidRegion(selectedRegion);
+	const int viewer = game->getCurrentPlayerIndex();
+	std::vector<int> led(static_cast<size_t>(std::max(1, game->getNumPlayers())), 0);
+	for (int r = region ? selectedRegion : 0; r < (region ? selectedRegion + 1 : game->getNumRegions()); ++r) {
+		std::vector<int> shares;
+		game->getRegionalPollShares(viewer, shares, r);
+		const std::vector<int> counts = ridingsLed(*game, viewer, r, shares);
+		for (size_t party = 0; party < counts.size() && party < led.size(); ++party)
+			led[party] += counts[party];
+	}
+	return led;
+}
+
 void TmainForm::updateSeatBox() {
 	const PollData& poll = currentPlayer().getOwnPoll();
 	const Seats* seats = poll.getSeats();
@@ -238,22 +252,16 @@ void TmainForm::updateSeatBox() {
 	const size_t parties = static_cast<size_t>(std::max(1, game->getNumPlayers()));
 	static const char* const changeNames[] = {"changeElectVotes1stLabel", "changeElectVotes2ndLabel",
 	                                          "changeElectVotes3rdLabel", "changeElectVotes4thLabel"};
-	// The two-party view counts the ridings each party leads on the two-party projection, in the
-	// region or summed over the country.
 	std::vector<int> led(parties, 0);
 	std::vector<int32_t> winners(parties, 0);
 	if (twoParty) {
-		for (int r = region ? selectedRegion : 0; r < (region ? selectedRegion + 1 : numRegions); ++r) {
+		led = twoPartyRidingsLed();
+		if (region) {
 			std::vector<int> shares;
-			game->getRegionalPollShares(viewer, shares, r);
-			const std::vector<int> counts = ridingsLed(*game, viewer, r, shares);
-			for (size_t party = 0; party < counts.size() && party < parties; ++party)
-				led[party] += counts[party];
-			if (region) {
-				std::vector<int> flags;
-				game->getRegionLeaders(r, shares, viewer, game->isPreferentialVoting(), flags);
-				std::copy_n(flags.begin(), std::min(flags.size(), parties), winners.begin());
-			}
+			game->getRegionalPollShares(viewer, shares, selectedRegion);
+			std::vector<int> flags;
+			game->getRegionLeaders(selectedRegion, shares, viewer, game->isPreferentialVoting(), flags);
+			std::copy_n(flags.begin(), std::min(flags.size(), parties), winners.begin());
 		}
 	} else if (seats && region) {
 		seats->getRegionWinners(selectedRegion, winners.data());
@@ -350,8 +358,7 @@ void TmainForm::updatePercentagePanel() {
 		frame.shape.pen.colour = shown->mainColour;
 		at("evShape" + std::to_string(row)).shape.pen.colour = shown->mainColour;
 		const std::string& partyName = shown->getPresident().getPartyName();
-		name.setCaption(fitTextToWidth(partyName, "..", frame.left + frame.width - name.left, name.font.name,
-		                               name.font.size));
+		name.setCaption(fitTextToWidth(partyName, "..", frame.left + frame.width - name.left, name.font));
 		const bool runs = !region || game->getCountry().getElectorate(selectedRegion).getNumRidingsRunning(partyName) > 0;
 		if (runs) {
 			alignRight(number,
@@ -449,7 +456,7 @@ void TmainForm::updateAreaAndActivity() {
 	if (group != name) name += " (" + group + ")";
 	gui::Placeholder& regionLabel = at("regionLabel");
 	regionLabel.setCaption(
-	    fitTextToWidth(name, "...", flagFrame.left - regionLabel.left - 4, regionLabel.font.name, regionLabel.font.size));
+	    fitTextToWidth(name, "...", flagFrame.left - regionLabel.left - 4, regionLabel.font));
 	at("electoralVotesLabel").setCaption("");
 	std::string race;
 	if (graphics().mainMapTwoPartyView)
@@ -457,7 +464,7 @@ void TmainForm::updateAreaAndActivity() {
 	else if (poll.getPercentages1stVote())
 		race = region ? poll.getRegionStatus_AS(0, false, true, selectedRegion) : poll.getNationalStatus_AS(0);
 	gui::Placeholder& ahead = at("howMuchAheadLabel");
-	ahead.setCaption(fitTextToWidth(race, "..", flagFrame.left - ahead.left, ahead.font.name, ahead.font.size));
+	ahead.setCaption(fitTextToWidth(race, "..", flagFrame.left - ahead.left, ahead.font));
 
 	const President& leader = player.getPresident();
 	gui::Placeholder& where = at("wherePresidentLabel");
@@ -465,7 +472,7 @@ void TmainForm::updateAreaAndActivity() {
 	where.setCaption(fitTextToWidth(
 	    std::string(leader.getNextRegion() == leader.getCurrentRegion() ? "... is in " : "... next turn in ") +
 	        country.getRegionName(leader.getNextRegion()),
-	    "..", activityFrame.left + activityFrame.width - where.left - 5, where.font.name, where.font.size));
+	    "..", activityFrame.left + activityFrame.width - where.left - 5, where.font));
 
 	for (const char* hidden : {"pPowerIconButton", "pEPIconButton", "pCPIconButton", "newsIconButton", "barnstormingButton"})
 		at(hidden).showHint = true;
@@ -486,7 +493,7 @@ void TmainForm::updateAreaAndActivity() {
 		if (activity->name == "Barnstorming")
 			activityLabel.setCaption(fitTextToWidth("Barnstorming " + country.getRegionName(leader.getCurrentRegion()),
 			                                        "..", at("Shape15").left - activityLabel.left - 5,
-			                                        activityLabel.font.name, activityLabel.font.size));
+			                                        activityLabel.font));
 		else
 			activityLabel.setCaption(activity->name);
 		at("pCPLabel").setCaption(std::to_string(activity->cpCost) + " CP");
@@ -494,7 +501,8 @@ void TmainForm::updateAreaAndActivity() {
 		std::string focusText = game->getIssueName(activity->focus) + " / ";
 		if (const Player* target = partyAt(*game, activity->target)) {
 			if (activity->target != game->getCurrentPlayerIndex())
-				focusText += "Attacking " + target->getPresident().getLastName();
+				focusText += "Attacking " + target->getPresident().getLastName() + " (" +
+				             std::to_string(game->getActivityBackfireChance(*activity)) + "% backfire)";
 			else
 				focusText += target->getPresident().getLastName();
 		}
@@ -546,8 +554,7 @@ void TmainForm::refreshScreen() {
 	const std::string product = caption();
 	const std::string text =
 	    product + " - " + (game->isOmniscientPassDone() ? std::string("*Omniscient*") : game->getScenarioTitle());
-	title.setCaption(fitTextToWidth(text, "..", at("closeButton").left - title.left - 20, title.font.name,
-	                                title.font.size));
+	title.setCaption(fitTextToWidth(text, "..", at("closeButton").left - title.left - 20, title.font));
 	const President& leader = currentPlayer().getPresident();
 	const int current = currentPlayer().index;
 	gui::Placeholder& icon = at("pIconImage");

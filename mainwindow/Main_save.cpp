@@ -4,16 +4,18 @@
 #include "engine/Save_game.h"
 #include "foundation/Money_scale.h"
 #include "platform/Application.h"
+#include "platform/Screen.h"
 #include "platform/core/File_error.h"
 #include "shell/Message_form.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
 
 const std::string kSaveGameFolder = "savegames";
-const std::string kSaveGameFilter = "Votarion Save Game|*.sav";
+const std::string kSaveGameFilter = "Saved games|*.sav";
 
 // The folder the dialogs start in: savegames in the program's folder, made when it is missing so
 // that the proposed name can be saved as it stands.
@@ -48,10 +50,13 @@ void TmainForm::saveGame() {
 	header.pictureFolder = backgroundGraphicsFolder;
 	header.partyListOffset = partyListScrollOffset;
 
-	std::unique_ptr<TmessageForm> notice = showWorkingNotice("Saving game ... Please wait.", *this);
-	// The file is written beside its target and put in place only when every write has succeeded.
-	const bool saved = writeSaveGame(path, header, *game);
-	notice.reset();
+	bool saved = false;
+	{
+		gui::WaitCursor waiting;
+		std::unique_ptr<TmessageForm> notice = showWorkingNotice("Saving game ... Please wait.", *this);
+		// The file is written beside its target and put in place only when every write has succeeded.
+		saved = writeSaveGame(path, header, *game);
+	}
 	showMessageForm(saved ? "Game saved." : kSaveWriteFailed, this);
 }
 
@@ -62,6 +67,9 @@ int TmainForm::loadGame() {
 	const std::string path = gui::openFileDialog(loadGameDialog);
 	if (path.empty()) return 0;
 
+	// The wait cursor goes with the notice, before any message of the outcome.
+	std::optional<gui::WaitCursor> waiting;
+	waiting.emplace();
 	std::unique_ptr<TmessageForm> notice = showWorkingNotice("Loading game ... Please wait.", *this);
 	// Everything is read aside first: the running game and the window change only once the whole
 	// file and the scenario's pictures are in hand.
@@ -79,6 +87,7 @@ int TmainForm::loadGame() {
 	}
 	if (!loaded.game) {
 		notice.reset();
+		waiting.reset();
 		gui::messageBox(loaded.message, "File Error", gui::MessageButtons::OkCancel);
 		return 0;
 	}
@@ -98,6 +107,7 @@ int TmainForm::loadGame() {
 	loadCapitolPicture();
 	partyListScrollOffset = 0;
 	notice.reset();
+	waiting.reset();
 	refreshScreen();
 	return 1;
 }

@@ -137,7 +137,7 @@ void TregionalIssuesForm::refresh() {
 	// Every heading, the country's too, keeps clear of the flag beside it.
 	whoHasMomentumLabel.setCaption(fitTextToWidth("Momentum for " + place + ".", "..",
 	                                              regionFlagImage.left - whoHasMomentumLabel.left - 5,
-	                                              whoHasMomentumLabel.font.name, whoHasMomentumLabel.font.size));
+	                                              whoHasMomentumLabel.font));
 	for (int t = 0; t < kTopics; ++t) {
 		gui::Placeholder& topic = topicLabel(t);
 		topic.setCaption(game->getIssueName(t));

@@ -286,8 +286,7 @@ void TridingsForm::refreshRow(int r) {
 	const int seat = seatOfRow(r);
 	gui::Placeholder& name = row("ridingNameLabel", r);
 	name.setCaption(seat < 0 ? ""
-	                         : fitTextToWidth(electorate->getRidingName(seat), "...", kSeatNameWidth, name.font.name,
-	                                          name.font.size));
+	                         : fitTextToWidth(electorate->getRidingName(seat), "...", kSeatNameWidth, name.font));
 	for (int j = 0; j < kLines; ++j)
 		refreshPartyLine(r, j, seat);
 	gui::Placeholder& undecided = line("partyNameLabel", r, kLines);
@@ -393,7 +392,10 @@ void TridingsForm::refreshSeatChange(int r, int seat) {
 	if (displayMode == kElectionResultsMode)
 		winner = game->getRidingWinner(regionIndex, seat);
 	else if (const Player* current = game->getCurrentPlayer())
-		winner = current->getOwnPoll().getRidingLeader(regionIndex, seat);
+		// The two-party view judges the gain by the leader it marks, not by first preferences.
+		winner = mainFormCore().graphics().seatListTwoPartyView
+		             ? current->getOwnPoll().getTwoPartyRidingLeader(regionIndex, seat)
+		             : current->getOwnPoll().getRidingLeader(regionIndex, seat);
 	if (!game->isValidPlayer(winner)) return;
 	const Player& winning = *game->getPlayer(winner);
 	if (!isSeatGain(game->getPreviousElection(), electorate->getRidingName(seat),

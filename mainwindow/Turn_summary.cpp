@@ -114,8 +114,7 @@ void TturnSummaryForm::refresh() {
 		gui::Placeholder& label = *whereLabels[i];
 		const int party = whereLineOffset + i;
 		label.setCaption(party < parties && party < Player::kMaxParties
-		                     ? fitTextToWidth(player.whereabouts[size_t(party)], "..", width, label.font.name,
-		                                      label.font.size)
+		                     ? fitTextToWidth(player.whereabouts[size_t(party)], "..", width, label.font)
 		                     : "");
 	}
 	gui::fillWrappedListBox(turnSummaryListBox, player.turnSummary, 1);

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -311,6 +314,46 @@ protected:
 	void mouseReleaseEvent(QMouseEvent* event) override {
 		QCheckBox::mouseReleaseEvent(event);
 		if (afterRelease) afterRelease();
+	}
+
+	// The box is drawn in both states whatever the colours: a white square in a sunken frame, with
+	// a black tick when checked. The style would draw it in the control's own colours, and an
+	// unchecked box on a dark window would vanish and leave what looks like a label.
+	void paintEvent(QPaintEvent*) override {
+		QStyleOptionButton option;
+		initStyleOption(&option);
+		QPainter painter(this);
+		const QRect area = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+		constexpr int kSide = 13;
+		const QRect box(area.left() + (area.width() - kSide) / 2, area.top() + (area.height() - kSide) / 2, kSide,
+		                kSide);
+		painter.fillRect(box, isEnabled() ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0));
+		painter.setPen(QColor(0x80, 0x80, 0x80));
+		painter.drawLine(box.topLeft(), box.topRight());
+		painter.drawLine(box.topLeft(), box.bottomLeft());
+		painter.setPen(Qt::black);
+		painter.drawLine(box.left() + 1, box.top() + 1, box.right() - 1, box.top() + 1);
+		painter.drawLine(box.left() + 1, box.top() + 1, box.left() + 1, box.bottom() - 1);
+		painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+		painter.drawLine(box.left() + 1, box.bottom() - 1, box.right() - 1, box.bottom() - 1);
+		painter.drawLine(box.right() - 1, box.top() + 1, box.right() - 1, box.bottom() - 1);
+		if (isChecked()) {
+			// The tick: three columns falling to the bottom, then four rising, three pixels tall.
+			painter.setPen(Qt::black);
+			const int x = box.left() + 3, y = box.top() + 5;
+			for (int i = 0; i < 7; ++i) {
+				const int top = i < 3 ? y + i : y + 4 - i + 2;
+				painter.drawLine(x + i, top, x + i, top + 2);
+			}
+		}
+		option.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+		style()->drawControl(QStyle::CE_CheckBoxLabel, &option, &painter, this);
+		if (hasFocus()) {
+			QStyleOptionFocusRect focus;
+			focus.initFrom(this);
+			focus.rect = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
+			style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+		}
 	}
 };
 } // namespace

@@ -169,6 +169,25 @@ struct Form::Impl {
 			}
 			return;
 		}
+		if (kind == 0) {
+			bool onControl = false;
+			runGuarded([&] { onControl = form.FormControlAt(x, y); });
+			pressTaker = onControl ? PressTaker::Control : PressTaker::Form;
+			if (onControl) return;
+		} else if (kind == 2) {
+			// Reset first: the click may run a modal window of its own.
+			const PressTaker taker = pressTaker;
+			pressTaker = PressTaker::None;
+			if (taker != PressTaker::Form) {
+				runGuarded([&] {
+					if (form.FormControlAt(x, y))
+						form.FormControlClick(button, x, y);
+					else if (taker == PressTaker::None)
+						form.FormMouseUp(button, x, y);
+				});
+				return;
+			}
+		}
 		runGuarded([&] {
 			if (kind == 0)
 				form.FormMouseDown(button, x, y);
@@ -177,6 +196,10 @@ struct Form::Impl {
 			else
 				form.FormMouseUp(button, x, y);
 		});
+	}
+
+	void mouseLeave() {
+		runGuarded([&] { form.FormMouseLeave(); });
 	}
 
 	void key(char typed) {
@@ -203,6 +226,8 @@ struct Form::Impl {
 	std::unique_ptr<detail::FormWidget> widget;
 	std::vector<Placeholders*> visiblePlaceholders;
 	Placeholder* pressed = nullptr;
+	// Who took the last press: a release goes to the same side (None: a release without a press).
+	enum class PressTaker { None, Form, Control } pressTaker = PressTaker::None;
 	QEventLoop* loop = nullptr;
 	QRegion region;
 	bool hasRegion = false;
@@ -245,6 +270,10 @@ void FormWidget::mouseMoveEvent(QMouseEvent* event) {
 void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
 	QPoint at = event->position().toPoint();
 	form.impl().mouse(2, ourButton(event->button()), at.x(), at.y());
+}
+
+void FormWidget::leaveEvent(QEvent*) {
+	form.impl().mouseLeave();
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
@@ -335,6 +364,11 @@ void Form::setCaption(const std::string& text) {
 int Form::showModal() {
 	result = 0;
 	++modalDepth;
+	// The windows under this one no longer have the mouse, whatever they last saw of it.
+	for (QWidget* widget : QApplication::topLevelWidgets())
+		if (auto* window = dynamic_cast<detail::FormWidget*>(widget);
+		    window && window != d->widget.get() && window->isVisible())
+			window->shownForm().impl().mouseLeave();
 	d->widget->setWindowModality(Qt::ApplicationModal);
 	show();
 	testhook::ModalRequest request;

@@ -253,6 +253,15 @@ protected:
 	// Typed characters as Windows-1252 bytes (space is ' '). Escape arrives here too and closes
 	// nothing by itself.
 	virtual void FormKeyPress(char key) {}
+	// Controls a window draws from its own lists take their own clicks, as real controls do: where
+	// FormControlAt says one lies, a press goes nowhere and the release that follows goes to
+	// FormControlClick, never to FormMouseDown or FormMouseUp, so a button over a picture that the
+	// window picks from (a map) never picks as well. A press the form took ends at the form
+	// wherever it is released (a drag by the title strip ends over a button as anywhere else).
+	virtual bool FormControlAt(int x, int y) { return false; }
+	virtual void FormControlClick(MouseButton button, int x, int y) {}
+	// The mouse has left the window, or a modal window has come over it: hover states end here.
+	virtual void FormMouseLeave() {}
 	// Set canClose to false to refuse.
 	virtual void FormCloseQuery(bool& canClose) {}
 	// After the window has been closed or hidden.

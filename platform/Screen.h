@@ -12,10 +12,24 @@ int screenHeight();
 // The screen cursor table: index 1 the normal arrow, 2 the clickable arrow, 4 the travel pointer.
 // loadCursor reads a .cur or animated .ani file into an index (FileError when it cannot);
 // setScreenCursor shows that index over every window of the program (an index never loaded shows
-// the standard arrow). screenCursor() is the index last set.
+// the standard arrow; kWaitCursor the platform's own wait cursor). screenCursor() is the index
+// last set.
+constexpr int kWaitCursor = -11;
 void loadCursor(int index, const std::string& path);
 void setScreenCursor(int index);
 int screenCursor();
+
+// Shows the wait cursor over the program while it lives, then the cursor shown before.
+class WaitCursor {
+public:
+	WaitCursor();
+	~WaitCursor();
+	WaitCursor(const WaitCursor&) = delete;
+	WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+	int previous;
+};
 
 // Waits without handling input or painting, as the old Sleep did.
 void sleepMs(int ms);

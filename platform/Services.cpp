@@ -11,7 +11,9 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -27,7 +29,7 @@ namespace gui {
 
 namespace {
 
-// "Votarion Save Game|*.sav|All|*.a;*.b" becomes "Votarion Save Game (*.sav);;All (*.a *.b)".
+// "Saved games|*.sav|All|*.a;*.b" becomes "Saved games (*.sav);;All (*.a *.b)".
 QString qtFilter(const std::string& filter) {
 	QStringList parts = detail::toQString(filter).split('|');
 	QStringList filters;
@@ -35,6 +37,20 @@ QString qtFilter(const std::string& filter) {
 		filters << parts[i] + " (" + parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ') + ")";
 	return filters.join(";;");
 }
+
+// Names files by the dialog's filter where it takes them; others as the desktop names them.
+class FilterTypeNames : public QFileIconProvider {
+public:
+	explicit FilterTypeNames(std::string filter) : filter(std::move(filter)) {}
+
+	QString type(const QFileInfo& info) const override {
+		const std::string name = fileTypeName(filter, QFile::encodeName(info.fileName()).toStdString());
+		return name.empty() ? QFileIconProvider::type(info) : detail::toQString(name);
+	}
+
+private:
+	std::string filter;
+};
 
 std::string runFileDialog(const FileDialog& dialog, testhook::ModalKind kind) {
 	testhook::ModalRequest request;
@@ -52,6 +68,8 @@ std::string runFileDialog(const FileDialog& dialog, testhook::ModalKind kind) {
 	box.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
 	box.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
 	if (!dialog.folder.empty()) box.setDirectory(QString::fromLocal8Bit(resolvePath(dialog.folder)));
+	FilterTypeNames typeNames(dialog.filter);
+	box.setIconProvider(&typeNames);
 	if (!dialog.filter.empty()) box.setNameFilter(qtFilter(dialog.filter));
 	if (!dialog.defaultName.empty()) box.selectFile(detail::toQString(dialog.defaultName));
 	box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -61,6 +79,18 @@ std::string runFileDialog(const FileDialog& dialog, testhook::ModalKind kind) {
 }
 
 } // namespace
+
+std::string fileTypeName(const std::string& filter, const std::string& fileName) {
+	const QStringList parts = detail::toQString(filter).split('|');
+	const QString name = detail::toQString(fileName);
+	for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+		for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+			const QString trimmed = pattern.trimmed();
+			if (trimmed == "*" || trimmed == "*.*") continue;
+			if (QDir::match(trimmed, name)) return detail::fromQString(parts[i]);
+		}
+	return "";
+}
 
 std::string openFileDialog(const FileDialog& dialog) {
 	return runFileDialog(dialog, testhook::ModalKind::OpenFile);

@@ -20,7 +20,7 @@ constexpr int kSoundLoop = 8;
 void playSound(const std::string& path, int flags);
 
 // A file dialog. The filter is written as the windows give it, pairs of a description and
-// patterns separated by bars ("Votarion Save Game|*.sav|All files|*.*"); the folder is where the
+// patterns separated by bars ("Saved games|*.sav|All files|*.*"); the folder is where the
 // dialog starts and the default name the name it proposes.
 struct FileDialog {
 	std::string title = "";
@@ -28,6 +28,12 @@ struct FileDialog {
 	std::string filter = "";
 	std::string defaultName = "";
 };
+
+// The type a file dialog shows for a file: the description of the first pair of the filter whose
+// patterns take the name ("Saved games" for "spring.sav" under "Saved games|*.sav"), a catch-all
+// pattern naming nothing; "" when none does. The dialogs name a file by the game's own words, not by
+// whatever another program registered for its extension on the desktop.
+std::string fileTypeName(const std::string& filter, const std::string& fileName);
 
 // The chosen file's path, or "" when the user cancelled. A test answer (Test_hook.h) stands in
 // for the user.

@@ -76,4 +76,13 @@ void whenApplicationStarts(std::function<void()> start);
 // Every window on the screen at this moment, modal or not (notices shown while work goes on).
 std::vector<Form*> shownWindows();
 
+// The size screenWidth and screenHeight report from here on, so that a test can show a window on a
+// screen smaller than the window; 0 by 0 gives the real screen's size back.
+void setScreenSize(int width, int height);
+
+// Every cursor index set over the program since the log was last cleared, in order (a repeat of
+// the index already shown is not set again, so not logged).
+const std::vector<int>& cursorLog();
+void clearCursorLog();
+
 } // namespace gui::testhook

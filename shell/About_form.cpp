@@ -75,7 +75,8 @@ TaboutForm::TaboutForm(gui::Form* owner, const LineList& creditLines)
       quilmoLabel(placeholders["quilmoLabel"]), creditsLabel(placeholders["creditsLabel"]), credits(creditLines) {
 	color = gui::kNavy;
 	helpContext = 500;
-	setCaption("About ZELK");
+	// The game calls itself by its product title everywhere else.
+	setCaption("About Votarion");
 	quilmoLabel.setCaption("Marvolt");
 	presentsLabel.setCaption("presents");
 	commentsLabel.setCaption("Any problems, comments, questions, let us know.");

@@ -142,7 +142,10 @@ void stretchBitmap(gui::Bitmap& bitmap, int width, int height) {
 
 std::string fitTextToWidth(const std::string& text, const std::string& suffix, int maxWidth,
                            const std::string& fontName, int fontSize) {
-	const gui::Font font = fontOf(fontName, fontSize);
+	return fitTextToWidth(text, suffix, maxWidth, fontOf(fontName, fontSize));
+}
+
+std::string fitTextToWidth(const std::string& text, const std::string& suffix, int maxWidth, const gui::Font& font) {
 	if (gui::textWidth(font, text) <= maxWidth) return text;
 	std::string shortened = text;
 	while (!shortened.empty() && gui::textWidth(font, shortened + suffix) > maxWidth)

@@ -30,7 +30,9 @@ constexpr gui::Point kSidePanel{536, 40};
 constexpr gui::Point kClockPanel{552, 64};
 constexpr int kPartyPanelRight = 622;
 constexpr int kSidePanelRight = 770;
-constexpr int kColumnX[4] = {26, 178, 330, 483};
+// Spaced so that a column's tallies hold the largest vote total a scenario gives a party (eight digits)
+// and the last column's stay clear of the scroll arrows.
+constexpr int kColumnX[4] = {6, 155, 304, 453};
 constexpr int kDetailRowY[4] = {306, 322, 338, 354};
 constexpr int kUpcomingLines = 7;
 // The commentary's box: what does not fit in it is not shown.
@@ -371,7 +373,7 @@ void TelectionForm::fillColumns() {
 		const gui::Placeholder& frame = placeholders["partyPanelShape"];
 		const int right = column < 3 ? kPartyPanel.x + kColumnX[column + 1] : frame.left + frame.width;
 		c.partyName->setCaption(fitTextToWidth(leader.getPartyName(), "..", right - c.partyName->left,
-		                                       c.candidateName->font.name, c.candidateName->font.size));
+		                                       c.partyName->font));
 		c.electoralVotes->setCaption(std::to_string(seats[size_t(party)]));
 		c.candidateImage->picture = leaderPortrait(party);
 		c.candidateImage->showHint = false;
@@ -395,7 +397,7 @@ void TelectionForm::showDetails(int region) {
 		                        formatThousands(game.getRegionVotes(region, party, 0)) + ")";
 		c.candidatePercentage->setCaption(
 		    fitTextToWidth(row, "...", kSidePanelRight - 4 - c.candidatePercentage->left,
-		                   c.candidatePercentage->font.name, c.candidatePercentage->font.size));
+		                   c.candidatePercentage->font));
 	}
 	regionNameLabel.setCaption(country.getRegionName(region) + ": " +
 	                           std::to_string(country.getNumSeats(region)) + " Seats");
@@ -684,16 +686,26 @@ void TelectionForm::FormMouseMove(int x, int y) {
 	mainFormCore().moveWindowDrag(x, y, *this);
 }
 
-void TelectionForm::FormMouseUp(gui::MouseButton button, int x, int y) {
+void TelectionForm::FormMouseUp(gui::MouseButton, int x, int y) {
 	mainFormCore().endWindowDrag(x, y, *this);
-	for (gui::Placeholder* control : clickable) {
-		if (!control->isShown() || !control->contains(x, y)) continue;
-		if (control == &mapImage)
-			mapImageMouseUp(button, x - mapImage.left, y - mapImage.top);
-		else if (control->onClick)
-			control->onClick();
-		return;
-	}
+}
+
+gui::Placeholder* TelectionForm::clickableAt(int x, int y) const {
+	for (gui::Placeholder* control : clickable)
+		if (control->isShown() && control->contains(x, y)) return control;
+	return nullptr;
+}
+
+bool TelectionForm::FormControlAt(int x, int y) {
+	return clickableAt(x, y) != nullptr;
+}
+
+void TelectionForm::FormControlClick(gui::MouseButton button, int x, int y) {
+	gui::Placeholder* control = clickableAt(x, y);
+	if (control == &mapImage)
+		mapImageMouseUp(button, x - mapImage.left, y - mapImage.top);
+	else if (control && control->onClick)
+		control->onClick();
 }
 
 void TelectionForm::FormClose() {

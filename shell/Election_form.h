@@ -138,6 +138,8 @@ protected:
 	void FormShow() override;
 	void FormMouseMove(int x, int y) override;
 	void FormMouseUp(gui::MouseButton button, int x, int y) override;
+	bool FormControlAt(int x, int y) override;
+	void FormControlClick(gui::MouseButton button, int x, int y) override;
 	void FormClose() override;
 
 private:
@@ -183,4 +185,6 @@ private:
 	gui::Timer regionTimer;
 	gui::Timer minuteTimer;
 	ControlList clickable;
+	// The first shown control of the clickable list under the point, or null.
+	gui::Placeholder* clickableAt(int x, int y) const;
 };

@@ -163,7 +163,7 @@ void ThighscoresForm::FormShow() {
 	setOctagonFormRegion(*this);
 	mainFormCore().graphics().placeDoneImage(doneImage, *this);
 	readTable();
-	centreForm(*this);
+	centreForm(*this, false);
 	resetHoverStates();
 	redraw();
 }

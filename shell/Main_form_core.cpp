@@ -64,8 +64,8 @@ bool MainFormCore::trackHover(const ControlList& hoverImages, const ControlList&
 	int cursor = gui::kNormalCursor;
 	for (size_t i = 0; i < hoverImages.size(); ++i) {
 		const gui::Placeholder* control = hoverImages[i];
-		if (!control->isShown()) continue;
-		const int state = control->contains(x, y) ? 1 : 0;
+		// A hidden control is under no point, so it loses its state.
+		const int state = control->isShown() && control->contains(x, y) ? 1 : 0;
 		if (states.getValue(int(i)) != state) {
 			states.setValue(int(i), state);
 			changed = true;

@@ -32,9 +32,9 @@ void trackStates(const ControlList& controls, RASKintArray& states, int x, int y
                  bool hoverHelpOn, bool& hintWritten, bool& changed) {
 	for (size_t i = 0; i < controls.size(); ++i) {
 		const gui::Placeholder* control = controls[i];
-		if (control->isShown() == false) continue;
 		const int index = int(i);
-		if (control->contains(x, y)) {
+		// A hidden control is under no point: it loses its state and its hint with the others.
+		if (control->isShown() && control->contains(x, y)) {
 			if (states.getValue(index) != 1) {
 				states.setValue(index, 1);
 				changed = true;
@@ -251,6 +251,25 @@ void handleButtonClick(const ControlList& hoverImages, const ControlList& images
 			runClick(control, step.withSound, soundOn);
 			return;
 		}
+}
+
+gui::Placeholder* clickableControlAt(const ControlList& hoverImages, const ControlList& images, int x, int y,
+                                     const ControlList& buttons, const ControlList& iconButtons) {
+	for (const ControlList* controls : {&buttons, &hoverImages, &iconButtons, &images})
+		if (gui::Placeholder* control = clickableAt(*controls, x, y)) return control;
+	return nullptr;
+}
+
+bool clearButtonHover(RASKintArray& hoverImageStates, RASKintArray& buttonStates, gui::Placeholder* helpLabel) {
+	bool changed = false;
+	for (RASKintArray* states : {&hoverImageStates, &buttonStates})
+		for (int i = 0; i < states->getNumCells(); ++i)
+			if (states->getValue(i) != 0) {
+				states->setValue(i, 0);
+				changed = true;
+			}
+	setHelpText(helpLabel, "", changed);
+	return changed;
 }
 
 void playSound(const std::string& fileName, int flags, bool soundOn) {

@@ -94,6 +94,12 @@ bool handleButtonHover(const ControlList& hoverImages, const ControlList& images
 // images (both after the click sound), then icon buttons and images (silent).
 void handleButtonClick(const ControlList& hoverImages, const ControlList& images, int x, int y, bool soundOn,
                        const ControlList& buttons, const ControlList& iconButtons);
+// The placeholder handleButtonClick would click at the point, or null.
+gui::Placeholder* clickableControlAt(const ControlList& hoverImages, const ControlList& images, int x, int y,
+                                     const ControlList& buttons, const ControlList& iconButtons);
+// The mouse has gone (another window came over this one): every hover state ends and the help line
+// (may be null) empties. Returns true when something changed.
+bool clearButtonHover(RASKintArray& hoverImageStates, RASKintArray& buttonStates, gui::Placeholder* helpLabel);
 
 // Plays the wave file on the platform's channel with its flags (Services.h: 0 waits for the end,
 // 1 plays alongside, 1 + 8 loops) when sound is on; nothing plays when it is off.

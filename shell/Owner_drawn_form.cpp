@@ -90,19 +90,44 @@ void OwnerDrawnForm::FormMouseDown(gui::MouseButton, int x, int y) {
 }
 
 void OwnerDrawnForm::FormMouseMove(int x, int y) {
+	mainFormCore().moveWindowDrag(x, y, *this);
+	mouseLeft = false;
+	if (trackHoverAt(x, y)) redraw();
+}
+
+bool OwnerDrawnForm::trackHoverAt(int x, int y) {
 	MainFormCore& core = mainFormCore();
-	core.moveWindowDrag(x, y, *this);
-	const bool changed = imagesOnly ? core.trackHover(hoverImages, images, hoverImageStates, x, y)
-	                                : handleButtonHover(hoverImages, images, hoverImageStates, x, y, helpLabel, buttons,
-	                                                    iconButtons, buttonStates, core.hoverHelpOn);
-	if (changed) redraw();
+	return imagesOnly ? core.trackHover(hoverImages, images, hoverImageStates, x, y)
+	                  : handleButtonHover(hoverImages, images, hoverImageStates, x, y, helpLabel, buttons, iconButtons,
+	                                      buttonStates, core.hoverHelpOn);
 }
 
 void OwnerDrawnForm::FormMouseUp(gui::MouseButton, int x, int y) {
-	MainFormCore& core = mainFormCore();
-	core.endWindowDrag(x, y, *this);
+	mainFormCore().endWindowDrag(x, y, *this);
+}
+
+bool OwnerDrawnForm::FormControlAt(int x, int y) {
+	return imagesOnly ? clickableControlAt(hoverImages, images, x, y, {}, {}) != nullptr
+	                  : clickableControlAt(hoverImages, images, x, y, buttons, iconButtons) != nullptr;
+}
+
+void OwnerDrawnForm::FormControlClick(gui::MouseButton, int x, int y) {
+	const bool soundOn = clicksPlaySound && mainFormCore().soundOn;
+	mouseLeft = false;
 	if (imagesOnly)
-		core.clickOwnerDrawnControl(hoverImages, images, x, y);
+		handleButtonClick(hoverImages, images, x, y, soundOn, {}, {});
 	else
-		handleButtonClick(hoverImages, images, x, y, core.soundOn, buttons, iconButtons);
+		handleButtonClick(hoverImages, images, x, y, soundOn, buttons, iconButtons);
+	if (mouseLeft) {
+		// A modal window came and went: the mouse is somewhere else now.
+		redraw();
+	} else if (isVisible() && trackHoverAt(x, y)) {
+		redraw();
+	}
+}
+
+void OwnerDrawnForm::FormMouseLeave() {
+	mouseLeft = true;
+	// Shown at once, since a modal window may now stand over this one for a while.
+	if (clearButtonHover(hoverImageStates, buttonStates, helpLabel) && isVisible()) redraw();
 }

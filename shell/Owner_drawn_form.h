@@ -47,6 +47,13 @@ protected:
 	void FormMouseDown(gui::MouseButton button, int x, int y) override;
 	void FormMouseMove(int x, int y) override;
 	void FormMouseUp(gui::MouseButton button, int x, int y) override;
+	// The clickable placeholders of the lists take their own clicks (with the click sound where the
+	// window plays it); the hover follows at once, so a control that its click hid loses its state.
+	bool FormControlAt(int x, int y) override;
+	void FormControlClick(gui::MouseButton button, int x, int y) override;
+	void FormMouseLeave() override;
+	// The hover tracking of the window's mouse move, at a point; true when something changed.
+	virtual bool trackHoverAt(int x, int y);
 
 	ControlList images;
 	ControlList hoverImages;
@@ -65,7 +72,12 @@ protected:
 	// Windows without buttons track hover and dispatch clicks over their images and hover images
 	// alone, with the main window's variants (no hover help).
 	bool imagesOnly = false;
+	// Whether a click on a button or hover image plays the click sound when sound is on.
+	bool clicksPlaySound = true;
 
 private:
 	gui::Bitmap buffer;
+	// Set when the mouse leaves, so that a click that ran a modal window does not hover again at a
+	// point the mouse has since left.
+	bool mouseLeft = false;
 };

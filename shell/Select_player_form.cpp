@@ -195,7 +195,7 @@ void TselectPlayerForm::clearCandidate() {
 void TselectPlayerForm::showCandidate() {
 	const size_t slot = size_t(currentSlot);
 	partyNameLabel.setCaption(
-	    fitTextToWidth((*partyNames)[slot], "..", 113, partyNameLabel.font.name, partyNameLabel.font.size));
+	    fitTextToWidth((*partyNames)[slot], "..", 113, partyNameLabel.font));
 	try {
 		partyImage.picture = stretchedPicture(pathInsideFolder("scenarios/" + folder, "parties/", (*pictureNames)[slot]),
 		                                      partyImage.width, partyImage.height);
@@ -224,8 +224,7 @@ void TselectPlayerForm::showCandidate() {
 	                                       playerImage.width, playerImage.height);
 	candidateAgeLabel.setCaption("Age: " + sheet.age);
 	candidateHomestateLabel.setCaption(fitTextToWidth("Home Region: " + sheet.homeRegionName, "..", 196,
-	                                                  candidateHomestateLabel.font.name,
-	                                                  candidateHomestateLabel.font.size));
+	                                                  candidateHomestateLabel.font));
 	const char* const names[] = {"Leadership: ", "Integrity: ", "Experience: ", "Issue Familiarity: ",
 	                             "Charisma: ", "Stamina: "};
 	gui::Placeholder* const attributeLabels[] = {&leadershipLabel, &integrityLabel, &experienceLabel,

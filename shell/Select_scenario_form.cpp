@@ -299,7 +299,7 @@ void TselectScenarioForm::showPartyPage() {
 		const int party = pageOffset + slot;
 		gui::Placeholder& label = *partyNameLabel[slot];
 		label.setCaption(party < count ? fitTextToWidth(header.partyNames[size_t(party)], "..", nameWidth,
-		                                                label.font.name, label.font.size)
+		                                                label.font)
 		                               : "");
 		playerTypeButton[slot]->showHint = party >= count;
 	}

@@ -8,7 +8,16 @@
 namespace content {
 
 // What a button's face shows: its label, an option's label beside the window's check mark, or a glyph.
-enum class Face { Label, Option, Up, Down, Left, Right, Close, Help, Target, Colours };
+// Pin is a place marker at the right, clear of the party flag the window draws on the button's left
+// (kFlagOnPin).
+enum class Face { Label, Option, Up, Down, Left, Right, Close, Help, Target, Colours, Pin };
+
+// Where the main window draws the travelling party's flag on its barnstorming button, in the
+// button's own pixels: left, top, right and bottom, the last two outside.
+struct FlagSpot {
+	int left, top, right, bottom;
+};
+inline constexpr FlagSpot kFlagOnPin = {9, 7, 25, 25};
 
 // A button of a window: graphics/general/english/<folder>/<name>-on.bmp (hovered) and -off.bmp.
 struct ButtonPicture {
@@ -95,7 +104,7 @@ inline constexpr ButtonPicture kButtonPictures[] = {
     {"main", "foot-soldiers-viewing-mode", 32, 32, Face::Label, "FS"},
     {"main", "ad-viewing-mode", 32, 32, Face::Label, "Ads"},
     {"main", "done-turn", 110, 23, Face::Label, "End Turn"},
-    {"main", "barnstorming-constituencies", 44, 32, Face::Label, "Visits"},
+    {"main", "barnstorming-constituencies", 44, 32, Face::Pin, ""},
     {"main", "2p", 24, 24, Face::Label, "2P"},
     {"main", "seats", 125, 32, Face::Label, "Seats"},
     {"main", "mo", 125, 32, Face::Label, "Momentum"},

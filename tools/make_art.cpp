@@ -176,6 +176,15 @@ void drawGlyph(QPainter& painter, const Look& look, Face face, int width, int he
 		}
 		break;
 	}
+	case Face::Pin: {
+		// A place marker between the flag's spot and the right edge.
+		const double px = (content::kFlagOnPin.right + width - 1) / 2.0, head = 11.5, r = 4.5;
+		painter.drawPolygon(QPolygonF({{px - r * 0.8, head + r * 0.6}, {px + r * 0.8, head + r * 0.6}, {px, head + r + 9}}));
+		painter.drawEllipse(QPointF(px, head), r, r);
+		painter.setBrush(QColor(look.bottom));
+		painter.drawEllipse(QPointF(px, head), 1.6, 1.6);
+		break;
+	}
 	default:
 		break;
 	}

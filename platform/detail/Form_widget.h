@@ -22,6 +22,7 @@ protected:
 	void mousePressEvent(QMouseEvent* event) override;
 	void mouseMoveEvent(QMouseEvent* event) override;
 	void mouseReleaseEvent(QMouseEvent* event) override;
+	void leaveEvent(QEvent* event) override;
 	void keyPressEvent(QKeyEvent* event) override;
 	void closeEvent(QCloseEvent* event) override;
 

@@ -95,7 +95,7 @@ Player populatedParty(const Country& country, int numParties) {
 	p.partyGoals = LineList{"@seats", "40", "@end_party_goal"};
 	p.national = 0;
 	p.regionalBase = CountryLines::regionName(1);
-	p.spareInt = 7;
+	p.coalitionMovesChargedToday = 7;
 	p.whereabouts[1] = "Ada Lorn moved to " + CountryLines::regionName(0) + ".";
 	p.turnSummary = {"Your leader is tired.", "", "A spy got in."};
 	p.seatRanking = {"3", "17", "5"};

@@ -3,6 +3,7 @@
 // finished by the day; the crusader rows with their task, region, mode and power.
 
 #include "campaign/Player.h"
+#include "campaign/Theme.h"
 #include "dialogs/Crusader_form.h"
 #include "foundation/Country.h"
 #include "tests/dialogs/Campaign_fixture.h"
@@ -97,19 +98,40 @@ TEST_F(CrusadersWindow, TheDayFinishesACrusaderAndItsRowDescribesIt) {
 	box().toggleCrusaderTask(1);
 	ASSERT_EQ(box().getCrusaderTask_AS(1), "1");
 
+	// The crusader in the region with the shortest name, so that its line is not cut.
+	const Country& country = game->getCountry();
+	int region = 0;
+	for (int r = 1; r < country.getNumRegions(); ++r)
+		if (country.getRegionName(r).size() < country.getRegionName(region).size()) region = r;
+	box().setCrusaderRegion(0, region);
+	ASSERT_LT(box().getCrusaderVisits(0, region), 3) << "a tired crusader's power would be cut";
+	// A theme promoting the party on leadership, integrity and experience, with no theme points yet:
+	// a crusader's power on a slot is 0 + (how established - 5) + (the leader's attribute - 3) + its
+	// topic bonus, never below 0. Leadership 5, integrity 4 and experience 1 give 2, 1 and 0.
+	player->getTheme() = Theme();
+	for (int slot = 0; slot < 3; ++slot) {
+		player->getTheme().setIssueForSlot(slot, slot);
+		player->getTheme().setWhoForSlot(us, slot);
+	}
+	player->howEstablished = 5;
+	President& leader = player->getPresident();
+	leader.clearTopicBonuses();
+	leader.setLeadership(5);
+	leader.setIntegrity(4);
+	leader.setExperience(1);
+
 	openCrusadersWindow([&](TcrusaderForm& window) {
 		EXPECT_EQ(window.nameLabels[0]->caption(), box().getCrusaderName(0));
-		const std::string activity = box().getCrusaderTaskString(0) + " in " +
-		                             game->getCountry().getRegionName(box().getCrusaderRegion(0)) +
-		                             " (Using " + box().getCrusaderModeString(0) + ")";
-		EXPECT_EQ(window.activityLabels[0]->caption().substr(0, 12), activity.substr(0, 12));
-		const std::string power = window.powerLabels[0]->caption();
-		EXPECT_EQ(std::count(power.begin(), power.end(), '/'), 2) << power;
-		EXPECT_NE(power.find(" Power (Using Theme)"), std::string::npos) << power;
+		const std::string activity =
+		    "Barnstorming in " + country.getRegionName(region) + " (Using Targeting Strategy)";
+		const gui::Placeholder& frame = window.placeholders["crusaderShape0"];
+		const gui::Placeholder& line = *window.activityLabels[0];
+		ASSERT_LE(gui::textWidth(line.font, activity), frame.left + frame.width - 2 - line.left);
+		EXPECT_EQ(line.caption(), activity);
+		EXPECT_EQ(window.powerLabels[0]->caption(), "2/1/0 Power (Using Theme)");
 		EXPECT_EQ(window.powerLabels[1]->caption(), "");
 		EXPECT_EQ(window.nameLabels[2]->caption(), "");
 		// The activity text ends inside the row frame.
-		const gui::Placeholder& frame = window.placeholders["crusaderShape0"];
 		for (const gui::Placeholder* label : window.activityLabels)
 			EXPECT_LE(label->left + label->width, frame.left + frame.width - 2);
 		// Rows with a crusader show its figure, the others the empty place.

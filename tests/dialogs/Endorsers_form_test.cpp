@@ -179,12 +179,20 @@ TEST_F(EndorsersWindow, PointHandlersNeedAnEndorserStillToWin) {
 }
 
 // A general endorser selected draws no issue icon; a party name too long for its column is cut with
-// ".. ", and a score wider than the whole column leaves the name no room rather than a negative one.
+// ".. ", and a score wider than the whole column (its label's font made large: no number of points
+// is that wide in the window's own font) leaves only ".. " of the name.
 TEST_F(EndorsersWindow, GeneralEndorsersAndWideScoresStayInBounds) {
 	game->getPlayer(0)->getPresident().setPartyName("The Extraordinarily Long Named Party Of Everyone");
 	game->getPlayer(0)->getEndorserOffers().addPoints(kCommerce, 2000000000);
 	openEndorsersWindow([&](TendorsersForm& window) {
 		const gui::Bitmap before = window.backBuffer();
+		gui::Placeholder& wide = window.cell("endorserScoreLabel", kCommerce, 0);
+		wide.font.size = 24;
+		const int points = game->getPlayer(0)->getEndorserOffers().getPoints(kCommerce);
+		ASSERT_GE(points, 2000000000);
+		const std::string score = ": " + std::to_string(points);
+		// The column's room: the second column's party icon (200) less the score's left (90) and 8.
+		ASSERT_GT(gui::textWidth(wide.font, score), 200 - 90 - 8);
 		window.issueLabel0Click(kGeneral);
 		EXPECT_EQ(window.getSelectedEndorser(), kGeneral);
 		EXPECT_EQ(window.whichEndorserOfferingLabel.caption().rfind("General - ", 0), 0u);
@@ -193,11 +201,7 @@ TEST_F(EndorsersWindow, GeneralEndorsersAndWideScoresStayInBounds) {
 		const gui::Placeholder& cut = window.cell("endorserScoreLabel", kLabour, 0);
 		EXPECT_NE(cut.caption().find(".. : "), std::string::npos) << cut.caption();
 		EXPECT_LE(cut.left + cut.width, 200 - 8);
-		const gui::Placeholder& wide = window.cell("endorserScoreLabel", kCommerce, 0);
-		const int points = game->getPlayer(0)->getEndorserOffers().getPoints(kCommerce);
-		ASSERT_GE(points, 2000000000);
-		EXPECT_EQ(wide.caption().substr(wide.caption().find(": ")), ": " + std::to_string(points));
-		EXPECT_LE(wide.left + wide.width, 200 - 8);
+		EXPECT_EQ(wide.caption(), ".. " + score);
 	});
 }
 

@@ -213,8 +213,7 @@ TEST_F(PartiesWindow, CoalitionOffersAreChargedAndTakenBack) {
 	click(*window, window->offerCoalitionButton);
 	EXPECT_EQ(hq.cpUsed, 2);
 	EXPECT_EQ(viewer.getChangeInCoalition(rival), 1);
-	EXPECT_EQ(window->offerCoalitionLabel.caption(), viewer.getChangeInCoalition_AS(rival));
-	EXPECT_NE(window->offerCoalitionLabel.caption(), "");
+	EXPECT_EQ(window->offerCoalitionLabel.caption(), "Offering ...");
 	EXPECT_EQ(window->offerCoalitionLabel.left + window->offerCoalitionLabel.width,
 	          window->offerCoalitionButton.left - 9);
 
@@ -251,19 +250,35 @@ TEST_F(PartiesWindow, CoalitionOffersAreChargedAndTakenBack) {
 	              "Not enough CPs available! You need 2 CPs to offer or withdraw from a coalition."}));
 	window.reset();
 
+	// The computer party accepts the offer of the best party outside a coalition when its score is at
+	// least 0.25. Every other party is put in a coalition, so the offering party is the best one; with
+	// relations of 100 (+0.25 on 0.5) and the same platform (no distance), the seat term (at least
+	// -0.1) and the share term (at least -0.2) leave it at 0.45 or more.
+	ASSERT_EQ(game.getPlayer(rival)->computer, 1);
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		if (party == own || party == rival || game.getPlayer(party)->isInCoalition(game.getNumPlayers()))
+			continue;
+		for (int partner = 0; partner < game.getNumPlayers(); ++partner)
+			if (partner != own && partner != rival && partner != party) {
+				game.getPlayer(party)->setCoalitionPartner(partner, 1);
+				break;
+			}
+		ASSERT_TRUE(game.getPlayer(party)->isInCoalition(game.getNumPlayers())) << party;
+	}
+	game.getPlayer(rival)->setRelations(own, 100);
+	for (int issue = 0; issue < 18; ++issue)
+		game.getPlayer(rival)->setPlatformPosition(issue, viewer.getPresident().getPlatformPosition(issue));
 	hq.cpUsed = 2;
 	runDay();
 	EXPECT_EQ(viewer.getChangeInCoalition(rival), 0);
-	EXPECT_EQ(viewer.isCoalitionPartner(rival), game.getPlayer(rival)->isCoalitionPartner(own));
-	const std::string answer = viewer.isCoalitionPartner(rival)
-	                               ? viewer.abbreviation + "-" + game.getPlayer(rival)->abbreviation + " Coalition!"
-	                               : game.getPlayer(rival)->getPresident().getLastName() + " Refuses " +
-	                                     viewer.getPresident().getLastName() + " Coalition Offer";
-	NewsBox& news = game.getNewsBox();
-	bool reported = false;
-	for (int story = 0; story < news.getNumStories(); ++story) reported |= news.getHeadline(story) == answer;
-	// The story may be crowded out of the day's three, but the answer has changed the relations.
-	EXPECT_TRUE(reported || game.getPlayer(rival)->getRelations(own) != 50) << answer;
+	EXPECT_TRUE(viewer.isCoalitionPartner(rival));
+	EXPECT_TRUE(game.getPlayer(rival)->isCoalitionPartner(own));
+	// No refusal is told.
+	const NewsBox& news = game.getNewsBox();
+	const std::string refused = game.getPlayer(rival)->getPresident().getLastName() + " Refuses " +
+	                            viewer.getPresident().getLastName() + " Coalition Offer";
+	for (int story = 0; story < news.getNumStories(); ++story)
+		EXPECT_NE(news.getHeadline(story), refused);
 }
 
 // Partners see the check mark on the coalition button, and the button offers to withdraw; the
@@ -341,6 +356,52 @@ TEST_F(PartiesWindow, AnOfferCarriedIntoTheNextDayIsTakenBackWithoutRefund) {
 	answerMessage(gui::kResultYes);
 	click(*window, window->offerCoalitionButton);
 	EXPECT_EQ(hq.cpUsed, 3);
+}
+
+// A game saved and loaded again on the day of an offer still knows the offer was charged that day:
+// taking it back gives the 2 CP back. The knowledge rides in the save layout's spare integer of the
+// party, which an older save holds at 0, so such a save loads and gives nothing back.
+TEST_F(PartiesWindow, AnOfferTakenBackAfterASaveOnItsDayIsRefunded) {
+	TempDir dir;
+	Game& started = startWithSpies();
+	Player& before = *started.getCurrentPlayer();
+	before.getHQ().cpCapacity = 10;
+	before.getHQ().cpUsed = 1;
+	rival = freeParties(started)[0];
+	{
+		auto window = openWindow();
+		showParty(*window, rival);
+		answerMessage(gui::kResultYes);
+		click(*window, window->offerCoalitionButton);
+	}
+	ASSERT_EQ(before.getHQ().cpUsed, 3);
+	const std::string file = dir.file("offer.sav");
+	gui::testhook::answerNextFile(file);
+	answerMessage(gui::kResultOk);
+	form->saveGame();
+
+	// What an older build wrote: the same game with the party's spare integer at 0.
+	const std::string older = dir.file("older.sav");
+	before.coalitionMovesChargedToday = 0;
+	gui::testhook::answerNextFile(older);
+	answerMessage(gui::kResultOk);
+	form->saveGame();
+
+	for (const auto& [path, refund] : {std::pair(file, true), std::pair(older, false)}) {
+		SCOPED_TRACE(path);
+		gui::testhook::answerNextFile(path);
+		ASSERT_EQ(form->loadGame(), 1);
+		Game& loaded = *form->getGame();
+		Player& viewer = *loaded.getCurrentPlayer();
+		ASSERT_EQ(viewer.getChangeInCoalition(rival), 1);
+		ASSERT_EQ(viewer.getHQ().cpUsed, 3);
+		auto window = openWindow();
+		showParty(*window, rival);
+		answerMessage(gui::kResultYes);
+		click(*window, window->offerCoalitionButton);
+		EXPECT_EQ(viewer.getChangeInCoalition(rival), 0);
+		EXPECT_EQ(viewer.getHQ().cpUsed, refund ? 1 : 3);
+	}
 }
 
 // Mended: the own page and a scenario without offers hide the coalition button, and its handler

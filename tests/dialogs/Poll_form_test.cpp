@@ -68,9 +68,9 @@ protected:
 	Player* player = nullptr;
 };
 
-// Yes starts private polling at once, its command point paid now, on the first day, on the poll
-// day and on the day after the poll (a whole polling week ahead); on other days it starts from the
-// next poll without a charge. Without a command point it is refused where it would be charged.
+// Yes starts private polling at once, its command point paid now, on the first day and on the day
+// after the poll (a whole polling week ahead); on other days, the poll day itself among them, it
+// starts from the next poll without a charge. Without a command point it is refused where it would be charged.
 TEST_F(PrivatePolling, SwitchingOnStartsAtOnceOrFromTheNextPoll) {
 	start(true);
 	struct Case {
@@ -83,7 +83,8 @@ TEST_F(PrivatePolling, SwitchingOnStartsAtOnceOrFromTheNextPoll) {
 	};
 	const Case cases[] = {
 	    {"first day", game->getStartDate(), 10, true, true, true, 1, {kAtOnce, kAfterPollNote}},
-	    {"poll day", dayOfKind(0), 10, true, true, true, 1, {kAtOnce, kAfterPollNote}},
+	    {"poll day", dayOfKind(0), 10, true, false, true, 0, {kFromNextPoll, kAfterPollNote}},
+	    {"no points, poll day", dayOfKind(0), 0, true, false, true, 10, {kFromNextPoll, kAfterPollNote}},
 	    {"day after the poll", dayOfKind(1), 10, true, true, true, 1, {kAtOnce, kAfterPollNote}},
 	    {"other day", dayOfKind(2), 10, true, false, true, 0, {kFromNextPoll, kAfterPollNote}},
 	    {"no points, day after the poll", dayOfKind(1), 0, false, false, false, 10, {"Not enough CPs!"}},

@@ -21,6 +21,10 @@ protected:
 
 	Research& research() { return player->getResearch(); }
 	std::string surname(int party) const { return game->getPlayer(party)->getPresident().getLastName(); }
+	// A scandal row names its topic and, after "Attacking ", the leader it hurts.
+	std::string attackOn(int party, int topic) const {
+		return game->getIssueName(topic) + " / Attacking " + surname(party);
+	}
 
 	void openResearchWindow(std::function<void(TresearchForm&)> act) {
 		MainWindow::answerWindow<TresearchForm>(std::move(act));
@@ -165,9 +169,7 @@ TEST_F(ResearchWindow, EachLeakButtonLeaksItsOwnScandal) {
 			EXPECT_TRUE(window.leakButtons[size_t(row)]->isShown());
 			EXPECT_EQ(window.damageLabels[size_t(row)]->caption().rfind("Damage: ", 0), 0u);
 		}
-		EXPECT_EQ(rows, (std::vector<std::string>{game->getIssueTargetLabel(them, 0),
-		                                          game->getIssueTargetLabel(them, 1),
-		                                          game->getIssueTargetLabel(third, 2)}));
+		EXPECT_EQ(rows, (std::vector<std::string>{attackOn(them, 0), attackOn(them, 1), attackOn(third, 2)}));
 		EXPECT_EQ(window.releaseLabels[2]->caption(), "Used by ad");
 
 		click(window, *window.leakButtons[1]);
@@ -187,7 +189,7 @@ TEST_F(ResearchWindow, EachLeakButtonLeaksItsOwnScandal) {
 	EXPECT_EQ(research().getNumScandalsFound(), 3);
 	EXPECT_TRUE(summarySays("Scandal on " + surname(third) + "!"));
 	openResearchWindow([&](TresearchForm& window) {
-		EXPECT_EQ(window.whoIssueLabels[2]->caption(), game->getIssueTargetLabel(them, 3));
+		EXPECT_EQ(window.whoIssueLabels[2]->caption(), attackOn(them, 3));
 		EXPECT_EQ(window.releaseLabels[2]->caption(), "Not used");
 	});
 }

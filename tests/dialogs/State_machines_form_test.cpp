@@ -34,14 +34,17 @@ protected:
 		player->getOwnPoll().setRegionRow(region, row);
 	}
 
-	// Opens the window on the region as its opener does, and acts on it while it is open.
+	// Opens the window on the region through the main window's foot-soldier command, the region
+	// selected on the map, and acts on it while it is open.
 	void openFootSoldierWindow(int region, std::function<void(TstateMachinesForm&)> act) {
-		TstateMachinesForm window(*form);
-		window.game = game;
-		window.player = player;
-		window.region = region;
-		MainWindow::answerWindow<TstateMachinesForm>(std::move(act));
-		window.showModal();
+		form->selectedRegion = region;
+		MainWindow::answerWindow<TstateMachinesForm>([this, region, act](TstateMachinesForm& window) {
+			EXPECT_EQ(window.game, game);
+			EXPECT_EQ(window.player, player);
+			EXPECT_EQ(window.region, region);
+			act(window);
+		});
+		form->fsButtonClick();
 	}
 };
 
@@ -103,6 +106,37 @@ TEST_F(FootSoldierWindow, ABigLeadMeansFundraisingOnly) {
 	});
 	EXPECT_EQ(messages, std::vector<std::string>{
 	                        "Foot Soldiers in states with a significant lead will only fundraise."});
+}
+
+// With the whole country selected the command asks for a province first and opens nothing.
+TEST_F(FootSoldierWindow, TheCommandWantsAProvince) {
+	form->selectedRegion = game->getNumRegions();
+	answerMessage();
+	form->fsButtonClick();
+	EXPECT_EQ(messages, std::vector<std::string>{"Select a province by clicking on the main map first."});
+	EXPECT_EQ(gui::testhook::pendingAnswers(), 0u);
+}
+
+// A box of five soldiers takes no recruit: the click neither starts a recruitment nor stops one
+// under way, and charges or refunds nothing.
+TEST_F(FootSoldierWindow, AFullBoxIgnoresTheRecruitPicture) {
+	const int region = regionWithoutBigLead();
+	ASSERT_NE(region, -1);
+	FootSoldiersBox& soldiers = ridingBox(region, 0);
+	for (int i = 0; i < 5; ++i)
+		soldiers.addFootSoldier();
+	for (bool running : {false, true}) {
+		SCOPED_TRACE(running ? "running" : "idle");
+		if (soldiers.isCreatingFootSoldier() != running) soldiers.toggleCreateFootSoldier();
+		hq().cpUsed = 3;
+		openFootSoldierWindow(region, [&](TstateMachinesForm& window) {
+			ASSERT_EQ(window.box(), &soldiers);
+			click(window, window.createFSImage);
+			EXPECT_EQ(soldiers.isCreatingFootSoldier(), running);
+			EXPECT_EQ(hq().cpUsed, 3);
+		});
+	}
+	EXPECT_TRUE(messages.empty());
 }
 
 // A recruitment costs a CP on the day it starts and gives it back when stopped that day; stopped on

@@ -1,13 +1,24 @@
-// A player built into the real game program: it plays one whole short campaign through the
-// program's own event loop, from the start window to the high scores and out through Exit.
+// Players built into the real game program: they play through the program's own event loop, from
+// the start window to the high scores, then a day of a second scenario, and out through the options
+// window's Quit.
 //
-// Linked into a copy of the game (the same main and the same windows), it is started by the
-// platform's start hook. It acts only as a player would, by mouse clicks and key presses on the
-// window in front, from a timer of its own; every timer of the game runs by itself. Each stage of
-// the game must come within a bounded time, and when one does not, the program ends with status 1
-// and names the stage it waited for. A whole game played out ends the program through the start
-// window's Exit, and the program's own main returns its status.
+// Linked into a copy of the game (the same main and the same windows), the players are started by
+// the platform's start hook. They act only as people would, by mouse clicks on the window in front,
+// from a timer of their own; every timer of the game runs by itself. The first game has two human
+// parties at one screen: the first party opens every window of the main window once, clicks the
+// targeting, activity, visits and travel controls, saves the game from the options window in the
+// middle of its turn and hands over with the done button; the second party finds the screen
+// covered, then its own summary and figures; a day later the saved game is loaded through the load
+// window and must stand as it was saved. The game is played to the election, the night is counted
+// and the winner and high scores follow. The second game is a day of the two-party scenario, whose
+// two-party view is switched on in the main window and in the seats window and read in the graphs
+// window.
+//
+// Every message window must show a text the players expect, exactly. Each stage of the games must
+// come within a bounded time, and when one does not, the program ends with status 1 and names the
+// stage it waited for; so does a check that fails, and a program that ends before the last stage.
 
+#include "campaign/Player.h"
 #include "dialogs/Advertising_form.h"
 #include "dialogs/Crusader_form.h"
 #include "dialogs/Electoral_strategy_form.h"
@@ -33,6 +44,8 @@
 #include "platform/Timer.h"
 #include "shell/Election_form.h"
 #include "shell/Highscores_form.h"
+#include "shell/Load_form.h"
+#include "shell/Main_graphics.h"
 #include "shell/Message_form.h"
 #include "shell/Options_form.h"
 #include "shell/Select_player_form.h"
@@ -40,11 +53,15 @@
 #include "shell/Start_form.h"
 #include "shell/Winner_form.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <unistd.h>
@@ -54,31 +71,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void click(gui::Form& window, const gui::Placeholder& button, gui::MouseButton mouse = gui::MouseButton::Left) {
-	const int x = button.left + button.width / 2, y = button.top + button.height / 2;
+void clickAt(gui::Form& window, int x, int y, gui::MouseButton mouse = gui::MouseButton::Left) {
 	window.sendMouseMove(x, y);
 	window.sendMouseDown(mouse, x, y);
 	window.sendMouseUp(mouse, x, y);
 }
 
-// A window of the main window's command buttons, opened once and closed as a player closes it.
-struct CampaignWindowVisit {
-	const char* button;
-	// True for the window the button opens.
-	std::function<bool(gui::Form&)> isIt;
-	// Closes it as a player would.
-	std::function<void(gui::Form&)> close;
-	// What the player does on the main window before the button, where the window needs it.
-	std::function<void(TmainForm&)> prepare = {};
-};
+void click(gui::Form& window, const gui::Placeholder& button,
+           gui::MouseButton mouse = gui::MouseButton::Left) {
+	clickAt(window, button.left + button.width / 2, button.top + button.height / 2, mouse);
+}
 
-// A click on the map in the first region, as a player picks the region whose seats to see.
-void pickFirstRegion(TmainForm& main) {
-	const State& region = main.getGame()->getCountry().getRegion(0);
-	const int x = main.mapImage.left + region.getMapX(0), y = main.mapImage.top + region.getMapY(0);
-	main.sendMouseMove(x, y);
-	main.sendMouseDown(gui::MouseButton::Left, x, y);
-	main.sendMouseUp(gui::MouseButton::Left, x, y);
+// A click on the main map at the region's first map point, as the scenario places it.
+void clickRegion(TmainForm& main, int region) {
+	const State& state = main.getGame()->getCountry().getRegion(region);
+	clickAt(main, main.mapImage.left + state.getMapX(0), main.mapImage.top + state.getMapY(0));
 }
 
 template <class W>
@@ -91,40 +98,95 @@ std::function<void(gui::Form&)> clickDone() {
 	return [](gui::Form& window) { click(window, static_cast<W&>(window).doneImage); };
 }
 
-// Every window a main-window button opens, in the order the player tries them on the first day.
-const std::vector<CampaignWindowVisit>& campaignWindowVisits() {
-	static const std::vector<CampaignWindowVisit> visits = {
-	    {"recapButton", is<TturnSummaryForm>, clickDone<TturnSummaryForm>()},
-	    {"pSelectImage", is<TselectPresidentEventForm>,
-	     [](gui::Form& window) { click(window, static_cast<TselectPresidentEventForm&>(window).cancelButton); }},
-	    {"optionsButton", is<ToptionsForm>, clickDone<ToptionsForm>()},
-	    {"graphsButton", is<TgraphsForm>, clickDone<TgraphsForm>()},
-	    {"regionalMomentumButton", is<TregionalIssuesForm>, clickDone<TregionalIssuesForm>()},
-	    {"strategyButton", is<TridingsForm>, clickDone<TridingsForm>(), pickFirstRegion},
-	    // The advertising window is played further (an ad made, its regions window opened) until
-	    // the player closes it.
-	    {"adsButton", is<TadvertisingForm>, [](gui::Form&) {}},
-	    {"pollingButton", is<TpollForm>,
-	     [](gui::Form& window) { click(window, static_cast<TpollForm&>(window).at("doneImage")); }},
-	    {"researchButton", is<TresearchForm>, clickDone<TresearchForm>()},
-	    {"crusadersButton", is<TcrusaderForm>, clickDone<TcrusaderForm>()},
-	    {"endorsersButton", is<TendorsersForm>, clickDone<TendorsersForm>()},
-	    {"playersButton", is<TplayersInfoForm>, clickDone<TplayersInfoForm>()},
-	    {"platformButton", is<TplatformForm>, clickDone<TplatformForm>()},
-	    {"themeButton", is<TthemeForm>, clickDone<TthemeForm>()},
-	};
-	return visits;
+std::string upperCase(std::string text) {
+	for (char& c : text)
+		c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+	return text;
 }
+
+std::string withoutSpaces(std::string text) {
+	std::erase(text, ' ');
+	return text;
+}
+
+std::string leaderName(const Player& party) {
+	return party.getPresident().getFirstName() + " " + party.getPresident().getLastName();
+}
+
+std::string goalLine(const Player& party) {
+	return "Your party goal is: " +
+	       TmainForm::getPartyGoalText(party.partyGoals ? &*party.partyGoals : nullptr) + ".";
+}
+
+// The shipped scenario with two-party-preferred figures, by its line in the scenario list.
+constexpr const char* kSecondScenario = "orvandel";
+
+// A window one of the main window's buttons opens: how to know it and how a player closes it.
+struct ExpectedWindow {
+	std::string name;
+	std::function<bool(gui::Form&)> isIt;
+	std::function<void(gui::Form&)> close;
+};
+
+// One thing the player does on the main window, and what must hold once every window it opened has
+// closed again.
+struct MainStep {
+	std::string name;
+	std::function<void(TmainForm&)> act;
+	std::function<void(TmainForm&)> after = {};
+};
+
+// What the options window is opened for.
+enum class OptionsIntent { Close, Save, Load, Quit };
+
+// What a message window is answered with.
+enum class Reply { Ok, Yes, No };
+
+// The figures of the running game that a saved game keeps.
+struct SavedFigures {
+	double today = 0;
+	int party = -1;
+	int cpUsed = 0, cpCapacity = 0, funds = 0;
+	std::vector<int> shares;
+	std::string cpLabel, moneyLabel;
+
+	bool operator==(const SavedFigures&) const = default;
+
+	static SavedFigures of(TmainForm& main) {
+		const Game& game = *main.getGame();
+		const Player& player = *game.getCurrentPlayer();
+		SavedFigures figures;
+		figures.today = game.getToday();
+		figures.party = game.getCurrentPlayerIndex();
+		figures.cpUsed = player.getHQ().cpUsed;
+		figures.cpCapacity = player.getHQ().cpCapacity;
+		figures.funds = player.getPresident().getFunds();
+		for (int party = 0; party < game.getNumPlayers(); ++party)
+			for (int region = 0; region < game.getNumRegions(); ++region)
+				figures.shares.push_back(game.getCountry().getRegionalSupport(party, region));
+		figures.cpLabel = main.at("cpLabel").caption();
+		figures.moneyLabel = main.at("moneyLabel").caption();
+		return figures;
+	}
+
+	std::string describe() const {
+		return "day " + std::to_string(static_cast<long>(today)) + ", party " + std::to_string(party) +
+		       ", CP " + std::to_string(cpUsed) + "/" + std::to_string(cpCapacity) + ", funds " +
+		       std::to_string(funds) + " (" + cpLabel + ", " + moneyLabel + ")";
+	}
+};
 
 class WholeGame {
 public:
 	WholeGame() : tick(25, [this] { onTick(); }) {
-		// Every modal window runs its own loop for this player; a message box of the platform
-		// (an error report) would mean the game went wrong, and ends the run.
-		gui::testhook::answerEvery([this](const gui::testhook::ModalRequest& request) {
-			if (request.kind == gui::testhook::ModalKind::MessageBox)
-				fail("no error message (\"" + request.text + "\" was shown)");
-			return gui::testhook::ModalAnswer{};
+		instance = this;
+		gui::testhook::answerEvery(
+		    [this](const gui::testhook::ModalRequest& request) { return answerRequest(request); });
+		// A program that ends before the players are through has not played what they play.
+		std::atexit([] {
+			if (!instance || instance->stage == Stage::Finished) return;
+			say(std::string("FAILED: the program ended while waiting for ") + describe(instance->stage).name);
+			::_exit(1);
 		});
 		say("the game started");
 		stageStarted = Clock::now();
@@ -136,14 +198,21 @@ private:
 		StartWindow,
 		ScenarioWindow,
 		CandidateWindow,
-		MainWindow,
-		CampaignWindows,
+		FirstTurn,
+		SecondParty,
+		NextDay,
+		Campaign,
 		ElectionNight,
 		CountFinished,
 		WinnerWindow,
 		HighScoreWindow,
 		StartWindowAgain,
-		Exiting
+		SecondScenario,
+		SecondCandidate,
+		TwoPartyDay,
+		DayAfter,
+		Quitting,
+		Finished
 	};
 
 	struct StageName {
@@ -156,15 +225,24 @@ private:
 		static const StageName names[] = {
 		    {Stage::StartWindow, "the start window after the intro", 60},
 		    {Stage::ScenarioWindow, "the scenario window after New Game", 30},
-		    {Stage::CandidateWindow, "the candidate window after the scenario window's OK", 30},
-		    {Stage::MainWindow, "the main window with the first day's turn", 120},
-		    {Stage::CampaignWindows, "the main window's campaign windows, each opened and closed", 120},
-		    {Stage::ElectionNight, "election night after the last day's turn", 300},
+		    {Stage::CandidateWindow, "the candidate windows after the scenario window's OK", 30},
+		    {Stage::FirstTurn,
+		     "the first party's first turn, every window and control tried and the game saved", 180},
+		    {Stage::SecondParty, "the second party's turn behind the hot-seat cover", 120},
+		    {Stage::NextDay, "the first party's turn of the next day and the saved game loaded", 180},
+		    {Stage::Campaign, "the turns of both parties up to election night", 300},
+		    {Stage::ElectionNight, "election night after the last day's turns", 300},
 		    {Stage::CountFinished, "the end of election night's count at the fastest speed", 180},
 		    {Stage::WinnerWindow, "the winner window after Continue", 180},
 		    {Stage::HighScoreWindow, "the high-score window after the winner window", 180},
 		    {Stage::StartWindowAgain, "the start window after the high scores", 180},
-		    {Stage::Exiting, "the end of the program after Exit", 180},
+		    {Stage::SecondScenario, "the two-party scenario chosen through the scenario list", 60},
+		    {Stage::SecondCandidate, "the candidate windows of the two-party scenario", 60},
+		    {Stage::TwoPartyDay,
+		     "the two-party views of the main, seats and graphs windows and the day's end", 180},
+		    {Stage::DayAfter, "the next day's turn of the two-party scenario", 180},
+		    {Stage::Quitting, "the options window's Quit", 60},
+		    {Stage::Finished, "the end of the program after the options window's Quit", 60},
 		};
 		for (const StageName& name : names)
 			if (name.stage == stage) return name;
@@ -186,6 +264,10 @@ private:
 		::_exit(1);
 	}
 
+	void expect(bool holds, const std::string& what) {
+		if (!holds) fail(what);
+	}
+
 	void reach(Stage next) {
 		say("reached " + std::string(describe(next).name));
 		stage = next;
@@ -195,6 +277,11 @@ private:
 	static gui::Form* frontWindow() {
 		const std::vector<gui::Form*>& windows = gui::testhook::modalWindows();
 		return windows.empty() ? nullptr : windows.back();
+	}
+
+	Game& game() {
+		if (!main || !main->getGame()) fail("a running game");
+		return *main->getGame();
 	}
 
 	// Runs an act of the player after this tick: an act that opens a modal window waits inside it,
@@ -239,27 +326,44 @@ private:
 			playTheMainWindow();
 	}
 
+	// The platform's own boxes report failures; the file dialogs are answered as a player answers
+	// them: the save dialog with the name it proposes, the load dialog with the game saved.
+	gui::testhook::ModalAnswer answerRequest(const gui::testhook::ModalRequest& request) {
+		using gui::testhook::ModalKind;
+		if (request.kind == ModalKind::MessageBox)
+			fail("no error message (\"" + request.text + "\" was shown)");
+		if (request.kind == ModalKind::SaveFile) {
+			if (optionsIntent != OptionsIntent::Save || request.title != "Save Game As" ||
+			    request.defaultName.empty())
+				fail("a save dialog only when the player saves (\"" + request.title + "\" was shown)");
+			savedGame = request.defaultName;
+			say("saving the game as " + savedGame);
+			return {1, savedGame};
+		}
+		if (request.kind == ModalKind::OpenFile) {
+			if (optionsIntent != OptionsIntent::Load || request.title != "Load Game" || savedGame.empty())
+				fail("an open dialog only when the player loads (\"" + request.title + "\" was shown)");
+			say("loading the game " + savedGame);
+			return {1, savedGame};
+		}
+		return {};
+	}
+
 	void answer(gui::Form& window) {
-		if (stage == Stage::CampaignWindows && visiting && visit < campaignWindowVisits().size()) {
-			const CampaignWindowVisit& opened = campaignWindowVisits()[visit];
-			if (!opened.isIt(window)) fail(std::string("the window of ") + opened.button);
-			say(std::string("opened and closing the window of ") + opened.button);
-			visiting = false;
-			++visit;
-			act([&window, &opened] { opened.close(window); });
+		if (expectedWindow) {
+			const ExpectedWindow opened = *expectedWindow;
+			expectedWindow.reset();
+			if (!opened.isIt(window)) {
+				const auto* message = dynamic_cast<TmessageForm*>(&window);
+				fail(opened.name +
+				     (message ? " (the message \"" + message->messageLabel.caption() + "\" came)" : ""));
+			}
+			say("opened and closing " + opened.name);
+			act([&window, opened] { opened.close(window); });
 			return;
 		}
 		if (auto* message = dynamic_cast<TmessageForm*>(&window)) {
-			const std::string& text = message->messageLabel.caption();
-			for (const char* failure : {"Error", "error", "Unable", "Cannot", "cannot"})
-				if (text.find(failure) != std::string::npos)
-					fail("a game without failures (the message \"" + text + "\" was shown)");
-			// Hand-over prompts and notices are confirmed; offers are declined.
-			for (gui::Placeholder* button : {&message->okButton, &message->noButton})
-				if (button->isShown()) {
-					act([message, button] { click(*message, *button); });
-					return;
-				}
+			answerMessage(*message);
 			return;
 		}
 		if (auto* start = dynamic_cast<TstartForm*>(&window)) {
@@ -267,29 +371,23 @@ private:
 				reach(Stage::ScenarioWindow);
 				act([start] { click(*start, start->newGameButton); });
 			} else if (stage == Stage::StartWindowAgain) {
-				reach(Stage::Exiting);
-				act([start] { click(*start, start->exitButton); });
+				reach(Stage::SecondScenario);
+				act([start] { click(*start, start->newGameButton); });
 			}
 			return;
 		}
 		if (auto* scenario = dynamic_cast<TselectScenarioForm*>(&window)) {
-			if (stage != Stage::ScenarioWindow) return;
-			const LineList& types = scenario->getPlayerTypes();
-			// The first party is the player's, every other one the computer's.
-			for (size_t party = 0; party < types.size() && party < 4; ++party) {
-				const bool wanted = party == 0 ? types[party] == "human" : types[party] != "human";
-				if (!wanted) {
-					act([scenario, party] { click(*scenario, *scenario->playerTypeButton[party]); });
-					return;
-				}
-			}
-			reach(Stage::CandidateWindow);
-			act([scenario] { click(*scenario, scenario->okButton); });
+			answerScenarioWindow(*scenario);
+			return;
+		}
+		if (auto* picker = dynamic_cast<TloadForm*>(&window)) {
+			answerScenarioList(*picker);
 			return;
 		}
 		if (auto* candidate = dynamic_cast<TselectPlayerForm*>(&window)) {
-			// One OK for each party that plays: the player's candidate and the computer's.
-			if (stage == Stage::CandidateWindow) reach(Stage::MainWindow);
+			// One OK for each party that plays: the players' candidates and the computer's.
+			if (stage == Stage::CandidateWindow) reach(Stage::FirstTurn);
+			if (stage == Stage::SecondCandidate) reach(Stage::TwoPartyDay);
 			act([candidate] { click(*candidate, candidate->okButton); });
 			return;
 		}
@@ -308,12 +406,17 @@ private:
 		}
 		if (auto* summary = dynamic_cast<TturnSummaryForm*>(&window)) {
 			findMain(window);
+			checkSecondPartysSummary(*summary);
 			act([summary] { click(*summary, summary->doneImage); });
 			return;
 		}
 		if (auto* spin = dynamic_cast<TspinMeistersForm*>(&window)) {
 			findMain(window);
 			act([spin] { click(*spin, spin->doneImage); });
+			return;
+		}
+		if (auto* options = dynamic_cast<ToptionsForm*>(&window)) {
+			answerOptions(*options);
 			return;
 		}
 		if (auto* night = dynamic_cast<TelectionForm*>(&window)) {
@@ -333,6 +436,234 @@ private:
 		// Any other window (the intro) goes its own way.
 	}
 
+	// The first game: the first two parties human, every other one the computer's. The second: the
+	// two-party scenario, chosen from the scenario list, with the first party human.
+	void answerScenarioWindow(TselectScenarioForm& scenario) {
+		if (stage == Stage::SecondScenario &&
+		    scenario.getScenarioFolder() != std::string(kSecondScenario) + "/") {
+			act([&scenario] { click(scenario, scenario.loadScenarioButton); });
+			return;
+		}
+		if (stage != Stage::ScenarioWindow && stage != Stage::SecondScenario) return;
+		const int humans = stage == Stage::ScenarioWindow ? 2 : 1;
+		const LineList& types = scenario.getPlayerTypes();
+		for (size_t party = 0; party < types.size() && party < 4; ++party) {
+			const bool wanted = int(party) < humans ? types[party] == "human" : types[party] != "human";
+			if (!wanted) {
+				act([&scenario, party] { click(scenario, *scenario.playerTypeButton[party]); });
+				return;
+			}
+		}
+		reach(stage == Stage::ScenarioWindow ? Stage::CandidateWindow : Stage::SecondCandidate);
+		act([&scenario] { click(scenario, scenario.okButton); });
+	}
+
+	// The scenario list: the two-party scenario's line clicked, then OK.
+	void answerScenarioList(TloadForm& picker) {
+		if (stage != Stage::SecondScenario) fail("the scenario list only when the second scenario is chosen");
+		const std::vector<std::string> lines = picker.listBox.items();
+		const auto line = std::find(lines.begin(), lines.end(), kSecondScenario);
+		if (line == lines.end()) fail(std::string("the line ") + kSecondScenario + " in the scenario list");
+		const int index = int(line - lines.begin());
+		if (picker.listBox.itemIndex() != index) {
+			act([&picker, index] {
+				const int height = picker.listBox.itemHeight();
+				clickAt(picker, picker.listBox.left() + 20,
+				        picker.listBox.top() + index * height + height / 2);
+			});
+			return;
+		}
+		say(std::string("picked ") + kSecondScenario + " from the scenario list");
+		act([&picker] { click(picker, picker.okOnImage); });
+	}
+
+	void answerOptions(ToptionsForm& options) {
+		const OptionsIntent intent = optionsIntent;
+		act([&options, intent] {
+			switch (intent) {
+			case OptionsIntent::Close:
+				click(options, options.doneImage);
+				break;
+			case OptionsIntent::Save:
+				click(options, options.saveGameButton);
+				break;
+			case OptionsIntent::Load:
+				click(options, options.loadGameButton);
+				break;
+			case OptionsIntent::Quit:
+				click(options, options.quitButton);
+				break;
+			}
+		});
+	}
+
+	// Every text a message window may show now, with the answer the players give it. Anything else
+	// ends the run.
+	std::optional<Reply> expectedReply(const std::string& text) {
+		if (const auto awaited = std::find_if(awaitedMessages.begin(), awaitedMessages.end(),
+		                                      [&](const auto& entry) { return entry.first == text; });
+		    awaited != awaitedMessages.end()) {
+			const Reply reply = awaited->second;
+			awaitedMessages.erase(awaited);
+			return reply;
+		}
+		if (!main || !main->getGame()) return std::nullopt;
+		Game& running = game();
+		const int current = running.getCurrentPlayerIndex();
+		// The hot-seat prompts name the next party to play: after a turn the next human, after the
+		// day the first one. The screen is covered meanwhile.
+		for (const int party : {current, running.getNextHumanPlayer(current)})
+			if (running.isValidPlayer(party) &&
+			    text ==
+			        "Click 'OK' for " + running.getPlayer(party)->getPresident().getLastName() + "'s turn") {
+				expect(main->nextPlayerShape.isShown(),
+				       "the hot-seat cover behind the prompt \"" + text + "\"");
+				++handOvers;
+				return Reply::Ok;
+			}
+		for (const std::string& notice :
+		     {std::string("Note: government regulations forbid ads from being run in the campaign."),
+		      std::string("Note: government regulations forbid ads from being run from this point on in the "
+		                  "campaign. Any ads sets to run will be turned off.")})
+			if (text == notice) return Reply::Ok;
+		const Country& country = running.getCountry();
+		for (int region = 0; region < running.getNumRegions(); ++region) {
+			const std::string name = country.getRegionName(region);
+			if (text == "It is now a tie in " + name + "!" || text == "We are now ahead in " + name + "!")
+				return Reply::Ok;
+			for (int party = 0; party < running.getNumPlayers(); ++party)
+				if (text == running.getPlayer(party)->getPresident().getLastName() +
+				                " has taken the lead in " + name + ".")
+					return Reply::Ok;
+		}
+		if (running.isValidPlayer(current)) {
+			if (const std::optional<Reply> reply = turnStartQuestion(running, current, text)) return reply;
+		}
+		if (stage >= Stage::ElectionNight && stage <= Stage::HighScoreWindow) {
+			for (const std::string& outcome : outcomeMessages(running))
+				if (text == outcome) return Reply::Ok;
+		}
+		return std::nullopt;
+	}
+
+	// The coalition offers and the interview a party finds at the start of its turn, declined.
+	static std::optional<Reply> turnStartQuestion(const Game& running, int current, const std::string& text) {
+		const Player& player = *running.getPlayer(current);
+		const int parties = running.getNumPlayers();
+		for (int other = 0; other < parties; ++other) {
+			if (other == current) continue;
+			const Player& offering = *running.getPlayer(other);
+			const std::string party = offering.getPresident().getPartyName();
+			const int move = offering.getChangeInCoalition(current);
+			if (move == -1 && text == "The " + party + " party has withdrawn from our formal coalition!")
+				return Reply::Ok;
+			if (move != 1) continue;
+			if (text ==
+			    "We must refuse the " + party +
+			        " party coalition offer because we are already in a coalition with another party.")
+				return Reply::Ok;
+			std::string names;
+			int alsoOffering = 0;
+			for (int third = 0; third < parties; ++third)
+				if (third != current && third != other &&
+				    running.getPlayer(third)->getChangeInCoalition(current) == 1) {
+					names +=
+					    (names.empty() ? "" : ", ") + running.getPlayer(third)->getPresident().getPartyName();
+					++alsoOffering;
+				}
+			std::string question =
+			    "The " + party +
+			    " party has offered to enter into a formal coalition with us. Should we accept?";
+			if (alsoOffering == 1)
+				question +=
+				    " (Note another party is also making a coalition offer to us this turn: " + names + ")";
+			else if (alsoOffering > 1)
+				question +=
+				    " (Note other parties are also making coalition offers to us this turn: " + names + ")";
+			if (text == question) return Reply::No;
+		}
+		if (player.interviewPending) {
+			auto word = [](int value, const char* first, const char* second, const char* third) {
+				return std::string(value == 1 ? first : value == 2 ? second : value == 3 ? third : "");
+			};
+			if (text == "You have been offered an interview with " + player.interviewerName + "." +
+			                " Criticality: " + word(player.interviewDifficulty, "Easy", "Medium", "Hard") +
+			                "." + " Profile: " + word(player.interviewProfile, "Low", "Medium", "High") +
+			                "." + " Accept?")
+				return Reply::No;
+		}
+		return std::nullopt;
+	}
+
+	// The texts of election night's outcome: a hung parliament and the appointer's choice, each
+	// possible government, and the congratulations of a human party that reached its goal.
+	static std::vector<std::string> outcomeMessages(const Game& running) {
+		const std::string& institution = running.getInstitutionName();
+		const std::string& appointer = running.getAppointerTitle();
+		std::vector<std::string> texts{"No one has a majority of seats in " + institution + "!",
+		                               "The " + appointer + " must decide who will lead " + institution +
+		                                   "...",
+		                               "The " + appointer + " selects..."};
+		const std::string office =
+		    upperCase(running.getLeaderTitle()) + " OF " + upperCase(running.getCountry().getName());
+		for (int party = 0; party < running.getNumPlayers(); ++party) {
+			const Player& player = *running.getPlayer(party);
+			const std::string partyName = player.getPresident().getPartyName();
+			texts.push_back(leaderName(player) + " of the " + partyName + " party!");
+			std::string government = partyName;
+			bool partners = false;
+			for (int other = 0; other < running.getNumPlayers(); ++other)
+				if (other != party && player.isCoalitionPartner(other)) {
+					government += " and " + running.getPlayer(other)->getPresident().getPartyName();
+					partners = true;
+				}
+			government += partners ? " Coalition" : " party";
+			for (const char* formed :
+			     {" has formed a MAJORITY GOVERNMENT! ", " has formed a minority government! "})
+				texts.push_back("The " + government + formed + leaderName(player) + " has become the next " +
+				                office + "!");
+			if (player.computer == 0 && player.partyGoals)
+				texts.push_back(leaderName(player) +
+				                ", you have reached your party's goal for this election. " +
+				                "(Party goal: " + TmainForm::getPartyGoalText(&*player.partyGoals) + ".) " +
+				                "Future historians will rate you a pivotal leader in the " + partyName +
+				                " party's history.");
+		}
+		return texts;
+	}
+
+	void answerMessage(TmessageForm& message) {
+		const std::string text = message.messageLabel.caption();
+		const std::optional<Reply> reply = expectedReply(text);
+		if (!reply) fail("a message window with a text the players expect (\"" + text + "\" was shown)");
+		gui::Placeholder& button = *reply == Reply::Ok    ? message.okButton
+		                           : *reply == Reply::Yes ? message.yesButton
+		                                                  : message.noButton;
+		if (!button.isShown()) fail("the answer's button on the message \"" + text + "\"");
+		say("answered the message \"" + text + "\"");
+		act([&message, &button] { click(message, button); });
+	}
+
+	// The second party's first summary is its own: the welcome with its own party goal, none of the
+	// first party's.
+	void checkSecondPartysSummary(TturnSummaryForm& summary) {
+		if (stage != Stage::SecondParty || secondSummarySeen) return;
+		Game& running = game();
+		if (running.getCurrentPlayerIndex() != humans[1]) return;
+		secondSummarySeen = true;
+		std::string shown;
+		for (const std::string& line : summary.turnSummaryListBox.items())
+			shown += line;
+		const std::string goal = goalLine(*running.getPlayer(humans[1]));
+		const std::string firstGoal = goalLine(*running.getPlayer(humans[0]));
+		expect(firstGoal != goal, "two parties with goals of their own");
+		expect(shown.rfind("Welcome to the election.", 0) == 0 &&
+		           withoutSpaces(shown).find(withoutSpaces(goal)) != std::string::npos &&
+		           withoutSpaces(shown).find(withoutSpaces(firstGoal)) == std::string::npos,
+		       "the second party's own summary, with \"" + goal + "\" (it reads \"" + shown + "\")");
+		say("the second party reads its own summary");
+	}
+
 	// A new ad about what the focus chooser offers first, made at once on the first day, its
 	// regions window opened from its Where button, then the window closed.
 	void answerAdvertising(TadvertisingForm& ads) {
@@ -350,6 +681,7 @@ private:
 	}
 
 	void answerElectionNight(TelectionForm& night) {
+		if (stage == Stage::Campaign) reach(Stage::ElectionNight);
 		if (stage == Stage::ElectionNight) reach(Stage::CountFinished);
 		if (night.speed() != TelectionForm::kSpeedHigh) {
 			act([&night] { click(night, night.highSpeedImage); });
@@ -371,31 +703,283 @@ private:
 		if (!main->isVisible()) fail("the main window on the screen behind the turn's windows");
 	}
 
-	void playTheMainWindow() {
-		if (stage == Stage::MainWindow) {
-			reach(Stage::CampaignWindows);
-			visit = 0;
-		}
-		if (stage == Stage::CampaignWindows) {
-			if (visiting) fail(std::string("the window of ") + campaignWindowVisits()[visit].button);
-			if (visit < campaignWindowVisits().size()) {
-				visiting = true;
-				TmainForm* form = main;
-				const CampaignWindowVisit& next = campaignWindowVisits()[visit];
-				act([form, &next] {
-					if (next.prepare) next.prepare(*form);
-					click(*form, form->at(next.button));
-				});
-				return;
-			}
-			reach(Stage::ElectionNight);
-		}
-		if (stage != Stage::ElectionNight) return;
-		// The space bar ends the day's turn.
-		TmainForm* form = main;
-		act([form] { form->sendKey(' '); });
+	// A step that clicks a main-window button and closes the one window it opens.
+	MainStep openAndClose(const std::string& button, std::function<bool(gui::Form&)> isIt,
+	                      std::function<void(gui::Form&)> close,
+	                      std::function<void(TmainForm&)> prepare = {}) {
+		return {"the window of " + button, [this, button, isIt, close, prepare](TmainForm& form) {
+			        if (prepare) prepare(form);
+			        expectedWindow = ExpectedWindow{"the window of " + button, isIt, close};
+			        click(form, form.at(button));
+		        }};
 	}
 
+	// Every window a main-window button opens, opened and closed once, in the order the player
+	// tries them on the first day.
+	void planCampaignWindows() {
+		auto pickFirstRegion = [](TmainForm& form) { clickRegion(form, 0); };
+		plan.push_back(openAndClose("recapButton", is<TturnSummaryForm>, clickDone<TturnSummaryForm>()));
+		plan.push_back(openAndClose("pSelectImage", is<TselectPresidentEventForm>, [](gui::Form& window) {
+			click(window, static_cast<TselectPresidentEventForm&>(window).cancelButton);
+		}));
+		plan.push_back(openAndClose("optionsButton", is<ToptionsForm>, clickDone<ToptionsForm>()));
+		plan.push_back(openAndClose("graphsButton", is<TgraphsForm>, clickDone<TgraphsForm>()));
+		plan.push_back(openAndClose("regionalMomentumButton", is<TregionalIssuesForm>,
+		                            clickDone<TregionalIssuesForm>()));
+		plan.push_back(
+		    openAndClose("strategyButton", is<TridingsForm>, clickDone<TridingsForm>(), pickFirstRegion));
+		// The advertising window is played further (an ad made, its regions window opened) until
+		// the player closes it.
+		plan.push_back(openAndClose("adsButton", is<TadvertisingForm>, [](gui::Form&) {}));
+		plan.push_back(openAndClose("pollingButton", is<TpollForm>, [](gui::Form& window) {
+			click(window, static_cast<TpollForm&>(window).at("doneImage"));
+		}));
+		plan.push_back(openAndClose("researchButton", is<TresearchForm>, clickDone<TresearchForm>()));
+		plan.push_back(openAndClose("crusadersButton", is<TcrusaderForm>, clickDone<TcrusaderForm>()));
+		plan.push_back(openAndClose("endorsersButton", is<TendorsersForm>, clickDone<TendorsersForm>()));
+		plan.push_back(openAndClose("playersButton", is<TplayersInfoForm>, clickDone<TplayersInfoForm>()));
+		plan.push_back(openAndClose("platformButton", is<TplatformForm>, clickDone<TplatformForm>()));
+		plan.push_back(openAndClose("themeButton", is<TthemeForm>, clickDone<TthemeForm>()));
+		plan.push_back(openAndClose("spinButton", is<TspinMeistersForm>, clickDone<TspinMeistersForm>()));
+	}
+
+	// The first party's own controls: targeting points bought and given back, the leader sent to
+	// barnstorm and to travel, the visits of its region looked at.
+	void planControls() {
+		struct Before {
+			int cpUsed = 0, targetingCP = 0;
+		};
+		auto before = std::make_shared<Before>();
+		plan.push_back({"the more targeting points button",
+		                [this, before](TmainForm& form) {
+			                const HQ& hq = game().getCurrentPlayer()->getHQ();
+			                *before = {hq.cpUsed, hq.getTargetingCP()};
+			                click(form, form.at("moreTargetingPointsButton"));
+		                },
+		                [this, before](TmainForm&) {
+			                const HQ& hq = game().getCurrentPlayer()->getHQ();
+			                expect(hq.cpUsed == before->cpUsed + 1 &&
+			                           hq.getTargetingCP() == before->targetingCP + 1,
+			                       "a command point spent on targeting by the more button");
+		                }});
+		plan.push_back({"the less targeting points button",
+		                [](TmainForm& form) { click(form, form.at("lessTargetingPointsButton")); },
+		                [this, before](TmainForm&) {
+			                const HQ& hq = game().getCurrentPlayer()->getHQ();
+			                expect(hq.cpUsed == before->cpUsed && hq.getTargetingCP() == before->targetingCP,
+			                       "the targeting command point given back by the less button");
+		                }});
+		// The activity window's first row is barnstorming; the visits button then shows.
+		plan.push_back(openAndClose("pSelectImage", is<TselectPresidentEventForm>, [](gui::Form& window) {
+			auto& activities = static_cast<TselectPresidentEventForm&>(window);
+			click(activities, *activities.activityButtons[0]);
+		}));
+		plan.back().after = [this](TmainForm& form) {
+			expect(form.at("presidentActivityLabel").caption().rfind("Barnstorming", 0) == 0 &&
+			           form.at("barnstormingButton").isShown(),
+			       "the leader barnstorming, with the visits button shown (the activity reads \"" +
+			           form.at("presidentActivityLabel").caption() + "\")");
+		};
+		plan.push_back(openAndClose(
+		    "barnstormingButton",
+		    [](gui::Form& window) {
+			    auto* ridings = dynamic_cast<TridingsForm*>(&window);
+			    return ridings && ridings->displayMode == TridingsForm::kBarnstormingMode;
+		    },
+		    [this](gui::Form& window) {
+			    auto& ridings = static_cast<TridingsForm&>(window);
+			    const Game& running = game();
+			    const int region = running.getCurrentPlayer()->getPresident().getCurrentRegion();
+			    const std::string visits = ridings.visitedProvinceLabel.caption();
+			    expect(
+			        visits.rfind("Times barnstormed in " + running.getCountry().getRegionName(region) + ": ",
+			                     0) == 0,
+			        "the visits of the leader's region (the label reads \"" + visits + "\")");
+			    click(ridings, ridings.doneImage);
+		    }));
+		auto destination = std::make_shared<int>(-1);
+		plan.push_back({"the travel button and a region picked on the map",
+		                [this, destination](TmainForm& form) {
+			                const int here = game().getCurrentPlayer()->getPresident().getCurrentRegion();
+			                *destination = here == 0 ? 1 : 0;
+			                click(form, form.at("pMoveButton"));
+			                clickRegion(form, *destination);
+		                },
+		                [this, destination](TmainForm&) {
+			                expect(game().getCurrentPlayer()->getPresident().getNextRegion() == *destination,
+			                       "the leader's destination picked on the map after the travel button");
+		                }});
+	}
+
+	// The game saved from the options window in the middle of the first party's turn; the saved
+	// figures are kept for the load.
+	void planSave() {
+		plan.push_back({"the options window's Save",
+		                [this](TmainForm& form) {
+			                optionsIntent = OptionsIntent::Save;
+			                awaitedMessages.push_back({"Game saved.", Reply::Ok});
+			                saved = SavedFigures::of(form);
+			                click(form, form.at("optionsButton"));
+		                },
+		                [this](TmainForm&) {
+			                optionsIntent = OptionsIntent::Close;
+			                expect(!savedGame.empty() && awaitedMessages.empty(),
+			                       "the game saved, and \"Game saved.\"");
+			                say("saved " + saved.describe());
+		                }});
+	}
+
+	// A day later, the saved game loaded from the options window stands as it was saved.
+	void planLoad() {
+		plan.push_back({"the options window's Load",
+		                [this](TmainForm& form) {
+			                expect(SavedFigures::of(form).today != saved.today,
+			                       "a later day than the saved one");
+			                optionsIntent = OptionsIntent::Load;
+			                click(form, form.at("optionsButton"));
+		                },
+		                [this](TmainForm& form) {
+			                optionsIntent = OptionsIntent::Close;
+			                const SavedFigures loaded = SavedFigures::of(form);
+			                expect(loaded == saved, "the loaded game as it was saved: " + saved.describe() +
+			                                            " (it stands at " + loaded.describe() + ")");
+			                say("loaded " + loaded.describe());
+		                }});
+	}
+
+	// The turn ended with the done button: with two human parties the screen is covered and the
+	// next party is called. The windows of the next turn belong to the next stage.
+	MainStep doneStep(const std::string& why, std::optional<Stage> next = std::nullopt) {
+		return {why, [this, next](TmainForm& form) {
+			        handOversBefore = handOvers;
+			        if (next) reach(*next);
+			        click(form, form.doneButton);
+		        }};
+	}
+
+	// The second party's own figures on the main window once its turn has begun.
+	void planSecondPartysFigures() {
+		plan.push_back(
+		    {"the second party's figures", [this](TmainForm& form) {
+			     Game& running = game();
+			     const Player& second = *running.getPlayer(humans[1]);
+			     const HQ& hq = second.getHQ();
+			     expect(running.getCurrentPlayerIndex() == humans[1] && handOvers == handOversBefore + 1,
+			            "the second party's turn after one hand-over prompt");
+			     expect(!form.nextPlayerShape.isShown(),
+			            "the hot-seat cover gone in the second party's turn");
+			     expect(secondSummarySeen, "the second party's summary");
+			     expect(form.at("candidateNameLabel").caption() == leaderName(second),
+			            "the second party's leader on the main window");
+			     expect(form.at("cpLabel").caption() ==
+			                std::to_string(hq.cpUsed) + "/" + std::to_string(hq.cpCapacity) + " used",
+			            "the second party's command points on the main window");
+			     say("the second party sees its own figures");
+		     }});
+		plan.push_back(doneStep("the second party's done button", Stage::NextDay));
+	}
+
+	// The two-party scenario: the main window's two-party button, a region picked, its seats
+	// window switched to two-party figures, the graphs window showing them.
+	void planTwoPartyViews() {
+		plan.push_back({"the main window's two-party button",
+		                [](TmainForm& form) { click(form, form.at("twoPartyPreferenceButton")); },
+		                [this](TmainForm& form) {
+			                expect(game().isPreferentialVoting() &&
+			                           form.graphics().mainMapTwoPartyView == 1 &&
+			                           form.graphics().getPollViewKind() == 2,
+			                       "the main window's two-party view switched on");
+		                }});
+		plan.push_back(openAndClose(
+		    "strategyButton", is<TridingsForm>,
+		    [this](gui::Form& window) {
+			    auto& ridings = static_cast<TridingsForm&>(window);
+			    expect(ridings.twoPartyPreferenceButton.isShown(), "the seats window's two-party button");
+			    const int before = main->graphics().seatListTwoPartyView;
+			    click(ridings, ridings.twoPartyPreferenceButton);
+			    expect(main->graphics().seatListTwoPartyView != before,
+			           "the seats window's two-party view switched by its button");
+			    click(ridings, ridings.doneImage);
+		    },
+		    [](TmainForm& form) { clickRegion(form, 0); }));
+		plan.push_back(openAndClose("graphsButton", is<TgraphsForm>, [this](gui::Form& window) {
+			auto& graphs = static_cast<TgraphsForm&>(window);
+			expect(graphs.pollViewKind == 2, "the graphs window drawing two-party figures");
+			click(graphs, graphs.doneImage);
+		}));
+		plan.push_back(doneStep("the done button of the two-party day", Stage::DayAfter));
+	}
+
+	void playTheMainWindow() {
+		if (!main) return;
+		if (pendingCheck) {
+			const std::function<void(TmainForm&)> check = std::move(pendingCheck);
+			pendingCheck = {};
+			check(*main);
+		}
+		if (expectedWindow) fail(expectedWindow->name);
+		if (plan.empty()) planNext();
+		if (plan.empty()) return;
+		MainStep next = std::move(plan.front());
+		plan.pop_front();
+		say("the player uses " + next.name);
+		pendingCheck = next.after;
+		TmainForm* form = main;
+		act([form, next] { next.act(*form); });
+	}
+
+	// What the players do next on the main window, by stage.
+	void planNext() {
+		Game& running = game();
+		switch (stage) {
+		case Stage::FirstTurn:
+			if (firstTurnPlanned) fail("the first party's turn to end");
+			firstTurnPlanned = true;
+			humans[0] = running.getCurrentPlayerIndex();
+			humans[1] = running.getNextHumanPlayer(humans[0]);
+			if (humans[1] == humans[0] || !running.isValidPlayer(humans[1])) fail("two human parties");
+			planCampaignWindows();
+			planControls();
+			planSave();
+			plan.push_back(doneStep("the first party's done button", Stage::SecondParty));
+			return;
+		case Stage::SecondParty:
+			planSecondPartysFigures();
+			return;
+		case Stage::NextDay:
+			if (!loadPlanned) {
+				loadPlanned = true;
+				if (running.getCurrentPlayerIndex() != humans[0] || running.getToday() == saved.today)
+					fail("the first party's turn of the next day");
+				planLoad();
+				return;
+			}
+			reach(Stage::Campaign);
+			[[fallthrough]];
+		case Stage::Campaign:
+			plan.push_back(doneStep("the done button"));
+			return;
+		case Stage::TwoPartyDay:
+			if (twoPartyPlanned) fail("the two-party day to end");
+			twoPartyPlanned = true;
+			planTwoPartyViews();
+			return;
+		case Stage::DayAfter:
+			if (running.getToday() == running.getStartDate()) fail("the next day of the two-party scenario");
+			reach(Stage::Quitting);
+			plan.push_back({"the options window's Quit", [this](TmainForm& form) {
+				                optionsIntent = OptionsIntent::Quit;
+				                awaitedMessages.push_back({"Are you sure you want to quit?", Reply::Yes});
+				                reach(Stage::Finished);
+				                click(form, form.at("optionsButton"));
+			                }});
+			return;
+		default:
+			return;
+		}
+	}
+
+	static inline WholeGame* instance = nullptr;
 	gui::Timer tick;
 	Stage stage = Stage::StartWindow;
 	Clock::time_point stageStarted;
@@ -404,8 +988,16 @@ private:
 	TmainForm* main = nullptr;
 	int pendingActs = 0;
 	int runningActs = 0;
-	size_t visit = 0;
-	bool visiting = false;
+	std::deque<MainStep> plan;
+	std::function<void(TmainForm&)> pendingCheck;
+	std::optional<ExpectedWindow> expectedWindow;
+	std::vector<std::pair<std::string, Reply>> awaitedMessages;
+	OptionsIntent optionsIntent = OptionsIntent::Close;
+	std::string savedGame;
+	SavedFigures saved;
+	int humans[2] = {-1, -1};
+	int handOvers = 0, handOversBefore = 0;
+	bool firstTurnPlanned = false, secondSummarySeen = false, loadPlanned = false, twoPartyPlanned = false;
 	int advertisingStep = 0;
 	std::deque<std::unique_ptr<gui::Timer>> acts;
 };

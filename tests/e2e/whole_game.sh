@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Plays a whole short campaign in the real game program, with its player built in: a private copy
-# of the program folder gets the program and a short scenario made from the test scenario (its
-# election three days after the start), listed first so the scenario window offers it. The program
-# must end by itself, with status 0.
+# Plays a whole short campaign of two human parties, then a day of the two-party scenario, in the
+# real game program, with its players built in: a private copy of the program folder gets the
+# program and a short scenario made from the test scenario (its election three days after the
+# start), listed first so the scenario window offers it. The program must end by itself, with
+# status 0.
 # Usage: whole_game.sh <program folder> <program with the player> <test scenario folder>
 #        <folder of the test scenario's generated pictures, laid out as a program folder>
 set -euo pipefail
@@ -28,8 +29,8 @@ cp -r "$pictures/scenarios/$name"/. "$brief/"
 awk 'day == 1 && /^[0-9]+$/ { n++; if (n == 3) { print "4"; day = 0; next } }
      /election day/ { day = 1; n = 0 }
      { print }' "$scenario/scenario.kvx" >"$brief/scenario.kvx"
-# The player's party (the first) sets itself a goal any result reaches, so that the rating, the
-# winner window and the high scores always follow the count.
+# The first party sets itself a goal any result reaches, so that the rating, the winner window and
+# the high scores always follow the count.
 awk 'goal == 1 { print "0"; goal = 0; next }
      /^@majority_government$/ || /^@percentage$/ { goal = 1 }
      { print }' "$scenario/parties/lantern.txt" >"$brief/parties/lantern.txt"
@@ -40,6 +41,10 @@ if [ -d "$pictures/graphics/scenario-specific" ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
+# Whatever the game writes for its player (options, saved games, high scores) stays in this run.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" \
+	XDG_CACHE_HOME="$work/cache"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME"
 status=0
 timeout 900 "$folder/zelk" || status=$?
 if [ "$status" -ne 0 ]; then

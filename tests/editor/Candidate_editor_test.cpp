@@ -14,6 +14,7 @@
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
+#include "tests/support/Small_screen.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,17 @@ TEST_F(EditorFlow, ClosingTheStartWindowIsNoChoice) {
 	EXPECT_TRUE(editor.startupForm.cancelButton.isVisible());
 }
 
+// Shown on a screen smaller than itself, the editor is centred all the same, its corners off the
+// screen ((400 - 696) / 2, (300 - 474) / 2).
+TEST_F(EditorFlow, TheEditorIsCentredEvenOnASmallerScreen) {
+	SmallScreen screen(400, 300);
+	TcandidateEditorForm editor;
+	answerClose();
+	editor.show();
+	EXPECT_EQ(std::pair(editor.left(), editor.top()), std::pair(-148, -87));
+	editor.hide();
+}
+
 // A load that fails part-way leaves the loaded candidate, its party and its edits as they were.
 TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	TcandidateEditorForm editor;
@@ -312,6 +324,33 @@ TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	EXPECT_EQ(editor.partyFiles[editor.partyIndex], "commonweal.txt");
 	EXPECT_EQ(editor.candidate.lastName, "Penrose");
 	EXPECT_EQ(editor.firstNameEdit.text(), "Zed");
+}
+
+// While the new-candidate notice is up, the window behind it already shows the new party's
+// default candidate, not the one edited before.
+TEST_F(EditorFlow, TheNoticeComesOverTheNewCandidate) {
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal");
+	editor.firstNameEdit.setText("Zed");
+	editor.blurbMemo.clear();
+	editor.blurbMemo.addLine("typed before");
+	std::string party, firstName, blurb;
+	answerClick(editor.startupForm.newCandidateButton);
+	answerChoice(editor.loadForm, kScenario);
+	answerChoice(editor.loadForm, "Freehold League");
+	testhook::answerNext([&](const testhook::ModalRequest& request) {
+		EXPECT_EQ(request.title, "New candidate");
+		party = editor.partyLabel.caption();
+		firstName = editor.firstNameEdit.text();
+		blurb = editor.blurbMemo.text();
+		return testhook::ModalAnswer{kResultOk, ""};
+	});
+	editor.optionsButton.click();
+	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	EXPECT_EQ(party, "Freehold League");
+	EXPECT_NE(firstName, "Zed");
+	EXPECT_EQ(firstName, editor.candidate.firstName);
+	EXPECT_EQ(blurb.find("typed before"), std::string::npos) << blurb;
 }
 
 // A loaded value longer than a field takes when typed is saved whole.

@@ -261,6 +261,23 @@ TEST_F(GameFixture, PolicySpeechesAttackingOthersCostRelationsWhateverTheOutcome
 	}
 }
 
+// A speech backfires one time in ten when it fails, and it fails where its power times ten falls
+// short of a hundred; no other activity backfires.
+TEST_F(GameFixture, TheBackfireChanceOfAnActivityIsThatOfAFailedSpeech) {
+	auto game = build();
+	struct Case {
+		const char* name;
+		int successPower, backfire;
+	};
+	for (const Case& c : {Case{"Policy Speech", 3, 7}, Case{"Policy Speech", 5, 5}, Case{"Policy Speech", 0, 10},
+	                      Case{"Policy Speech", -1, 10}, Case{"Policy Speech", 10, 0}, Case{"Policy Speech", 12, 0},
+	                      Case{"Special", 3, 0}, Case{"Barnstorming", 0, 0}}) {
+		Activity activity = game->createActivity(c.name);
+		activity.successPower = c.successPower;
+		EXPECT_EQ(game->getActivityBackfireChance(activity), c.backfire) << c.name << " " << c.successPower;
+	}
+}
+
 TEST_F(GameFixture, TopicAdvantageWeighsPositionsBonusesAndTheme) {
 	auto game = build();
 	President& own = game->getPlayer(0)->getPresident();

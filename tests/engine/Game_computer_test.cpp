@@ -214,7 +214,7 @@ TEST_F(GameFixture, SpinGoesToTheStoryThatServesTheParty) {
 	}
 }
 
-TEST_F(GameFixture, TheLeadersActivityIsChargedOnceAndRestIsChosenByEnergy) {
+TEST_F(GameFixture, TheLeadersActivityIsChargedTwiceAndRestIsChosenByEnergy) {
 	auto game = established(build());
 	game->startCampaign();
 	Player& player = *game->getPlayer(kSure);
@@ -222,6 +222,9 @@ TEST_F(GameFixture, TheLeadersActivityIsChargedOnceAndRestIsChosenByEnergy) {
 	President& leader = player.getPresident();
 	HQ& hq = player.getHQ();
 	hq.cpCapacity = 20;
+	// The templates' CP; the computer party pays it when choosing and again when scheduling.
+	const std::map<std::string, int> templateCP = {
+	    {"Barnstorming", 1}, {"Policy Speech", 3}, {"Party Fundraiser", 3}, {"Issue Knowledge", 1}, {"Debate Prep", 1}};
 	std::map<std::string, int> chosen;
 	for (int seed = 1; seed <= 60; ++seed) {
 		seedRandom(seed);
@@ -243,7 +246,8 @@ TEST_F(GameFixture, TheLeadersActivityIsChargedOnceAndRestIsChosenByEnergy) {
 			continue;
 		}
 		++chosen[activity->name];
-		EXPECT_EQ(hq.cpUsed, activity->cpCost) << activity->name;
+		ASSERT_EQ(templateCP.count(activity->name), 1u) << activity->name;
+		EXPECT_EQ(hq.cpUsed, 2 * templateCP.at(activity->name)) << activity->name;
 		if (activity->name == "Policy Speech") {
 			EXPECT_GE(activity->focus, 4);
 			EXPECT_TRUE(player.getPolicySpeeches().isSpeechAvailable(activity->focus));

@@ -233,24 +233,57 @@ TEST_F(ElectionFixture, WithoutAMajorityTheWeakestPartyIsDroppedAndItsShareDealt
 		                std::to_string(party));
 }
 
-TEST_F(ElectionFixture, ASeededCountRepeatsItself) {
-	setShares(*game, 1, 1, {100, 200, 300});
-	auto tables = [&] {
-		std::vector<int> cells;
-		for (int region = 0; region < kRegions; ++region)
-			for (int riding = 0; riding < kRidings; ++riding)
-				for (int party = 0; party < 3; ++party) {
-					cells.push_back(game->getRidingResultShare(region, riding, party));
-					cells.push_back(game->getRidingResultVotes(region, riding, party));
-				}
-		return cells;
+// With every share already at 1000 and nobody undecided, the count's only draws are the vote
+// jitter: for each riding and running party in order, a draw of 500 and a draw of 2 (up or down),
+// or a single draw of 500 for a share of 0. At 55% turnout and 10000 voters the factor 0.55 x 0.7
+// x 10000 makes 3850 votes per 1000 of share, and a jitter r moves the votes by r x 0.00385: a share
+// of 700 gives trunc(2695 +- 0.00385 r), 300 gives trunc(1155 +- 0.00385 r), 0 gives
+// trunc(0.00385 r). Replaying the generator from the same seed predicts every riding's votes, and
+// the parties never come near a tie.
+TEST_F(ElectionFixture, TheVotesJitterByTheSeededDrawsRidingByRiding) {
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			setShares(*game, region, riding,
+			          thirdPartyRuns(region, riding) ? std::array{700, 0, 300} : std::array{700, 300, 0});
+	struct Expected {
+		int region, riding, party, votes;
 	};
+	std::vector<Expected> expected;
+	seedRandom(5);
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding) {
+			const bool third = thirdPartyRuns(region, riding);
+			const std::array<int, 3> base{2695, third ? 0 : 1155, third ? 1155 : 0};
+			for (int party = 0; party < 3; ++party) {
+				if (party == 2 && !third) continue;
+				// The jitter in hundred-thousandths of a vote: r x 385.
+				const int jitter = random(500) * 385;
+				int votes = jitter / 100000;
+				if (base[size_t(party)] != 0) {
+					const bool up = random(2) != 0;
+					// Truncation toward zero: a fraction below the base rounds the votes down further.
+					votes = up ? base[size_t(party)] + jitter / 100000
+					           : base[size_t(party)] - (jitter + 99999) / 100000;
+				}
+				expected.push_back({region, riding, party, votes});
+			}
+		}
+	const int drawAfterwards = random(1000000);
+
 	seedRandom(5);
 	game->calculateElectionResults();
-	const std::vector<int> first = tables();
-	seedRandom(5);
-	game->calculateElectionResults();
-	EXPECT_EQ(tables(), first);
+	EXPECT_EQ(random(1000000), drawAfterwards) << "the count draws nothing else";
+	for (const Expected& cell : expected)
+		EXPECT_EQ(game->getRidingResultVotes(cell.region, cell.riding, cell.party), cell.votes)
+		    << cell.region << " " << cell.riding << " " << cell.party;
+	// Party 0 leads everywhere by far; the parties without a candidate get nothing.
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding) {
+			EXPECT_EQ(game->getRidingWinner(region, riding), 0);
+			if (!thirdPartyRuns(region, riding)) {
+				EXPECT_EQ(game->getRidingResultVotes(region, riding, 2), 0);
+			}
+		}
 }
 
 TEST_F(GameFixture, RidingWinnersAndResultsAreReadOnlyInsideTheTables) {

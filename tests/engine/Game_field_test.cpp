@@ -111,16 +111,16 @@ TEST_F(GameFixture, AThemeTopicGivesItsBonusLineOnTheSixthAndTwelfthDay) {
 	EXPECT_EQ(boxes.count(), 0u) << "the empty slots are left alone";
 }
 
-// A topic drawn for an empty theme slot stands in no slot: the party campaigns for itself on it,
+// A topic drawn for an empty theme slot stands in no slot: the party aims it at the first party,
 // without a report.
-TEST_F(GameFixture, AnEmptyThemeSlotLetsThePartySpeakForItself) {
+TEST_F(GameFixture, AnEmptyThemeSlotAimsItsTopicAtTheFirstParty) {
 	auto game = build();
 	Theme fresh;
 	game->getPlayer(1)->getTheme() = fresh;
 	game->getPlayer(1)->getTheme().setIssueForSlot(9, 0);
 	game->getPlayer(1)->getTheme().setWhoForSlot(2, 0);
 	EXPECT_EQ(game->getThemeTarget(1, 9), 2);
-	EXPECT_EQ(game->getThemeTarget(1, 10), 1);
+	EXPECT_EQ(game->getThemeTarget(1, 10), 0);
 	seedRandom(3);
 	for (int day = 0; day < 3; ++day)
 		game->runFootSoldiers();

@@ -261,21 +261,38 @@ TEST_F(GameFixture, ALoweredProfileIsAnnouncedWithItsMomentumChange) {
 	EXPECT_EQ(std::count(profile.getCells(), profile.getCells() + Game::kNumTopics, 1), Game::kNumTopics);
 }
 
+// Each day every one of the 22 topics rolls a 3 percent chance, one draw of 100 each, and the first
+// topic whose roll comes under 3 falls one level. Replaying the draws of each seed by hand names the
+// topic that falls (or none), and the next draw after the day's rolls is the 23rd.
 TEST_F(GameFixture, EveryTopicRollsForALowerProfileEachDay) {
 	auto game = build();
 	RASKintArray& profile = game->getCountry().getIssueProfile();
-	for (int topic = 0; topic < Game::kNumTopics; ++topic)
-		profile.setValue(topic, 1);
-	// Whichever topic wins (or none), the day takes one roll per topic.
-	for (uint64_t seed = 1; seed <= 40; ++seed) {
-		seedRandom(seed);
+	int quiet = 0, lowered = 0, severalWon = 0;
+	for (uint64_t seed = 1; seed <= 400; ++seed) {
 		for (int topic = 0; topic < Game::kNumTopics; ++topic)
-			random(100);
-		const int expected = random(1000000);
+			profile.setValue(topic, 3);
+		seedRandom(seed);
+		int first = -1, successes = 0;
+		for (int topic = 0; topic < Game::kNumTopics; ++topic)
+			if (random(100) < 3) {
+				++successes;
+				if (first < 0) first = topic;
+			}
+		const int next = random(1000000);
 		seedRandom(seed);
 		game->lowerIssueProfile();
-		EXPECT_EQ(random(1000000), expected) << "seed " << seed;
+		EXPECT_EQ(random(1000000), next) << "seed " << seed;
+		for (int topic = 0; topic < Game::kNumTopics; ++topic)
+			EXPECT_EQ(profile.getValue(topic), topic == first ? 2 : 3)
+			    << "seed " << seed << " topic " << topic;
+		quiet += successes == 0;
+		lowered += successes > 0;
+		severalWon += successes > 1;
 	}
+	// The seeds cover a quiet day, a fall, and a day where a later topic also rolled under 3.
+	EXPECT_GT(quiet, 0);
+	EXPECT_GT(lowered, 0);
+	EXPECT_GT(severalWon, 0);
 }
 
 TEST_F(GameFixture, BigMoComesOncePerParty) {
@@ -338,5 +355,5 @@ TEST_F(GameFixture, IssueTargetLabelsNameTheTargetsLeader) {
 	int region = 0;
 	ASSERT_EQ(game->nextPlayer(region), game->getPlayer(0));
 	EXPECT_EQ(game->getIssueTargetLabel(0, 0), "Leadership / Orban");
-	EXPECT_EQ(game->getIssueTargetLabel(2, 5), "Attacking Issue 1 / Kovac");
+	EXPECT_EQ(game->getIssueTargetLabel(2, 5), "Issue 1 / Attacking Kovac");
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/Country.h"
 #include "foundation/Poll_data.h"
+#include "platform/Screen.h"
 #include "tests/mainwindow/Map_windows_fixture.h"
 
 #include <string>
@@ -64,6 +65,16 @@ TEST_F(GraphsWindow, ARegionsSharesArePlottedPollByPoll) {
 		EXPECT_FALSE(window.upImage.isShown());
 		ASSERT_TRUE(window.downImage.isShown());
 		saveWindowPicture(window.backBuffer(), "graphs_region.png");
+		// The hand over the arrows and Done, the normal arrow elsewhere, as in every window.
+		auto cursorOver = [&window](const gui::Placeholder& control) {
+			window.sendMouseMove(control.left + control.width / 2, control.top + control.height / 2);
+			return gui::screenCursor();
+		};
+		EXPECT_EQ(cursorOver(window.downImage), gui::kClickableCursor);
+		EXPECT_EQ(cursorOver(window.graphImage), gui::kNormalCursor);
+		EXPECT_EQ(cursorOver(window.doneImage), gui::kClickableCursor);
+		window.sendMouseMove(5, window.height() - 20);
+		EXPECT_EQ(gui::screenCursor(), gui::kNormalCursor);
 		click(window, window.downImage);
 		EXPECT_EQ(window.getLegendOffset(), 4);
 		EXPECT_EQ(window.nameLabel(0).caption(), game.getPlayer(4)->getPresident().getLastName());

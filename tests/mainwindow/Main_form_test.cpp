@@ -264,6 +264,32 @@ TEST_F(MainWindow, AMissingMapPictureNamesItAndReturnsToTheStart) {
 	EXPECT_FALSE(creatingGameNoticeShown());
 }
 
+// "Creating game ... Please wait." stays up while the campaign starts and the first player is
+// called, and is gone when the first turn's windows open.
+TEST_F(MainWindow, TheCreatingNoticeStaysUpUntilTheFirstPlayerIsCalled) {
+	bool watched = false;
+	form->newGameWatcher = [this, &watched] {
+		watched = true;
+		const Game& game = *form->getGame();
+		EXPECT_TRUE(creatingGameNoticeShown());
+		EXPECT_EQ(game.getPollHistory().size(), 1u) << "the campaign has started: its first poll is taken";
+		EXPECT_GE(game.getCurrentPlayerIndex(), 0) << "the first player is called";
+	};
+	const NewGameChoices choices = twoHumans();
+	form->chooseNewGame = [choices] { return std::optional<NewGameChoices>(choices); };
+	answerStartWindow();
+	bool noticeAtTheFirstWindow = true;
+	gui::testhook::answerNext([&noticeAtTheFirstWindow](const gui::testhook::ModalRequest&) {
+		noticeAtTheFirstWindow = creatingGameNoticeShown();
+		return gui::testhook::ModalAnswer{kResultOk, {}};
+	});
+	form->runStartScreen();
+	ASSERT_NE(form->getGame(), nullptr);
+	EXPECT_TRUE(watched);
+	EXPECT_FALSE(noticeAtTheFirstWindow);
+	EXPECT_FALSE(creatingGameNoticeShown());
+}
+
 // The scenario window belongs to the visit of the start window: the computer difficulty set in it
 // is still set after a Cancel when New Game is chosen again.
 TEST_F(MainWindow, TheDifficultyLastsThroughCancelAndAnotherNewGame) {
@@ -1137,10 +1163,78 @@ TEST_F(MainWindow, HoverHelpFollowsTheMouse) {
 	EXPECT_TRUE(sameMaps(form->mapPicture(), normalMap));
 }
 
+// Buttons that lie over the map take their own clicks: the region under them is not picked, and
+// the region chosen stays chosen.
+TEST_F(MainWindow, ButtonsOverTheMapDoNotPickTheRegionUnderThem) {
+	startGame(twoHumans());
+	const State& region = form->getGame()->getCountry().getRegion(1);
+	form->sendMouseUp(MouseButton::Left, form->mapImage.left + region.getMapX(0), form->mapImage.top + region.getMapY(0));
+	ASSERT_EQ(form->selectedRegion, 1);
+	std::vector<int> helpAsked;
+	auto previousHelp = setHelpHandler([&helpAsked](int context) { helpAsked.push_back(context); });
+	for (const char* name : {"adViewingModeButton", "targetedViewingModeButton", "helpButton"}) {
+		const Placeholder& button = form->at(name);
+		const int x = button.left + button.width / 2, y = button.top + button.height / 2;
+		ASSERT_TRUE(form->mapImage.contains(x, y)) << name << " lies over the map";
+		form->sendMouseMove(x, y);
+		form->sendMouseDown(MouseButton::Left, x, y);
+		form->sendMouseUp(MouseButton::Left, x, y);
+		EXPECT_EQ(form->selectedRegion, 1) << name;
+	}
+	setHelpHandler(previousHelp);
+	// Each button did its own work: the ad view, then the targeting view stuck, and help was asked.
+	EXPECT_EQ(form->stickyView, 3);
+	EXPECT_EQ(helpAsked.size(), 1u);
+}
+
+// The region heading is drawn bold and fitted in bold: every region's heading, with its media
+// group, ends left of the flag.
+TEST_F(MainWindow, TheRegionHeadingEndsLeftOfTheFlag) {
+	startGame(twoHumans());
+	const Placeholder& heading = form->at("regionLabel");
+	ASSERT_TRUE(heading.font.bold);
+	const int room = form->at("flag_TSh").left - heading.left - 4;
+	const Country& country = form->getGame()->getCountry();
+	bool shortened = false;
+	for (int r = 0; r < country.getNumRegions(); ++r) {
+		const State& region = country.getRegion(r);
+		form->sendMouseUp(MouseButton::Left, form->mapImage.left + region.getMapX(0),
+		                  form->mapImage.top + region.getMapY(0));
+		ASSERT_EQ(form->selectedRegion, r);
+		EXPECT_LE(textWidth(heading.font, heading.caption()), room) << heading.caption();
+		shortened |= heading.caption().ends_with("...");
+	}
+	EXPECT_TRUE(shortened) << "no heading of this scenario is too long for the room";
+}
+
+// A button whose click opens a modal window has lost the mouse to it: back from the window, it is
+// drawn as a button without the mouse over it.
+TEST_F(MainWindow, AButtonLeftForAModalWindowLosesItsHighlight) {
+	startGame(twoHumans());
+	const Placeholder& options = form->at("optionsButton");
+	auto picture = [this, &options] {
+		std::vector<Colour> pixels;
+		for (int y = options.top; y < options.top + options.height; ++y)
+			for (int x = options.left; x < options.left + options.width; ++x)
+				pixels.push_back(form->backBuffer().pixel(x, y));
+		return pixels;
+	};
+	form->sendMouseMove(300, 590);
+	const std::vector<Colour> idle = picture();
+	const int x = options.left + 5, y = options.top + 5;
+	form->sendMouseMove(x, y);
+	ASSERT_NE(picture(), idle) << "the button shows the mouse over it";
+	testhook::answerNext(kResultCancel);
+	form->sendMouseDown(MouseButton::Left, x, y);
+	form->sendMouseUp(MouseButton::Left, x, y);
+	EXPECT_EQ(picture(), idle);
+}
+
 // The two-party view counts the seat box from the two-party projection of the current party's poll:
 // each party's ridings with the majority mark, the most-ridings mark of a region, the ridings left
 // too close, the total and the projected changes; the undecided row is cut from tenths and shows
-// its change.
+// its change. The poll gives every riding two parties and nothing to transfer, so a riding goes to
+// the party ahead by 4 points or more and is too close at a lead of 3 or a tie.
 TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
 	NewGameChoices choices = defaultNewGameChoices("orvandel/");
 	for (std::string& type : choices.slotTypes)
@@ -1151,52 +1245,110 @@ TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
 	startGame(choices);
 	Game& game = *form->getGame();
 	ASSERT_TRUE(game.isPreferentialVoting());
+	ASSERT_GE(game.getNumPlayers(), 3);
 	const Country& country = game.getCountry();
-	const int us = game.getCurrentPlayerIndex();
 	const int regions = game.getNumRegions();
-	const PollData& poll = game.getCurrentPlayer()->getOwnPoll();
+	PollData& poll = game.getCurrentPlayer()->getOwnPoll();
+	// Riding k of every region, by k mod 5: the two parties' figures and the party it goes to.
+	struct Riding {
+		int first, second, winner;
+	};
+	const Riding pattern[] = {{46, 42, 0}, {30, 50, 1}, {45, 42, -1}, {40, 40, -1}, {60, 10, 0}};
+	std::vector<std::array<int, 2>> won(size_t(regions), {0, 0});
+	int allRidings = 0;
+	for (int region = 0; region < regions; ++region)
+		for (int riding = 0; riding < country.getNumRidingsInRegion(region); ++riding) {
+			const Riding& figures = pattern[riding % 5];
+			for (int party = 0; party < game.getNumPlayers(); ++party) {
+				poll.setRidingCell(region, riding, party, 0,
+				                   party == 0   ? figures.first
+				                   : party == 1 ? figures.second
+				                                : 0);
+				poll.setRidingCell(region, riding, party, 1, 0);
+			}
+			if (figures.winner >= 0) ++won[size_t(region)][size_t(figures.winner)];
+			++allRidings;
+		}
+	// Projected changes of party p: p - 1 in every region; undecided 157 tenths, changed by 3 down,
+	// in every region and in the whole country's row.
+	for (int area = 0; area <= regions; ++area) {
+		for (int party = 0; area < regions && party < game.getNumPlayers(); ++party)
+			poll.setProjectedSeatsChange(area, party, party - 1);
+		RidingRecord row = poll.getRegionRow(area);
+		row[riding_record::kUndecided] = 157;
+		poll.setRegionRow(area, row);
+		RidingRecord change{};
+		change[riding_record::kUndecided] = -3;
+		poll.setTwoPartyRowChange(area, change);
+	}
+
+	auto signedText = [](int change) {
+		return change > 0    ? "+" + std::to_string(change)
+		       : change == 0 ? std::string("+-")
+		                     : std::to_string(change);
+	};
 	form->graphics().mainMapTwoPartyView = 1;
 	const char* const seatLabels[] = {"numElectVotes1stLabel", "numElectVotes2ndLabel", "numElectVotes3rdLabel",
 	                                  "numElectVotes4thLabel"};
 	const char* const changeLabels[] = {"changeElectVotes1stLabel", "changeElectVotes2ndLabel",
 	                                    "changeElectVotes3rdLabel", "changeElectVotes4thLabel"};
-	for (const int area : {0, regions}) {
+	// The first region, one whose parties tie for the most ridings if there is one, and the country.
+	std::vector<int> areas{0};
+	for (int region = 1; region < regions; ++region)
+		if (won[size_t(region)][0] == won[size_t(region)][1]) {
+			areas.push_back(region);
+			break;
+		}
+	areas.push_back(regions);
+	for (const int area : areas) {
 		SCOPED_TRACE(area);
 		const bool region = area < regions;
 		form->selectedRegion = area;
 		form->updatePanels();
-		std::vector<int> mostRidings;
-		if (region) {
-			std::vector<int> shares;
-			game.getRegionalPollShares(us, shares, area);
-			game.getRegionLeaders(area, shares, us, true, mostRidings);
-		}
-		int counted = 0;
-		for (int party = 0; party < game.getNumPlayers(); ++party) {
-			int ridings = 0;
-			for (int r = region ? area : 0; r < (region ? area + 1 : regions); ++r)
-				ridings += game.getNumProjectedRidingsWon(r, us, party);
-			counted += ridings;
-			if (party >= 4) continue;
-			std::string seats = std::to_string(ridings) + (ridings >= country.getMajority() ? " *" : "");
-			if (region && mostRidings[size_t(party)] == 1) seats += " *";
+		std::array<int, 2> counts{0, 0};
+		for (int r = region ? area : 0; r < (region ? area + 1 : regions); ++r)
+			for (int party = 0; party < 2; ++party)
+				counts[size_t(party)] += won[size_t(r)][size_t(party)];
+		const int ridings = region ? country.getNumRidingsInRegion(area) : allRidings;
+		for (int party = 0; party < std::min(4, game.getNumPlayers()); ++party) {
+			const int count = party < 2 ? counts[size_t(party)] : 0;
+			std::string seats = std::to_string(count) + (count >= country.getMajority() ? " *" : "");
+			// Every party with the most ridings of the region is marked.
+			if (region && count == std::max(counts[0], counts[1])) seats += " *";
 			EXPECT_EQ(form->at(seatLabels[party]).caption(), seats) << party;
-			const int change = region ? poll.getProjectedSeatsChange(area, party)
-			                          : poll.getNationalProjectedSeatsChange(party, regions);
-			EXPECT_EQ(form->at(changeLabels[party]).caption(), formatSignedChange(change, false, "")) << party;
+			EXPECT_EQ(form->at(changeLabels[party]).caption(),
+			          signedText(region ? party - 1 : regions * (party - 1)))
+			    << party;
 		}
-		const int ridings = region ? country.getNumRidingsInRegion(area) : country.getFirstRidingOfRegion(regions);
-		EXPECT_EQ(form->at("numElectVotesTooCloseLabel").caption(), std::to_string(ridings - counted));
+		EXPECT_EQ(form->at("numElectVotesTooCloseLabel").caption(),
+		          std::to_string(ridings - counts[0] - counts[1]));
 		EXPECT_EQ(form->at("numConstituenciesTotalLabel").caption(), std::to_string(ridings) + " total");
-		EXPECT_EQ(form->at("numRegionalPercentageUndecidedLabel").caption(),
-		          std::to_string(poll.getRegionRow(area)[riding_record::kUndecided] / 10) + "%");
-		EXPECT_EQ(form->at("changeRegionalPercentageUndecidedLabel").caption(),
-		          formatSignedChange(poll.getTwoPartyRowChange(area)[riding_record::kUndecided], false, ""));
+		// The bar beside the box shares out the same ridings: each party's colour as tall as its
+		// part of the 154 pixels (rounded), from the top in party order.
+		form->redraw();
+		const Placeholder& box = form->at("evButton");
+		const int barX = box.left - 4, barTop = box.top + box.height / 2 - 77;
+		int from = barTop;
+		for (int party = 0; party < 2; ++party) {
+			if (counts[size_t(party)] == 0) continue;
+			const int height = int(std::lround(154.0 * counts[size_t(party)] / ridings));
+			if (height >= 2) {
+				EXPECT_EQ(form->backBuffer().pixel(barX, from + 1), Colour(game.getPlayer(party)->mainColour))
+				    << party;
+				EXPECT_EQ(form->backBuffer().pixel(barX, from + height - 2), Colour(game.getPlayer(party)->mainColour))
+				    << party;
+			}
+			from += height;
+		}
+		EXPECT_EQ(form->at("numRegionalPercentageUndecidedLabel").caption(), "15%");
+		EXPECT_EQ(form->at("changeRegionalPercentageUndecidedLabel").caption(), "-3");
 	}
 }
 
 // The targeting view writes under each region label the targeted ridings the party is projected to
-// win, then those it is not; a region where it wins every targeted riding shows both figures.
+// win, two spaces, those it is not, and the ridings still being targeted in brackets; the line is
+// centred under the label in the map's font. Every riding of the first region but one is targeted,
+// the last one is still being targeted.
 TEST_F(MainWindow, TheTargetingViewSetsTheTargetedRidingsWonApart) {
 	startGame(twoHumans());
 	Game& game = *form->getGame();
@@ -1204,33 +1356,60 @@ TEST_F(MainWindow, TheTargetingViewSetsTheTargetedRidingsWonApart) {
 	const int them = us == 0 ? 1 : 0;
 	const int region = 0;
 	const int ridings = game.getCountry().getNumRidings(region);
-	ASSERT_GT(ridings, 0);
+	ASSERT_GT(ridings, 1);
 	HQ& hq = game.getCurrentPlayer()->getHQ();
 	for (int riding = 0; riding < ridings; ++riding)
-		hq.targeting[size_t(region)][size_t(riding)] = 1;
+		hq.targeting[size_t(region)][size_t(riding)] = riding + 1 < ridings ? 1 : -1;
+	const int targeted = ridings - 1;
 	form->stickyView = 3;
 	const State& state = game.getCountry().getRegion(region);
-	const int x0 = form->mapImage.left + state.getLabelX(), y0 = form->mapImage.top + state.getLabelY();
-	// White text pixels around the label, where the figures are written.
-	auto figuresDrawn = [&](int winner) {
+	// The map's labels are written in a new canvas's font.
+	const Font mapFont = Bitmap(1, 1).canvas().font;
+	// Every pixel of the texts as the rule places them, in white, must be white on the screen.
+	auto shows = [&](const std::vector<std::string>& texts) {
+		std::string line;
+		for (const std::string& text : texts)
+			line += text;
+		const int labelWidth = textWidth(mapFont, state.getLabel());
+		int x = state.getLabelX() + labelWidth / 2 - textWidth(mapFont, line + " ") / 2;
+		const int y = state.getLabelY() + textHeight(mapFont, state.getLabel()) - 1;
+		Bitmap reference(form->mapPicture().width(), form->mapPicture().height(), kBlack);
+		Canvas& canvas = reference.canvas();
+		canvas.font = mapFont;
+		canvas.font.colour = kWhite;
+		canvas.brush.style = BrushStyle::Clear;
+		for (const std::string& text : texts) {
+			canvas.textOut(x, y, text);
+			x += textWidth(mapFont, text);
+		}
+		int white = 0, shown = 0;
+		for (int py = 0; py < reference.height(); ++py)
+			for (int px = 0; px < reference.width(); ++px)
+				if (reference.pixel(px, py) == kWhite) {
+					++white;
+					shown +=
+					    form->backBuffer().pixel(form->mapImage.left + px, form->mapImage.top + py) == kWhite;
+				}
+		return white > 0 && shown == white;
+	};
+	auto projectWinner = [&](int winner) {
 		PollData& poll = game.getCurrentPlayer()->getOwnPoll();
 		for (int riding = 0; riding < ridings; ++riding)
 			for (int party = 0; party < game.getNumPlayers(); ++party) {
 				poll.setRidingCell(region, riding, party, 0, party == winner ? 80 : 2);
 				poll.setRidingCell(region, riding, party, 1, 0);
 			}
-		EXPECT_EQ(game.getNumTargetedRidingsNotWon(us, region, false), winner == us ? 0 : ridings);
 		form->redrawMap();
-		int white = 0;
-		for (int y = y0; y < y0 + 32; ++y)
-			for (int x = x0 - 40; x < x0 + 80; ++x)
-				white += form->backBuffer().pixel(x, y) == kWhite;
-		return white;
 	};
-	// Lost everywhere: only the ridings still to win. Won everywhere: the ridings won, then "0".
-	const int lost = figuresDrawn(them);
-	const int won = figuresDrawn(us);
-	EXPECT_GT(won, lost);
+	const std::string all = std::to_string(targeted);
+	// Lost everywhere: no ridings won, all targeted ones still to win.
+	projectWinner(them);
+	EXPECT_TRUE(shows({all, " (1)"}));
+	EXPECT_FALSE(shows({all + "  ", "0", " (1)"}));
+	// Won everywhere: the ridings won, then none left to win.
+	projectWinner(us);
+	EXPECT_TRUE(shows({all + "  ", "0", " (1)"}));
+	EXPECT_FALSE(shows({all, " (1)"}));
 }
 
 TEST_F(MainWindow, TheLocationRaceAndTotalLabelsStandWhereTheLayoutPutsThem) {
@@ -1357,4 +1536,18 @@ TEST_F(MainWindow, TheActivityPanelShowsTheChanceOfNewsAndThePower) {
 	EXPECT_EQ(form->at("presidentActivityFocusLabel").caption(), "Uses Theme");
 	form->drawScreen();
 	saveWindowPicture(form->backBuffer(), "main_window_barnstorming.png");
+
+	// An activity of another kind names its topic and its target; aimed at a rival, it attacks and
+	// tells its chance of backfiring, none for an activity that cannot backfire.
+	player.setPresidentActivity(game.createActivity("Special"), own, nullptr);
+	Activity& special = *player.getPresident().getActivity();
+	special.focus = 5;
+	form->updatePanels();
+	EXPECT_EQ(form->at("presidentActivityFocusLabel").caption(),
+	          game.getIssueName(5) + " / " + player.getPresident().getLastName());
+	special.target = rival;
+	form->updatePanels();
+	EXPECT_EQ(form->at("presidentActivityFocusLabel").caption(),
+	          game.getIssueName(5) + " / Attacking " + game.getPlayer(rival)->getPresident().getLastName() +
+	              " (0% backfire)");
 }

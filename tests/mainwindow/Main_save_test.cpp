@@ -8,6 +8,7 @@
 #include "engine/Save_game.h"
 #include "foundation/Line_list.h"
 #include "foundation/Money_scale.h"
+#include "platform/Screen.h"
 #include "shell/Options_form.h"
 #include "tests/mainwindow/Main_window_fixture.h"
 #include "tests/support/Program_scenarios.h"
@@ -99,7 +100,7 @@ TEST_F(SaveAndLoad, TheOptionsSaveAndLoadTheGameWithTheWindowFields) {
 	form->at("optionsButton").onClick();
 	EXPECT_EQ(dialog.kind, testhook::ModalKind::SaveFile);
 	EXPECT_EQ(dialog.title, "Save Game As");
-	EXPECT_EQ(dialog.filter, "Votarion Save Game|*.sav");
+	EXPECT_EQ(dialog.filter, "Saved games|*.sav");
 	EXPECT_EQ(std::filesystem::path(dialog.defaultName).filename(), "caldrix.sav");
 	EXPECT_EQ(std::filesystem::path(dialog.defaultName).parent_path().filename(), "savegames");
 	EXPECT_EQ(messages, std::vector<std::string>{"Game saved."});
@@ -291,4 +292,42 @@ TEST_F(SaveAndLoad, AFailedSaveSaysSoAndNeverGameSaved) {
 	form->saveGame();
 	EXPECT_TRUE(messages.empty());
 	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+// Saving and loading show the wait cursor while the file is written or read, and the cursor shown
+// before is back when the outcome is told, a failed load's box included.
+TEST_F(SaveAndLoad, TheWaitCursorShowsWhileAGameIsSavedOrLoaded) {
+	TempDir dir;
+	startGame(twoHumans());
+	const std::string file = dir.file("waiting.sav");
+	int cursorAtTheOutcome = 0;
+	auto answerTheOutcome = [&cursorAtTheOutcome] {
+		testhook::answerNext([&cursorAtTheOutcome](const testhook::ModalRequest&) {
+			cursorAtTheOutcome = screenCursor();
+			return testhook::ModalAnswer{kResultOk, {}};
+		});
+	};
+	const std::vector<int> waitedOnce{kWaitCursor, kNormalCursor};
+
+	setScreenCursor(kNormalCursor);
+	testhook::clearCursorLog();
+	testhook::answerNextFile(file);
+	answerTheOutcome();
+	form->saveGame();
+	EXPECT_EQ(testhook::cursorLog(), waitedOnce) << "saving";
+	EXPECT_EQ(cursorAtTheOutcome, kNormalCursor) << "Game saved.";
+
+	testhook::clearCursorLog();
+	testhook::answerNextFile(file);
+	EXPECT_EQ(form->loadGame(), 1);
+	EXPECT_EQ(testhook::cursorLog(), waitedOnce) << "loading";
+	EXPECT_EQ(screenCursor(), kNormalCursor);
+
+	testhook::clearCursorLog();
+	testhook::answerNextFile(dir.file("missing.sav"));
+	cursorAtTheOutcome = 0;
+	answerTheOutcome();
+	EXPECT_EQ(form->loadGame(), 0);
+	EXPECT_EQ(testhook::cursorLog(), waitedOnce) << "a failed load";
+	EXPECT_EQ(cursorAtTheOutcome, kNormalCursor) << "the failed load's box";
 }

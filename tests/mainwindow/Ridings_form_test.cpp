@@ -419,6 +419,43 @@ TEST_F(RidingsWindow, TheTwoPartyViewShowsTwoPartyShares) {
 	EXPECT_EQ(form->graphics().seatListTwoPartyView, 0);
 }
 
+// In the two-party view a seat's gain goes to its two-party leader, the party its marker stands
+// beside, in every region of Orvandel.
+TEST_F(RidingsWindow, TheTwoPartyViewJudgesGainsByTheTwoPartyLeader) {
+	Game& game = startScenario("orvandel/");
+	const PollData& poll = us().getOwnPoll();
+	int differing = 0;
+	for (int region = 0; region < game.getCountry().getNumRegions(); ++region) {
+		selectRegion(region);
+		const Electorate& electorate = game.getCountry().getElectorate(region);
+		openThrough<TridingsForm>("strategyButton", [&](TridingsForm& window) {
+			if (form->graphics().seatListTwoPartyView == 0) click(window, window.twoPartyPreferenceButton);
+			const int pages = (electorate.getNumRidings() + 3) / 4;
+			for (int page = 0; page < pages; ++page) {
+				for (int r = 0; r < TridingsForm::kRows; ++r) {
+					const int seat = window.seatOfRow(r);
+					if (seat < 0) continue;
+					const int leader = poll.getTwoPartyRidingLeader(region, seat);
+					const bool gain = leader >= 0 &&
+					                  isSeatGain(game.getPreviousElection(), electorate.getRidingName(seat),
+					                             game.getPlayer(leader)->getPresident().getPartyName());
+					const gui::Placeholder& label = window.row("SeatGainLabel", r);
+					EXPECT_EQ(label.caption(), gain ? game.getPlayer(leader)->abbreviation + " gain" : "") << seat;
+					if (gain) {
+						EXPECT_EQ(label.font.colour, gui::Colour(game.getPlayer(leader)->mainColour));
+						differing += leader != poll.getRidingLeader(region, seat);
+					}
+					const int marked = window.markedLine(r);
+					if (gain && marked >= 0) EXPECT_EQ(marked + window.partyOffsets[size_t(r)], leader) << seat;
+				}
+				window.nextRidingsButtonClick();
+			}
+			click(window, window.doneImage);
+		});
+	}
+	EXPECT_GT(differing, 0) << "no seat tells the two views apart";
+}
+
 // After the count, the election night's Details opens the region's seats with the actual shares
 // and winners, nothing to toggle and no targeting footer.
 TEST_F(RidingsWindow, ElectionNightDetailsShowTheResults) {
@@ -438,18 +475,29 @@ TEST_F(RidingsWindow, ElectionNightDetailsShowTheResults) {
 			EXPECT_FALSE(ridings->targetingPointsLabel.isShown());
 			EXPECT_FALSE(ridings->targetingInfoLabel.isShown());
 			const Electorate& electorate = game.getCountry().getElectorate(shownRegion);
+			// The first page lists as many of the region's seats as it has rows, each party's line
+			// with its share of the count (per mille, shown in whole percent) where it has a candidate.
+			const int seats = std::min(TridingsForm::kRows, electorate.getNumRidings());
+			EXPECT_GT(seats, 0);
 			for (int r = 0; r < TridingsForm::kRows; ++r) {
 				const int seat = ridings->seatOfRow(r);
 				for (const char* control : {"targetingButton", "checkmarkButton", "footsoldierButton", "barnstormingButton"})
 					EXPECT_FALSE(ridings->row(control, r).isShown()) << control;
 				EXPECT_FALSE(ridings->line("partyNameLabel", r, TridingsForm::kLines).isShown());
+				EXPECT_EQ(seat >= 0, r < seats) << r;
 				if (seat < 0) continue;
 				EXPECT_EQ(ridings->markedLine(r), expectedMarkerLine(*ridings, r));
-				for (int j = 0; j < TridingsForm::kLines; ++j) {
-					const std::string& caption = ridings->line("partyPercentage", r, j).caption();
-					if (caption.empty()) continue;
-					EXPECT_EQ(caption, std::to_string(electorate.getRidingPercentage(j, seat)) + "%");
+				int shown = 0;
+				for (int j = 0; j < std::min(TridingsForm::kLines, game.getNumPlayers()); ++j) {
+					const std::string& name = game.getPlayer(j)->getPresident().getPartyName();
+					const std::string expected =
+					    electorate.isPartyRunningInRiding(name, seat)
+					        ? std::to_string(game.getRidingResultShare(shownRegion, seat, j) / 10) + "%"
+					        : "";
+					EXPECT_EQ(ridings->line("partyPercentage", r, j).caption(), expected) << r << " " << j;
+					shown += !expected.empty();
 				}
+				EXPECT_GT(shown, 0) << r;
 			}
 			saveWindowPicture(ridings->backBuffer(), "ridings_results.png");
 			ridings->doneImageClick();

@@ -144,6 +144,22 @@ TEST(Controls, KeepTheirValuesAndCallHandlersOnlyForTheUser) {
 	sound.onClick = [&] { ++changes; };
 	sound.setColour(0x400000);
 	EXPECT_EQ(form.snapshot().pixel(31 + 100, 240 + 2), 0x400000u);
+	// The box shows in both states: white inside, with a black tick only when checked.
+	auto boxPixels = [&form](Colour colour) {
+		const Bitmap shot = form.snapshot();
+		int count = 0;
+		for (int y = 240; y < 240 + 17; ++y)
+			for (int x = 31; x < 31 + 18; ++x)
+				count += shot.pixel(x, y) == colour;
+		return count;
+	};
+	sound.setChecked(false);
+	EXPECT_GE(boxPixels(kWhite), 9 * 9);
+	const int blackUnchecked = boxPixels(kBlack);
+	sound.setChecked(true);
+	EXPECT_GE(boxPixels(kWhite), 9 * 9 - 21);
+	EXPECT_GE(boxPixels(kBlack), blackUnchecked + 15);
+	sound.setChecked(false);
 	sound.setChecked(true);
 	EXPECT_EQ(changes, 0);
 	sound.sendClick(5, 8);

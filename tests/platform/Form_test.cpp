@@ -229,6 +229,73 @@ TEST_F(Forms, MouseHandlersGetButtonAndPosition) {
 	form.hide();
 }
 
+// A window with one control it draws itself (a button over its picture, 40..125 by 30..53): the
+// control's clicks are its own, and the window hears of the mouse leaving.
+class OverlayForm : public Form {
+public:
+	OverlayForm() : Form(200, 100) {}
+	std::vector<std::string> events;
+
+protected:
+	bool FormControlAt(int x, int y) override { return 40 < x && x < 125 && 30 < y && y < 53; }
+	void FormControlClick(MouseButton, int x, int y) override {
+		events.push_back("control " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void FormMouseDown(MouseButton, int x, int y) override {
+		events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void FormMouseMove(int x, int y) override { events.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
+	void FormMouseUp(MouseButton, int x, int y) override {
+		events.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void FormMouseLeave() override { events.push_back("leave"); }
+};
+
+TEST_F(Forms, AControlTakesItsOwnClicksAndTheFormNeverSeesThem) {
+	using Events = std::vector<std::string>;
+	OverlayForm form;
+	form.show();
+	struct Step {
+		bool press;
+		int pressX, pressY, releaseX, releaseY;
+		Events expected;
+	};
+	const Step steps[] = {
+	    // A click on the control: the control's alone.
+	    {true, 50, 40, 60, 45, {"control 60,45"}},
+	    // Pressed on the control and let go beside it: nobody clicks.
+	    {true, 50, 40, 150, 80, {}},
+	    // Pressed beside it (a drag by the title strip) and let go over it: the form's press ends there.
+	    {true, 10, 5, 60, 45, {"down 10,5", "up 60,45"}},
+	    {true, 10, 5, 150, 80, {"down 10,5", "up 150,80"}},
+	    // A release without a press goes where it lands.
+	    {false, 0, 0, 60, 45, {"control 60,45"}},
+	    {false, 0, 0, 150, 80, {"up 150,80"}},
+	    // The edge belongs to the window.
+	    {true, 40, 40, 40, 40, {"down 40,40", "up 40,40"}},
+	};
+	for (const Step& step : steps) {
+		form.events.clear();
+		if (step.press) form.sendMouseDown(MouseButton::Left, step.pressX, step.pressY);
+		form.sendMouseUp(MouseButton::Left, step.releaseX, step.releaseY);
+		EXPECT_EQ(form.events, step.expected) << step.pressX << "," << step.pressY << " to " << step.releaseX << ","
+		                                      << step.releaseY;
+	}
+	// Moves still reach the window, for its hover.
+	form.events.clear();
+	form.sendMouseMove(60, 45);
+	EXPECT_EQ(form.events, Events{"move 60,45"});
+
+	// A modal window that comes over it takes the mouse from it, and only from the windows under it.
+	form.events.clear();
+	OverlayForm modal;
+	testhook::answerNext(kResultOk);
+	modal.showModal();
+	EXPECT_EQ(form.events, Events{"leave"});
+	EXPECT_EQ(modal.events, Events{});
+	form.hide();
+}
+
 TEST_F(Forms, OctagonRegionCutsTheCorners) {
 	TestForm form;
 	int w = form.width(), h = form.height();

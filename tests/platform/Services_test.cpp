@@ -51,12 +51,12 @@ TEST_F(Services, FileDialogsAnswerFromTheTestHook) {
 		seen = request;
 		return testhook::ModalAnswer{1, "savegames/spring.sav"};
 	});
-	FileDialog dialog{"Save Game", "savegames", "Votarion Save Game|*.sav", "campaign.sav"};
+	FileDialog dialog{"Save Game", "savegames", "Saved games|*.sav", "campaign.sav"};
 	EXPECT_EQ(saveFileDialog(dialog), "savegames/spring.sav");
 	EXPECT_EQ(seen.kind, testhook::ModalKind::SaveFile);
 	EXPECT_EQ(seen.title, "Save Game");
 	EXPECT_EQ(seen.folder, "savegames");
-	EXPECT_EQ(seen.filter, "Votarion Save Game|*.sav");
+	EXPECT_EQ(seen.filter, "Saved games|*.sav");
 	EXPECT_EQ(seen.defaultName, "campaign.sav");
 
 	testhook::answerNextFile("portraits/leader.bmp");
@@ -65,6 +65,26 @@ TEST_F(Services, FileDialogsAnswerFromTheTestHook) {
 	EXPECT_EQ(openFileDialog({"Load Portrait"}), "");
 	// Nobody to answer on a screenless machine: no file, rather than a hang.
 	EXPECT_EQ(openFileDialog({"Load Portrait"}), "");
+}
+
+// A file is named by the filter that takes it, never by another program's type for its extension.
+TEST_F(Services, FileDialogsNameFilesByTheirFilter) {
+	struct Case {
+		const char* filter;
+		const char* file;
+		const char* type;
+	};
+	const Case cases[] = {
+	    {"Saved games|*.sav", "spring.sav", "Saved games"},
+	    {"Saved games|*.sav", "SPRING.SAV", "Saved games"},
+	    {"Saved games|*.sav", "spring.sav.bak", ""},
+	    {"Pictures|*.bmp;*.jpg|Bitmaps|*.bmp", "leader.jpg", "Pictures"},
+	    {"Saved games|*.sav|All files|*.*", "notes.txt", ""},
+	    {"All files|*", "notes.txt", ""},
+	    {"", "spring.sav", ""},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(fileTypeName(c.filter, c.file), c.type) << c.filter << " " << c.file;
 }
 
 namespace {

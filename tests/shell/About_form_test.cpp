@@ -18,6 +18,8 @@ protected:
 
 TEST_F(AboutWindow, OnlyTheDonePictureClosesIt) {
 	TaboutForm form;
+	// Named as the game names itself in its title bar and notices.
+	EXPECT_EQ(form.caption(), "About Votarion");
 	form.show();
 	form.close();
 	EXPECT_TRUE(form.isVisible()) << "closed by the system's close command";

@@ -131,6 +131,16 @@ TEST(DrawingFunctions, FitTextToWidthShortensOnlyWhatIsTooWide) {
 		EXPECT_EQ(title.compare(0, fitted.size() - 2, fitted, 0, fitted.size() - 2), 0);
 	}
 	EXPECT_EQ(fitTextToWidth(title, "..", 1, "Arial", 12), "..");
+
+	// Bold is wider than regular: text that fits in the regular weight is shortened for bold.
+	Font bold{"Arial", 12};
+	bold.bold = true;
+	const int regularWidth = textWidth(Font{"Arial", 12}, title);
+	ASSERT_GT(textWidth(bold, title), regularWidth);
+	const std::string fitted = fitTextToWidth(title, "..", regularWidth, bold);
+	EXPECT_LE(textWidth(bold, fitted), regularWidth);
+	EXPECT_EQ(fitted.substr(fitted.size() - 2), "..");
+	EXPECT_EQ(fitTextToWidth(title, "..", textWidth(bold, title), bold), title);
 }
 
 TEST(DrawingFunctions, BarsAndRatingBars) {

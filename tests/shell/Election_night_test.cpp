@@ -8,6 +8,7 @@
 #include "shell/Election_form.h"
 #include "shell/New_game_defaults.h"
 #include "shell/Winner_form.h"
+#include "tests/support/Small_screen.h"
 #include "tests/shell/Shell_fixture.h"
 
 #include <cstdint>
@@ -174,6 +175,16 @@ TEST_F(WinnerWindow, TheLadderClimbsToTheRating) {
 	EXPECT_EQ(form->modalResult(), kResultOk);
 }
 
+// On a screen smaller than the window, the window is centred all the same, partly off the screen
+// (400 / 2 - 652 / 2, 300 / 2 - 511 / 2), not held at the screen's top left corner.
+TEST_F(WinnerWindow, IsCentredEvenOnASmallerScreen) {
+	SmallScreen screen(400, 300);
+	form->setResult(40, false, "A B", 0, 0, false, false, false);
+	form->show();
+	EXPECT_EQ(std::pair(form->left(), form->top()), std::pair(-126, -105));
+	form->hide();
+}
+
 // Once every region is in, "Details." and a right-click on the map hand the region on show to the
 // main window's seats window; a left-click only shows the region, and before the end nothing opens.
 TEST_F(ShellTest, TheNightsDetailsOpenTheRegionsSeats) {
@@ -204,6 +215,51 @@ TEST_F(ShellTest, TheNightsDetailsOpenTheRegionsSeats) {
 		return testhook::ModalAnswer{kResultCancel, ""};
 	});
 	night.showModal();
+}
+
+// Each column's vote total, at the most votes a party can have in a shipped scenario (every voter
+// of the country), fits between its portrait and the next one, inside the party panel and clear of
+// the scroll arrows.
+TEST_F(ShellTest, TheLargestVoteTotalFitsItsColumn) {
+	struct Box {
+		int left, top, right, bottom;
+		bool meets(const Box& other) const {
+			return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+		}
+	};
+	auto boxOf = [](const Placeholder& control) {
+		return Box{control.left, control.top, control.left + control.width, control.top + control.height};
+	};
+	for (const char* scenario : {"calvennia/", "orvandel/"}) {
+		std::unique_ptr<Game> game = NewGameInitializer::buildGame(defaultNewGameChoices(scenario));
+		ASSERT_NE(game, nullptr) << scenario;
+		const Country& country = game->getCountry();
+		int64_t everyone = 0;
+		for (int region = 0; region < country.getNumRegions(); ++region)
+			for (int riding = 0; riding < country.getNumRidingsInRegion(region); ++riding)
+				everyone += int64_t(country.getRidingPopulation(region, riding));
+		// Written out by hand: thousands separated by commas, in brackets.
+		std::string digits = std::to_string(everyone), grouped;
+		for (size_t i = 0; i < digits.size(); ++i) {
+			if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+			grouped += digits[i];
+		}
+		const std::string largest = "(" + grouped + ")";
+		TelectionForm night(*game, {Bitmap::fromFile(std::string("scenarios/") + scenario + "map.bmp"), scenario,
+		                            "graphics/scenario-specific/calvennia-2034/"});
+		const Placeholder& panel = night.placeholders["partyPanelShape"];
+		for (int column = 0; column < 4; ++column) {
+			const Placeholder& count = *night.columns[size_t(column)].voteCount;
+			const Box text{count.left, count.top, count.left + textWidth(count.font, largest),
+			               count.top + textHeight(count.font, largest)};
+			EXPECT_FALSE(text.meets(boxOf(night.upImage))) << scenario << largest << " column " << column;
+			EXPECT_FALSE(text.meets(boxOf(night.downImage))) << scenario << largest << " column " << column;
+			if (column < 3)
+				EXPECT_FALSE(text.meets(boxOf(*night.columns[size_t(column) + 1].candidateImage)))
+				    << scenario << largest << " column " << column;
+			EXPECT_LT(text.right, panel.left + panel.width - 1) << scenario << largest << " column " << column;
+		}
+	}
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "shell/Highscores_form.h"
 #include "tests/shell/Shell_fixture.h"
+#include "tests/support/Small_screen.h"
 #include "tests/support/Temp_dir.h"
 
 using namespace gui;
@@ -48,6 +49,15 @@ TEST_F(HighScoresWindow, AFreshInstallationShowsAnEmptyTable) {
 		EXPECT_FALSE(rowShown(*form, row)) << row;
 	EXPECT_TRUE(std::filesystem::exists(path));
 	EXPECT_TRUE(testhook::shownMessages().empty());
+	form->hide();
+}
+
+// Once the table is read the window is centred again without clamping: on a smaller screen it lies
+// partly off it (400 / 2 - 583 / 2, 300 / 2 - 510 / 2).
+TEST_F(HighScoresWindow, IsCentredEvenOnASmallerScreen) {
+	SmallScreen screen(400, 300);
+	auto form = showForm();
+	EXPECT_EQ(std::pair(form->left(), form->top()), std::pair(-91, -105));
 	form->hide();
 }
 

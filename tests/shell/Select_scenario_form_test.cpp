@@ -180,10 +180,20 @@ TEST_F(ScenarioWindow, ChangingScenarioResetsAllButTheDifficulty) {
 	// Paging: the second page holds two parties and two empty slots.
 	EXPECT_FALSE(scenarioForm->previousPartyButton.isShown());
 	EXPECT_TRUE(scenarioForm->nextPartyButton.isShown());
+	const Placeholder& helpLine = scenarioForm->placeholders["helpLabel"];
+	// The arrow is the fifteenth button of the window's list.
+	constexpr int kNextPartyButton = 14;
+	mainFormCore().hoverHelpOn = true;
+	scenarioForm->sendMouseMove(scenarioForm->nextPartyButton.left + 5, scenarioForm->nextPartyButton.top + 5);
+	ASSERT_EQ(helpLine.caption(), "Click for next parties.");
+	ASSERT_EQ(scenarioForm->buttonState(kNextPartyButton), 1);
 	clickOn(*scenarioForm, scenarioForm->nextPartyButton);
 	EXPECT_EQ(scenarioForm->getPageOffset(), 4);
 	EXPECT_TRUE(scenarioForm->previousPartyButton.isShown());
 	EXPECT_FALSE(scenarioForm->nextPartyButton.isShown());
+	// Hidden by its own click under a still mouse, the arrow takes its hint and its highlight along.
+	EXPECT_EQ(helpLine.caption(), "");
+	EXPECT_EQ(scenarioForm->buttonState(kNextPartyButton), 0);
 	EXPECT_EQ(scenarioForm->partyNameLabel[0]->caption(), "Ordo");
 	EXPECT_EQ(scenarioForm->partyNameLabel[1]->caption(), "Marrow Union");
 	EXPECT_EQ(scenarioForm->partyNameLabel[2]->caption(), "");

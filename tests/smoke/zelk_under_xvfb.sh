@@ -2,13 +2,21 @@
 # Starts the real game on a virtual X display with the X11 platform plugin, waits for its window,
 # checks its size and a few of its pixels on a screenshot, and ends it through the start window's
 # Exit button, as a player would. Catches what the screenless platform hides: a missing
-# plugin, font or library. Usage: zelk_under_xvfb.sh <program folder> <grab_screen> <picture out>
+# plugin, font or library. The game runs in a private copy of the program folder, as the other
+# window tests do: its start window rewrites the quotation counter there on every run.
+# Usage: zelk_under_xvfb.sh <program folder> <grab_screen> <picture out>
 set -euo pipefail
-folder=$1
+built=$1
 grab=$2
 picture=$3
 
 mkdir -p "$(dirname "$picture")"
+work=$(mktemp -d)
+folder="$work/zelk"
+mkdir -p "$folder"
+cp -r "$built"/. "$folder/"
+counter=scenarios/quotation_number.kvx
+builtCounter=$(cat "$built/$counter")
 displayfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
 xvfb=$!
@@ -17,6 +25,7 @@ cleanup() {
 	[ -n "$zelk" ] && kill "$zelk" 2>/dev/null || true
 	kill "$xvfb" 2>/dev/null || true
 	rm -f "$displayfile"
+	rm -rf "$work"
 }
 trap cleanup EXIT
 for _ in $(seq 100); do
@@ -48,5 +57,10 @@ wait "$zelk" || status=$?
 zelk=""
 if [ "$status" -ne 0 ]; then
 	echo "zelk ended with status $status" >&2
+	exit 1
+fi
+# The build's program folder is left as it was.
+if [ "$(cat "$built/$counter")" != "$builtCounter" ]; then
+	echo "the run rewrote $built/$counter" >&2
 	exit 1
 fi

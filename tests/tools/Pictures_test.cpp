@@ -134,6 +134,27 @@ TEST(GeneratedPictures, EveryLabelFitsItsButton) {
 	}
 }
 
+// The main window draws the travelling party's flag on the left of its barnstorming button: the
+// button's own picture leaves that spot plain and shows its glyph beside it.
+TEST(GeneratedPictures, TheBarnstormingButtonLeavesTheFlagItsPlace) {
+	const content::FlagSpot spot = content::kFlagOnPin;
+	for (const char* state : {"-on.bmp", "-off.bmp"}) {
+		const std::string path =
+		    programFile(std::string("graphics/general/english/main/barnstorming-constituencies") + state);
+		const Bitmap bitmap = readBitmap(path);
+		ASSERT_FALSE(bitmap.pixels.empty()) << path;
+		int underFlag = 0, beside = 0;
+		for (int y = 3; y < bitmap.height - 3; ++y)
+			for (int x = 2; x < bitmap.width - 2; ++x)
+				if (contrast(bitmap.at(x, y), bitmap.at(1, y)) > 3.0) {
+					const bool inSpot = spot.left <= x && x < spot.right && spot.top <= y && y < spot.bottom;
+					(inSpot ? underFlag : beside) += 1;
+				}
+		EXPECT_EQ(underFlag, 0) << path;
+		EXPECT_GT(beside, 20) << path;
+	}
+}
+
 // The start window scrolls its quotation through a box on the title picture: white text, entering in
 // dark grey at the bottom, must stand out from every pixel of the box, and the grey from most.
 TEST(GeneratedPictures, TitleQuotationBoxCarriesTheQuotation) {
