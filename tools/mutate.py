@@ -171,17 +171,27 @@ def build(targets, log):
     return result.returncode == 0
 
 
+def stop(process):
+    """Kills a test program and whatever it started: each runs in a session of its own."""
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
+
+
 def run_programs(programs, jobs, timeout, log):
     """Runs the programs, at most jobs at once; stops at the first failure. Returns (verdict, what), what
     naming the program and, where it says so, its first failing test."""
     env = environment()
+    outputs = WORK / "output"
+    outputs.mkdir(exist_ok=True)
     pending = list(programs)
     running = {}
     verdict = ("survived", "")
-    outputs = WORK / "output"
-    outputs.mkdir(exist_ok=True)
 
-    def finish(program, process, output):
+    def finish(program):
+        process, _, output = running.pop(program)
         output.close()
         text = (outputs / program).read_text(errors="replace")
         log.write(text)
@@ -189,38 +199,39 @@ def run_programs(programs, jobs, timeout, log):
         failed = re.search(r"^\[  FAILED  \] (\S+)", text, re.MULTILINE)
         return program + (" (" + failed.group(1) + ")" if failed else "")
 
-    while pending or running:
-        while pending and len(running) < jobs and verdict[0] == "survived":
-            program = pending.pop(0)
-            output = open(outputs / program, "w")
-            process = subprocess.Popen([str(BUILD / program), "--gtest_fail_fast", "--gtest_brief=1"],
-                                       cwd=BUILD, stdout=output, stderr=subprocess.STDOUT, env=env,
-                                       start_new_session=True)
-            running[program] = (process, time.monotonic(), output)
-        if not running:
-            break
-        time.sleep(0.2)
-        for program, (process, started, output) in list(running.items()):
-            code = process.poll()
-            if code is None and time.monotonic() - started > timeout:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-                code = "timeout"
-            if code is None:
-                continue
-            del running[program]
-            what = finish(program, process, output)
-            if code == "timeout" and verdict[0] == "survived":
-                verdict = ("killed (timeout)", program)
-            elif code != 0 and verdict[0] == "survived":
-                verdict = ("killed", what)
-        if verdict[0] != "survived":
-            for program, (process, _, output) in running.items():
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-                finish(program, process, output)
-            running.clear()
-            pending.clear()
+    try:
+        while (pending and verdict[0] == "survived") or running:
+            while pending and len(running) < jobs and verdict[0] == "survived":
+                program = pending.pop(0)
+                output = open(outputs / program, "w")
+                process = subprocess.Popen([str(BUILD / program), "--gtest_fail_fast", "--gtest_brief=1"],
+                                           cwd=BUILD, stdout=output, stderr=subprocess.STDOUT, env=env,
+                                           start_new_session=True)
+                running[program] = (process, time.monotonic(), output)
+            time.sleep(0.2)
+            for program, (process, started, _) in list(running.items()):
+                code = process.poll()
+                if code is None and time.monotonic() - started > timeout:
+                    stop(process)
+                    code = "timeout"
+                if code is None:
+                    continue
+                what = finish(program)
+                if verdict[0] != "survived":
+                    continue
+                if code == "timeout":
+                    verdict = ("killed (timeout)", program)
+                elif code != 0:
+                    verdict = ("killed", what)
+            if verdict[0] != "survived":
+                for program, (process, _, _) in list(running.items()):
+                    stop(process)
+                    finish(program)
+    finally:
+        # An interrupted run leaves no test program behind.
+        for program, (process, _, _) in list(running.items()):
+            stop(process)
+            finish(program)
     return verdict
 
 
