@@ -1,9 +1,10 @@
-// The game: the main window, run from the program's own folder, where every path of the game
-// begins.
+// The game: the main window, run from the folder of its shipped content, where every path of the
+// game begins; what the player's game writes goes to the player's own folders.
 
 #include "mainwindow/Main_form.h"
 #include "platform/Application.h"
 #include "platform/Graphics.h"
+#include "platform/core/Player_folders.h"
 #include "platform/core/Text_file.h"
 
 #include <filesystem>
@@ -12,7 +13,7 @@
 int main(int argc, char** argv) {
 	gui::Application application(argc, argv, "Votarion");
 	std::error_code failed;
-	std::filesystem::current_path(gui::Application::programFolder(), failed);
+	std::filesystem::current_path(shippedContentFolder(gui::Application::programFolder()), failed);
 	// Without its skin the game has nothing to draw with: it ends before showing a window.
 	if (failed || !fileExists("graphics/general/background.bmp")) return 0;
 	// The party pictures the game holds are drawn by the window layer.

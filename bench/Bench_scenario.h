@@ -4,6 +4,7 @@
 #include "foundation/New_game.h"
 #include "tools/Scenario_check.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -11,14 +12,17 @@
 namespace {
 namespace fs = std::filesystem;
 
-// A folder holding scenarios/<name>/, the current folder while it lives.
+// A folder holding scenarios/<name>/, the current folder while it lives. It is the player's data
+// folder too, so that what the game writes stays in it rather than in a real home.
 class ScenarioFolder {
 public:
 	explicit ScenarioFolder(const std::string& name) : previous(fs::current_path()) {
 		root = fs::temp_directory_path() / ("zelk_bench_" + std::to_string(::getpid()) + "_" + name);
 		fs::remove_all(root);
-		fs::create_directories(root / "scenarios");
-		fs::current_path(root);
+		::setenv("XDG_DATA_HOME", root.c_str(), 1);
+		::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+		fs::create_directories(root / "zelk" / "scenarios");
+		fs::current_path(root / "zelk");
 	}
 	~ScenarioFolder() {
 		fs::current_path(previous);

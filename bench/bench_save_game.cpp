@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,14 +24,17 @@ namespace {
 constexpr int kDaysPlayed = 5;
 
 // The maximum scenario in a folder of its own, which is the current folder while it lives, and a
-// game on it played for a few days.
+// game on it played for a few days. The folder is the player's data folder too, so that the save
+// written by its relative name lies beside the scenario.
 class MaximumGame {
 public:
 	MaximumGame() : previous(fs::current_path()) {
 		root = fs::temp_directory_path() / ("zelk_bench_save_game_" + std::to_string(::getpid()));
 		fs::remove_all(root);
-		fs::create_directories(root / "scenarios");
-		fs::current_path(root);
+		::setenv("XDG_DATA_HOME", root.c_str(), 1);
+		::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+		fs::create_directories(root / "zelk" / "scenarios");
+		fs::current_path(root / "zelk");
 		writeMaxScenario("scenarios/max/");
 		NewGameChoices choices = computerLineUp("max/");
 		choices.difficulty = 1;

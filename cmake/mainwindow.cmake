@@ -16,7 +16,12 @@ add_dependencies(zelk zelk_generated_content zelk_scenario_pictures zelk_program
 # The main window's tests draw with the generated art and the shipped scenarios' pictures.
 function(zelk_mainwindow_test_content)
 	if(TARGET tests_mainwindow)
-		add_dependencies(tests_mainwindow zelk_generated_content zelk_scenario_pictures zelk_program_data)
+		add_dependencies(tests_mainwindow zelk_generated_content zelk_scenario_pictures zelk_program_data
+			make_scenario_pictures)
+		# The map checks read the scenarios' texts and draw the largest country's map themselves.
+		target_link_libraries(tests_mainwindow PRIVATE zelk_scenario_art zelk_scenario_tools)
+		target_compile_definitions(tests_mainwindow PRIVATE
+			ZELK_SCENARIO_PICTURES_TOOL="$<TARGET_FILE:make_scenario_pictures>")
 	endif()
 endfunction()
 cmake_language(DEFER CALL zelk_mainwindow_test_content)

@@ -14,5 +14,3 @@ foreach(file IN LISTS ZELK_DATA_FILES)
 	list(APPEND ZELK_DATA_COPIES ${ZELK_PROGRAM_DIR}/${file})
 endforeach()
 add_custom_target(zelk_program_data ALL DEPENDS ${ZELK_DATA_COPIES})
-# The folder the save dialogs offer, there from the start as the options folder is.
-file(MAKE_DIRECTORY ${ZELK_PROGRAM_DIR}/savegames)

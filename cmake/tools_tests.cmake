@@ -3,8 +3,8 @@
 function(zelk_tools_tests)
 	find_package(Qt6 REQUIRED COMPONENTS Test)
 	zelk_test_suite(tools zelk_help_viewer zelk_scenario_art zelk_scenario_tools Qt6::Test)
-	add_dependencies(tests_tools zelk_generated_content zelk_help_file zelk_scenario_pictures)
+	add_dependencies(tests_tools zelk_generated_content zelk_help_file zelk_scenario_pictures zelk_icons)
 	target_compile_definitions(tests_tools PRIVATE
-		ZELK_SCENARIO_PICTURES_TOOL="$<TARGET_FILE:make_scenario_pictures>")
+		ZELK_SCENARIO_PICTURES_TOOL="$<TARGET_FILE:make_scenario_pictures>" ZELK_ICON_DIR="${ZELK_ICON_DIR}")
 endfunction()
 cmake_language(DEFER CALL zelk_tools_tests)

@@ -501,11 +501,8 @@ void TcandidateEditorForm::removeRMButtonClick() {
 
 void TcandidateEditorForm::addExistingRMButtonClick() {
 	LineList files;
-	std::error_code error;
-	for (const auto& entry : fs::directory_iterator(resolvePath(runningMatesFolder(scenarioList[scenarioIndex])), error))
-		if (entry.is_regular_file() && entry.path().extension() == ".txt")
-			files.push_back(entry.path().filename().string());
-	std::sort(files.begin(), files.end());
+	for (const std::string& name : fileNamesInFolder(runningMatesFolder(scenarioList[scenarioIndex])))
+		if (fs::path(name).extension() == ".txt") files.push_back(name);
 	const int chosen = loadForm.choose("Select a running mate file.", files);
 	if (chosen >= 0) runningMatesListBox.addItem(files[chosen]);
 }

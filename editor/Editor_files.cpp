@@ -115,7 +115,8 @@ IssueTexts readIssueTexts(const std::string& scenario) {
 	});
 }
 
-bool savePictureSafely(const gui::Bitmap& picture, const std::string& path, std::string* whyNot) {
+bool savePictureSafely(const gui::Bitmap& picture, const std::string& name, std::string* whyNot) {
+	const std::string path = resolvePathForWriting(name);
 	const std::string temporary = path + ".saving";
 	std::error_code error;
 	if (!picture.saveToFile(temporary)) {

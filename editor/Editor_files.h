@@ -1,7 +1,8 @@
 #pragma once
 // The scenario files the editor reads to offer its choices (scenarios, parties, candidates, regions,
 // issue texts) and the files it writes, each written to a temporary file and renamed over the old
-// one. Paths are relative to the program's folder; a scenario folder name ends in "/".
+// one. Paths are relative to the program's folder, whose files the player's own copies of a
+// scenario's files (Player_folders.h) stand in for; a scenario folder name ends in "/".
 
 #include "foundation/Line_list.h"
 

@@ -6,23 +6,23 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Player_folders.h"
 #include "shell/Message_form.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace {
 
 const std::string kSaveGameFolder = "savegames";
 const std::string kSaveGameFilter = "Saved games|*.sav";
 
-// The folder the dialogs start in: savegames in the program's folder, made when it is missing so
-// that the proposed name can be saved as it stands.
+// The folder the dialogs start in: the player's saved games, made when it is missing so that the
+// proposed name can be saved as it stands.
 std::string saveGameFolder() {
-	std::error_code ignored;
-	std::filesystem::create_directories(kSaveGameFolder, ignored);
-	return (std::filesystem::current_path(ignored) / kSaveGameFolder).string();
+	const std::string folder = playerFolder(kSaveGameFolder);
+	// Without a player's folder (no home folder, or one that cannot be made) the dialogs start
+	// where the shipped files are.
+	return folder.empty() ? kSaveGameFolder : folder;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/core/Player_folders.h"
 #include "platform/core/Text_file.h"
 #include "platform/detail/Form_widget.h"
 #include "platform/detail/Modal_answers.h"
@@ -173,22 +174,24 @@ namespace {
 void startHelpViewer(const QString& where) {
 	detail::ensureApplication();
 	const std::string folder = helpFolder().empty() ? Application::programFolder() : helpFolder();
+	// Installed, the help file lies with the shipped content rather than beside the programs.
+	const std::string content = shippedContentFolder(folder);
 	const std::string title = detail::fromQString(QCoreApplication::applicationName());
 	const QString viewer = QString::fromLocal8Bit(folder + "/zelk-help");
-	const std::string helpFile = folder + "/help/kvx.chm";
+	const std::string helpFile = content + "/help/kvx.chm";
 	if (!QFileInfo(viewer).isExecutable()) {
 		messageBox("The help viewer zelk-help is missing from the program's folder " + folder + ".", title);
 		return;
 	}
 	if (!fileExists(helpFile)) {
-		messageBox("The help file help/kvx.chm is missing from the program's folder " + folder + ".", title);
+		messageBox("The help file help/kvx.chm is missing from the program's folder " + content + ".", title);
 		return;
 	}
 	endLastViewer();
 	qint64 pid = 0;
 	const QStringList arguments{QString::fromLocal8Bit(helpFile), where};
 	// A viewer that cannot be started is not remembered and not reported, as before.
-	if (QProcess::startDetached(viewer, arguments, QString::fromLocal8Bit(folder), &pid) && pid > 0)
+	if (QProcess::startDetached(viewer, arguments, QString::fromLocal8Bit(content), &pid) && pid > 0)
 		lastViewer() = Viewer{pid, startTimeOf(pid)};
 }
 

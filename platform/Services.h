@@ -56,8 +56,8 @@ void showHelp(int context);
 void showHelpTopic(const std::string& topic);
 // Ends the viewer the last showHelp started, if it still runs.
 void closeHelp();
-// The folder in which showHelp looks for the viewer and help/kvx.chm: the program's folder unless
-// set otherwise (tests).
+// The folder in which showHelp looks for the viewer: the program's folder unless set otherwise
+// (tests). help/kvx.chm lies in the shipped content's folder for it (Player_folders.h).
 void setHelpFolder(const std::string& folder);
 
 } // namespace gui

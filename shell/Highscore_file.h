@@ -1,6 +1,6 @@
 #pragma once
-// The ten best campaign results played on this computer, kept in "highscore.kvx" in the program's
-// folder: ten entries of nine lines, one value per line. Values are kept as the file holds them and
+// The ten best campaign results of this player, kept in "highscore.kvx" (in the player's data
+// folder, Player_folders.h): ten entries of nine lines, one value per line. Values are kept as the file holds them and
 // shown as they stand; only the score is read as a number, when a result is inserted.
 
 #include "foundation/Line_list.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The player's display and sound options and the file that keeps them between games
-// ("options/options.kvx"): read by the main window at its first showing, written by the options
-// window when it is closed with its done image.
+// ("options/options.kvx": the player's copy in the config folder, else the shipped defaults): read
+// by the main window at its first showing, written by the options window when it is closed with
+// its done image.
 
 #include <string>
 

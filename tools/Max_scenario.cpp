@@ -3,6 +3,7 @@
 #include "foundation/Line_list.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
+#include "tools/Scenario_map.h"
 
 #include <algorithm>
 #include <array>
@@ -113,7 +114,8 @@ private:
 	std::vector<std::vector<std::vector<int>>> shares;
 
 	void save(const std::string& name, const LineList& lines) {
-		std::filesystem::path path = folder + name;
+		// Named in full: a relative name would be taken as a player's file and go to the player's folders.
+		std::filesystem::path path = std::filesystem::absolute(folder + name);
 		std::filesystem::create_directories(path.parent_path());
 		std::string whyNot;
 		if (!saveTextFileSafely(path.string(), lines, &whyNot))
@@ -236,10 +238,28 @@ private:
 		save("scenario.kvx", lines);
 	}
 
+	// Places for the regions on a lattice over the map, row by row, each region's points and label
+	// clear of what the main window lays over the map.
+	static std::vector<std::pair<int, int>> regionPlaces() {
+		const MapRect keptAtSea[] = {kLegendStarPlace, kViewButtonsPlace, kHelpButtonPlace, kCompassPlace};
+		std::vector<std::pair<int, int>> places;
+		for (int row = 0; row < 8; ++row)
+			for (int column = 0; column < 11; ++column) {
+				const int x = 28 + 44 * column + (row % 2) * 8, y = 30 + 44 * row;
+				const bool clear = std::none_of(std::begin(keptAtSea), std::end(keptAtSea), [&](const MapRect& place) {
+					return x - 20 < place.left + place.width && place.left < x + 40 && y - 18 < place.top + place.height &&
+					       place.top < y + 42;
+				});
+				if (clear && x + 30 < 501) places.push_back({x, y});
+			}
+		return places;
+	}
+
 	void writeRegionVariables() {
 		LineList lines;
+		const std::vector<std::pair<int, int>> places = regionPlaces();
 		for (int r = 0; r < size.regions; ++r) {
-			int x = 25 + 50 * (r % 10), y = 27 + 54 * (r / 10);
+			const auto [x, y] = places[static_cast<size_t>(r) % places.size()];
 			const std::string& name = regionNames[static_cast<size_t>(r)];
 			int weight = std::accumulate(populations[static_cast<size_t>(r)].begin(),
 			                             populations[static_cast<size_t>(r)].end(), 0);

@@ -32,7 +32,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -305,96 +304,69 @@ std::vector<QRgb> landColours(const MapPartition& map, int regionCount) {
 	return colours;
 }
 
-// How far each sea pixel lies from the nearest land, in steps, up to limit.
-std::vector<int> distanceFromLand(const MapPartition& map, int limit) {
-	const int width = map.width(), height = map.height();
-	std::vector<int> distance(size_t(width) * height, limit);
-	std::deque<std::pair<int, int>> queue;
-	for (int y = 0; y < height; ++y)
-		for (int x = 0; x < width; ++x)
-			if (map.at(x, y) != MapPartition::kSea) {
-				distance[size_t(y) * width + x] = 0;
-				queue.push_back({x, y});
-			}
-	while (!queue.empty()) {
-		const auto [x, y] = queue.front();
-		queue.pop_front();
-		const int next = distance[size_t(y) * width + x] + 1;
-		if (next >= limit) continue;
-		const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-		for (int k = 0; k < 4; ++k) {
-			const int nx = x + dx[k], ny = y + dy[k];
-			if (map.inside(nx, ny) && distance[size_t(ny) * width + nx] > next) {
-				distance[size_t(ny) * width + nx] = next;
-				queue.push_back({nx, ny});
-			}
-		}
-	}
-	return distance;
-}
+// Quiet slate-blue water, lighter over the shallows along the coast, so that the parties' bright
+// colours stand out from it wherever they meet the coast.
+const QRgb kDeepSea = qRgb(44, 72, 112), kShallowSea = qRgb(96, 140, 176), kSurf = qRgb(120, 160, 196);
 
 QRgb seaColour(int x, int y, int distance) {
-	const double shallow = std::pow(std::max(0.0, 1.0 - distance / 18.0), 1.6);
-	QRgb colour = mixColours(qRgb(30, 72, 126), qRgb(96, 154, 194), shallow);
-	// A faint grid of parallels and meridians.
-	if ((x % 60 == 30 || y % 60 == 30) && (x + y) % 4 < 2) colour = mixColours(colour, qRgb(150, 190, 220), 0.25);
+	// The shallow band hugs the coast and fades into the deep within a dozen pixels or so.
+	const double shallow = std::pow(std::max(0.0, 1.0 - distance / 16.0), 2.2);
+	QRgb colour = mixColours(kDeepSea, kShallowSea, shallow);
+	if (distance == 1) colour = mixColours(colour, kSurf, 0.5);
+	// A faint grid of parallels and meridians out at sea.
+	if (distance > 6 && (x % 60 == 30 || y % 60 == 30) && (x + y) % 4 < 2)
+		colour = mixColours(colour, kShallowSea, 0.3);
 	const double grain = pixelNoise(x, y, 41) * 2.0;
 	return qRgb(std::clamp(int(qRed(colour) + grain), 0, 255), std::clamp(int(qGreen(colour) + grain), 0, 255),
 	            std::clamp(int(qBlue(colour) + grain), 0, 255));
 }
 
-// A compass in a corner of open sea, when one is free.
-void drawCompass(QImage& image, const MapPartition& map, const std::vector<int>& distance) {
-	const int box = 46;
-	const QPoint corners[] = {{kMapWidth - box - 10, kMapHeight - box - 10},
-	                          {10, kMapHeight - box - 10},
-	                          {kMapWidth - box - 10, 10},
-	                          {10, 10}};
-	for (QPoint corner : corners) {
-		bool open = true;
-		for (int y = corner.y(); y < corner.y() + box && open; ++y)
-			for (int x = corner.x(); x < corner.x() + box && open; ++x)
-				open = map.at(x, y) == MapPartition::kSea && distance[size_t(y) * kMapWidth + x] >= 4;
-		if (!open) continue;
-		QPainter p(&image);
-		p.setRenderHint(QPainter::Antialiasing, true);
-		const QPointF c(corner.x() + box / 2.0, corner.y() + box / 2.0 + 4);
-		const QColor ink(mixColours(kCream, qRgb(96, 154, 194), 0.25));
-		p.setPen(QPen(ink, 1));
-		p.setBrush(Qt::NoBrush);
-		p.drawEllipse(c, 14, 14);
-		p.setPen(Qt::NoPen);
-		p.setBrush(ink);
-		p.drawPolygon(star(c, 17, 4));
-		p.setBrush(QColor(qRgb(30, 72, 126)));
-		p.drawEllipse(c, 2.5, 2.5);
-		p.setFont(font(sansFamily, 10));
-		p.setPen(QColor(kCream));
-		p.drawText(QRectF(c.x() - 10, c.y() - 33, 20, 13), Qt::AlignCenter, "N");
-		return;
-	}
+// The compass in its corner of open sea.
+void drawCompass(QImage& image, const MapPartition& map) {
+	if (!isCompassPlaceFree(map)) return;
+	QPainter p(&image);
+	p.setRenderHint(QPainter::Antialiasing, true);
+	const QPointF c(kCompassPlace.left + kCompassPlace.width / 2.0, kCompassPlace.top + kCompassPlace.height / 2.0 + 4);
+	const QColor ink(mixColours(kCream, kShallowSea, 0.25));
+	p.setPen(QPen(ink, 1));
+	p.setBrush(Qt::NoBrush);
+	p.drawEllipse(c, 14, 14);
+	p.setPen(Qt::NoPen);
+	p.setBrush(ink);
+	p.drawPolygon(star(c, 17, 4));
+	p.setBrush(QColor(kDeepSea));
+	p.drawEllipse(c, 2.5, 2.5);
+	p.setFont(font(sansFamily, 10));
+	p.setPen(QColor(kCream));
+	p.drawText(QRectF(c.x() - 10, c.y() - 27, 20, 10), Qt::AlignCenter, "N");
 }
 
 // The plate under the main window's battleground legend star: a flat navy key box in the open sea,
 // hiding the grid lines that would make the star look like a position on the map.
 void drawLegendPlate(QImage& image) {
-	const int left = kLegendStarPlace.x - kLegendPlateMargin, top = kLegendStarPlace.y - kLegendPlateMargin;
-	const int size = kLegendStarSize + 2 * kLegendPlateMargin;
+	const int left = kLegendStarPlace.left - kLegendPlateMargin, top = kLegendStarPlace.top - kLegendPlateMargin;
+	const int size = kLegendStarPlace.width + 2 * kLegendPlateMargin;
 	QPainter p(&image);
 	p.fillRect(left, top, size, size, QColor(kNavy));
-	p.setPen(QColor(mixColours(kCream, qRgb(96, 154, 194), 0.4)));
+	p.setPen(QColor(mixColours(kCream, kShallowSea, 0.4)));
 	p.drawRect(left, top, size - 1, size - 1);
 }
 
 QImage drawMap(const MapPartition& map, const std::vector<QRgb>& land) {
 	QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
-	const std::vector<int> distance = distanceFromLand(map, 24);
+	const std::vector<int> distance = stepsFromLand(map);
 	for (int y = 0; y < kMapHeight; ++y)
 		for (int x = 0; x < kMapWidth; ++x) {
 			const int area = map.at(x, y);
 			QRgb colour;
 			if (area == MapPartition::kSea) {
 				colour = seaColour(x, y, distance[size_t(y) * kMapWidth + x]);
+			} else if (area == MapPartition::kIslet) {
+				// Rocks and dunes, ringed by a dark line that is not the borders' black.
+				bool shore = false;
+				for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+					shore = shore || (map.inside(x + dx, y + dy) && map.at(x + dx, y + dy) == MapPartition::kSea);
+				colour = shore ? qRgb(62, 70, 66) : mixColours(qRgb(214, 204, 170), qRgb(150, 160, 120), (smoothNoise(x, y, 4, 9) + 1) / 2);
 			} else {
 				const double relief = smoothNoise(x, y, 14, 7) * 7 + pixelNoise(x, y, 8) * 1.5;
 				const QRgb ground = area >= 0 ? land[size_t(area)] : qRgb(200, 200, 200);
@@ -404,7 +376,7 @@ QImage drawMap(const MapPartition& map, const std::vector<QRgb>& land) {
 			}
 			image.setPixel(x, y, colour);
 		}
-	drawCompass(image, map, distance);
+	drawCompass(image, map);
 	if (isLegendPlateFree(map)) drawLegendPlate(image);
 	{
 		QPainter p(&image);

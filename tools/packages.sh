@@ -11,6 +11,8 @@ ZELK_PACKAGES=(
 	xdg-utils
 	# The smoke test runs the game on a virtual X server and clicks it as a player would.
 	xvfb xdotool
+	# The installed desktop entries and AppStream metainfo are checked by their validators.
+	desktop-file-utils appstream
 )
 
 install_missing_packages() {

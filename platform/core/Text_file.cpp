@@ -5,6 +5,7 @@
 #endif
 
 #include "platform/core/File_error.h"
+#include "platform/core/Player_folders.h"
 #include "platform/core/Text_encoding.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -85,34 +87,83 @@ std::string loadFileBytes(const std::string& path, std::uint64_t maxBytes) {
 	return bytes;
 }
 
-std::string resolvePath(const std::string& path) {
+namespace {
+
+std::string slashedPath(const std::string& path) {
 	std::string slashed = path;
 	for (char& c : slashed)
 		if (c == '\\') c = '/';
-	if (slashed.empty() || exists(slashed)) return slashed;
+	return slashed;
+}
 
-	std::string resolved;
+std::string joinPath(const std::string& folder, const std::string& name) {
+	if (folder.empty()) return name;
+	return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// path (slashes only) below folder ("" for the current folder): as written when it exists, else
+// looked up without regard to case one level at a time. A level that matches nothing is kept as
+// written when keepUnmatched, else "" is returned.
+std::string walkIgnoringCase(const std::string& folder, const std::string& path, bool keepUnmatched) {
+	if (exists(joinPath(folder, path))) return joinPath(folder, path);
+	std::string resolved = folder;
 	size_t pos = 0;
-	if (slashed[0] == '/') {
-		resolved = "/";
-		pos = 1;
-	}
-	while (pos <= slashed.size()) {
-		size_t next = slashed.find('/', pos);
-		if (next == std::string::npos) next = slashed.size();
-		std::string part = slashed.substr(pos, next - pos);
+	while (pos <= path.size()) {
+		size_t next = path.find('/', pos);
+		if (next == std::string::npos) next = path.size();
+		const std::string part = path.substr(pos, next - pos);
 		pos = next + 1;
 		if (part.empty()) continue;
-		std::string base = resolved.empty() ? "" : resolved;
-		std::string candidate = base.empty() ? part : (base.back() == '/' ? base + part : base + "/" + part);
+		std::string candidate = joinPath(resolved, part);
 		if (part != "." && part != ".." && !exists(candidate)) {
-			std::string match = findEntryIgnoringCase(base.empty() ? "." : base, part);
-			if (match.empty()) return slashed;
-			candidate = base.empty() ? match : (base.back() == '/' ? base + match : base + "/" + match);
+			const std::string match = findEntryIgnoringCase(resolved.empty() ? "." : resolved, part);
+			if (!match.empty())
+				candidate = joinPath(resolved, match);
+			else if (!keepUnmatched)
+				return "";
 		}
 		resolved = candidate;
 	}
 	return resolved;
+}
+
+// The file or folder a slashed path names outside the player's folders, "" when none matches.
+std::string findIgnoringCase(const std::string& slashed) {
+	return slashed[0] == '/' ? walkIgnoringCase("/", slashed.substr(1), false) : walkIgnoringCase("", slashed, false);
+}
+
+} // namespace
+
+std::string resolvePath(const std::string& path) {
+	const std::string slashed = slashedPath(path);
+	if (slashed.empty()) return slashed;
+	// The player's own copy of a file comes before the shipped one.
+	std::string root, rest;
+	if (playerRootOf(slashed, root, rest))
+		if (std::string mine = walkIgnoringCase(root, rest, false); !mine.empty()) return mine;
+	const std::string found = findIgnoringCase(slashed);
+	return found.empty() ? slashed : found;
+}
+
+std::string resolvePathForWriting(const std::string& path) {
+	const std::string slashed = slashedPath(path);
+	std::string root, rest;
+	if (!playerRootOf(slashed, root, rest)) return resolvePath(path);
+	// Spelled as far as they go as the shipped files are, and then as the player's copy already
+	// is, so that one copy stands for a file whatever case the caller used.
+	const std::string spelled = walkIgnoringCase("", slashed, true);
+	playerRootOf(spelled, root, rest);
+	const std::string target = walkIgnoringCase(root, rest, true);
+	// The copy's folders are made as the first write needs them, for a folder the shipped files
+	// have: a write into a folder that is nowhere fails as it always did.
+	const size_t slash = spelled.rfind('/');
+	struct stat info;
+	if (rest.find('/') == std::string::npos ||
+	    (slash != std::string::npos && ::stat(spelled.substr(0, slash).c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
+		std::error_code ignored;
+		std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
+	}
+	return target;
 }
 
 std::string pathInsideFolder(const std::string& folder, const std::string& base, const std::string& name) {
@@ -148,6 +199,25 @@ bool isPathInsideFolder(const std::string& path, const std::string& folder) {
 	} catch (const FileError&) {
 		return false;
 	}
+}
+
+std::vector<std::string> fileNamesInFolder(const std::string& folder) {
+	const std::string slashed = slashedPath(folder);
+	if (slashed.empty()) return {};
+	std::vector<std::string> places;
+	std::string root, rest;
+	if (playerRootOf(slashed, root, rest)) places.push_back(walkIgnoringCase(root, rest, false));
+	places.push_back(findIgnoringCase(slashed));
+	std::vector<std::string> names;
+	for (const std::string& place : places) {
+		std::error_code error;
+		if (place.empty()) continue;
+		for (const auto& entry : std::filesystem::directory_iterator(place, error))
+			if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+	}
+	std::sort(names.begin(), names.end());
+	names.erase(std::unique(names.begin(), names.end()), names.end());
+	return names;
 }
 
 bool fileExists(const std::string& path) {
@@ -212,7 +282,7 @@ bool saveTextFileSafely(const std::string& path, const std::vector<std::string>&
 	return writer.commit(whyNot);
 }
 
-SafeTextWriter::SafeTextWriter(const std::string& path) : target(resolvePath(path)) {
+SafeTextWriter::SafeTextWriter(const std::string& path) : target(resolvePathForWriting(path)) {
 	temporary = target + ".tmp-XXXXXX";
 	const int fd = ::mkstemp(temporary.data());
 	if (fd < 0) {

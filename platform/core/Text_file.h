@@ -11,9 +11,15 @@
 #include <utility>
 #include <vector>
 
-// Backslashes become slashes; a name that does not exist as written is looked up without regard
-// to case, one folder level at a time. When nothing matches, the slashed name is returned.
+// The file a path names, for reading. Backslashes become slashes; a name that does not exist as
+// written is looked up without regard to case, one folder level at a time. A relative path names
+// the player's own copy when there is one (Player_folders.h), else the shipped file under the
+// current folder. When nothing matches, the slashed name is returned.
 std::string resolvePath(const std::string& path);
+// The file a write to path goes to: a relative path goes to the player's copy, named as the
+// shipped file is, its folders made where the shipped files have them; an absolute path is
+// resolved as for reading.
+std::string resolvePathForWriting(const std::string& path);
 
 // The path of a file that a file inside folder names: name is taken relative to base, a folder
 // inside folder ("" or ending in "/"), and the text of folder + base + name is returned as it
@@ -24,6 +30,10 @@ std::string pathInsideFolder(const std::string& folder, const std::string& base,
 // Whether path, as another file stored it, begins with folder and stays inside it: the test for a
 // path that a data file holds whole, as a save holds the pictures the new-game builder found.
 bool isPathInsideFolder(const std::string& path, const std::string& folder);
+
+// The names of the regular files in a folder: in the player's copy of it and the shipped one
+// together, each name once, in name order.
+std::vector<std::string> fileNamesInFolder(const std::string& folder);
 
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
@@ -98,9 +108,9 @@ void forEachLineOf(std::string_view text, Take&& take) {
 void forEachTextFileLine(const std::string& path, const std::function<void(std::string&& line)>& take,
                          std::uint64_t maxBytes = kTextFileLimit);
 
-// Writes the lines with CR LF ends to a temporary file in the same folder, flushes it and renames
-// it over the target, so a failed write leaves the old file as it was. On failure returns false
-// and, when asked, says why.
+// Writes the lines with CR LF ends to a temporary file beside the file resolvePathForWriting names,
+// flushes it and renames it over that file, so a failed write leaves the old file as it was. On
+// failure returns false and, when asked, says why.
 bool saveTextFileSafely(const std::string& path, const std::vector<std::string>& lines,
                         std::string* whyNot = nullptr);
 

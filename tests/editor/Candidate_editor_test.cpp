@@ -14,6 +14,7 @@
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
+#include "tests/support/Player_home.h"
 #include "tests/support/Small_screen.h"
 #include "tests/support/Temp_dir.h"
 
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace fs = std::filesystem;
 using namespace gui;
@@ -135,10 +137,13 @@ protected:
 		ASSERT_EQ(testhook::pendingAnswers(), 0u);
 	}
 
+	// The candidates' folder as shipped and as the player's copy holds it.
 	std::vector<std::string> candidateFolder() const {
 		std::vector<std::string> names;
-		for (const auto& entry : fs::directory_iterator(kCandidates))
-			names.push_back(entry.path().filename().string());
+		std::error_code missing;
+		for (const std::string& folder : {kCandidates, playerDataPath(kCandidates)})
+			for (const auto& entry : fs::directory_iterator(folder, missing))
+				names.push_back(folder + entry.path().filename().string());
 		std::sort(names.begin(), names.end());
 		return names;
 	}
@@ -215,6 +220,15 @@ TEST_F(EditorFlow, NewCandidateIsSavedEditedAndBuiltIntoAGame) {
 	LineList expectedParty = originalParty;
 	expectedParty.insert(std::find(expectedParty.begin(), expectedParty.end(), "cwp_orme.txt") + 1, "quill.txt");
 	EXPECT_EQ(loadTextFile(kCommonweal), expectedParty);
+	// All of it in the player's copy of the scenario, which holds nothing else; the shipped files
+	// stay as they were.
+	std::set<std::string> written;
+	for (const auto& entry : fs::recursive_directory_iterator(playerDataPath()))
+		if (entry.is_regular_file()) written.insert(fs::relative(entry.path(), playerDataPath()).string());
+	EXPECT_EQ(written, (std::set<std::string>{kCandidates + "quill.txt", kCandidates + "quilllarge_user.bmp",
+	                                          kCandidates + "quillsmall_user.bmp", kCommonweal}));
+	EXPECT_FALSE(fs::exists(temp.file(kCandidates + "quill.txt")));
+	EXPECT_EQ(loadTextFile(temp.file(kCommonweal)), originalParty);
 	EXPECT_EQ(editor.titleEdit.text(), "Mx.");
 	EXPECT_EQ(editor.saveButton.caption(), "Save Candidate");
 	EXPECT_TRUE(editor.removeCandidateButton.isVisible());
@@ -475,7 +489,7 @@ TEST_F(EditorFlow, AFailedWriteStopsTheSave) {
 	startNewCandidate(editor, "Commonweal");
 	const std::string party = readBytes(kCommonweal);
 	// A folder where the large portrait would go cannot be replaced by a picture.
-	fs::create_directories(kCandidates + "blockedlarge_user.bmp");
+	fs::create_directories(playerDataPath(kCandidates + "blockedlarge_user.bmp"));
 	answerFileName(editor.nameBoxForm, "blocked");
 	EXPECT_FALSE(editor.saveCandidate());
 	EXPECT_EQ(shown().back().title, "Could not save");
@@ -669,6 +683,7 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 	EXPECT_EQ(loadTextFile(kCandidates + "running_mates/rm_new"),
 	          (LineList{"_", "Lastname", "Westerhaven", "0", "0", "0", "0", "0", "1", "0", "0"}));
 	EXPECT_EQ(editor.runningMatesListBox.items().back(), "rm_new");
+	EXPECT_TRUE(fs::is_regular_file(playerDataPath(kCandidates + "running_mates/rm_new")));
 
 	// A name the game would drop is refused, and nothing is written or listed.
 	testhook::answerNext([&editor](const testhook::ModalRequest&) {
@@ -682,6 +697,15 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 	EXPECT_EQ(shown().back().title, "Cannot save running mate");
 	EXPECT_FALSE(fileExists(kCandidates + "running_mates/rm_marsh.txt"));
 	EXPECT_EQ(editor.runningMatesListBox.items().back(), "rm_new");
+
+	// The existing running mates are the shipped ones and the player's own.
+	fs::copy_file(kCandidates + "running_mates/rm_cwp_farrant.txt",
+	              playerDataPath(kCandidates + "running_mates/rm_mine.txt"));
+	for (const char* mate : {"rm_mine.txt", "rm_cwp_farrant.txt"}) {
+		answerChoice(editor.loadForm, mate);
+		editor.addExistingRMButton.click();
+		EXPECT_EQ(editor.runningMatesListBox.items().back(), mate);
+	}
 }
 
 // A typed file name is written as the party's list will read it back: trimmed, and never one that

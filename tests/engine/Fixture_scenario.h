@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,13 +20,15 @@ namespace fs = std::filesystem;
 inline const std::string kFixture = std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark";
 
 // A copy of the test scenario at scenarios/quellmark/ in a fresh folder, which is the current
-// folder while the copy lives, as the game's own folder is when it builds a game.
+// folder while the copy lives, as the game's own folder is when it builds a game. The folder is
+// the player's data folder too, so that what a test writes by a relative name lies beside it.
 class ScenarioCopy {
 public:
 	ScenarioCopy() : previous(fs::current_path()) {
-		fs::create_directories(dir.path() + "/scenarios");
-		fs::copy(kFixture, dir.path() + "/scenarios/quellmark", fs::copy_options::recursive);
-		fs::current_path(dir.path());
+		::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+		fs::create_directories(root() + "/scenarios");
+		fs::copy(kFixture, root() + "/scenarios/quellmark", fs::copy_options::recursive);
+		fs::current_path(root());
 	}
 	~ScenarioCopy() { fs::current_path(previous); }
 
@@ -50,6 +53,8 @@ public:
 	void remove(const std::string& file) const { fs::remove(path(file)); }
 
 private:
+	std::string root() const { return dir.path() + "/zelk"; }
+
 	TempDir dir;
 	fs::path previous;
 };

@@ -11,6 +11,7 @@
 #include "platform/Screen.h"
 #include "shell/Options_form.h"
 #include "tests/mainwindow/Main_window_fixture.h"
+#include "tests/support/Player_home.h"
 #include "tests/support/Program_scenarios.h"
 #include "tests/support/Temp_dir.h"
 
@@ -101,8 +102,10 @@ TEST_F(SaveAndLoad, TheOptionsSaveAndLoadTheGameWithTheWindowFields) {
 	EXPECT_EQ(dialog.kind, testhook::ModalKind::SaveFile);
 	EXPECT_EQ(dialog.title, "Save Game As");
 	EXPECT_EQ(dialog.filter, "Saved games|*.sav");
-	EXPECT_EQ(std::filesystem::path(dialog.defaultName).filename(), "caldrix.sav");
-	EXPECT_EQ(std::filesystem::path(dialog.defaultName).parent_path().filename(), "savegames");
+	// The dialog opens in the player's saved-games folder, made for it.
+	EXPECT_EQ(dialog.folder, playerDataPath("savegames"));
+	EXPECT_EQ(dialog.defaultName, playerDataPath("savegames/caldrix.sav"));
+	EXPECT_TRUE(std::filesystem::is_directory(playerDataPath("savegames")));
 	EXPECT_EQ(messages, std::vector<std::string>{"Game saved."});
 	const std::vector<std::string> saved = fileLines(first);
 	ASSERT_GT(saved.size(), 12u);

@@ -49,9 +49,9 @@ TEST(OptionsFile, AWriteIntoAMissingFolderFails) {
 	EXPECT_FALSE(writeOptionsFile(GameOptions{}, dir.file("no/such/folder/options.kvx")));
 }
 
-// The program folder carries the folders the game writes into and the options it starts with, and
-// of scenarios only the shipped ones (the test scenario, which cannot be played, stays out).
-TEST(OptionsFile, TheProgramFolderHoldsTheDefaultOptionsTheFoldersTheGameWritesIntoAndOnlyShippedScenarios) {
+// The program folder carries the options the game starts with, and of scenarios only the shipped
+// ones (the test scenario, which cannot be played, stays out).
+TEST(OptionsFile, TheProgramFolderHoldsTheDefaultOptionsAndOnlyShippedScenarios) {
 	namespace fs = std::filesystem;
 	const auto foldersIn = [](const fs::path& root) {
 		std::set<std::string> names;
@@ -65,7 +65,6 @@ TEST(OptionsFile, TheProgramFolderHoldsTheDefaultOptionsTheFoldersTheGameWritesI
 	// A missing file would read as the defaults too.
 	ASSERT_TRUE(std::filesystem::is_regular_file(program + "/options/options.kvx"));
 	expectOptions(readOptionsFile(program + "/options/options.kvx"), 1, 1, 0, 0);
-	EXPECT_TRUE(std::filesystem::is_directory(program + "/savegames"));
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 # checks its size and a few of its pixels on a screenshot, and ends it through the start window's
 # Exit button, as a player would. Catches what the screenless platform hides: a missing
 # plugin, font or library. The game runs in a private copy of the program folder, as the other
-# window tests do: its start window rewrites the quotation counter there on every run.
+# window tests do, with the player's folders beside it: its start window rewrites the quotation
+# counter on every run.
 # Usage: zelk_under_xvfb.sh <program folder> <grab_screen> <picture out>
 set -euo pipefail
 built=$1
@@ -18,6 +19,8 @@ cp -r "$built"/. "$folder/"
 counter=scenarios/quotation_number.kvx
 builtCounter=$(cat "$built/$counter")
 displayfile=$(mktemp)
+# The player's folders the game writes into, never a real home.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
 xvfb=$!
 zelk=""
@@ -59,8 +62,12 @@ if [ "$status" -ne 0 ]; then
 	echo "zelk ended with status $status" >&2
 	exit 1
 fi
-# The build's program folder is left as it was.
+# The build's program folder is left as it was, and the counter is the player's own.
 if [ "$(cat "$built/$counter")" != "$builtCounter" ]; then
 	echo "the run rewrote $built/$counter" >&2
+	exit 1
+fi
+if [ ! -s "$XDG_DATA_HOME/zelk/$counter" ]; then
+	echo "the run wrote no quotation counter into the player's data folder" >&2
 	exit 1
 fi

@@ -19,8 +19,8 @@ void mirror(const fs::path& source, const fs::path& target, const fs::path& rela
 		if (entry.is_directory()) {
 			if (isMerged(inside))
 				mirror(entry.path(), target / name, inside);
-			// What the game writes into is its own; the rest is only read.
-			else if (inside == "options" || inside == "savegames")
+			// The default options are copied, so that a test may change them in its own folder.
+			else if (inside == "options")
 				fs::copy(entry.path(), target / name, fs::copy_options::recursive);
 			else
 				fs::create_directory_symlink(entry.path(), target / name);

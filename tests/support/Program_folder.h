@@ -1,10 +1,8 @@
 #pragma once
-// A private program folder for a test that runs the game's windows. The start window rewrites its
-// quotation counter, the options window the options file, the election night the high scores: a
-// test that ran them in the build's program folder would change it under the other tests. Here
-// the built folders that are only read (skin, sounds, help, each shipped scenario) are linked,
-// the files the game writes are copied, and the test scenario is added with its generated
-// pictures, so that a test writes only in its own folder.
+// A private program folder for a test that runs the game's windows, with the test scenario among
+// the shipped ones. The built folders (skin, sounds, help, each shipped scenario) are linked and
+// the text files copied, so that a test may change the shipped files of its own folder; what the
+// game writes goes to the player's folders, which each test has of its own (Player_home.h).
 
 #include <string>
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +71,15 @@ std::vector<Sized> expectedPictures(const ScenarioArt& art) {
 const char* const kColourNames[] = {"red",        "blue",   "light-blue",   "dark-blue", "green",  "light-green",
                                     "dark-green", "yellow", "light-yellow", "purple",    "orange", "brown",
                                     "gray",       "aqua",   "pink",         "green-alternate"};
+
+// A party colour's main colour from the game's table as 0xRRGGBB; 0 (and a failure) for a name the
+// table lacks.
+uint32_t partyMainColour(const std::string& colourName) {
+	uint32_t colours[3] = {};
+	EXPECT_TRUE(NewGameInitializer::findPartyColours(colourName, colours)) << colourName;
+	const uint32_t bgr = colours[0];
+	return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+}
 
 // The pixels a four-way flood fill from (x, y) reaches without crossing pure black.
 std::vector<char> floodFill(const Bitmap& map, int x, int y) {
@@ -264,16 +275,76 @@ TEST(ScenarioPictures, ShippedPartiesReadWellInTheWindows) {
 			std::string lastWord = name.substr(name.rfind(' ') + 1);
 			std::transform(lastWord.begin(), lastWord.end(), lastWord.begin(), [](unsigned char c) { return std::tolower(c); });
 			EXPECT_NE(lastWord, "party") << name;
-			uint32_t colours[3] = {};
-			ASSERT_TRUE(NewGameInitializer::findPartyColours(party.colourName, colours)) << name;
-			const uint32_t bgr = colours[0];
-			const uint32_t rgb = (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+			const uint32_t rgb = partyMainColour(party.colourName);
 			EXPECT_GE(contrast(rgb, kSeatRow), 3.0) << name << " in " << party.colourName;
 		}
 	}
 	EXPECT_GE(parties, 8);
 }
 
+// Distance of two 0xRRGGBB colours as the eye sees it: CIE 1976 delta E in L*a*b* under D65.
+double colourDistance(uint32_t a, uint32_t b) {
+	auto lab = [](uint32_t rgb) {
+		auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+		const double r = linear((rgb >> 16 & 0xFF) / 255.0), g = linear((rgb >> 8 & 0xFF) / 255.0),
+		             b = linear((rgb & 0xFF) / 255.0);
+		const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+		             z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+		auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+		return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+	};
+	const auto p = lab(a), q = lab(b);
+	return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// The game fills each region with its leader's colour, or that colour darkened (each channel less
+// c x 30 / 255), up to the black lines; on the far side of the coast the water stays as drawn. Every
+// party colour the game knows must stand apart from the water along the coast, and the shipped
+// parties' fills from the black lines.
+TEST(ScenarioPictures, PartyColoursStandOutFromTheCoastAndTheBorders) {
+	auto darkened = [](uint32_t rgb) {
+		uint32_t out = 0;
+		for (int shift : {0, 8, 16}) {
+			const uint32_t c = rgb >> shift & 0xFF;
+			out |= (c - c * 30 / 255) << shift;
+		}
+		return out;
+	};
+	auto fills = [&](const std::string& colourName) {
+		const uint32_t rgb = partyMainColour(colourName);
+		return std::array<uint32_t, 2>{rgb, darkened(rgb)};
+	};
+	int maps = 0;
+	for (const std::string& folder : scenarioFolders()) {
+		if (folder.find("/data/scenarios/") == std::string::npos) continue;
+		const ScenarioArt art = readScenarioArt(folder);
+		const Bitmap map = readBitmap(programFile("scenarios/" + art.folderName + "/map.bmp"));
+		ASSERT_EQ(map.width, 501);
+		const std::vector<char> sea = floodFill(map, 0, 0);
+		std::vector<uint32_t> coastWater;
+		for (int y = 1; y + 1 < map.height; ++y)
+			for (int x = 1; x + 1 < map.width; ++x)
+				if (reached(sea, map, {x, y}) &&
+				    (map.at(x + 1, y) == 0 || map.at(x - 1, y) == 0 || map.at(x, y + 1) == 0 || map.at(x, y - 1) == 0))
+					coastWater.push_back(map.at(x, y));
+		std::sort(coastWater.begin(), coastWater.end());
+		coastWater.erase(std::unique(coastWater.begin(), coastWater.end()), coastWater.end());
+		ASSERT_FALSE(coastWater.empty()) << art.folderName;
+		for (const char* colour : kColourNames)
+			for (uint32_t fill : fills(colour))
+				for (uint32_t water : coastWater)
+					ASSERT_GE(colourDistance(fill, water), 20) << art.folderName << ": " << colour << std::hex << " "
+					                                           << fill << " beside water " << water;
+		for (const PartyArt& party : art.parties)
+			for (uint32_t fill : fills(party.colourName))
+				EXPECT_GE(contrast(fill, 0), 3.0) << party.name << " against the black lines";
+		++maps;
+	}
+	EXPECT_EQ(maps, 2);
+}
+
+// Every build draws the same bytes: the test scenario's pictures, and the shipped maps with their
+// noise-bent coasts and borders, come out of a second drawing exactly as the build drew them.
 TEST(ScenarioPictures, DrawingAgainGivesTheSameBytes) {
 	const TempDir again;
 	ASSERT_EQ(runGenerator(again.path(), std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark"), 0);
@@ -286,4 +357,16 @@ TEST(ScenarioPictures, DrawingAgainGivesTheSameBytes) {
 		++compared;
 	}
 	EXPECT_GT(compared, 80);
+	int maps = 0;
+	for (const std::string& folder : scenarioFolders()) {
+		if (folder.find("/data/scenarios/") == std::string::npos) continue;
+		const ScenarioArt art = readScenarioArt(folder);
+		const TempDir shipped;
+		ASSERT_EQ(runGenerator(shipped.path(), folder), 0);
+		const std::string map = "scenarios/" + art.folderName + "/map.bmp";
+		EXPECT_TRUE(readBytes(shipped.file(map)) == readBytes(programFile(map))) << map << " differs";
+		EXPECT_FALSE(readBytes(programFile(map)).empty()) << map;
+		++maps;
+	}
+	EXPECT_EQ(maps, 2);
 }

@@ -9,6 +9,7 @@
 #include "platform/Graphics.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Player_folders.h"
 #include "platform/core/Text_file.h"
 #include "platform/detail/Cursor_file.h"
 #include "platform/help_viewer/Chm_file.h"
@@ -50,12 +51,15 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 
 // A folder of its own, the current folder from its making to the program's end, holding a copy of the
 // test scenario under scenarios/quellmark/ and a folder for the editor's files under scenarios/edit/.
+// It is the player's data folder too (and holds the config folder), so that what the readers write
+// back lands where the next input is written, and never in a real home.
 class Workspace {
 public:
 	Workspace() {
 		std::string pattern = (fs::temp_directory_path() / "zelk-fuzz-XXXXXX").string();
 		if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-		root = pattern;
+		base = pattern;
+		root = base / kPlayerFolderName;
 		fs::create_directories(root / "scenarios");
 		fs::copy(kFixture, root / "scenarios/quellmark", fs::copy_options::recursive);
 		fs::create_directories(root / "scenarios/edit/parties/candidates/running_mates");
@@ -69,7 +73,13 @@ public:
 	~Workspace() {
 		std::error_code ignored;
 		fs::current_path(fs::temp_directory_path(), ignored);
-		fs::remove_all(root, ignored);
+		fs::remove_all(base, ignored);
+	}
+
+	// The player's folders here, for each input: a test program gives each test folders of its own.
+	void enter() const {
+		::setenv("XDG_DATA_HOME", base.c_str(), 1);
+		::setenv("XDG_CONFIG_HOME", (base / "config").c_str(), 1);
 	}
 
 	// The scenario's files, relative to the workspace, in name order.
@@ -77,6 +87,7 @@ public:
 	std::map<std::string, std::string> pristine;
 
 private:
+	fs::path base;
 	fs::path root;
 };
 
@@ -195,6 +206,7 @@ const std::vector<std::string>& targetNames() {
 }
 
 void run(const std::string& target, const std::uint8_t* data, size_t size) {
+	workspace().enter();
 	targets().at(target)(data, size);
 }
 
