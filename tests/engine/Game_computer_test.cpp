@@ -611,3 +611,34 @@ TEST_F(GameFixture, CloseRidingsAreCountedByEachRidingsMargin) {
 		}
 	EXPECT_GT(close, 0);
 }
+
+// Beyond the regions that make a majority, a party targets every region where its own poll has it
+// ahead. Four seats a region and a majority of seven: the two best regions make eight seats, and the
+// third counts only while the party leads there.
+TEST_F(GameFixture, ARegionLedIsTargetedEvenWithAMajorityInHand) {
+	auto game = build();
+	game->startCampaign();
+	ASSERT_EQ(game->getCountry().getMajority(), 7);
+	PollData& own = game->getPlayer(0)->getOwnPoll();
+	auto setRegion = [&](int region, int first, int second) {
+		RidingRecord row{};
+		row[riding_record::decided(0)] = first;
+		row[riding_record::decided(1)] = second;
+		row[riding_record::decided(2)] = 100;
+		row[riding_record::kUndecided] = 1000 - first - second - 100;
+		own.setRegionRow(region, row);
+	};
+	setRegion(0, 600, 200);
+	setRegion(1, 500, 250);
+	setRegion(2, 400, 300);
+	game->setInitialTargets(0);
+	const ElectoralStrategy& strategy = game->getPlayer(0)->getStrategy();
+	for (int region = 0; region < kRegions; ++region)
+		EXPECT_EQ(strategy.isRegionTargeted(region), 1) << region;
+
+	setRegion(2, 300, 400);
+	game->setInitialTargets(0);
+	EXPECT_EQ(strategy.isRegionTargeted(0), 1);
+	EXPECT_EQ(strategy.isRegionTargeted(1), 1);
+	EXPECT_EQ(strategy.isRegionTargeted(2), 0) << "trailing, and the majority is in hand";
+}
