@@ -1,7 +1,8 @@
 // A whole campaign of fifty days fought by computer parties alone on the largest scenario the game
 // accepts (70 regions of 110 ridings, 16 parties), from the first day to the count. The generated
 // scenario's election day is moved three weeks later for the fifty days. Building the game is
-// measured by bench_new_game and left out here.
+// measured by bench_new_game and left out here. Also in the literal forms.
+#include "foundation/Literal_forms.h"
 #include "platform/core/Error_box.h"
 #include "tools/Campaign_runner.h"
 #include "tools/Max_scenario.h"
@@ -47,7 +48,8 @@ private:
 };
 } // namespace
 
-static void BM_FiftyDayComputerCampaignOnTheMaximumScenario(benchmark::State& state) {
+namespace {
+void playCampaign(benchmark::State& state, bool literal) {
 	static const FiftyDayScenario folder;
 	CampaignOptions options;
 	options.scenarioFolder = folder.scenario();
@@ -58,11 +60,14 @@ static void BM_FiftyDayComputerCampaignOnTheMaximumScenario(benchmark::State& st
 		state.PauseTiming();
 		auto runner = std::make_unique<CampaignRunner>(options);
 		days = runner->game().getCampaignLength();
-		state.ResumeTiming();
-		while (!runner->isOver())
-			runner->playDay();
-		runner->game().calculateElectionResults();
-		state.PauseTiming();
+		{
+			const LiteralFormsScope forms(literal);
+			state.ResumeTiming();
+			while (!runner->isOver())
+				runner->playDay();
+			runner->game().calculateElectionResults();
+			state.PauseTiming();
+		}
 		runner.reset();
 		state.ResumeTiming();
 	}
@@ -70,7 +75,23 @@ static void BM_FiftyDayComputerCampaignOnTheMaximumScenario(benchmark::State& st
 	// A campaign that plays only with reports would be measuring the fallbacks.
 	if (boxes.count() > 0) state.SkipWithError(("reported: " + boxes.boxes()[0].text).c_str());
 }
+} // namespace
+
+static void BM_FiftyDayComputerCampaignOnTheMaximumScenario(benchmark::State& state) {
+	playCampaign(state, false);
+}
 BENCHMARK(BM_FiftyDayComputerCampaignOnTheMaximumScenario)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The same campaign with every faster form switched to the literal one it stands for (about half a
+// minute a round), so the gain shows as a ratio within one run.
+static void BM_FiftyDayComputerCampaignOnTheMaximumScenarioLiteralForms(benchmark::State& state) {
+	playCampaign(state, true);
+}
+BENCHMARK(BM_FiftyDayComputerCampaignOnTheMaximumScenarioLiteralForms)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)

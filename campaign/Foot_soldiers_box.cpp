@@ -30,6 +30,8 @@ void FootSoldiersBox::addFootSoldier() {
 }
 
 void FootSoldiersBox::addFootSoldier(const FootSoldier& recruit) {
+	// The day's recruitment fills a box up to ten; room for them at once spares the regrowth.
+	if (soldiers.capacity() == 0) soldiers.reserve(kUsualMostSoldiers);
 	soldiers.push_back(recruit);
 	countChanged();
 }

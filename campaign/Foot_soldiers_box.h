@@ -79,6 +79,7 @@ private:
 	// The build every box starts with; its copies share its level lists.
 	static const Upgrade& newCreation();
 
+	static constexpr size_t kUsualMostSoldiers = 10;
 	std::vector<FootSoldier> soldiers;
 	Upgrade creation = newCreation();
 	int morale = 0;

@@ -467,6 +467,8 @@ public:
 	void setInitialTargets(int party);
 	// The riding names of the region (every region for -1), the closest races the party contests first.
 	void buildSeatRanking(int party, LineList& ranking, int region);
+	// The same, also giving each entry's riding by nationwide index (ridings counted region by region).
+	void buildSeatRanking(int party, LineList& ranking, int region, std::vector<int>& ridingAt);
 	// 1 while the party's spending on ads keeps pace with the advertising period (slack added to the
 	// time share), else -1.
 	int getMoneyPace(int party, float slack) const;
@@ -643,6 +645,13 @@ private:
 	// Worked out from a party's ranking as loaded, and again whenever aiTargetSeats rebuilds it, the
 	// only change a ranking sees (not saved).
 	mutable std::vector<SeatRanks> seatRanksCache;
+	// Each riding's ranks from a ranking just built, whose entries' ridings are known: the faster form
+	// of looking every riding's name up in the ranking.
+	void setSeatRanks(int party, const std::vector<int>& ridingAt);
+	// By nationwide riding index, the first riding of the country with the same name: a riding ranks
+	// where its name first appears, which may be another riding's entry. Names never change in a game.
+	const std::vector<int>& getRidingNameClasses() const;
+	mutable std::vector<int> ridingNameClasses;
 
 	// A policy speech of the party's leader: success, headline, insight and relations.
 	void givePolicySpeech(int party, const Activity& speech);

@@ -7,6 +7,7 @@
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Quilmo_general_functions.h"
@@ -275,8 +276,14 @@ void Game::aiPlanRidingVisits(int party, int region) {
 void Game::aiTargetSeats(int party) {
 	if (!isValidPlayer(party) || (today != startDate && !isDayAfterPollWeekday())) return;
 	Player& player = *players[party];
-	buildSeatRanking(party, player.seatRanking, -1);
-	if (party < static_cast<int>(seatRanksCache.size())) seatRanksCache[party].known = false;
+	if (literalForms()) {
+		buildSeatRanking(party, player.seatRanking, -1);
+		if (party < static_cast<int>(seatRanksCache.size())) seatRanksCache[party].known = false;
+	} else {
+		std::vector<int> ridingAt;
+		buildSeatRanking(party, player.seatRanking, -1, ridingAt);
+		setSeatRanks(party, ridingAt);
+	}
 	const SeatRanks::Table& ranks = getSeatRanks(party);
 	const int established = player.getPresident().getHowEstablished();
 	HQ& hq = player.getHQ();
@@ -333,32 +340,94 @@ void Game::setInitialTargets(int party) {
 }
 
 void Game::buildSeatRanking(int party, LineList& ranking, int region) {
-	ranking.clear();
-	if (!isValidPlayer(party) || (region != -1 && !isValidRegion(region))) return;
+	std::vector<int> ridingAt;
+	buildSeatRanking(party, ranking, region, ridingAt);
+}
+
+// The ranking is a stable sort of the ridings on their keys. The keys are margins in a narrow range,
+// so the faster form counts them into place (stable as well, so the same order); the literal form
+// sorts. The ranking's strings are overwritten in place, which keeps their buffers from day to day.
+void Game::buildSeatRanking(int party, LineList& ranking, int region, std::vector<int>& ridingAt) {
+	ridingAt.clear();
+	if (!isValidPlayer(party) || (region != -1 && !isValidRegion(region))) {
+		ranking.clear();
+		return;
+	}
 	const Player& player = *players[party];
-	const int parties = getNumPlayers();
-	std::vector<std::pair<int, const std::string*>> keyed;
+	const int parties = std::min(getNumPlayers(), riding_record::kMaxParties);
+	const bool literal = literalForms();
+	// getRidingMargin and getBestOtherParty at once, from the riding's record.
+	const auto marginAndRival = [parties](const RidingRecord& record, int party, int& rival) {
+		const auto percentage = [&record](int of) {
+			return (record[riding_record::decided(of)] + record[riding_record::leaning(of)]) / 10;
+		};
+		int best = -1;
+		rival = -1;
+		for (int other = 0; other < parties; ++other) {
+			if (other == party) continue;
+			const int value = percentage(other);
+			if (value > best) {
+				best = value;
+				rival = other;
+			}
+		}
+		return std::abs(best - percentage(party));
+	};
+	struct Entry {
+		int key;
+		int riding;
+		const std::string* name;
+	};
+	std::vector<Entry> keyed;
+	std::vector<bool> running;
 	const int first = region == -1 ? 0 : region, last = region == -1 ? numRegions : region + 1;
+	int nationwide = 0;
+	for (int r = 0; r < first; ++r)
+		nationwide += country->getElectorate(r).getNumRidings();
 	for (int r = first; r < last; ++r) {
 		const Electorate& electorate = country->getElectorate(r);
-		const std::vector<bool> running = electorate.getRidingsRunning(player.getPresident().getPartyName());
-		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+		electorate.getRidingsRunning(player.getPresident().getPartyName(), running);
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding, ++nationwide) {
 			int key = kNotContestedKey;
 			if (running[riding]) {
-				key = electorate.getRidingMargin(party, riding, parties);
-				const int rival = electorate.getBestOtherParty(party, riding, parties);
+				int rival = -1;
+				if (literal) {
+					key = electorate.getRidingMargin(party, riding, parties);
+					rival = electorate.getBestOtherParty(party, riding, parties);
+				} else {
+					key = marginAndRival(electorate.getRidingRecord(riding), party, rival);
+				}
 				if (rival >= 0) {
 					if (player.computer == 1 && player.isCoalitionPartner(rival)) key += kCoalitionPartnerKey;
 					if (percentChance(player.getRelations(rival))) key += 1;
 				}
 			}
-			keyed.emplace_back(key, &electorate.getRidingName(riding));
+			keyed.push_back({key, nationwide, &electorate.getRidingName(riding)});
 		}
 	}
-	std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-	ranking.reserve(keyed.size());
-	for (const auto& entry : keyed)
-		ranking.push_back(*entry.second);
+	const auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+	const auto [lowest, highest] = std::minmax_element(keyed.begin(), keyed.end(), byKey);
+	const int64_t span = keyed.empty() ? 0 : int64_t{highest->key} - lowest->key + 1;
+	if (literal || span > 4 * static_cast<int64_t>(keyed.size()) + 1024) {
+		std::stable_sort(keyed.begin(), keyed.end(), byKey);
+	} else if (!keyed.empty()) {
+		const int low = lowest->key;
+		std::vector<int> start(static_cast<size_t>(span) + 1, 0);
+		for (const Entry& entry : keyed)
+			++start[entry.key - low + 1];
+		for (size_t key = 1; key < start.size(); ++key)
+			start[key] += start[key - 1];
+		std::vector<Entry> sorted(keyed.size());
+		for (const Entry& entry : keyed)
+			sorted[start[entry.key - low]++] = entry;
+		keyed.swap(sorted);
+	}
+	ranking.resize(keyed.size());
+	ridingAt.resize(keyed.size());
+	for (size_t position = 0; position < keyed.size(); ++position) {
+		ranking[position] = *keyed[position].name;
+		ridingAt[position] = keyed[position].riding;
+	}
 }
 
 // A riding's rank is the position of the first entry with its name; the lookup by name is made once
@@ -384,6 +453,46 @@ const Game::SeatRanks::Table& Game::getSeatRanks(int party) const {
 	}
 	ranks.known = true;
 	return ranks.rankOf;
+}
+
+const std::vector<int>& Game::getRidingNameClasses() const {
+	int ridings = 0;
+	for (int region = 0; region < numRegions; ++region)
+		ridings += country->getElectorate(region).getNumRidings();
+	if (static_cast<int>(ridingNameClasses.size()) == ridings) return ridingNameClasses;
+	ridingNameClasses.clear();
+	ridingNameClasses.reserve(static_cast<size_t>(ridings));
+	std::unordered_map<std::string_view, int> firstRiding;
+	firstRiding.reserve(static_cast<size_t>(ridings));
+	for (int region = 0; region < numRegions; ++region) {
+		const Electorate& electorate = country->getElectorate(region);
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			const int nationwide = static_cast<int>(ridingNameClasses.size());
+			ridingNameClasses.push_back(firstRiding.emplace(electorate.getRidingName(riding), nationwide).first->second);
+		}
+	}
+	return ridingNameClasses;
+}
+
+void Game::setSeatRanks(int party, const std::vector<int>& ridingAt) {
+	if (seatRanksCache.size() != players.size()) seatRanksCache.assign(players.size(), {});
+	const std::vector<int>& nameClass = getRidingNameClasses();
+	// The first position of each name, by the name's first riding.
+	std::vector<int> firstPosition(nameClass.size(), -1);
+	for (size_t position = 0; position < ridingAt.size(); ++position) {
+		int& at = firstPosition[static_cast<size_t>(nameClass[static_cast<size_t>(ridingAt[position])])];
+		if (at < 0) at = static_cast<int>(position);
+	}
+	SeatRanks& ranks = seatRanksCache[party];
+	ranks.rankOf.resize(static_cast<size_t>(numRegions));
+	size_t nationwide = 0;
+	for (int region = 0; region < numRegions; ++region) {
+		std::vector<int>& ofRegion = ranks.rankOf[region];
+		ofRegion.resize(static_cast<size_t>(country->getElectorate(region).getNumRidings()));
+		for (int& rank : ofRegion)
+			rank = firstPosition[static_cast<size_t>(nameClass[nationwide++])];
+	}
+	ranks.known = true;
 }
 
 // --- crusaders

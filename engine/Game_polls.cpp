@@ -541,12 +541,17 @@ void Game::doWeeklyPoll() {
 	if (!isPollDay()) return;
 	takePoll(false, -1);
 	const PollData& latest = *pollHistory.back();
-	for (int party = 0; party < getNumPlayers(); ++party) {
-		Player& player = *players[party];
-		if (player.pollEveryDay && player.privatePollPaid) continue;
-		latest.copyTo(player.getOwnPoll());
-		setPollCommentary(player.getOwnPoll(), party, false);
-		setPollCommentary(player.getOwnPoll(), party, true);
+	std::vector<int> readers;
+	for (int party = 0; party < getNumPlayers(); ++party)
+		if (!players[party]->pollEveryDay || !players[party]->privatePollPaid) readers.push_back(party);
+	// Each copy writes only its reader's poll, and a party's commentary reads only its own poll, so
+	// the copies may go first, side by side.
+	const int copies = static_cast<int>(readers.size());
+	poll_threads::forEachItem(copies, poll_threads::threadsFor(latest.getNumRidings(), copies),
+	                          [&](int item) { latest.copyTo(players[readers[item]]->getOwnPoll()); });
+	for (int party : readers) {
+		setPollCommentary(players[party]->getOwnPoll(), party, false);
+		setPollCommentary(players[party]->getOwnPoll(), party, true);
 	}
 	addPollHeadline();
 }

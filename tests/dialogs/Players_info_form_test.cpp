@@ -473,4 +473,60 @@ TEST_F(PartiesWindow, TheEnergyBarTurnsRedBelowFifty) {
 	}
 }
 
+// A euro scenario shows the euro icon by the funds, any other the dollar icon. Where the debates are
+// held in two languages the French bonus has a line of its own under the debating skill; elsewhere
+// the debating line moves down 8 pixels into the free space. The incumbent line follows the party.
+TEST_F(PartiesWindow, TheCurrencyIconTheFrenchLineAndTheIncumbencyFollowTheScenario) {
+	struct Case {
+		const char* scenario;
+		bool euro, french;
+	};
+	// The main scenario counts in C$ and holds its second debate in French; the other counts in
+	// euros and debates in English only.
+	for (const Case& c : {Case{"calvennia/", false, true}, Case{"orvandel/", true, false}}) {
+		Game& game = startGame(defaultNewGameChoices(c.scenario));
+		Player& viewer = *game.getCurrentPlayer();
+		auto window = openWindow();
+		EXPECT_EQ(window->placeholders["fundsEuroButton"].isShown(), c.euro) << c.scenario;
+		EXPECT_EQ(window->placeholders["fundsButton"].isShown(), !c.euro) << c.scenario;
+		const std::string french = window->label("frenchDebateBonusLabel").caption();
+		const int buttonTop = window->placeholders["debatingSkillsButton"].top;
+		if (c.french) {
+			EXPECT_EQ(french.rfind("(French bonus: ", 0), 0u) << french;
+			EXPECT_EQ(window->label("debatingLabel").top, buttonTop);
+		} else {
+			EXPECT_EQ(french, "");
+			EXPECT_EQ(window->label("debatingLabel").top, buttonTop + 8);
+		}
+		viewer.incumbent = 1;
+		window->fillPlayer();
+		EXPECT_EQ(window->label("incumbentPartyLabel").caption(), "(Incumbent Party)");
+		viewer.incumbent = 0;
+		window->fillPlayer();
+		EXPECT_EQ(window->label("incumbentPartyLabel").caption(), "(Not Incumbent Party)");
+	}
+}
+
+// A party already in a coalition with another is not offered one: the player is told to try a party
+// outside any coalition, and nothing is charged or offered.
+TEST_F(PartiesWindow, NoOfferToAPartyInAnotherCoalition) {
+	Game& game = startWithSpies();
+	Player& viewer = *game.getCurrentPlayer();
+	viewer.getHQ().cpCapacity = 10;
+	viewer.getHQ().cpUsed = 0;
+	const std::vector<int> free = freeParties(game);
+	const int first = free[0], second = free[1];
+	game.getPlayer(first)->setCoalitionPartner(second, 1);
+	game.getPlayer(second)->setCoalitionPartner(first, 1);
+	ASSERT_FALSE(viewer.isInCoalition(game.getNumPlayers()));
+	auto window = openWindow();
+	showParty(*window, first);
+	answerMessage();
+	click(*window, window->offerCoalitionButton);
+	EXPECT_EQ(messages, (std::vector<std::string>{
+	                        "This party is already in another coalition. Try another party that isn't in a coalition."}));
+	EXPECT_EQ(viewer.getChangeInCoalition(first), 0);
+	EXPECT_EQ(viewer.getHQ().cpUsed, 0);
+}
+
 } // namespace

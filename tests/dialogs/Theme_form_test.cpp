@@ -7,6 +7,8 @@
 #include "platform/core/Error_box.h"
 #include "tests/dialogs/Campaign_fixture.h"
 
+#include <cstdlib>
+
 using namespace gui;
 
 namespace {
@@ -154,6 +156,18 @@ TEST_F(ThemeWindow, TheDayAdvancesTheTheme) {
 	EXPECT_EQ(window->frontShapes[2]->width, 12);
 	const Placeholder& bar = *window->frontShapes[2];
 	EXPECT_EQ(window->backBuffer().pixel(bar.left + 10, bar.top + 6), 0xFF0000u);
+}
+
+// The scenario's background picture sits in the middle of the window, whatever its width.
+TEST_F(ThemeWindow, TheBackgroundIsCentred) {
+	auto window = openWindow();
+	const Placeholder& background = window->backgroundImage;
+	ASSERT_GT(background.width, 0) << "the shipped scenario has a theme picture";
+	ASSERT_LT(background.width, window->clientWidth());
+	const int leftMargin = background.left;
+	const int rightMargin = window->clientWidth() - background.left - background.width;
+	EXPECT_GT(leftMargin, 0);
+	EXPECT_LE(std::abs(leftMargin - rightMargin), 1) << leftMargin << " and " << rightMargin;
 }
 
 } // namespace

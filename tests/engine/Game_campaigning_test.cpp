@@ -103,6 +103,20 @@ TEST_F(GameFixture, DailyRelationsMoveBothWaysTogether) {
 	EXPECT_LT(game->getPlayer(0)->getRelations(2), game->getPlayer(1)->getRelations(2));
 }
 
+// The platform average weighs each issue's position by the issue's profile: with every issue at
+// position 1 and profile 1 but for one issue at position 5 and profile 4, the average is
+// (17 x 1 + 4 x 5) / (17 + 4) = 37 / 21, where the plain average would be 22 / 18.
+TEST_F(GameFixture, ThePlatformAverageIsWeightedByTheIssueProfiles) {
+	auto game = build();
+	RASKintArray& profile = game->getCountry().getIssueProfile();
+	President& leader = game->getPlayer(1)->getPresident();
+	for (int issue = 0; issue < Game::kNumIssues; ++issue) {
+		profile.setValue(Game::kNumAttributes + issue, issue == 5 ? 4 : 1);
+		leader.setPlatformPosition(issue, issue == 5 ? 5 : 1);
+	}
+	EXPECT_NEAR(game->getWeightedPlatformAverage(1), 37.0 / 21, 1e-6);
+}
+
 TEST_F(GameFixture, CoalitionScoresWeighRelationsAndPlatforms) {
 	auto game = build();
 	for (int issue = 0; issue < Game::kNumIssues; ++issue)

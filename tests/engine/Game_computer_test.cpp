@@ -5,6 +5,7 @@
 #include "campaign/Player.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Random.h"
 #include "tests/engine/Test_game.h"
@@ -116,6 +117,61 @@ TEST_F(GameFixture, SeatsAreTargetedByRankingOnTheFirstDayAndAfterEachPollWeekda
 			EXPECT_EQ(hq.isHelpingFootSoldiers(region, riding), rank < 5) << rank;
 			EXPECT_EQ(hq.isTargeting(region, riding), rank < 9) << rank;
 		}
+}
+
+// Two ridings may share a name (one across regions, one within a region); a riding ranks where its
+// name first appears in the ranking, so each pair is targeted and helped alike. Worked out from the
+// ridings' own entries in the faster form, by name in the literal one: both must agree.
+TEST_F(GameFixture, RidingsSharingANameRankWhereTheNameFirstAppearsInBothForms) {
+	const std::pair<std::string, std::string> renamed[] = {{"Region 2 riding 3", "Region 0 riding 0"},
+	                                                       {"Region 1 riding 2", "Region 1 riding 0"}};
+	std::vector<std::string> seen[2];
+	for (const bool literal : {false, true}) {
+		const LiteralFormsScope forms(literal);
+		setup = makeSetup(scenario);
+		for (std::string& line : setup.ridingsData)
+			for (const auto& [from, to] : renamed)
+				if (line == from) line = to;
+		auto game = established(build());
+		game->startCampaign();
+		Player& player = *game->getPlayer(kMiddling);
+		player.computer = 1;
+		seedRandom(5);
+		game->aiTargetSeats(kMiddling);
+		game->aiFootSoldierHelp(kMiddling);
+		ASSERT_EQ(int(player.seatRanking.size()), kRegions * kRidings) << literal;
+		const HQ& hq = player.getHQ();
+		std::vector<std::string>& flags = seen[literal];
+		for (int region = 0; region < kRegions; ++region)
+			for (int riding = 0; riding < kRidings; ++riding) {
+				const std::string& name = game->getCountry().getElectorate(region).getRidingName(riding);
+				const int rank = rankOf(player, name);
+				EXPECT_EQ(hq.isTargeting(region, riding), rank < 9) << name << " " << literal;
+				EXPECT_EQ(hq.isHelpingFootSoldiers(region, riding), rank < 5) << name << " " << literal;
+				flags.push_back(name + (hq.isTargeting(region, riding) ? " targeted" : "") +
+				                (hq.isHelpingFootSoldiers(region, riding) ? " helped" : ""));
+			}
+		// The shared names' pairs: region 2's last riding with region 0's first, and region 1's
+		// third with its first.
+		EXPECT_EQ(flags[2 * kRidings + 3], flags[0]) << literal;
+		EXPECT_EQ(flags[kRidings + 2], flags[kRidings]) << literal;
+		// A shared name's second entry lies past a line its first entry is within, so ranking a riding
+		// by its own entry would show.
+		bool straddles = false;
+		for (const auto& pair : renamed) {
+			const auto& ranking = player.seatRanking;
+			const auto firstEntry = std::find(ranking.begin(), ranking.end(), pair.second);
+			const auto secondEntry = std::find(firstEntry + 1, ranking.end(), pair.second);
+			ASSERT_NE(secondEntry, ranking.end()) << pair.second;
+			const int a = int(firstEntry - ranking.begin()), b = int(secondEntry - ranking.begin());
+			straddles = straddles || (a < 9 && b >= 9) || (a < 5 && b >= 5);
+		}
+		EXPECT_TRUE(straddles) << literal;
+		for (const std::string& line : player.seatRanking)
+			flags.push_back(line);
+	}
+	EXPECT_EQ(seen[0], seen[1]);
+	EXPECT_EQ(boxes.count(), 0u);
 }
 
 TEST_F(GameFixture, TheSeatRankingPutsTheClosestContestedRacesFirst) {
@@ -554,4 +610,35 @@ TEST_F(GameFixture, CloseRidingsAreCountedByEachRidingsMargin) {
 			close += expected;
 		}
 	EXPECT_GT(close, 0);
+}
+
+// Beyond the regions that make a majority, a party targets every region where its own poll has it
+// ahead. Four seats a region and a majority of seven: the two best regions make eight seats, and the
+// third counts only while the party leads there.
+TEST_F(GameFixture, ARegionLedIsTargetedEvenWithAMajorityInHand) {
+	auto game = build();
+	game->startCampaign();
+	ASSERT_EQ(game->getCountry().getMajority(), 7);
+	PollData& own = game->getPlayer(0)->getOwnPoll();
+	auto setRegion = [&](int region, int first, int second) {
+		RidingRecord row{};
+		row[riding_record::decided(0)] = first;
+		row[riding_record::decided(1)] = second;
+		row[riding_record::decided(2)] = 100;
+		row[riding_record::kUndecided] = 1000 - first - second - 100;
+		own.setRegionRow(region, row);
+	};
+	setRegion(0, 600, 200);
+	setRegion(1, 500, 250);
+	setRegion(2, 400, 300);
+	game->setInitialTargets(0);
+	const ElectoralStrategy& strategy = game->getPlayer(0)->getStrategy();
+	for (int region = 0; region < kRegions; ++region)
+		EXPECT_EQ(strategy.isRegionTargeted(region), 1) << region;
+
+	setRegion(2, 300, 400);
+	game->setInitialTargets(0);
+	EXPECT_EQ(strategy.isRegionTargeted(0), 1);
+	EXPECT_EQ(strategy.isRegionTargeted(1), 1);
+	EXPECT_EQ(strategy.isRegionTargeted(2), 0) << "trailing, and the majority is in hand";
 }

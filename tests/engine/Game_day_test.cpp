@@ -173,3 +173,24 @@ TEST_F(GameFixture, TheDayRunsItsStepsInTheirFixedOrder) {
 	EXPECT_EQ(second.openingStoriesAtStatusLines, second.openingStoriesAtEnergyPenalty);
 	EXPECT_EQ(game->getToday(), game->getStartDate() + 2);
 }
+
+// The day's summary ends with the builds under way: a crusader (10 days to make, none done yet) and a
+// research project (1% on its first day); a party with neither has no such line.
+TEST_F(GameFixture, TheTurnSummaryEndsWithTheBuildsUnderWay) {
+	auto game = build();
+	Player& busy = *game->getPlayer(0);
+	ASSERT_TRUE(busy.getHQ().crusaders.toggleCreateCrusader());
+	busy.getResearch().startResearch(Research::kFirstIssueTopic, -1);
+	ASSERT_TRUE(busy.getResearch().isResearching());
+
+	game->addStatusLines();
+
+	const LineList& summary = busy.turnSummary;
+	EXPECT_NE(std::find(summary.begin(), summary.end(), "Creating Crusader 0/10."), summary.end());
+	EXPECT_NE(std::find(summary.begin(), summary.end(), "Chance of research breakthrough next turn: 1%"),
+	          summary.end());
+	for (const std::string& line : game->getPlayer(1)->turnSummary) {
+		EXPECT_EQ(line.find("Creating"), std::string::npos) << line;
+		EXPECT_EQ(line.find("Chance of research"), std::string::npos) << line;
+	}
+}

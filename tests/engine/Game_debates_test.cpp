@@ -4,6 +4,8 @@
 
 #include "campaign/News_box.h"
 #include "campaign/Player.h"
+#include "foundation/Country.h"
+#include "foundation/Poll_data.h"
 #include "foundation/Random.h"
 #include "tests/engine/Test_game.h"
 
@@ -179,4 +181,31 @@ TEST_F(GameFixture, ADebateScoresItsParticipantsAndReportsTheOutcome) {
 		EXPECT_EQ(story.topic, 3);
 		EXPECT_EQ(game->getPlayer(0)->getPresident().getEnergy(), std::max(0, c.firstEnergy - 10));
 	}
+}
+
+// A party polling exactly the minimum share nationally qualifies for the debate; one below it does
+// not. Polls of 5%, 6% and 4% against a minimum of 5% put Arlo and Brant on the stage, not Corvo.
+TEST_F(GameFixture, APartyPollingExactlyTheMinimumQualifiesForTheDebate) {
+	setup.debateDates = {setup.startDate + 4};
+	setup.debatesEnabled = 1;
+	setup.debateMinimumPercent = 5;
+	auto game = build();
+	nameLeaders(*game);
+	RidingRecord record{};
+	record[riding_record::decided(0)] = 50;
+	record[riding_record::decided(1)] = 60;
+	record[riding_record::decided(2)] = 40;
+	record[riding_record::kUndecided] = 850;
+	for (int region = 0; region < kRegions; ++region) {
+		Electorate& electorate = game->getCountry().getElectorate(region);
+		for (int riding = 0; riding < electorate.getNumRidings(); ++riding)
+			electorate.setRidingRecord(riding, record);
+	}
+	game->takePoll(true, -1);
+	ASSERT_EQ(game->getLatestPublicPoll()->getRegionPercentage(0, kRegions), 5);
+	for (int party = 0; party < 3; ++party)
+		plainDebater(game->getPlayer(party)->getPresident(), 5, 70);
+	game->setToday(game->getStartDate() + 5);
+	game->holdDebate();
+	EXPECT_EQ(game->getPlayer(2)->turnSummary, LineList{"Debate results: Arlo 2 Brant 2 - debate a draw."});
 }

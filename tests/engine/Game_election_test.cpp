@@ -356,3 +356,89 @@ TEST_F(ElectionFixture, FootSoldiersBringVotersOutAndWinSupport) {
 	const std::set<int> possible{200, 207, 215, 223, 230, 238};
 	EXPECT_TRUE(possible.count(game->getRidingResultShare(1, 2, 0))) << game->getRidingResultShare(1, 2, 0);
 }
+
+TEST_F(ElectionFixture, APartyWithANationalMomentumOfTenGainsTwentyInEveryRidingItContests) {
+	// Party 1 holds a momentum score of exactly 10 in every region (topic 0 at level 5, momentum 2),
+	// so its national momentum, the regions' weighted average, is 10; the others hold none.
+	std::array<int32_t, Electorate::kNumTopics> levels{};
+	levels[0] = 5;
+	for (int region = 0; region < kRegions; ++region) {
+		Electorate& electorate = game->getCountry().getElectorate(region);
+		electorate.changeIssueMomentum(1, 0, 2);
+		electorate.computeMomentum(3, levels.data());
+	}
+	ASSERT_DOUBLE_EQ(game->getNationalMomentum(1), 10);
+	ASSERT_EQ(game->getNationalMomentum(0), 0);
+	ASSERT_EQ(game->getNationalMomentum(2), 0);
+	// Region 1 riding 1: all three run, nothing undecided, no foot soldiers.
+	setShares(*game, 1, 1, {500, 300, 200});
+
+	game->calculateElectionResults();
+
+	// Worked by hand: 500, 320 and 200 make 1020, scaled to trunc(500000 / 1020) = 490,
+	// trunc(320000 / 1020) = 313 and trunc(200000 / 1020) = 196, which make 999 and scale again to
+	// 490, 313 and 196.
+	EXPECT_EQ(game->getRidingResultShare(1, 1, 0), 490);
+	EXPECT_EQ(game->getRidingResultShare(1, 1, 1), 313);
+	EXPECT_EQ(game->getRidingResultShare(1, 1, 2), 196);
+	// Region 2 riding 3, where party 1 stands with nothing: 1000 and 20 make 1020, scaled to 980 and
+	// 19, and the 999 of those to 980 and 19 again. Party 2 has no candidate there and gains nothing.
+	EXPECT_EQ(game->getRidingResultShare(2, 3, 0), 980);
+	EXPECT_EQ(game->getRidingResultShare(2, 3, 1), 19);
+	EXPECT_EQ(game->getRidingResultShare(2, 3, 2), 0);
+}
+
+TEST_F(ElectionFixture, WithPreferencesAFootSoldierWinsVotesOneTimeInFour) {
+	setup = makeSetup(scenario);
+	setup.preferences = 1;
+	seedRandom(12);
+	game = build();
+	// Region 0 riding 0: party 0 holds a majority, so no transfer moves its share, and has 400 foot
+	// soldiers there, each adding 10 when it wins votes.
+	setShares(*game, 0, 0, {600, 250, 150});
+	FootSoldiersBox& box = *game->getPlayer(0)->getRegionInfo(0)->getFootSoldiersBox(0);
+	for (int soldier = 0; soldier < 400; ++soldier)
+		box.addFootSoldier();
+
+	game->calculateElectionResults();
+
+	// With k soldiers winning, party 0 holds (600 + 10k) of (1000 + 10k), scaled to 1000 (and once
+	// more, which takes at most 1 off). One in four makes k about 100 (standard deviation 8.7), so
+	// within 60..140 and a share within 749..833; one in two would make k about 200 and the share
+	// about 866.
+	const int share = game->getRidingResultShare(0, 0, 0);
+	EXPECT_GE(share, 749);
+	EXPECT_LE(share, 833);
+}
+
+TEST_F(ElectionFixture, UndecidedVotersLeanByRegionalMomentumTimesHowEstablishedThePartyIs) {
+	// Region 1 riding 1: nobody decided, all 1000 undecided. The draw weighs each candidate's share
+	// (0 for all) plus its regional momentum score times how established the party is: party 0
+	// (established 2) has a score of 10, party 2 (established 5) a score of 2, party 1 none.
+	RidingRecord record{};
+	record[riding_record::kUndecided] = 1000;
+	Electorate& electorate = game->getCountry().getElectorate(1);
+	electorate.setRidingRecord(1, record);
+	std::array<int32_t, Electorate::kNumTopics> levels{};
+	levels[0] = 5;
+	levels[1] = 1;
+	electorate.changeIssueMomentum(0, 0, 2);
+	electorate.changeIssueMomentum(2, 1, 2);
+	electorate.computeMomentum(3, levels.data());
+	ASSERT_EQ(game->getRegionalMomentumScore(0, 1), 10);
+	ASSERT_EQ(game->getRegionalMomentumScore(2, 1), 2);
+	ASSERT_EQ(game->getPlayer(0)->howEstablished, 2);
+	ASSERT_EQ(game->getPlayer(2)->howEstablished, 5);
+	for (int party = 0; party < 3; ++party)
+		ASSERT_LT(game->getNationalMomentum(party), 10) << party;
+
+	game->calculateElectionResults();
+
+	// Weights 20 and 10: party 0 draws two voters in three, about 667 of 1000 (standard deviation
+	// 15), so within 607..727; the scores alone, 10 and 2, would give it about 833.
+	const int share = game->getRidingResultShare(1, 1, 0);
+	EXPECT_GE(share, 607);
+	EXPECT_LE(share, 727);
+	EXPECT_EQ(game->getRidingResultShare(1, 1, 1), 0);
+	EXPECT_EQ(game->getRidingResultShare(1, 1, 2), 1000 - share);
+}

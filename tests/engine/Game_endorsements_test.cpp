@@ -69,6 +69,21 @@ TEST_F(GameFixture, ClosenessAndCommittedPointsGainEndorsementPoints) {
 	EXPECT_EQ(pointsOf(*game, 0), 0);
 }
 
+// The party an endorser favours gains 2 points a day while it is decided and 1 while it is leaning;
+// no party may court this endorser, so nothing else adds to the points.
+TEST_F(GameFixture, AFavouredPartyGainsTwoPointsFromADecidedEndorserAndOneFromALeaningOne) {
+	for (const auto& [state, gain] : {std::pair<std::string, int>{"decided", 2}, {"leaning", 1}}) {
+		setup = makeSetup(scenario);
+		auto game = build();
+		useEndorser(*game, {3, 1, 0});
+		game->getEndorsersBox().setState(0, state, 1);
+		game->doEndorsements();
+		EXPECT_EQ(pointsOf(*game, 1), gain) << state;
+		EXPECT_EQ(pointsOf(*game, 0), 0) << state;
+		EXPECT_EQ(pointsOf(*game, 2), 0) << state;
+	}
+}
+
 TEST_F(GameFixture, ALeadMovesTheEndorsersLeaning) {
 	struct Case {
 		std::vector<int> points;

@@ -5,10 +5,13 @@
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
 #include "foundation/Poll_data.h"
+#include "foundation/Random.h"
 #include "tests/engine/Test_game.h"
 #include "tests/support/Money_scale_guard.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace test_game;
 
@@ -352,4 +355,38 @@ TEST_F(GameFixture, AHumanPartyGetsOneTurnADayUntilTheCount) {
 		ASSERT_EQ(game->getToday(), game->getStartDate() + days);
 	}
 	EXPECT_EQ(days, game->getCampaignLength() + 1);
+}
+
+// Under fog of war every cell of a poll's region row moves by up to 3 points (30 tenths) in a public
+// poll and by up to 1 point in a party's own, the balancing that keeps the row's sum aside. A move
+// drawn evenly from 0..30 averages 15 tenths, one from 0..10 averages 5; the balancing adds a few.
+TEST_F(PollFixture, FogOfWarBlursAPublicPollByUpToThreePointsAndAnOwnPollByUpToOne) {
+	setup.fogOfWar = 1;
+	auto game = build();
+	setCountrySupport(*game, {{300, 250, 200}, {50, 50, 50}});
+	game->startCampaign();
+	seedRandom(7);
+	int64_t publicMoves = 0, ownMoves = 0;
+	int cells = 0;
+	for (int poll = 0; poll < 20; ++poll) {
+		game->takePoll(false, -1);
+		game->takePoll(false, 0);
+		const PollData& published = *game->getPollHistory().back();
+		const PollData& own = game->getPlayer(0)->getOwnPoll();
+		for (int region = 0; region < kRegions; ++region) {
+			const RidingRecord& truth = game->getCountry().getElectorate(region).getRegionalShares();
+			for (int party = 0; party < kParties; ++party) {
+				const int cell = riding_record::decided(party);
+				publicMoves += std::abs(published.getRegionRow(region)[cell] - truth[cell]);
+				ownMoves += std::abs(own.getRegionRow(region)[cell] - truth[cell]);
+				++cells;
+			}
+		}
+	}
+	const double publicAverage = static_cast<double>(publicMoves) / cells;
+	const double ownAverage = static_cast<double>(ownMoves) / cells;
+	EXPECT_GE(publicAverage, 11);
+	EXPECT_LE(publicAverage, 22);
+	EXPECT_GE(ownAverage, 3);
+	EXPECT_LE(ownAverage, 9);
 }

@@ -167,6 +167,19 @@ TEST_F(GameFixture, PlayersAndRegionsAreLookedUpOnlyInsideTheLists) {
 	EXPECT_FALSE(game->isValidRegion(-1));
 }
 
+// The human parties take their turns in party order: after the last the first comes round again,
+// and a computer party between them is passed over.
+TEST_F(GameFixture, TheNextHumanPartyWrapsRoundToTheFirst) {
+	setup.players[1]->computer = 1;
+	auto game = build();
+	EXPECT_EQ(game->getNextHumanPlayer(0), 2);
+	EXPECT_EQ(game->getNextHumanPlayer(1), 2);
+	EXPECT_EQ(game->getNextHumanPlayer(2), 0);
+	EXPECT_TRUE(game->isFirstHumanPlayer(0));
+	EXPECT_FALSE(game->isLastHumanPlayer(0));
+	EXPECT_TRUE(game->isLastHumanPlayer(2));
+}
+
 TEST_F(GameFixture, StartingTheCampaignBoostsHomeRegionsAndSetsTheDaysPoints) {
 	setup.players[1]->getPresident().setRegionalBonuses(LineList{"Region 1", "2"});
 	auto game = build();

@@ -85,9 +85,10 @@ void recordDay(Game& game, LineList& seen) {
 	game.getNewsBox().save(seen);
 }
 
-// Sixteen parties, every one polling privately: each poll weekday projects every riding through
-// fourteen transfer stages seventeen times.
-LineList playPreferentialCountry(bool literal, const std::string& folder, int days) {
+// Sixteen parties, every one polling privately (or every second one, the others reading the public
+// poll): each poll weekday projects every riding through fourteen transfer stages up to seventeen
+// times.
+LineList playPreferentialCountry(bool literal, const std::string& folder, int days, int pollingEvery = 1) {
 	LiteralFormsScope forms(literal);
 	CampaignOptions options;
 	options.scenarioFolder = folder;
@@ -100,7 +101,7 @@ LineList playPreferentialCountry(bool literal, const std::string& folder, int da
 	if (!game.isPreferentialVoting() || game.getNumPlayers() != 16) return {"not the country asked for"};
 	LineList seen;
 	for (int day = 0; day < days && !runner.isOver(); ++day) {
-		for (int party = 0; party < game.getNumPlayers(); ++party) {
+		for (int party = 0; party < game.getNumPlayers(); party += pollingEvery) {
 			Player& player = *game.getPlayer(party);
 			player.pollEveryDay = 1;
 			player.privatePollPaid = 1;
@@ -188,9 +189,10 @@ TEST(LiteralForms, APreferentialCountryPollsTheSameBothWays) {
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
-// The same week with every region's projection and every party's own poll spread over threads, one
-// riding being worth a thread, against the literal forms: the draws stay in party order and each
-// thread writes only its own poll or region, so whichever thread runs what, nothing differs.
+// The same week with every region's projection, every party's own poll and the public poll's copies
+// for the parties that read it spread over threads, one riding being worth a thread, against the
+// literal forms: the draws stay in party order and each thread writes only its own poll or region,
+// so whichever thread runs what, nothing differs.
 TEST(LiteralForms, APreferentialCountryPollsTheSameOnSeveralThreads) {
 	if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one thread only on this machine";
 	TempDir dir;
@@ -198,13 +200,16 @@ TEST(LiteralForms, APreferentialCountryPollsTheSameOnSeveralThreads) {
 	ErrorBoxCapture boxes;
 	const poll_threads::RidingsPerThreadScope everyRiding(1);
 	ASSERT_GT(poll_threads::threadsFor(45, 5), 1);
-	const LineList literal = playPreferentialCountry(true, dir.file("country"), 7);
-	for (int run = 0; run < 2; ++run) {
-		const LineList threaded = playPreferentialCountry(false, dir.file("country"), 7);
-		ASSERT_GT(threaded.size(), 1000u);
-		ASSERT_EQ(threaded.size(), literal.size());
-		for (size_t line = 0; line < threaded.size(); ++line)
-			ASSERT_EQ(threaded[line], literal[line]) << "run " << run << ", first difference at line " << line;
+	for (int pollingEvery : {1, 2}) {
+		const LineList literal = playPreferentialCountry(true, dir.file("country"), 7, pollingEvery);
+		for (int run = 0; run < 2; ++run) {
+			const LineList threaded = playPreferentialCountry(false, dir.file("country"), 7, pollingEvery);
+			ASSERT_GT(threaded.size(), 1000u);
+			ASSERT_EQ(threaded.size(), literal.size());
+			for (size_t line = 0; line < threaded.size(); ++line)
+				ASSERT_EQ(threaded[line], literal[line])
+				    << "polling every " << pollingEvery << ", run " << run << ", first difference at line " << line;
+		}
 	}
 	EXPECT_EQ(boxes.count(), 0u);
 }

@@ -192,6 +192,8 @@ TEST(NewGame, ScenarioWithOnlyTheRequiredFilesTakesTheDefaults) {
 	EXPECT_EQ(game->getDebateMinimumPercent(), 5);
 	EXPECT_EQ(game->getPacAdvertising(), 1);
 	EXPECT_EQ(game->getMaxAdsPerPlayer(), 4);
+	for (int party = 0; party < game->getNumPlayers(); ++party)
+		EXPECT_EQ(game->getPlayer(party)->getHQ().baseCP, 5) << party;
 	EXPECT_EQ(game->getCurrencySymbol(), "$");
 	EXPECT_EQ(game->getLeaderTitle(), "Prime Minister");
 	EXPECT_EQ(game->getInstitutionName(), "Parliament");
@@ -268,6 +270,8 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		 edit("scenario.kvx", "2\n@issue external events", "10001\n@issue external events"), "scenario.kvx, line 87",
 		 "the money scale 10001 is above 10000", false},
 		{"an election date not after the start", edit("scenario.kvx", "2031\n5\n29\n", "2031\n4\n30\n"),
+		 "scenario.kvx, line 15", "the election date is not after the start date", false},
+		{"an election on the start date", edit("scenario.kvx", "2031\n5\n29\n", "2031\n5\n1\n"),
 		 "scenario.kvx, line 15", "the election date is not after the start date", false},
 		{"an impossible date", edit("scenario.kvx", "2031\n5\n29\n", "2031\n2\n29\n"), "scenario.kvx, line 15",
 		 "the election date is not a date of the calendar", false},

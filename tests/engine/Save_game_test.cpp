@@ -160,6 +160,37 @@ TEST_F(SaveGameTest, AnIssueWithoutExternalEventsLoads) {
 	EXPECT_TRUE(saved(bare) == lines);
 }
 
+// The game's settings come back from a save as the scenario and the new-game choices set them,
+// however they differ from the fixture's own (which the byte comparison above cannot tell apart
+// where two settings hold the same value): the scenario's poll weekday 3, debate minimum 4 and
+// preferential count, coalition offers switched off, and the choices' fog of war, omniscience,
+// economy and dynamism, spies off.
+TEST_F(SaveGameTest, TheGamesSettingsComeBackAsTheScenarioAndTheChoicesSetThem) {
+	folder.replace("scenario.kvx", "@ALLOW_COALITION_OFFERS\n1", "@ALLOW_COALITION_OFFERS\n0");
+	NewGameChoices choices = fixture_scenario::fixtureChoices();
+	choices.spies = 0;
+	choices.fogOfWar = 1;
+	choices.omniscient = 1;
+	choices.dynamism = 1;
+	choices.economy = 0;
+	std::unique_ptr<Game> built = NewGameInitializer::buildGame(choices);
+	ASSERT_TRUE(built);
+	built->startCampaign();
+	Game bare;
+	std::string whyNot;
+	ASSERT_TRUE(bare.load(saved(*built), 0, &whyNot)) << whyNot;
+	EXPECT_EQ(bare.getPollWeekday(), 3);
+	EXPECT_EQ(bare.getDebateMinimumPercent(), 4);
+	EXPECT_EQ(bare.isPreferentialVoting(), 1);
+	EXPECT_EQ(bare.areCoalitionOffersAllowed(), 0);
+	EXPECT_EQ(bare.areSpiesEnabled(), 0);
+	EXPECT_EQ(bare.isFogOfWar(), 1);
+	EXPECT_EQ(bare.isOmniscient(), 1);
+	EXPECT_EQ(bare.isOmniscientPassDone(), 0);
+	EXPECT_EQ(bare.isDynamism(), 1);
+	EXPECT_EQ(bare.isEconomyEnabled(), 0);
+}
+
 // The second block of attribute names is the one a game keeps.
 TEST_F(SaveGameTest, TheSecondBlockOfAttributeNamesIsKept) {
 	LineList lines = saved(*game);
