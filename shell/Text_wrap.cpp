@@ -13,12 +13,12 @@ std::string wordAfter(const std::string& text, size_t blank) {
 
 } // namespace
 
-LineList wrapLines(const std::string& text, size_t limit, int width, const gui::Font& font) {
+LineList wrapLines(const std::string& text, size_t limit, int width, const gui::Font& font, size_t maxLines) {
 	LineList lines;
 	std::string line;
 	const gui::TextMeasurer measure(font);
 	const size_t taken = std::min(limit, text.size());
-	for (size_t i = 0; i < taken; ++i) {
+	for (size_t i = 0; i < taken && lines.size() < maxLines; ++i) {
 		const char c = text[i];
 		// A word longer than the width is cut where it reaches it; a blank may hang over the edge.
 		// The line with c, once measured and kept whole, needs no second measure.
