@@ -9,6 +9,7 @@
 #include "mainwindow/Main_form.h"
 #include "platform/core/File_error.h"
 #include "shell/Drawing_functions.h"
+#include "shell/Text_wrap.h"
 
 #include <cmath>
 #include <deque>
@@ -279,10 +280,13 @@ void TplatformForm::fillDescription(int issue, int position) {
 		second.setCaption("");
 		return;
 	}
-	LineList lines;
-	gui::Bitmap measure(1, 1);
-	wrapText((*list)[size_t(position - 1)], lines, kDescriptionWidth, first.font.name, first.font.size,
-	         measure.canvas());
+	// Measured in the plain font of the label's face and size. Two lines show, and a third only
+	// tells that the second ends in " ... ".
+	gui::Font font;
+	font.name = first.font.name;
+	font.size = first.font.size;
+	const std::string& description = (*list)[size_t(position - 1)];
+	const LineList lines = wrapLines(description, description.size(), kDescriptionWidth, font, 3);
 	first.setCaption(lines.empty() ? "" : lines[0]);
 	if (lines.size() < 2)
 		second.setCaption("");

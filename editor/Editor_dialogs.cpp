@@ -182,7 +182,8 @@ void TplatformCEForm::showPlatform() {
 		if (i < static_cast<int>(descriptions.size()) && position >= 1 &&
 		    position <= static_cast<int>(descriptions[i].size()))
 			description = descriptions[i][position - 1];
-		const LineList lines = wrapLines(description, description.size(), kDescriptionWidth, kPlatformFont);
+		// Two lines show, and a third only tells that the second ends in " ... ".
+		const LineList lines = wrapLines(description, description.size(), kDescriptionWidth, kPlatformFont, 3);
 		row.description->setCaption(lines.empty() ? "" : lines[0]);
 		if (lines.size() < 2)
 			row.description2->setCaption("");

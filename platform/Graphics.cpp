@@ -359,6 +359,24 @@ void Canvas::fillRect(const Rect& rect) {
 		}
 		return;
 	}
+	if (brush.pattern) {
+		// Skins tile whole windows with a pattern, so each row walks the pattern's row in step
+		// rather than looking every pixel up on its own.
+		const QImage& pattern = detail::imageOf(*brush.pattern);
+		const int patternWidth = pattern.width(), patternHeight = pattern.height();
+		if (patternWidth <= 0 || patternHeight <= 0) return;
+		for (int y = top; y < bottom; ++y) {
+			const QRgb* source =
+			    reinterpret_cast<const QRgb*>(pattern.constScanLine(((y % patternHeight) + patternHeight) % patternHeight));
+			QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+			int px = ((left % patternWidth) + patternWidth) % patternWidth;
+			for (int x = left; x < right; ++x) {
+				row[x] = toQRgb(fromQRgb(source[px]));
+				if (++px == patternWidth) px = 0;
+			}
+		}
+		return;
+	}
 	for (int y = top; y < bottom; ++y) {
 		QRgb* row = nullptr;
 		for (int x = left; x < right; ++x) {
@@ -659,8 +677,22 @@ int Canvas::textHeight(const std::string& text) const {
 }
 
 int textWidth(const Font& font, const std::string& text) {
+	return TextMeasurer(font).width(text);
+}
+
+struct TextMeasurer::Impl {
+	explicit Impl(const QFont& font) : metrics(font) {}
+	QFontMetrics metrics;
+};
+
+TextMeasurer::TextMeasurer(const Font& font) {
 	detail::ensureApplication();
-	return QFontMetrics(detail::toQFont(font)).horizontalAdvance(detail::toQString(text));
+	d = std::make_unique<Impl>(detail::toQFont(font));
+}
+TextMeasurer::~TextMeasurer() = default;
+
+int TextMeasurer::width(const std::string& text) const {
+	return d->metrics.horizontalAdvance(detail::toQString(text));
 }
 
 int textHeight(const Font& font, const std::string&) {

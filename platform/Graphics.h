@@ -174,6 +174,21 @@ private:
 int textWidth(const Font& font, const std::string& text);
 int textHeight(const Font& font, const std::string& text);
 
+// Measures many texts in one font, making the font once rather than on every measure as textWidth
+// does; the widths are textWidth's.
+class TextMeasurer {
+public:
+	explicit TextMeasurer(const Font& font);
+	~TextMeasurer();
+	TextMeasurer(const TextMeasurer&) = delete;
+	TextMeasurer& operator=(const TextMeasurer&) = delete;
+	int width(const std::string& text) const;
+
+private:
+	struct Impl;
+	std::unique_ptr<Impl> d;
+};
+
 // The drawing of the model's pictures (Model_picture.h) on bitmaps; a program that shows them
 // installs it with setModelPictureDrawing before it builds a game.
 ModelPictureDrawing modelPictureDrawing();

@@ -2,6 +2,7 @@
 #include "platform/Timer.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Main_graphics.h"
+#include "shell/Text_wrap.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,12 @@ TEST(DrawingFunctions, WrapTextBreaksAfterBlanksAndCutsOverlongWords) {
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(wrapped(c.text, c.width), c.expected) << c.text;
+
+	// Asked for the first few lines only, the wrapping stops there.
+	const std::string twenty(20, 'x');
+	EXPECT_EQ(wrapLines(twenty, 20, sevenX, kSmall, 1), (LineList{"xxxxxxx"}));
+	EXPECT_EQ(wrapLines(twenty, 20, sevenX, kSmall, 2), (LineList{"xxxxxxx", "xxxxxxx"}));
+	EXPECT_EQ(wrapLines(twenty, 20, sevenX, kSmall, 3), (LineList{"xxxxxxx", "xxxxxxx", "xxxxxx"}));
 
 	// Whatever the width, no line's ink is wider than it (a trailing blank may hang over the edge)
 	// and no character is lost.
