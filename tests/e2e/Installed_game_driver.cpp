@@ -24,6 +24,7 @@
 #include "shell/Select_scenario_form.h"
 #include "shell/Start_form.h"
 #include "shell/Winner_form.h"
+#include "tests/e2e/Player_acts.h"
 
 #include <chrono>
 #include <cstdio>
@@ -37,14 +38,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void click(gui::Form& window, const gui::Placeholder& button) {
-	const int x = button.left + button.width / 2, y = button.top + button.height / 2;
-	window.sendMouseMove(x, y);
-	window.sendMouseDown(gui::MouseButton::Left, x, y);
-	window.sendMouseUp(gui::MouseButton::Left, x, y);
-}
+using e2e::Clock;
+using e2e::click;
+using e2e::frontWindow;
 
 // The saved-games folder as the XDG rules place it, worked out here rather than asked of the game.
 std::string expectedSaveFolder() {
@@ -100,7 +96,7 @@ const char* describe(Stage stage) {
 	return "";
 }
 
-class InstalledGame {
+class InstalledGame : private e2e::PlayerActs {
 public:
 	InstalledGame() : tick(25, [this] { onTick(); }) {
 		gui::testhook::answerEvery(
@@ -128,11 +124,6 @@ private:
 		stageStarted = Clock::now();
 	}
 
-	static gui::Form* frontWindow() {
-		const std::vector<gui::Form*>& windows = gui::testhook::modalWindows();
-		return windows.empty() ? nullptr : windows.back();
-	}
-
 	gui::testhook::ModalAnswer answerModal(const gui::testhook::ModalRequest& request) {
 		using gui::testhook::ModalKind;
 		if (request.kind == ModalKind::MessageBox)
@@ -149,41 +140,12 @@ private:
 
 	static std::string savePath() { return expectedSaveFolder() + "/installed.sav"; }
 
-	// Runs an act after this tick, on the window in front now only: an act that opens a modal
-	// window waits inside it while this player's timer goes on.
-	void act(std::function<void()> what) {
-		++pendingActs;
-		auto once = std::make_unique<gui::Timer>(0);
-		gui::Timer* timer = once.get();
-		gui::Form* onWindow = frontWindow();
-		timer->onTick = [this, timer, what, onWindow] {
-			timer->setEnabled(false);
-			--pendingActs;
-			quietSince = Clock::now();
-			if (frontWindow() != onWindow) return;
-			++runningActs;
-			what();
-			--runningActs;
-			quietSince = Clock::now();
-		};
-		timer->setEnabled(true);
-		acts.push_back(std::move(once));
-	}
-
 	void onTick() {
 		if (Clock::now() - stageStarted > std::chrono::seconds(300)) fail(describe(stage));
-		if (pendingActs > 0) return;
-		gui::Form* front = frontWindow();
-		if (front != lastFront) {
-			lastFront = front;
-			quietSince = Clock::now();
-			return;
-		}
-		if (Clock::now() - quietSince < std::chrono::milliseconds(150)) return;
-		quietSince = Clock::now();
-		if (front)
+		if (!settled()) return;
+		if (gui::Form* front = frontWindow())
 			answer(*front);
-		else if (main && main->getGame() && runningActs == 0)
+		else if (main && main->getGame() && idle())
 			playTheMainWindow();
 	}
 
@@ -328,13 +290,8 @@ private:
 	gui::Timer tick;
 	Stage stage = Stage::StartWindow;
 	Clock::time_point stageStarted = Clock::now();
-	Clock::time_point quietSince = Clock::now();
-	gui::Form* lastFront = nullptr;
 	TmainForm* main = nullptr;
-	int pendingActs = 0;
-	int runningActs = 0;
 	int fileDialogs = 0;
-	std::deque<std::unique_ptr<gui::Timer>> acts;
 };
 
 const bool started = [] {

@@ -52,6 +52,7 @@
 #include "shell/Select_scenario_form.h"
 #include "shell/Start_form.h"
 #include "shell/Winner_form.h"
+#include "tests/e2e/Player_acts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,18 +70,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void clickAt(gui::Form& window, int x, int y, gui::MouseButton mouse = gui::MouseButton::Left) {
-	window.sendMouseMove(x, y);
-	window.sendMouseDown(mouse, x, y);
-	window.sendMouseUp(mouse, x, y);
-}
-
-void click(gui::Form& window, const gui::Placeholder& button,
-           gui::MouseButton mouse = gui::MouseButton::Left) {
-	clickAt(window, button.left + button.width / 2, button.top + button.height / 2, mouse);
-}
+using e2e::Clock;
+using e2e::click;
+using e2e::clickAt;
+using e2e::frontWindow;
 
 // A click on the main map at the region's first map point, as the scenario places it.
 void clickRegion(TmainForm& main, int region) {
@@ -176,7 +169,7 @@ struct SavedFigures {
 	}
 };
 
-class WholeGame {
+class WholeGame : private e2e::PlayerActs {
 public:
 	WholeGame() : tick(25, [this] { onTick(); }) {
 		instance = this;
@@ -274,55 +267,18 @@ private:
 		stageStarted = Clock::now();
 	}
 
-	static gui::Form* frontWindow() {
-		const std::vector<gui::Form*>& windows = gui::testhook::modalWindows();
-		return windows.empty() ? nullptr : windows.back();
-	}
-
 	Game& game() {
 		if (!main || !main->getGame()) fail("a running game");
 		return *main->getGame();
 	}
 
-	// Runs an act of the player after this tick: an act that opens a modal window waits inside it,
-	// and this player's own timer must go on meanwhile.
-	// An act on a window is made only while that window is still the one in front: a window can
-	// close, and another open, between a tick and the act it chose.
-	void act(std::function<void()> what) {
-		++pendingActs;
-		auto once = std::make_unique<gui::Timer>(0);
-		gui::Timer* timer = once.get();
-		gui::Form* onWindow = frontWindow();
-		timer->onTick = [this, timer, what, onWindow] {
-			timer->setEnabled(false);
-			--pendingActs;
-			quietSince = Clock::now();
-			if (frontWindow() != onWindow) return;
-			++runningActs;
-			what();
-			--runningActs;
-			quietSince = Clock::now();
-		};
-		timer->setEnabled(true);
-		acts.push_back(std::move(once));
-	}
-
 	void onTick() {
 		const StageName& waiting = describe(stage);
 		if (Clock::now() - stageStarted > std::chrono::seconds(waiting.seconds)) fail(waiting.name);
-		if (pendingActs > 0) return;
-		gui::Form* front = frontWindow();
-		if (front != lastFront) {
-			lastFront = front;
-			quietSince = Clock::now();
-			return;
-		}
-		// A window has had a moment to show itself before the player acts on it.
-		if (Clock::now() - quietSince < std::chrono::milliseconds(150)) return;
-		quietSince = Clock::now();
-		if (front)
+		if (!settled()) return;
+		if (gui::Form* front = frontWindow())
 			answer(*front);
-		else if (main && main->getGame() && runningActs == 0)
+		else if (main && main->getGame() && idle())
 			playTheMainWindow();
 	}
 
@@ -983,11 +939,7 @@ private:
 	gui::Timer tick;
 	Stage stage = Stage::StartWindow;
 	Clock::time_point stageStarted;
-	Clock::time_point quietSince = Clock::now();
-	gui::Form* lastFront = nullptr;
 	TmainForm* main = nullptr;
-	int pendingActs = 0;
-	int runningActs = 0;
 	std::deque<MainStep> plan;
 	std::function<void(TmainForm&)> pendingCheck;
 	std::optional<ExpectedWindow> expectedWindow;
@@ -999,7 +951,6 @@ private:
 	int handOvers = 0, handOversBefore = 0;
 	bool firstTurnPlanned = false, secondSummarySeen = false, loadPlanned = false, twoPartyPlanned = false;
 	int advertisingStep = 0;
-	std::deque<std::unique_ptr<gui::Timer>> acts;
 };
 
 const bool started = [] {

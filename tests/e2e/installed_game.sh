@@ -31,21 +31,8 @@ done
 cp "$player_program" "$prefix/bin/zelk"
 
 # A short campaign: the test scenario with its election on the fourth day, listed first.
-brief="$content/scenarios/brief"
-mkdir -p "$brief"
-cp -r "$scenario"/. "$brief/"
-cp -r "$pictures/scenarios/$(basename "$scenario")"/. "$brief/"
-awk 'day == 1 && /^[0-9]+$/ { n++; if (n == 3) { print "4"; day = 0; next } }
-     /election day/ { day = 1; n = 0 }
-     { print }' "$scenario/scenario.kvx" >"$brief/scenario.kvx"
-# The player's party sets itself a goal any result reaches, so that the high scores always follow.
-awk 'goal == 1 { print "0"; goal = 0; next }
-     /^@majority_government$/ || /^@percentage$/ { goal = 1 }
-     { print }' "$scenario/parties/lantern.txt" >"$brief/parties/lantern.txt"
-printf 'brief/\r\n' | cat - "$content/scenarios/scenarios.txt" >"$work/list" && mv "$work/list" "$content/scenarios/scenarios.txt"
-if [ -d "$pictures/graphics/scenario-specific" ]; then
-	cp -r "$pictures/graphics/scenario-specific"/. "$content/graphics/scenario-specific/"
-fi
+source "$(dirname "$0")/brief_scenario.sh"
+add_brief_scenario "$content" "$scenario" "$pictures" "$work"
 
 snapshot() { (cd "$prefix" && find . -printf '%y %m %s %T@ %p\n' | sort && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 snapshot >"$work/before"

@@ -20,25 +20,8 @@ mkdir -p "$folder"
 cp -r "$program_folder"/. "$folder/"
 cp "$player_program" "$folder/zelk"
 
-brief="$folder/scenarios/brief"
-mkdir -p "$brief"
-cp -r "$scenario"/. "$brief/"
-name=$(basename "$scenario")
-cp -r "$pictures/scenarios/$name"/. "$brief/"
-# The election on the fourth day of the campaign: the line after the election-day comment.
-awk 'day == 1 && /^[0-9]+$/ { n++; if (n == 3) { print "4"; day = 0; next } }
-     /election day/ { day = 1; n = 0 }
-     { print }' "$scenario/scenario.kvx" >"$brief/scenario.kvx"
-# The first party sets itself a goal any result reaches, so that the rating, the winner window and
-# the high scores always follow the count.
-awk 'goal == 1 { print "0"; goal = 0; next }
-     /^@majority_government$/ || /^@percentage$/ { goal = 1 }
-     { print }' "$scenario/parties/lantern.txt" >"$brief/parties/lantern.txt"
-printf 'brief/\r\n' | cat - "$folder/scenarios/scenarios.txt" >"$work/list" && mv "$work/list" "$folder/scenarios/scenarios.txt"
-# Its backgrounds, in the folder its header names.
-if [ -d "$pictures/graphics/scenario-specific" ]; then
-	cp -r "$pictures/graphics/scenario-specific"/. "$folder/graphics/scenario-specific/"
-fi
+source "$(dirname "$0")/brief_scenario.sh"
+add_brief_scenario "$folder" "$scenario" "$pictures" "$work"
 
 export QT_QPA_PLATFORM=offscreen
 # Whatever the game writes for its player (options, saved games, high scores) stays in this run.
