@@ -140,11 +140,6 @@ void stretchBitmap(gui::Bitmap& bitmap, int width, int height) {
 	bitmap.setSize(width, height);
 }
 
-std::string fitTextToWidth(const std::string& text, const std::string& suffix, int maxWidth,
-                           const std::string& fontName, int fontSize) {
-	return fitTextToWidth(text, suffix, maxWidth, fontOf(fontName, fontSize));
-}
-
 std::string fitTextToWidth(const std::string& text, const std::string& suffix, int maxWidth, const gui::Font& font) {
 	if (gui::textWidth(font, text) <= maxWidth) return text;
 	std::string shortened = text;

@@ -53,8 +53,6 @@ void stretchBitmap(gui::Bitmap& bitmap, int width, int height);
 // The text, or when it is wider than maxWidth, as much of it as fits together with the suffix.
 // Measured in the whole font the text is drawn in: a bold label is wider than its regular weight.
 std::string fitTextToWidth(const std::string& text, const std::string& suffix, int maxWidth, const gui::Font& font);
-std::string fitTextToWidth(const std::string& text, const std::string& suffix, int maxWidth,
-                           const std::string& fontName, int fontSize);
 
 // Text with a shadow one pixel below right.
 void drawShadowedText(gui::Colour textColour, gui::Colour shadowColour, const std::string& fontName, int fontSize,

@@ -89,8 +89,7 @@ TEST_F(MomentumWindow, TheWholeCountrysFigureAgreesWithItsBracket) {
 		EXPECT_EQ(window.caption(), "National Momentum");
 		const std::string heading = "Momentum for " + country.getName() + ".";
 		EXPECT_EQ(window.whoHasMomentumLabel.caption(),
-		          fitTextToWidth(heading, "..", 190, window.whoHasMomentumLabel.font.name,
-		                         window.whoHasMomentumLabel.font.size));
+		          fitTextToWidth(heading, "..", 190, window.whoHasMomentumLabel.font));
 		// A shown figure as a number: "+-" is nothing.
 		auto number = [](const std::string& text) { return text == "+-" ? 0.0 : std::stod(text); };
 		int bracketed = 0, negative = 0;

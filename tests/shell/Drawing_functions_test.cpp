@@ -128,16 +128,16 @@ TEST(DrawingFunctions, PagesHoldWhatTheRectangleHolds) {
 
 TEST(DrawingFunctions, FitTextToWidthShortensOnlyWhatIsTooWide) {
 	const std::string title = "The Campaign of the Century";
-	EXPECT_EQ(fitTextToWidth(title, "..", 1000, "Arial", 12), title);
-	EXPECT_EQ(fitTextToWidth(title, "..", textWidth(Font{"Arial", 12}, title), "Arial", 12), title);
+	EXPECT_EQ(fitTextToWidth(title, "..", 1000, Font{"Arial", 12}), title);
+	EXPECT_EQ(fitTextToWidth(title, "..", textWidth(Font{"Arial", 12}, title), Font{"Arial", 12}), title);
 	for (int width : {60, 120}) {
-		const std::string fitted = fitTextToWidth(title, "..", width, "Arial", 12);
+		const std::string fitted = fitTextToWidth(title, "..", width, Font{"Arial", 12});
 		ASSERT_GE(fitted.size(), 3u);
 		EXPECT_LE(textWidth(Font{"Arial", 12}, fitted), width);
 		EXPECT_EQ(fitted.substr(fitted.size() - 2), "..");
 		EXPECT_EQ(title.compare(0, fitted.size() - 2, fitted, 0, fitted.size() - 2), 0);
 	}
-	EXPECT_EQ(fitTextToWidth(title, "..", 1, "Arial", 12), "..");
+	EXPECT_EQ(fitTextToWidth(title, "..", 1, Font{"Arial", 12}), "..");
 
 	// Bold is wider than regular: text that fits in the regular weight is shortened for bold.
 	Font bold{"Arial", 12};
