@@ -280,25 +280,29 @@ bool brushPaintsNothing(const Brush& brush) {
 	return !brush.pattern && brush.style == BrushStyle::Clear;
 }
 
-// Paints with the brush every pixel of a coverage mask placed at (originX, originY).
+// Paints with the brush every pixel of a coverage mask placed at (originX, originY), through the
+// target's rows.
 void applyBrushMask(Bitmap& target, const Brush& brush, const QImage& mask, int originX, int originY) {
+	QImage& image = detail::imageOf(target);
+	const int w = image.width(), h = image.height();
+	// The mask's columns that land on the target.
+	const int first = std::max(0, -originX), end = std::min(mask.width(), w - originX);
 	for (int my = 0; my < mask.height(); ++my) {
+		const int y = originY + my;
+		if (y < 0 || y >= h || first >= end) continue;
 		const uchar* row = mask.constScanLine(my);
-		for (int mx = 0; mx < mask.width(); ++mx) {
-			if (!row[mx]) continue;
+		QRgb* out = nullptr;
+		for (int mx = first; mx < end; ++mx) {
 			Colour colour;
-			if (brushColourAt(brush, originX + mx, originY + my, colour))
-				target.setPixel(originX + mx, originY + my, colour);
+			if (!row[mx] || !brushColourAt(brush, originX + mx, y, colour)) continue;
+			if (!out) out = reinterpret_cast<QRgb*>(image.scanLine(y));
+			out[originX + mx] = toQRgb(colour);
 		}
 	}
 }
 
 void applyColourMask(Bitmap& target, Colour colour, const QImage& mask, int originX, int originY) {
-	for (int my = 0; my < mask.height(); ++my) {
-		const uchar* row = mask.constScanLine(my);
-		for (int mx = 0; mx < mask.width(); ++mx)
-			if (row[mx]) target.setPixel(originX + mx, originY + my, colour);
-	}
+	applyBrushMask(target, Brush{colour}, mask, originX, originY);
 }
 
 QImage emptyMask(int width, int height) {
@@ -384,10 +388,12 @@ void Canvas::fillRect(const Rect& rect) {
 			const QRgb* source =
 			    reinterpret_cast<const QRgb*>(pattern.constScanLine(((y % patternHeight) + patternHeight) % patternHeight));
 			QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+			// A piece of the pattern's row at a time, from where the row meets it to its end.
 			int px = ((left % patternWidth) + patternWidth) % patternWidth;
-			for (int x = left; x < right; ++x) {
-				row[x] = opaque(source[px]);
-				if (++px == patternWidth) px = 0;
+			for (int x = left; x < right; px = 0) {
+				const int piece = std::min(right - x, patternWidth - px);
+				std::transform(source + px, source + px + piece, row + x, opaque);
+				x += piece;
 			}
 		}
 		return;
