@@ -5,8 +5,10 @@
 namespace {
 // The fewest lines a streamed window reads at a time.
 constexpr size_t kMinimumWindow = size_t{1} << 14;
-// The file's bytes for each line of the first window.
-constexpr std::uint64_t kBytesPerFirstWindowLine = 56;
+// The share of a file's bytes that its first window holds. A party's section, the longest, is about a
+// twentieth of a large save: the first party then loads at the first try, rather than after a try on
+// each of several shorter windows, each of which reads the section again from its start.
+constexpr std::uint64_t kFirstWindowShare = 12;
 // The window's text marks its lines with 32-bit offsets.
 static_assert(kSaveFileLimit < (std::uint64_t{1} << 32));
 } // namespace
@@ -29,10 +31,7 @@ SaveLineReader::SaveLineReader(TextLineReader& file, int firstLine, size_t maxWi
 	// Room for the sections of a game on the largest scenario, taken as it is filled: the window then
 	// grows without being copied.
 	window.reserve(size_t{32} << 20, size_t{4} << 20);
-	// A party's section, the longest, is about a twentieth of a large save's lines, which are some
-	// three bytes each: the window first takes in that many lines with room to spare, so that the first
-	// party loads at the first try rather than after a try on each of several shorter windows.
-	largest = std::min(static_cast<size_t>(file.size() / kBytesPerFirstWindowLine), maxWindow);
+	firstWindowBytes = file.size() / kFirstWindowShare;
 }
 
 void SaveLineReader::fill(size_t wanted) {
@@ -74,9 +73,18 @@ bool SaveLineReader::grow() {
 }
 
 void SaveLineReader::readAhead() {
-	if (exhausted || window.size() - position >= largest) return;
+	if (exhausted) return;
+	if (firstWindowBytes > 0) {
+		// Taken by bytes rather than lines, so that a file of long lines gives no larger a window.
+		while (!exhausted && window.size() < maxWindow && window.bytesOf(0, window.size()).size() < firstWindowBytes)
+			fill(std::min(window.size() + kMinimumWindow, maxWindow));
+		firstWindowBytes = 0;
+		largest = std::max(largest, window.size() - position);
+		return;
+	}
+	if (window.size() - position >= largest) return;
 	// Dropping the lines read moves the rest to the front: done once they are most of the window, or
-	// a quarter of the largest, so that short sections do not make the window twice its need.
+	// a quarter of the largest, so that many short sections do not make the window twice its need.
 	if (position > std::min(window.size() / 2, largest / 4)) {
 		window.eraseFront(position);
 		base += static_cast<int>(position);

@@ -99,4 +99,6 @@ private:
 	bool exhausted;
 	// The most lines the window has held.
 	size_t largest = 0;
+	// The bytes of a file's first window, until it is read.
+	std::uint64_t firstWindowBytes = 0;
 };
