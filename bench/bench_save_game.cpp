@@ -2,7 +2,8 @@
 // 16 parties, every party played by the computer) after a few campaign days, and loading the save of
 // the smallest country whose last text list is made large. Besides the time, each benchmark reports
 // the file's size and the most memory the operation took beyond what the process held before it (the
-// peak resident size, reset before each run). The cold load measures the first load in a fresh process.
+// peak resident size, reset before each run). The cold load measures the first load in a fresh
+// process, as a player loads a game.
 #include "bench/helpers/Process_status.h"
 #include "engine/Game.h"
 #include "engine/Save_game.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
