@@ -383,3 +383,41 @@ TEST(SaveLines, ARunOfNumbersReadsAsItsLinesOneByOne) {
 					    << highest;
 	}
 }
+
+// The first long section that does not fit the window is given a twelfth of the file's bytes at once,
+// rather than a window twice as long on each try, every one of which reads the section from its start.
+TEST(SaveLines, AFirstLongSectionIsGivenATwelfthOfTheFile) {
+	TempDir dir;
+	constexpr int kCells = 300000;
+	constexpr int kTail = 240000;
+	std::string bytes = "header\n" + std::to_string(kCells) + "\n";
+	for (int i = 0; i < kCells; ++i)
+		bytes += std::to_string(i % 10) + "\n";
+	// The array's bounds and their flags.
+	bytes += "0\n0\n0\n0\n";
+	for (int i = 0; i < kTail; ++i)
+		bytes += std::string(49, 't') + "\n";
+	dir.write("long.sav", bytes);
+	// A twelfth of the file holds the array's 600 KB of lines and more.
+	ASSERT_GT(bytes.size() / 12, std::size_t{2} * kCells + 16);
+
+	TextLineReader file(dir.file("long.sav"), kSaveFileLimit);
+	std::string header;
+	ASSERT_TRUE(file.next(header));
+	SaveLineReader reader(file, 1);
+	int tries = 0;
+	RASKintArray array;
+	reader.section([&](const SaveText& lines, int index) {
+		++tries;
+		RASKintArray loaded;
+		index = loaded.load(lines, index);
+		array = std::move(loaded);
+		return index;
+	});
+	// An empty window, then 16384, 32768 and 65536 lines, then a twelfth of the file, where doubling
+	// would have taken 131072 and 262144 lines before 524288 held the array.
+	EXPECT_EQ(tries, 5);
+	ASSERT_EQ(array.getNumCells(), kCells);
+	EXPECT_EQ(array.getValue(kCells - 1), (kCells - 1) % 10);
+	EXPECT_EQ(reader.text(), std::string(49, 't'));
+}
