@@ -3,6 +3,7 @@
 // window opened and drawn once. The windows run on Qt's screenless platform in a private copy of
 // the build's program folder, with the scenario's pictures drawn as the build draws the shipped ones.
 #include "bench/Bench_scenario.h"
+#include "bench/helpers/Fresh_process.h"
 #include "campaign/Player.h"
 #include "dialogs/Advertising_form.h"
 #include "dialogs/Crusader_form.h"
@@ -14,6 +15,7 @@
 #include "dialogs/Spin_meisters_form.h"
 #include "dialogs/Theme_form.h"
 #include "engine/Game.h"
+#include "engine/Save_game.h"
 #include "foundation/Random.h"
 #include "mainwindow/Graphs_form.h"
 #include "mainwindow/Main_form.h"
@@ -29,9 +31,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -192,6 +197,101 @@ static void BM_OpenGraphsWindow(benchmark::State& state) {
 	});
 }
 BENCHMARK(BM_OpenGraphsWindow)->Unit(benchmark::kMillisecond);
+
+namespace {
+// One fresh process's report (load_game_once): the start-up, then the whole load or its parts.
+struct FreshLoad {
+	bool loaded = false;
+	double toMain = 0, qt = 0, window = 0;
+	double seconds = 0;
+	long peakKiB = 0, heldKiB = 0;
+	double read = 0, pictures = 0, fill = 0;
+	long gameKiB = 0;
+};
+
+FreshLoad loadInFreshProcess(const std::string& path, bool whole) {
+	FreshLoad result;
+	const auto started = std::chrono::steady_clock::now().time_since_epoch();
+	const std::optional<std::string> report =
+	    runFresh(ZELK_LOAD_GAME_ONCE, {path, whole ? "whole" : "parts",
+	                                   std::to_string(std::chrono::nanoseconds(started).count())});
+	if (!report) return result;
+	std::istringstream fields(*report);
+	fields >> result.toMain >> result.qt >> result.window;
+	if (whole)
+		fields >> result.seconds >> result.peakKiB >> result.heldKiB;
+	else
+		fields >> result.read >> result.pictures >> result.fill >> result.gameKiB;
+	result.loaded = static_cast<bool>(fields);
+	return result;
+}
+
+constexpr int kSaveDaysPlayed = 5;
+
+// The largest scenario's save beside the main window's scenarios, a computer game played a few days
+// as the save benchmarks play it; empty when it was not written.
+std::string maximumSave(TmainForm& main) {
+	const std::string path = "max.sav";
+	if (fs::exists(path)) return path;
+	seedRandom(1);
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(computerChoices("max/"));
+	if (!game) return "";
+	game->startCampaign();
+	for (int day = 0; day < kSaveDaysPlayed; ++day)
+		game->processDay();
+	SaveGameHeader header;
+	header.scenarioFolder = "max/";
+	header.pictureFolder = main.backgroundGraphicsFolder;
+	return writeSaveGame(path, header, *game) ? path : "";
+}
+} // namespace
+
+// A player's first load in the program: each repetition starts a fresh program on the screenless
+// platform, makes and shows the main window, and loads the largest scenario's save into it as Load
+// Game does once the file is chosen (the save, the scenario's pictures and the map's areas, the
+// capitol picture, the first refresh). The time is that load's own; the process's start-up before it
+// is reported apart (to_main_ms: the program and its libraries loaded; qt_ms: the Qt application;
+// window_ms: the main window made and shown). A second fresh process of each repetition times the
+// load's parts on their own: the save read, the pictures read, the fill areas found; rest_ms is what
+// the whole load took beyond them (the notice, the capitol picture, the window taking the game, the
+// first refresh), a difference of two processes' times and so as unsteady as the read. peak_per_game is the load's peak growth over the memory the read game holds.
+static void BM_ColdLoadMaximumGameInMainWindow(benchmark::State& state) {
+	TmainForm* main = mainWindow(state);
+	if (!main) return;
+	const std::string path = maximumSave(*main);
+	// Brings the save and every file the load reads into the page cache.
+	if (path.empty() || !loadInFreshProcess(path, true).loaded) {
+		state.SkipWithError("the save did not load in the main window");
+		return;
+	}
+	for (auto _ : state) {
+		const FreshLoad whole = loadInFreshProcess(path, true);
+		const FreshLoad parts = loadInFreshProcess(path, false);
+		if (!whole.loaded || !parts.loaded) {
+			state.SkipWithError("the save did not load in the main window");
+			return;
+		}
+		state.SetIterationTime(whole.seconds);
+		state.counters["to_main_ms"] = whole.toMain * 1000;
+		state.counters["qt_ms"] = whole.qt * 1000;
+		state.counters["window_ms"] = whole.window * 1000;
+		state.counters["read_ms"] = parts.read * 1000;
+		state.counters["pictures_ms"] = parts.pictures * 1000;
+		state.counters["fill_ms"] = parts.fill * 1000;
+		state.counters["rest_ms"] = (whole.seconds - parts.read - parts.pictures - parts.fill) * 1000;
+		state.counters["peak_growth_MiB"] = static_cast<double>(whole.peakKiB) / 1024.0;
+		state.counters["held_MiB"] = static_cast<double>(whole.heldKiB) / 1024.0;
+		state.counters["game_MiB"] = static_cast<double>(parts.gameKiB) / 1024.0;
+		state.counters["peak_per_game"] =
+		    parts.gameKiB > 0 ? static_cast<double>(whole.peakKiB) / static_cast<double>(parts.gameKiB) : 0;
+	}
+}
+BENCHMARK(BM_ColdLoadMaximumGameInMainWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
 	// The windows draw off screen, whatever display the run may have.

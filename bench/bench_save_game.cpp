@@ -4,6 +4,7 @@
 // the file's size and the most memory the operation took beyond what the process held before it (the
 // peak resident size, reset before each run). The cold load measures the first load in a fresh
 // process, as a player loads a game.
+#include "bench/helpers/Fresh_process.h"
 #include "bench/helpers/Process_status.h"
 #include "engine/Game.h"
 #include "engine/Save_game.h"
@@ -19,9 +20,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -165,36 +166,12 @@ struct ColdLoad {
 	double gameMiB = 0;
 };
 
-// Starts the loading program afresh (a new program image, none of this process's memory) on path in
-// the current folder and reads its report.
+// Starts the loading program afresh on path in the current folder and reads its report.
 ColdLoad loadInFreshProcess(const std::string& path) {
 	ColdLoad result;
-	int out[2];
-	if (::pipe(out) != 0) return result;
-	const pid_t child = ::fork();
-	if (child < 0) {
-		::close(out[0]);
-		::close(out[1]);
-		return result;
-	}
-	if (child == 0) {
-		::dup2(out[1], STDOUT_FILENO);
-		::close(out[0]);
-		::close(out[1]);
-		::execl(ZELK_LOAD_SAVE_ONCE, ZELK_LOAD_SAVE_ONCE, path.c_str(), static_cast<char*>(nullptr));
-		::_exit(127);
-	}
-	::close(out[1]);
-	std::string report;
-	char buffer[256];
-	ssize_t got = 0;
-	while ((got = ::read(out[0], buffer, sizeof buffer)) > 0)
-		report.append(buffer, static_cast<size_t>(got));
-	::close(out[0]);
-	int status = 0;
-	::waitpid(child, &status, 0);
-	if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return result;
-	std::istringstream fields(report);
+	const std::optional<std::string> report = runFresh(ZELK_LOAD_SAVE_ONCE, {path});
+	if (!report) return result;
+	std::istringstream fields(*report);
 	long peakKiB = 0;
 	long heldKiB = 0;
 	if (!(fields >> result.seconds >> peakKiB >> heldKiB)) return result;

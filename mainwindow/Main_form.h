@@ -51,6 +51,14 @@ public:
 	// window as they were; loadGame gives 1 when a game was loaded, 0 otherwise.
 	void saveGame();
 	int loadGame();
+	// The load once the file is chosen, as loadGame does it.
+	int loadGameFrom(const std::string& path);
+	// The scenario's topic icons and map; FileError when one is missing.
+	struct ScenarioPictures {
+		gui::ImageList issueIcons;
+		gui::Bitmap map;
+	};
+	static ScenarioPictures readScenarioPictures(const std::string& folder);
 	gui::FileDialog saveGameDialog;
 	gui::FileDialog loadGameDialog;
 
@@ -137,12 +145,6 @@ private:
 	void wireCommands();
 	void makeIconImages();
 	bool loadScenarioPictures();
-	// The scenario's topic icons and map; FileError when one is missing.
-	struct ScenarioPictures {
-		gui::ImageList issueIcons;
-		gui::Bitmap map;
-	};
-	static ScenarioPictures readScenarioPictures(const std::string& folder);
 	void takeScenarioPictures(ScenarioPictures pictures);
 	void loadCapitolPicture();
 	void endGame();

@@ -66,7 +66,10 @@ int TmainForm::loadGame() {
 	loadGameDialog.filter = kSaveGameFilter;
 	const std::string path = gui::openFileDialog(loadGameDialog);
 	if (path.empty()) return 0;
+	return loadGameFrom(path);
+}
 
+int TmainForm::loadGameFrom(const std::string& path) {
 	// The wait cursor goes with the notice, before any message of the outcome.
 	std::optional<gui::WaitCursor> waiting;
 	waiting.emplace();
