@@ -28,7 +28,8 @@ endfunction()
 # Called by the root CMakeLists.txt once GoogleTest is found. The later suites link the library of
 # their own folder when it exists (shell, mainwindow, dialogs, editor).
 function(zelk_ui_test_suites)
-	zelk_ui_test_suite(platform zelk_platform JPEG::JPEG)
+	# The platform's tests compare its drawing with Qt's own.
+	zelk_ui_test_suite(platform zelk_platform JPEG::JPEG Qt6::Gui)
 	set(libraries zelk_platform zelk_model)
 	foreach(folder shell mainwindow dialogs)
 		if(TARGET zelk_${folder})

@@ -191,7 +191,10 @@ bool Seats::isRidingUndecided(int riding) const {
 int Seats::getUndecidedSeatsByRegion(int region) const {
 	if (!isRegionWithin(region, "error in Seats::getUndecidedSeatsByRegion")) return 0;
 	int undecided = 0;
-	for (int riding = getFirstRidingOfRegion(region); riding < ridingsEnd(region); ++riding)
+	// The end once: finding it walks the regions before this one, and the main window counts the
+	// whole nation's undecided ridings region by region on every redraw.
+	const int end = ridingsEnd(region);
+	for (int riding = getFirstRidingOfRegion(region); riding < end; ++riding)
 		if (isRidingUndecided(riding)) ++undecided;
 	return undecided;
 }

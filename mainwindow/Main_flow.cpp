@@ -128,6 +128,7 @@ void TmainForm::takeScenarioPictures(ScenarioPictures pictures) {
 	issueIconList = std::move(pictures.issueIcons);
 	mapImage.picture = std::move(pictures.map);
 	pristineMap = mapImage.picture;
+	mapAreas = gui::FillAreas(pristineMap, gui::kBlack);
 }
 
 void TmainForm::loadCapitolPicture() {
@@ -142,6 +143,7 @@ void TmainForm::endGame() {
 	game.reset();
 	mapImage.picture = gui::Bitmap();
 	pristineMap = gui::Bitmap();
+	mapAreas = gui::FillAreas();
 	flagPicture = gui::Bitmap();
 }
 

@@ -164,7 +164,8 @@ private:
 	void updateAreaAndActivity();
 
 	// Map parts.
-	void colourMap(gui::Bitmap& map) const;
+	// Fills the regions of the map, a copy of the pristine map that its areas fill.
+	void colourMap(gui::AreaFill& map) const;
 	void drawMapOverlays(gui::Bitmap& map) const;
 	void drawRegionLabels(gui::Bitmap& map) const;
 	bool isNormalMapView() const;
@@ -199,6 +200,8 @@ private:
 	std::unique_ptr<TselectPlayerForm> selectPlayerForm;
 	std::unique_ptr<TselectScenarioForm> selectScenarioForm;
 	gui::Bitmap pristineMap;
+	// The areas of the pristine map between its black borders, filled on every redraw.
+	gui::FillAreas mapAreas;
 	gui::Bitmap flagPicture;
 	gui::ImageList issueIconList{32, 32};
 	gui::ImageList iconImages{32, 32};

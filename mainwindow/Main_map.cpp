@@ -49,11 +49,9 @@ const Player* partyAt(const Game& game, int party) {
 void TmainForm::mapImageMouseUp(gui::MouseButton button, int x, int y) {
 	if (!game) return;
 	gui::Bitmap working = pristineMap;
-	{
-		gui::Canvas& canvas = working.canvas();
-		canvas.brush = gui::Brush{gui::kRed};
-		canvas.floodFill(x, y, gui::kBlack);
-	}
+	gui::AreaFill fills(mapAreas, working.canvas());
+	fills.canvas().brush = gui::Brush{gui::kRed};
+	fills.fill(x, y);
 	const Country& country = game->getCountry();
 	int hit = -1;
 	for (int region = 0; region < country.getNumRegions() && hit < 0; ++region)
@@ -75,14 +73,15 @@ void TmainForm::mapImageMouseUp(gui::MouseButton button, int x, int y) {
 			selectedRegion = hit;
 		mapImage.hint = "Right-click on the same region again to view constituency information.";
 		updatePanels();
-		colourMap(working);
+		colourMap(fills);
 		drawMapOverlays(working);
 		mapImage.picture = working;
 	} else {
 		mapImage.hint = "Click on a region to select that region, or on the empty space to select the entire country.";
 		selectedRegion = country.getNumRegions();
 		working = pristineMap;
-		colourMap(working);
+		gui::AreaFill pristineFills(mapAreas, working.canvas());
+		colourMap(pristineFills);
 		drawMapOverlays(working);
 		mapImage.picture = working;
 		updatePanels();
@@ -105,12 +104,16 @@ void TmainForm::redrawMap() {
 	repaint();
 }
 
-void TmainForm::colourMap(gui::Bitmap& map) const {
+void TmainForm::colourMap(gui::AreaFill& map) const {
 	const int viewer = game->getCurrentPlayerIndex();
 	const PollData& poll = currentPlayer().getOwnPoll();
 	const bool twoParty = graphics().mainMapTwoPartyView != 0;
 	const Country& country = game->getCountry();
 	gui::Canvas& canvas = map.canvas();
+	auto fillAnchors = [&map](const std::vector<gui::Point>& anchors) {
+		for (const gui::Point& anchor : anchors)
+			map.fill(anchor.x, anchor.y);
+	};
 	for (int region = 0; region < country.getNumRegions(); ++region) {
 		int leader = -1, rating = -1;
 		if (twoParty) {
@@ -133,12 +136,10 @@ void TmainForm::colourMap(gui::Bitmap& map) const {
 		}
 		const std::vector<gui::Point> anchors = usedAnchors(country.getRegion(region));
 		canvas.brush = gui::Brush{fill};
-		for (const gui::Point& anchor : anchors)
-			canvas.floodFill(anchor.x, anchor.y, gui::kBlack);
+		fillAnchors(anchors);
 		if (fiveColourMap && rating == 1 && leading) {
 			canvas.brush = gui::Brush{leading->secondColour, gui::BrushStyle::ForwardDiagonal};
-			for (const gui::Point& anchor : anchors)
-				canvas.floodFill(anchor.x, anchor.y, gui::kBlack);
+			fillAnchors(anchors);
 		}
 	}
 	canvas.brush = gui::Brush{};

@@ -6,6 +6,7 @@
 #include "platform/detail/Qt_bridge.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -17,6 +18,9 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 
 #include <jpeglib.h>
 
@@ -238,6 +242,17 @@ Canvas& Bitmap::canvas() {
 
 namespace {
 
+// A colour in the rows' own byte order, to compare with a pixel's low three bytes (fromQRgb only
+// reorders them); a colour with its high byte set is no pixel's, and its key matches none.
+QRgb colourKeyOf(Colour colour) {
+	return (colour >> 24) == 0 ? toQRgb(colour) & 0xFFFFFFu : 0xFF000000u;
+}
+
+// A pixel copied as pixel and setPixel copy it: the colour kept, the alpha byte made opaque.
+QRgb opaque(QRgb pixel) {
+	return pixel | 0xFF000000u;
+}
+
 // Where the brush puts paint at one pixel, and in which colour.
 bool brushColourAt(const Brush& brush, int x, int y, Colour& colour) {
 	if (brush.pattern) {
@@ -265,25 +280,29 @@ bool brushPaintsNothing(const Brush& brush) {
 	return !brush.pattern && brush.style == BrushStyle::Clear;
 }
 
-// Paints with the brush every pixel of a coverage mask placed at (originX, originY).
+// Paints with the brush every pixel of a coverage mask placed at (originX, originY), through the
+// target's rows.
 void applyBrushMask(Bitmap& target, const Brush& brush, const QImage& mask, int originX, int originY) {
+	QImage& image = detail::imageOf(target);
+	const int w = image.width(), h = image.height();
+	// The mask's columns that land on the target.
+	const int first = std::max(0, -originX), end = std::min(mask.width(), w - originX);
 	for (int my = 0; my < mask.height(); ++my) {
+		const int y = originY + my;
+		if (y < 0 || y >= h || first >= end) continue;
 		const uchar* row = mask.constScanLine(my);
-		for (int mx = 0; mx < mask.width(); ++mx) {
-			if (!row[mx]) continue;
+		QRgb* out = nullptr;
+		for (int mx = first; mx < end; ++mx) {
 			Colour colour;
-			if (brushColourAt(brush, originX + mx, originY + my, colour))
-				target.setPixel(originX + mx, originY + my, colour);
+			if (!row[mx] || !brushColourAt(brush, originX + mx, y, colour)) continue;
+			if (!out) out = reinterpret_cast<QRgb*>(image.scanLine(y));
+			out[originX + mx] = toQRgb(colour);
 		}
 	}
 }
 
 void applyColourMask(Bitmap& target, Colour colour, const QImage& mask, int originX, int originY) {
-	for (int my = 0; my < mask.height(); ++my) {
-		const uchar* row = mask.constScanLine(my);
-		for (int mx = 0; mx < mask.width(); ++mx)
-			if (row[mx]) target.setPixel(originX + mx, originY + my, colour);
-	}
+	applyBrushMask(target, Brush{colour}, mask, originX, originY);
 }
 
 QImage emptyMask(int width, int height) {
@@ -369,10 +388,12 @@ void Canvas::fillRect(const Rect& rect) {
 			const QRgb* source =
 			    reinterpret_cast<const QRgb*>(pattern.constScanLine(((y % patternHeight) + patternHeight) % patternHeight));
 			QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+			// A piece of the pattern's row at a time, from where the row meets it to its end.
 			int px = ((left % patternWidth) + patternWidth) % patternWidth;
-			for (int x = left; x < right; ++x) {
-				row[x] = toQRgb(fromQRgb(source[px]));
-				if (++px == patternWidth) px = 0;
+			for (int x = left; x < right; px = 0) {
+				const int piece = std::min(right - x, patternWidth - px);
+				std::transform(source + px, source + px + piece, row + x, opaque);
+				x += piece;
 			}
 		}
 		return;
@@ -524,29 +545,21 @@ void Canvas::lineTo(int x, int y) {
 	position = {x, y};
 }
 
-void Canvas::floodFill(int x, int y, Colour border) {
-	const int w = width(), h = height();
-	if (x < 0 || y < 0 || x >= w || y >= h || target.pixel(x, y) == border) return;
-	// The region is found a row span at a time through the rows' own pixels: the main window fills
-	// every region of its map on every redraw. The marks are kept between fills and cleared span by
-	// span, so that the map's seventy regions do not cost a map-sized allocation each.
-	struct Span {
-		int y, first, last;
-	};
-	thread_local std::vector<unsigned char> reached;
+namespace {
+
+// Finds the pixels 4-connected to (x, y) that are not of the border colour, a row span at a time
+// through the rows' own pixels, and adds their spans to the list. reached(y) gives a row's marks
+// (non-zero where a span was already found), which the search sets for the spans it finds.
+template <typename Marks>
+void findArea(const QImage& pixels, int x, int y, QRgb borderKey, Marks reached, std::vector<FillSpan>& spans) {
 	thread_local std::vector<Point> pending;
-	thread_local std::vector<Span> spans;
-	if (reached.size() < size_t(w) * size_t(h)) reached.assign(size_t(w) * size_t(h), 0);
-	pending.assign(1, Point{x, y});
-	spans.clear();
-	const QImage& pixels = detail::imageOf(target);
-	// Compared in the rows' own byte order: fromQRgb only reorders the low three bytes.
-	const QRgb borderKey = (border >> 24) == 0 ? toQRgb(border) & 0xFFFFFFu : 0xFF000000u;
+	const int w = pixels.width(), h = pixels.height();
 	auto open = [borderKey](const QRgb* row, int px) { return (row[px] & 0xFFFFFFu) != borderKey; };
+	pending.assign(1, Point{x, y});
 	while (!pending.empty()) {
 		const Point seed = pending.back();
 		pending.pop_back();
-		unsigned char* reachedRow = reached.data() + size_t(seed.y) * w;
+		auto* reachedRow = reached(seed.y);
 		if (reachedRow[seed.x]) continue;
 		const QRgb* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(seed.y));
 		int first = seed.x, last = seed.x;
@@ -559,7 +572,7 @@ void Canvas::floodFill(int x, int y, Colour border) {
 		for (int ny : {seed.y - 1, seed.y + 1}) {
 			if (ny < 0 || ny >= h) continue;
 			const QRgb* next = reinterpret_cast<const QRgb*>(pixels.constScanLine(ny));
-			const unsigned char* nextReached = reached.data() + size_t(ny) * w;
+			const auto* nextReached = reached(ny);
 			// One seed for each run of open pixels along the span.
 			bool inRun = false;
 			for (int px = first; px <= last; ++px) {
@@ -569,24 +582,109 @@ void Canvas::floodFill(int x, int y, Colour border) {
 			}
 		}
 	}
-	// Painting after the search keeps a brush whose colour is the border colour from stopping
-	// the fill half-way.
-	QImage& image = detail::imageOf(target);
+}
+
+void paintSpans(QImage& image, const Brush& brush, const FillSpan* begin, const FillSpan* end) {
+	if (brushPaintsNothing(brush) || begin == end) return;
 	const bool solid = !brush.pattern && brush.style == BrushStyle::Solid;
-	for (const Span& span : spans) {
-		unsigned char* reachedRow = reached.data() + size_t(span.y) * w;
-		std::fill(reachedRow + span.first, reachedRow + span.last + 1, 0);
-		if (brushPaintsNothing(brush)) continue;
-		QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(span.y));
+	// The rows found once: a map's areas are thousands of short spans.
+	uchar* const bits = image.bits();
+	const qsizetype stride = image.bytesPerLine();
+	for (const FillSpan* span = begin; span != end; ++span) {
+		QRgb* row = reinterpret_cast<QRgb*>(bits + span->y * stride);
 		if (solid) {
-			std::fill(row + span.first, row + span.last + 1, toQRgb(brush.colour));
+			std::fill(row + span->first, row + span->last + 1, toQRgb(brush.colour));
 			continue;
 		}
-		for (int px = span.first; px <= span.last; ++px) {
+		for (int px = span->first; px <= span->last; ++px) {
 			Colour colour;
-			if (brushColourAt(brush, px, span.y, colour)) row[px] = toQRgb(colour);
+			if (brushColourAt(brush, px, span->y, colour)) row[px] = toQRgb(colour);
 		}
 	}
+}
+
+} // namespace
+
+void Canvas::floodFill(int x, int y, Colour border) {
+	const int w = width(), h = height();
+	if (x < 0 || y < 0 || x >= w || y >= h || target.pixel(x, y) == border) return;
+	// The marks are kept between fills and cleared span by span, so that the map's seventy regions
+	// do not cost a map-sized allocation each.
+	thread_local std::vector<unsigned char> reached;
+	thread_local std::vector<FillSpan> spans;
+	if (reached.size() < size_t(w) * size_t(h)) reached.assign(size_t(w) * size_t(h), 0);
+	spans.clear();
+	findArea(detail::imageOf(target), x, y, colourKeyOf(border),
+	         [w](int row) { return reached.data() + size_t(row) * w; }, spans);
+	for (const FillSpan& span : spans) {
+		unsigned char* reachedRow = reached.data() + size_t(span.y) * w;
+		std::fill(reachedRow + span.first, reachedRow + span.last + 1, 0);
+	}
+	// Painting after the search keeps a brush whose colour is the border colour from stopping
+	// the fill half-way.
+	paintSpans(detail::imageOf(target), brush, spans.data(), spans.data() + spans.size());
+}
+
+// --- FillAreas ---
+
+FillAreas::FillAreas() : starts{0} {}
+
+FillAreas::FillAreas(const Bitmap& picture, Colour border)
+    : columns(picture.width()), rows(picture.height()), border(border),
+      labels(size_t(picture.width()) * size_t(picture.height()), -1), starts{0} {
+	const QImage& pixels = detail::imageOf(picture);
+	const QRgb key = colourKeyOf(border);
+	std::vector<unsigned char> reached(labels.size(), 0);
+	for (int y = 0; y < rows; ++y) {
+		const QRgb* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+		for (int x = 0; x < columns; ++x) {
+			if (reached[size_t(y) * columns + x] || (row[x] & 0xFFFFFFu) == key) continue;
+			const size_t first = spans.size();
+			findArea(pixels, x, y, key, [&](int r) { return reached.data() + size_t(r) * columns; }, spans);
+			const int area = int(starts.size()) - 1;
+			for (size_t n = first; n < spans.size(); ++n) {
+				int* labelRow = labels.data() + size_t(spans[n].y) * columns;
+				std::fill(labelRow + spans[n].first, labelRow + spans[n].last + 1, area);
+			}
+			starts.push_back(spans.size());
+		}
+	}
+}
+
+int FillAreas::areaAt(int x, int y) const {
+	if (x < 0 || y < 0 || x >= columns || y >= rows) return -1;
+	return labels[size_t(y) * columns + x];
+}
+
+AreaFill::AreaFill(const FillAreas& areas, Canvas& canvas)
+    : areas(areas), target(canvas), bordersKept(areas.columns == canvas.width() && areas.rows == canvas.height()) {}
+
+namespace {
+// Whether a fill with the brush paints some pixel in the border colour (which a colour with its high
+// byte set is not).
+bool paintsBorder(const Brush& brush, Colour border) {
+	if (border >> 24 != 0) return false;
+	if (brush.pattern) {
+		for (int y = 0; y < brush.pattern->height(); ++y)
+			for (int x = 0; x < brush.pattern->width(); ++x)
+				if (brush.pattern->pixel(x, y) == border) return true;
+		return false;
+	}
+	return !brushPaintsNothing(brush) && (brush.colour & 0xFFFFFFu) == border;
+}
+} // namespace
+
+void AreaFill::fill(int x, int y) {
+	if (!bordersKept) {
+		target.floodFill(x, y, areas.border);
+		return;
+	}
+	const int area = areas.areaAt(x, y);
+	if (area < 0) return;
+	const FillSpan* spans = areas.spans.data();
+	paintSpans(detail::imageOf(target.target), target.brush, spans + areas.starts[size_t(area)],
+	           spans + areas.starts[size_t(area) + 1]);
+	bordersKept = !paintsBorder(target.brush, areas.border);
 }
 
 void Canvas::draw(int x, int y, const Bitmap& source) {
@@ -601,16 +699,17 @@ void Canvas::drawKeyed(int x, int y, const Bitmap& source, Colour key) {
 	const int w = image.width(), h = image.height();
 	if (w > 0 && h > 0) image.bits();
 	const QImage& from = detail::imageOf(source);
+	const QRgb keyBits = colourKeyOf(key);
+	// The source's columns that land on the target.
+	const int first = std::max(0, -x), end = std::min(from.width(), w - x);
 	for (int sy = 0; sy < from.height(); ++sy) {
 		const int ty = y + sy;
-		if (ty < 0 || ty >= h) continue;
+		if (ty < 0 || ty >= h || first >= end) continue;
 		const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
 		QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(ty));
-		for (int sx = 0; sx < from.width(); ++sx) {
-			const Colour colour = fromQRgb(in[sx]);
-			const int tx = x + sx;
-			if (colour == key || tx < 0 || tx >= w) continue;
-			out[tx] = toQRgb(colour);
+		for (int sx = first; sx < end; ++sx) {
+			const QRgb pixel = in[sx];
+			if ((pixel & 0xFFFFFFu) != keyBits) out[x + sx] = opaque(pixel);
 		}
 	}
 }
@@ -639,7 +738,7 @@ void Canvas::copyRect(const Rect& targetRect, const Bitmap& source, const Rect& 
 			QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y)) + targetRect.left;
 			in += sourceRect.left;
 			for (int tx = 0; tx < tw; ++tx)
-				out[tx] = toQRgb(fromQRgb(in[tx]));
+				out[tx] = opaque(in[tx]);
 			continue;
 		}
 		QRgb* out = nullptr;
@@ -648,25 +747,171 @@ void Canvas::copyRect(const Rect& targetRect, const Bitmap& source, const Rect& 
 			const int x = targetRect.left + tx;
 			if (sx < 0 || sx >= copy.width() || x < 0 || x >= w) continue;
 			if (!out) out = reinterpret_cast<QRgb*>(image.scanLine(y));
-			out[x] = toQRgb(fromQRgb(in[sx]));
+			out[x] = opaque(in[sx]);
 		}
 	}
 }
 
-void Canvas::textOut(int x, int y, const std::string& text) {
-	if (text.empty()) return;
-	detail::ensureApplication();
-	QFont qfont = detail::toQFont(font);
-	QFontMetrics metrics(qfont);
-	QString line = detail::toQString(text);
-	if (!brushPaintsNothing(brush))
-		fillRect({x, y, x + metrics.horizontalAdvance(line), y + gui::textHeight(font, text)});
-	QPainter painter(&target.impl().image);
+namespace detail {
+
+namespace {
+
+// What drawing a text leaves on a picture, relative to the text cell's top-left: the runs of
+// pixels it paints, row by row. Outlined labels draw the same text five times and every redraw
+// draws the same labels again, so the shape is found once and then only painted.
+struct TextStamp {
+	struct Run {
+		int y, first, last;
+	};
+	// False when the drawing could not be captured as whole pixels of the pen's colour; such a
+	// text is drawn by Qt every time.
+	bool usable = false;
+	int width = 0;
+	std::vector<Run> runs;
+};
+
+// A font made once with its measures, and the widths and shapes of the texts drawn in it.
+struct MadeFont {
+	explicit MadeFont(const QFont& made) : font(made), metrics(made) {
+		// The cell height as the old system rounded it: the whole ascent plus descent, rounded up
+		// once (Liberation Sans at 11 pixels gives 13, the height of the small dialog font it
+		// stands in for).
+		const QFontMetricsF exact(made);
+		height = int(std::ceil(exact.ascent() + exact.descent() - 0.01));
+	}
+	QFont font;
+	QFontMetrics metrics;
+	int height = 0;
+	std::unordered_map<std::string, int> widths;
+	std::unordered_map<std::string, TextStamp> stamps;
+};
+
+// Enough for every text of a screen; a cache that grows past it starts again rather than keep
+// the texts of screens long gone.
+constexpr size_t kRememberedTexts = 4096;
+constexpr size_t kRememberedFonts = 64;
+
+// Name, size, bold, italic, underline: all that makes a font but its colour.
+using FontKey = std::tuple<std::string, int, bool, bool, bool>;
+using MadeFonts = std::map<FontKey, std::shared_ptr<MadeFont>>;
+
+// Made on first use and dropped with the application: a font must not outlive the application
+// whose font database made it, and one kept to the end of the process would be destroyed after it.
+MadeFonts*& madeFontsSlot() {
+	static MadeFonts* fonts = nullptr;
+	return fonts;
+}
+
+void dropMadeFonts() {
+	delete madeFontsSlot();
+	madeFontsSlot() = nullptr;
+}
+
+// Shared, so that a measurer keeps its font when the cache starts again.
+const std::shared_ptr<MadeFont>& madeFont(const Font& font) {
+	ensureApplication();
+	MadeFonts*& fonts = madeFontsSlot();
+	if (!fonts) {
+		fonts = new MadeFonts;
+		qAddPostRoutine(dropMadeFonts);
+	}
+	FontKey key{font.name, font.size, font.bold, font.italic, font.underline};
+	auto found = fonts->find(key);
+	if (found != fonts->end()) return found->second;
+	if (fonts->size() >= kRememberedFonts) fonts->clear();
+	return fonts->emplace(std::move(key), std::make_shared<MadeFont>(toQFont(font))).first->second;
+}
+
+int widthIn(MadeFont& made, const std::string& text) {
+	auto found = made.widths.find(text);
+	if (found != made.widths.end()) return found->second;
+	if (made.widths.size() >= kRememberedTexts) made.widths.clear();
+	const int width = made.metrics.horizontalAdvance(toQString(text));
+	made.widths.emplace(text, width);
+	return width;
+}
+
+void drawTextWithQt(QImage& image, const MadeFont& made, int x, int y, const QString& line, Colour colour) {
+	QPainter painter(&image);
 	painter.setRenderHint(QPainter::Antialiasing, false);
 	painter.setRenderHint(QPainter::TextAntialiasing, false);
-	painter.setFont(qfont);
-	painter.setPen(detail::toQColor(font.colour));
-	painter.drawText(x, y + metrics.ascent(), line);
+	painter.setFont(made.font);
+	painter.setPen(toQColor(colour));
+	painter.drawText(x, y + made.metrics.ascent(), line);
+}
+
+// Draws the text once in white on black, with room all round, and keeps what it painted. Only a
+// drawing of whole white pixels that stays clear of the room's edges is kept as usable.
+TextStamp makeStamp(MadeFont& made, const std::string& text) {
+	TextStamp stamp;
+	stamp.width = widthIn(made, text);
+	// Tabs and line breaks are laid out by Qt from where the text starts; they stay with Qt.
+	for (const char c : text)
+		if (static_cast<unsigned char>(c) < 0x20) return stamp;
+	const QString line = toQString(text);
+	const QRect inked = made.metrics.boundingRect(line);
+	const int room = made.height + 4;
+	const int left = std::min(0, inked.left()) - room;
+	const int right = std::max(stamp.width, inked.right() + 1) + room;
+	const int top = std::min(0, made.metrics.ascent() + inked.top()) - room;
+	const int bottom = std::max(made.height, made.metrics.ascent() + inked.bottom() + 1) + room;
+	const int w = right - left, h = bottom - top;
+	if (std::int64_t(w) * h > 4'000'000) return stamp;
+	QImage image = blankImage(w, h, kBlack);
+	drawTextWithQt(image, made, -left, -top, line, kWhite);
+	const QRgb ink = toQRgb(kWhite), paper = toQRgb(kBlack);
+	for (int sy = 0; sy < h; ++sy) {
+		const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(sy));
+		for (int sx = 0; sx < w; ++sx) {
+			if (row[sx] == paper) continue;
+			if (row[sx] != ink || sx == 0 || sy == 0 || sx == w - 1 || sy == h - 1) return stamp;
+			int last = sx;
+			while (last + 1 < w && row[last + 1] == ink)
+				++last;
+			stamp.runs.push_back({sy + top, sx + left, last + left});
+			sx = last;
+		}
+	}
+	stamp.usable = true;
+	return stamp;
+}
+
+const TextStamp& stampIn(MadeFont& made, const std::string& text) {
+	auto found = made.stamps.find(text);
+	if (found != made.stamps.end()) return found->second;
+	if (made.stamps.size() >= kRememberedTexts) made.stamps.clear();
+	TextStamp stamp = makeStamp(made, text);
+	return made.stamps.emplace(text, std::move(stamp)).first->second;
+}
+
+} // namespace
+
+const QFont& madeQFont(const Font& font) {
+	return madeFont(font)->font;
+}
+
+} // namespace detail
+
+void Canvas::textOut(int x, int y, const std::string& text) {
+	if (text.empty()) return;
+	detail::MadeFont& made = *detail::madeFont(font);
+	const detail::TextStamp& stamp = detail::stampIn(made, text);
+	if (!brushPaintsNothing(brush)) fillRect({x, y, x + stamp.width, y + made.height});
+	QImage& image = detail::imageOf(target);
+	if (!stamp.usable) {
+		detail::drawTextWithQt(image, made, x, y, detail::toQString(text), font.colour);
+		return;
+	}
+	const int w = image.width(), h = image.height();
+	const QRgb ink = toQRgb(font.colour);
+	for (const detail::TextStamp::Run& run : stamp.runs) {
+		const int row = y + run.y;
+		if (row < 0 || row >= h) continue;
+		const int first = std::max(0, x + run.first), last = std::min(w - 1, x + run.last);
+		if (first > last) continue;
+		QRgb* pixels = reinterpret_cast<QRgb*>(image.scanLine(row));
+		std::fill(pixels + first, pixels + last + 1, ink);
+	}
 }
 
 int Canvas::textWidth(const std::string& text) const {
@@ -677,30 +922,23 @@ int Canvas::textHeight(const std::string& text) const {
 }
 
 int textWidth(const Font& font, const std::string& text) {
-	return TextMeasurer(font).width(text);
-}
-
-struct TextMeasurer::Impl {
-	explicit Impl(const QFont& font) : metrics(font) {}
-	QFontMetrics metrics;
-};
-
-TextMeasurer::TextMeasurer(const Font& font) {
-	detail::ensureApplication();
-	d = std::make_unique<Impl>(detail::toQFont(font));
-}
-TextMeasurer::~TextMeasurer() = default;
-
-int TextMeasurer::width(const std::string& text) const {
-	return d->metrics.horizontalAdvance(detail::toQString(text));
+	return detail::widthIn(*detail::madeFont(font), text);
 }
 
 int textHeight(const Font& font, const std::string&) {
-	detail::ensureApplication();
-	// The cell height as the old system rounded it: the whole ascent plus descent, rounded up once
-	// (Liberation Sans at 11 pixels gives 13, the height of the small dialog font it stands in for).
-	QFontMetricsF metrics(detail::toQFont(font));
-	return int(std::ceil(metrics.ascent() + metrics.descent() - 0.01));
+	return detail::madeFont(font)->height;
+}
+
+struct TextMeasurer::Impl {
+	explicit Impl(std::shared_ptr<detail::MadeFont> made) : made(std::move(made)) {}
+	std::shared_ptr<detail::MadeFont> made;
+};
+
+TextMeasurer::TextMeasurer(const Font& font) : d(std::make_unique<Impl>(detail::madeFont(font))) {}
+TextMeasurer::~TextMeasurer() = default;
+
+int TextMeasurer::width(const std::string& text) const {
+	return detail::widthIn(*d->made, text);
 }
 
 ModelPictureDrawing modelPictureDrawing() {

@@ -166,16 +166,61 @@ public:
 	int height() const { return target.height(); }
 
 private:
+	friend class AreaFill;
 	Bitmap& target;
 	Point position;
+};
+
+// One row's run of pixels, first to last.
+struct FillSpan {
+	int y, first, last;
+};
+
+// The areas that floodFill fills in a picture, found once to be filled many times: the main window
+// fills the same regions of its map on every redraw.
+class FillAreas {
+public:
+	FillAreas();
+	FillAreas(const Bitmap& picture, Colour border);
+
+	int width() const { return columns; }
+	int height() const { return rows; }
+	// The area that floodFill from the pixel fills, or -1 for a pixel of the border colour or one
+	// off the picture (where floodFill fills nothing).
+	int areaAt(int x, int y) const;
+
+private:
+	friend class AreaFill;
+	int columns = 0;
+	int rows = 0;
+	Colour border = kBlack;
+	std::vector<int> labels;
+	// Each area's spans lie together, from starts[area] to starts[area + 1].
+	std::vector<FillSpan> spans;
+	std::vector<size_t> starts;
+};
+
+// Fills on a canvas as its floodFill with the areas' border colour does, for a canvas whose picture
+// has at the start the border pixels of the picture the areas were found in. The areas serve as long
+// as the fills keep those borders; once a brush paints in the border colour, the fills search as
+// floodFill does.
+class AreaFill {
+public:
+	AreaFill(const FillAreas& areas, Canvas& canvas);
+	void fill(int x, int y);
+	Canvas& canvas() { return target; }
+
+private:
+	const FillAreas& areas;
+	Canvas& target;
+	bool bordersKept;
 };
 
 // Measuring text without a canvas.
 int textWidth(const Font& font, const std::string& text);
 int textHeight(const Font& font, const std::string& text);
 
-// Measures many texts in one font, making the font once rather than on every measure as textWidth
-// does; the widths are textWidth's.
+// Measures many texts in one font, looking the font up once; the widths are textWidth's.
 class TextMeasurer {
 public:
 	explicit TextMeasurer(const Font& font);

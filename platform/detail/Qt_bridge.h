@@ -33,6 +33,8 @@ std::string fromQString(const QString& text);
 
 // The free font that stands in for a Windows font name, at 96 dots per inch, never antialiased.
 QFont toQFont(const Font& font);
+// The same font, made once and kept while the application lives.
+const QFont& madeQFont(const Font& font);
 
 QImage& imageOf(const Bitmap& bitmap);
 

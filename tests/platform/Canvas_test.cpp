@@ -460,3 +460,49 @@ TEST(RowDrawing, FillsAndCopiesPaintWhatThePixelByPixelFormsPaint) {
 			}
 	}
 }
+
+TEST(RowDrawing, AreasFoundOnceFillWhatFloodFillFills) {
+	Bitmap withBlack(2, 2, kRed), withoutBlack(2, 2, kRed);
+	withBlack.setPixel(1, 0, kBlack);
+	withoutBlack.setPixel(1, 0, kGreen);
+	// Black brushes move the borders, so the fills after them must search as floodFill does.
+	const Brush brushes[] = {Brush{kGreen},
+	                         Brush{kBlack},
+	                         Brush{0x445566, BrushStyle::ForwardDiagonal},
+	                         Brush{kRed, BrushStyle::Clear},
+	                         Brush{kBlack, BrushStyle::ForwardDiagonal},
+	                         Brush{kWhite, BrushStyle::Solid, &withBlack},
+	                         Brush{kWhite, BrushStyle::Solid, &withoutBlack}};
+	for (unsigned seed = 1; seed <= 6; ++seed) {
+		const Bitmap picture = regionsPicture(89 + int(seed), 57, seed);
+		const FillAreas areas(picture, kBlack);
+		EXPECT_EQ(areas.areaAt(-1, 3), -1);
+		EXPECT_EQ(areas.areaAt(3, 57), -1);
+		const Point points[] = {{0, 0}, {44, 28}, {88, 56}, {13, 50}, {70, 9}};
+		for (const Brush& brush : brushes)
+			for (const Point at : points) {
+				Bitmap literal = picture, areaFilled = picture;
+				literalFloodFill(literal, brush, at.x, at.y, kBlack);
+				areaFilled.canvas().brush = brush;
+				AreaFill(areas, areaFilled.canvas()).fill(at.x, at.y);
+				EXPECT_TRUE(samePixels(literal, areaFilled)) << "seed " << seed << " at " << at.x << "," << at.y;
+			}
+		// Fills in a row, as the map's regions are filled: each point gets every brush in turn.
+		Bitmap literal = picture, areaFilled = picture;
+		AreaFill fills(areas, areaFilled.canvas());
+		for (size_t n = 0; n < 3 * std::size(brushes); ++n) {
+			const Point at = points[n % std::size(points)];
+			const Brush& brush = brushes[n % std::size(brushes)];
+			literalFloodFill(literal, brush, at.x, at.y, kBlack);
+			fills.canvas().brush = brush;
+			fills.fill(at.x, at.y);
+			EXPECT_TRUE(samePixels(literal, areaFilled)) << "fills in a row, seed " << seed << ", fill " << n;
+		}
+		// A picture of another size is no picture of these areas.
+		Bitmap wider = regionsPicture(100, 57, seed), literalWider = wider;
+		wider.canvas().brush = brushes[0];
+		AreaFill(areas, wider.canvas()).fill(30, 30);
+		literalFloodFill(literalWider, brushes[0], 30, 30, kBlack);
+		EXPECT_TRUE(samePixels(literalWider, wider)) << "another size, seed " << seed;
+	}
+}

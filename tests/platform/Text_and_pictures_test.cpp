@@ -1,10 +1,16 @@
 #include "platform/Graphics.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
+#include "platform/detail/Qt_bridge.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +72,92 @@ TEST(Text, SolidBrushFillsTheCellBehindTheText) {
 	EXPECT_EQ(bitmap.pixel(5 + w - 1, 5), kRed);
 	EXPECT_EQ(bitmap.pixel(5 + w, 5), kWhite);
 	EXPECT_EQ(bitmap.pixel(5, 5 + h), kWhite);
+}
+
+namespace {
+
+// Each differs from another in one thing only: name, size, bold, italic or underline.
+const Font kTextFonts[] = {Font{"MS Sans Serif", 8},
+                           Font{"MS Sans Serif", 9},
+                           Font{"Arial", -11, kBlack, true},
+                           Font{"Times New Roman", -11, kBlack, true},
+                           Font{"Arial", -11},
+                           Font{"Times New Roman", 14, kBlack, false, true},
+                           Font{"Times New Roman", 14},
+                           Font{"Lucida Console", 10, kBlack, false, false, true},
+                           Font{"Lucida Console", 10},
+                           Font{"Arial", 22, kBlack, true, true, true},
+                           Font{"Arial", -70}};
+
+// Text drawn as Qt draws it with a font made for the one text: what the canvas must paint, however
+// it keeps its fonts and the shapes of its texts.
+void literalTextOut(Bitmap& target, const Font& font, const Brush& brush, int x, int y, const std::string& text) {
+	if (text.empty()) return;
+	const QFont qfont = detail::toQFont(font);
+	const QFontMetrics metrics(qfont);
+	const QString line = detail::toQString(text);
+	if (brush.style == BrushStyle::Solid) {
+		const QFontMetricsF exact(qfont);
+		const int height = int(std::ceil(exact.ascent() + exact.descent() - 0.01));
+		for (int py = y; py < y + height; ++py)
+			for (int px = x; px < x + metrics.horizontalAdvance(line); ++px)
+				target.setPixel(px, py, brush.colour);
+	}
+	QPainter painter(&detail::imageOf(target));
+	painter.setRenderHint(QPainter::Antialiasing, false);
+	painter.setRenderHint(QPainter::TextAntialiasing, false);
+	painter.setFont(qfont);
+	painter.setPen(detail::toQColor(font.colour));
+	painter.drawText(x, y + metrics.ascent(), line);
+}
+
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+	for (int y = 0; y < a.height(); ++y)
+		for (int x = 0; x < a.width(); ++x)
+			if (a.pixel(x, y) != b.pixel(x, y)) return false;
+	return a.width() == b.width() && a.height() == b.height();
+}
+
+} // namespace
+
+TEST(Text, FontsMadeOnceAreTheFontsMadeAfresh) {
+	// Asked for in one order and then the other, so that no font stands in for another.
+	for (int round = 0; round < 2; ++round)
+		for (size_t n = 0; n < std::size(kTextFonts); ++n) {
+			const Font& font = kTextFonts[round == 0 ? n : std::size(kTextFonts) - 1 - n];
+			SCOPED_TRACE(testing::Message() << font.name << " " << font.size);
+			EXPECT_EQ(detail::madeQFont(font), detail::toQFont(font));
+			const QFontMetrics fresh(detail::toQFont(font));
+			for (const char* text : {"Wg Kx 42", "iiii", "\xE9l\xE8ve \x80"})
+				EXPECT_EQ(textWidth(font, text), fresh.horizontalAdvance(detail::toQString(text))) << text;
+		}
+}
+
+TEST(Text, DrawsThePixelsQtDrawsForEachTextAfresh) {
+	const char* texts[] = {"Wg Kx 42", "fij/|\\_", "\xE9l\xE8ve \x80 \xAB\xBB", "tab\there", ""};
+	const Point places[] = {{4, 5}, {-6, -4}, {100, 45}};
+	const Brush brushes[] = {Brush{kRed, BrushStyle::Clear}, Brush{0x00FF00}};
+	for (const Font& font : kTextFonts)
+		for (const char* text : texts)
+			for (const Point at : places)
+				for (const Brush& brush : brushes) {
+					SCOPED_TRACE(testing::Message() << font.name << " " << font.size << " '" << text << "' at "
+					                                << at.x << "," << at.y);
+					Bitmap ours(130, 60, 0x336699), plain = ours;
+					// An outlined label: the same text again in another colour one pixel over.
+					Font outline = font, inside = font;
+					outline.colour = kBlack;
+					inside.colour = kYellow;
+					Canvas& canvas = ours.canvas();
+					canvas.brush = brush;
+					canvas.font = outline;
+					canvas.textOut(at.x + 1, at.y, text);
+					canvas.font = inside;
+					canvas.textOut(at.x, at.y, text);
+					literalTextOut(plain, outline, brush, at.x + 1, at.y, text);
+					literalTextOut(plain, inside, brush, at.x, at.y, text);
+					EXPECT_TRUE(samePixels(ours, plain));
+				}
 }
 
 namespace {
