@@ -2,7 +2,9 @@
 // 16 parties, every party played by the computer) after a few campaign days, and loading the save of
 // the smallest country whose last text list is made large. Besides the time, each benchmark reports
 // the file's size and the most memory the operation took beyond what the process held before it (the
-// peak resident size, reset before each run).
+// peak resident size, reset before each run). The cold load measures the first load in a fresh
+// process, as a player loads a game.
+#include "bench/helpers/Process_status.h"
 #include "engine/Game.h"
 #include "engine/Save_game.h"
 #include "foundation/New_game.h"
@@ -17,7 +19,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -86,15 +90,6 @@ MaximumGame& maximumGame() {
 	return made;
 }
 
-// A field of /proc/self/status in KiB.
-long statusKiB(const std::string& field) {
-	std::ifstream status("/proc/self/status");
-	std::string line;
-	while (std::getline(status, line))
-		if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-	return 0;
-}
-
 // Peak memory of the process from here on, as the kernel measures it: the peak is reset to now.
 class PeakMemory {
 public:
@@ -160,6 +155,90 @@ static void BM_LoadMaximumGame(benchmark::State& state) {
 	state.counters["game_MiB"] = held;
 }
 BENCHMARK(BM_LoadMaximumGame)->Unit(benchmark::kMillisecond);
+
+namespace {
+// What one load in a fresh process reported.
+struct ColdLoad {
+	bool loaded = false;
+	double seconds = 0;
+	double peakMiB = 0;
+	double gameMiB = 0;
+};
+
+// Starts the loading program afresh (a new program image, none of this process's memory) on path in
+// the current folder and reads its report.
+ColdLoad loadInFreshProcess(const std::string& path) {
+	ColdLoad result;
+	int out[2];
+	if (::pipe(out) != 0) return result;
+	const pid_t child = ::fork();
+	if (child < 0) {
+		::close(out[0]);
+		::close(out[1]);
+		return result;
+	}
+	if (child == 0) {
+		::dup2(out[1], STDOUT_FILENO);
+		::close(out[0]);
+		::close(out[1]);
+		::execl(ZELK_LOAD_SAVE_ONCE, ZELK_LOAD_SAVE_ONCE, path.c_str(), static_cast<char*>(nullptr));
+		::_exit(127);
+	}
+	::close(out[1]);
+	std::string report;
+	char buffer[256];
+	ssize_t got = 0;
+	while ((got = ::read(out[0], buffer, sizeof buffer)) > 0)
+		report.append(buffer, static_cast<size_t>(got));
+	::close(out[0]);
+	int status = 0;
+	::waitpid(child, &status, 0);
+	if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return result;
+	std::istringstream fields(report);
+	long peakKiB = 0;
+	long heldKiB = 0;
+	if (!(fields >> result.seconds >> peakKiB >> heldKiB)) return result;
+	result.peakMiB = static_cast<double>(peakKiB) / 1024.0;
+	result.gameMiB = static_cast<double>(heldKiB) / 1024.0;
+	result.loaded = true;
+	return result;
+}
+} // namespace
+
+// The first load in a fresh process, as a player's: each repetition starts the loading program anew,
+// the save already in the page cache. The time is the load's own, measured in that process; the
+// aggregates give the median. peak_per_game is the peak growth over the loaded game's memory.
+static void BM_ColdLoadMaximumGame(benchmark::State& state) {
+	MaximumGame& made = maximumGame();
+	if (!made.game || !writeSaveGame("max.sav", made.header, *made.game)) {
+		state.SkipWithError("the game was not saved");
+		return;
+	}
+	// Brings the save and the scenario's files into the page cache.
+	if (!loadInFreshProcess("max.sav").loaded) {
+		state.SkipWithError("the save did not load");
+		return;
+	}
+	ColdLoad last;
+	for (auto _ : state) {
+		last = loadInFreshProcess("max.sav");
+		if (!last.loaded) {
+			state.SkipWithError("the save did not load");
+			return;
+		}
+		state.SetIterationTime(last.seconds);
+	}
+	state.counters["file_MiB"] = fileMiB("max.sav");
+	state.counters["peak_growth_MiB"] = last.peakMiB;
+	state.counters["game_MiB"] = last.gameMiB;
+	state.counters["peak_per_game"] = last.gameMiB > 0 ? last.peakMiB / last.gameMiB : 0;
+}
+BENCHMARK(BM_ColdLoadMaximumGame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The small country's save with its last list, the previous election's lines, made of lines lines of
 // length bytes: a list of texts the file may hold, or a list of empty lines that asks for more memory

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 SaveText::SaveText(const LineList& lines) {
 	starts.reserve(lines.size() + 1);
@@ -135,27 +136,19 @@ void saveIntTable(SaveLines lines, const int32_t* cells, int count) {
 }
 
 int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, std::string_view what) {
-	index = readExactCount(lines, index, count, what);
-	for (int i = 0; i < count; ++i)
-		cells[i] = readInt(lines, index + i);
-	return index + count;
+	return loadIntTableInRange(lines, index, cells, count, std::numeric_limits<int>::min(),
+	                           std::numeric_limits<int>::max(), what);
 }
 
 int loadIntTableInRange(const SaveText& lines, int index, int32_t* cells, int count, int lowest, int highest,
                         std::string_view what) {
 	index = readExactCount(lines, index, count, what);
-	for (int i = 0; i < count; ++i)
-		cells[i] = readIntInRange(lines, index + i, lowest, highest, what);
-	return index + count;
+	return readIntRun(lines, index, count, lowest, highest, what, [&cells](int value) { *cells++ = value; });
 }
 
 int loadIntVector(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, std::string_view what) {
-	index = readExactCount(lines, index, count, what);
-	cells.clear();
-	cells.reserve(static_cast<size_t>(count));
-	for (int i = 0; i < count; ++i)
-		cells.push_back(readInt(lines, index + i));
-	return index + count;
+	return loadIntVectorInRange(lines, index, cells, count, std::numeric_limits<int>::min(),
+	                            std::numeric_limits<int>::max(), what);
 }
 
 int loadIntVectorInRange(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, int lowest,
@@ -163,9 +156,7 @@ int loadIntVectorInRange(const SaveText& lines, int index, std::vector<int32_t>&
 	index = readExactCount(lines, index, count, what);
 	cells.clear();
 	cells.reserve(static_cast<size_t>(count));
-	for (int i = 0; i < count; ++i)
-		cells.push_back(readIntInRange(lines, index + i, lowest, highest, what));
-	return index + count;
+	return readIntRun(lines, index, count, lowest, highest, what, [&cells](int value) { cells.push_back(value); });
 }
 
 void saveTextList(SaveLines lines, const LineList& list) {

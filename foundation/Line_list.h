@@ -5,6 +5,7 @@
 
 #include "platform/core/Text_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <concepts>
 #include <cstdint>
@@ -49,6 +50,10 @@ public:
 	}
 	// count lines from first on, as a list.
 	LineList slice(size_t first, size_t count) const;
+	// The bytes of count lines from first on, their ends included; first + count must not pass size().
+	std::string_view bytesOf(size_t first, size_t count) const {
+		return {bytes.data() + starts[first], static_cast<size_t>(starts[first + count] - starts[first])};
+	}
 
 	// A text list costs a string a line, many times the bytes of a short line: the lists loaded from
 	// these lines may take in all at most kTextListMemoryPerByte times the bytes of the file they come
@@ -202,6 +207,54 @@ inline int readIntInRange(const SaveText& lines, int index, int lowest, int high
 		throwOutsideRange(index, value, lowest, highest, what);
 	return value;
 }
+// count numbers from index on, each within lowest..highest, handed to put in order; returns the
+// index after them. The tables of a save are millions of such lines: one of the form readInt reads
+// in place, ended by CR LF or LF, is read straight from the bytes of the run, and any other line
+// takes readIntInRange, which gives the same value or raises the same error naming the same line.
+template <class Put>
+int readIntRun(const SaveText& lines, int index, int count, int lowest, int highest, std::string_view what,
+               Put&& put) {
+	int read = 0;
+	if (index >= 0 && static_cast<size_t>(index) < lines.size() && count > 0) {
+		const size_t at = static_cast<size_t>(index);
+		int held = static_cast<int>(std::min(static_cast<size_t>(count), lines.size() - at));
+		// Every line of the run read here ends before an LF inside it, so that no look at a line's
+		// bytes passes the run: a last line without one is left to the general reading.
+		const std::string_view last = lines.bytesOf(at + static_cast<size_t>(held) - 1, 1);
+		if (last.empty() || last.back() != '\n') --held;
+		const std::string_view run = lines.bytesOf(at, static_cast<size_t>(held));
+		const char* cursor = run.data();
+		const char* const end = cursor + run.size();
+		for (; read < held; ++read) {
+			const char* digit = cursor;
+			const bool negative = *digit == '-';
+			if (negative) ++digit;
+			const char* const first = digit;
+			int value = 0;
+			unsigned figure = 0;
+			while ((figure = static_cast<unsigned char>(*digit) - unsigned{'0'}) <= 9 && digit - first < 9) {
+				value = value * 10 + static_cast<int>(figure);
+				++digit;
+			}
+			const char* next = digit;
+			if (next != end && *next == '\r') ++next;
+			if (digit != first && next != end && *next == '\n') {
+				value = negative ? -value : value;
+				if (value < lowest || value > highest) [[unlikely]]
+					throwOutsideRange(index + read, value, lowest, highest, what);
+				cursor = next + 1;
+			} else {
+				value = readIntInRange(lines, index + read, lowest, highest, what);
+				cursor = run.data() + lines.bytesOf(at, static_cast<size_t>(read) + 1).size();
+			}
+			put(value);
+		}
+	}
+	for (; read < count; ++read)
+		put(readIntInRange(lines, index + read, lowest, highest, what));
+	return index + count;
+}
+
 // A saved figure that the game sums over a table or steps day by day: the limit lies far beyond any
 // the game reaches, yet a sum of two thousand of them stays within an int.
 constexpr int kSavedFigureLimit = 1000000;

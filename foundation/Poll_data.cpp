@@ -98,10 +98,9 @@ int loadRidingTable(const SaveText& lines, int index, std::vector<int16_t>& tabl
 		index = readExactCount(lines, index, PollData::kMaxRidingsPerRegion, what);
 		for (int riding = 0; riding < PollData::kMaxRidingsPerRegion; ++riding) {
 			index = readExactCount(lines, index, PollData::kRidingCells, what);
-			for (int c = 0; c < PollData::kRidingCells; ++c)
-				table.push_back(
-				    static_cast<int16_t>(readIntInRange(lines, index++, std::numeric_limits<int16_t>::min(),
-				                                        std::numeric_limits<int16_t>::max(), what)));
+			index = readIntRun(lines, index, PollData::kRidingCells, std::numeric_limits<int16_t>::min(),
+			                   std::numeric_limits<int16_t>::max(), what,
+			                   [&table](int value) { table.push_back(static_cast<int16_t>(value)); });
 		}
 	}
 	return index;

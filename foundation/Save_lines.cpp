@@ -5,6 +5,12 @@
 namespace {
 // The fewest lines a streamed window reads at a time.
 constexpr size_t kMinimumWindow = size_t{1} << 14;
+// The share of a file's bytes that the window takes the first time a long section does not fit it,
+// one that did not fit in kLongSection lines. A party's section, the longest, is about a twentieth of
+// a large save: the first party then loads at the second try, rather than after a try on each of
+// several longer windows, each of which reads the section again from its start.
+constexpr std::uint64_t kFirstWindowShare = 12;
+constexpr size_t kLongSection = 4 * kMinimumWindow;
 // The window's text marks its lines with 32-bit offsets.
 static_assert(kSaveFileLimit < (std::uint64_t{1} << 32));
 } // namespace
@@ -27,6 +33,7 @@ SaveLineReader::SaveLineReader(TextLineReader& file, int firstLine, size_t maxWi
 	// Room for the sections of a game on the largest scenario, taken as it is filled: the window then
 	// grows without being copied.
 	window.reserve(size_t{32} << 20, size_t{4} << 20);
+	firstWindowBytes = file.size() / kFirstWindowShare;
 }
 
 void SaveLineReader::fill(size_t wanted) {
@@ -55,7 +62,7 @@ void SaveLineReader::fill(size_t wanted) {
 	}
 }
 
-bool SaveLineReader::grow() {
+bool SaveLineReader::grow(bool forSection) {
 	if (exhausted) return false;
 	window.eraseFront(position);
 	base += static_cast<int>(position);
@@ -63,14 +70,22 @@ bool SaveLineReader::grow() {
 	if (window.size() >= maxWindow) return false;
 	const size_t before = window.size();
 	fill(std::min(std::max(window.size() * 2, kMinimumWindow), maxWindow));
+	if (forSection && firstWindowBytes > 0 && before >= kLongSection) {
+		// Taken by bytes rather than lines, so that a file of long lines gives no larger a window; a
+		// file whose sections are all shorter never takes it.
+		while (!exhausted && window.size() < maxWindow && window.bytesOf(0, window.size()).size() < firstWindowBytes)
+			fill(std::min(window.size() + kMinimumWindow, maxWindow));
+		firstWindowBytes = 0;
+	}
 	largest = std::max(largest, window.size());
 	return window.size() > before;
 }
 
 void SaveLineReader::readAhead() {
 	if (exhausted || window.size() - position >= largest) return;
-	// Dropping the lines read moves the rest to the front: done once they are most of the window.
-	if (position > window.size() / 2) {
+	// Dropping the lines read moves the rest to the front: done once they are most of the window, or
+	// a quarter of the largest, so that many short sections do not make the window twice its need.
+	if (position > std::min(window.size() / 2, largest / 4)) {
 		window.eraseFront(position);
 		base += static_cast<int>(position);
 		position = 0;

@@ -69,15 +69,16 @@ public:
 				lines->giveBackTextListMemory(listMemory);
 				// Any failure may be the window's end rather than the file's: only a failure with the
 				// whole rest of the file at hand is the file's own.
-				if (!grow()) throw relocated(e);
+				if (!grow(true)) throw relocated(e);
 			}
 		}
 	}
 
 private:
-	// Moves the consumed lines out of the window and reads about as many lines again as it holds;
-	// false when the whole rest of the file is already at hand or the window is full.
-	bool grow();
+	// Moves the consumed lines out of the window and reads about as many lines again as it holds, or
+	// for the first long section that did not fit, a share of the file; false when the whole rest of
+	// the file is already at hand or the window is full.
+	bool grow(bool forSection = false);
 	// Reads lines until the window holds largest lines from the position on, or the file ends.
 	void readAhead();
 	// Reads lines into the window until it holds wanted lines or the file ends.
@@ -99,4 +100,6 @@ private:
 	bool exhausted;
 	// The most lines the window has held.
 	size_t largest = 0;
+	// The bytes of the window the first long section that does not fit is given; 0 once given.
+	std::uint64_t firstWindowBytes = 0;
 };

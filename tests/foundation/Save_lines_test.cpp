@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -295,4 +296,128 @@ TEST(SaveLines, ASectionTriedAgainTakesItsListsMemoryOnce) {
 	EXPECT_EQ(list.size(), size_t{kLines});
 	EXPECT_EQ(array.getNumCells(), kCells);
 	EXPECT_TRUE(reader.atEnd());
+}
+
+namespace {
+// The numbers of a run of lines as one string, or the error the reading raised.
+template <class Read>
+std::string runOutcome(Read&& read) {
+	std::string values;
+	try {
+		read([&values](int value) { values += std::to_string(value) + " "; });
+	} catch (const FileError& e) {
+		return values + "| " + e.what();
+	}
+	return values;
+}
+
+// The same numbers read a line at a time.
+std::string linesOneByOne(const SaveText& text, int index, int count, int lowest, int highest) {
+	return runOutcome([&](auto put) {
+		for (int line = index; line < index + count; ++line)
+			put(readIntInRange(text, line, lowest, highest, "cell"));
+	});
+}
+
+std::string linesAsARun(const SaveText& text, int index, int count, int lowest, int highest) {
+	return runOutcome([&](auto put) {
+		EXPECT_EQ(readIntRun(text, index, count, lowest, highest, "cell", put), index + count);
+	});
+}
+
+// The lines of a file of these bytes as the save reader holds them.
+SaveText fileText(const TempDir& dir, const std::string& bytes) {
+	TextLineReader file(dir.write("run.sav", bytes), kSaveFileLimit);
+	SaveText text;
+	text.appendLines(file, 1000);
+	return text;
+}
+} // namespace
+
+// A run of numbers is read from the bytes in place with the values a line-by-line reading gives, and
+// with its error at the same line: whatever the lines' ends, their form or their range, and wherever
+// the run starts and ends, past the last line too.
+TEST(SaveLines, ARunOfNumbersReadsAsItsLinesOneByOne) {
+	TempDir dir;
+	// 1 LF, 22 CR, 333 CR LF, 4 CR, "" CR LF, -0 LF, 5 at the end without one.
+	const SaveText mixedEnds = fileText(dir, "1\n22\r333\r\n4\r\r\n-0\n5");
+	ASSERT_EQ(mixedEnds.size(), 7u);
+	EXPECT_EQ(linesAsARun(mixedEnds, 0, 4, -1000, 1000), "1 22 333 4 ");
+	EXPECT_EQ(linesAsARun(mixedEnds, 5, 2, -1000, 1000), "0 5 ");
+	EXPECT_EQ(linesAsARun(mixedEnds, 2, 4, -1000, 1000), "333 4 | line 5: '' is not a valid integer value");
+	EXPECT_EQ(linesAsARun(mixedEnds, 0, 3, 0, 300), "1 22 | line 3: cell 333 is outside 0..300");
+	EXPECT_EQ(linesAsARun(mixedEnds, 6, 2, -1000, 1000),
+	          "5 | line 8: line index 7 is beyond the end of the list (7 lines)");
+
+	const LineList forms{"5",          "-12",        "007",        "999999999", "-999999999", "1234567890",
+	                     "-2147483648", "2147483648", "+5",         "1 ",        " 1",         "--1",
+	                     "-",          "",           "1x",         "32767",     "-32768",     "32768"};
+	std::string crLf;
+	for (const std::string& line : forms)
+		crLf += line + "\r\n";
+	EXPECT_EQ(linesAsARun(fileText(dir, crLf), 0, 8, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+	          "5 -12 7 999999999 -999999999 1234567890 -2147483648 | line 8: '2147483648' is not a valid integer "
+	          "value");
+
+	struct Fixture {
+		const char* name;
+		SaveText text;
+	};
+	const Fixture fixtures[] = {
+	    {"mixed ends", mixedEnds},
+	    {"CR LF", fileText(dir, crLf)},
+	    {"a list", SaveText(forms)},
+	};
+	const std::pair<int, int> ranges[] = {{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+	                                      {-32768, 32767},
+	                                      {-12, 5},
+	                                      {0, 0}};
+	for (const Fixture& fixture : fixtures) {
+		const int size = static_cast<int>(fixture.text.size());
+		for (const auto& [lowest, highest] : ranges)
+			for (int index = 0; index <= size; ++index)
+				for (int count = 0; index + count <= size + 2; ++count)
+					EXPECT_EQ(linesAsARun(fixture.text, index, count, lowest, highest),
+					          linesOneByOne(fixture.text, index, count, lowest, highest))
+					    << fixture.name << " from " << index << ", " << count << " lines in " << lowest << ".."
+					    << highest;
+	}
+}
+
+// The first long section that does not fit the window is given a twelfth of the file's bytes at once,
+// rather than a window twice as long on each try, every one of which reads the section from its start.
+TEST(SaveLines, AFirstLongSectionIsGivenATwelfthOfTheFile) {
+	TempDir dir;
+	constexpr int kCells = 300000;
+	constexpr int kTail = 240000;
+	std::string bytes = "header\n" + std::to_string(kCells) + "\n";
+	for (int i = 0; i < kCells; ++i)
+		bytes += std::to_string(i % 10) + "\n";
+	// The array's bounds and their flags.
+	bytes += "0\n0\n0\n0\n";
+	for (int i = 0; i < kTail; ++i)
+		bytes += std::string(49, 't') + "\n";
+	dir.write("long.sav", bytes);
+	// A twelfth of the file holds the array's 600 KB of lines and more.
+	ASSERT_GT(bytes.size() / 12, std::size_t{2} * kCells + 16);
+
+	TextLineReader file(dir.file("long.sav"), kSaveFileLimit);
+	std::string header;
+	ASSERT_TRUE(file.next(header));
+	SaveLineReader reader(file, 1);
+	int tries = 0;
+	RASKintArray array;
+	reader.section([&](const SaveText& lines, int index) {
+		++tries;
+		RASKintArray loaded;
+		index = loaded.load(lines, index);
+		array = std::move(loaded);
+		return index;
+	});
+	// An empty window, then 16384, 32768 and 65536 lines, then a twelfth of the file, where doubling
+	// would have taken 131072 and 262144 lines before 524288 held the array.
+	EXPECT_EQ(tries, 5);
+	ASSERT_EQ(array.getNumCells(), kCells);
+	EXPECT_EQ(array.getValue(kCells - 1), (kCells - 1) % 10);
+	EXPECT_EQ(reader.text(), std::string(49, 't'));
 }
