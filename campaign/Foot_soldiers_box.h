@@ -22,6 +22,11 @@ public:
 	void addFootSoldier();
 	// A recruit made beforehand (see FootSoldier::drawSkill).
 	void addFootSoldier(const FootSoldier& recruit);
+	// Asks the memory for what addFootSoldier writes, for a run of additions to boxes far apart.
+	void prefetchForAdd() const {
+		__builtin_prefetch(soldiers.data() + soldiers.size(), 1);
+		if (regionCount.at) __builtin_prefetch(regionCount.at, 1);
+	}
 	bool canAddFootSoldier() const { return getNumFootSoldiers() < 5; }
 	int getNumFootSoldiers() const { return static_cast<int>(soldiers.size()); }
 

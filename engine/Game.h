@@ -652,6 +652,22 @@ private:
 	// where its name first appears, which may be another riding's entry. Names never change in a game.
 	const std::vector<int>& getRidingNameClasses() const;
 	mutable std::vector<int> ridingNameClasses;
+	// The faster forms of two lookups by name that the computer parties make every day for every
+	// region. A region's media group by region number, worked out when first asked from the groups
+	// and the region names, which change only when a game is loaded; null for a region whose group
+	// names a region the country lacks, which is looked up by name, and reported, every time.
+	const std::vector<int>* getMediaGroupMembers(int region) const;
+	mutable std::vector<std::vector<int>> mediaGroupMembers;
+	mutable std::vector<bool> mediaGroupResolved;
+	// Country::getRegionsListingParty for the party under its present name, kept with that name:
+	// which parties a region lists changes only when a game is loaded.
+	struct RegionsListing {
+		bool known = false;
+		std::string partyName;
+		std::array<int32_t, kMaxRegions> listed{};
+	};
+	const int32_t* getRegionsListing(int party) const;
+	mutable std::vector<RegionsListing> regionsListings;
 
 	// A policy speech of the party's leader: success, headline, insight and relations.
 	void givePolicySpeech(int party, const Activity& speech);

@@ -5,6 +5,7 @@
 #include "campaign/Player.h"
 #include "foundation/Country.h"
 #include "foundation/Electorate.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 
@@ -32,12 +33,18 @@ void Game::setAdRunningInMediaGroup(int player, int ad, int region, int on, int 
 	AdBox& box = players[player]->getAdBox();
 	const int maxTurns = box.getAdMaxTurnsCanRun(ad);
 	std::vector<int> group;
-	for (const std::string& name : getMediaGroupRegions(country->getRegionName(region))) {
-		const int member = country->getRegionNumber(name, "Game::setAdRunningInMediaGroup");
-		// A region where the ad has had all its turns stays off, whichever region of its group
-		// switched the ad on.
-		if (on == 1 && maxTurns != -1 && box.getAdTurnsRunIn(ad, member) >= maxTurns) continue;
+	// A region where the ad has had all its turns stays off, whichever region of its group switched
+	// the ad on.
+	auto join = [&](int member) {
+		if (on == 1 && maxTurns != -1 && box.getAdTurnsRunIn(ad, member) >= maxTurns) return;
 		group.push_back(member);
+	};
+	if (const std::vector<int>* members = literalForms() ? nullptr : getMediaGroupMembers(region)) {
+		for (int member : *members)
+			join(member);
+	} else {
+		for (const std::string& name : getMediaGroupRegions(country->getRegionName(region)))
+			join(country->getRegionNumber(name, "Game::setAdRunningInMediaGroup"));
 	}
 	for (int member : group) {
 		box.setAdRunningIn(ad, member, on);

@@ -94,9 +94,13 @@ int Game::getPlayerByPartyName(const std::string& partyName) const {
 int Game::getNumRegionsListingParty(int party) const {
 	if (!isValidPlayer(party)) return 0;
 	std::array<int32_t, kMaxRegions> mask{};
-	country->getRegionsListingParty(mask.data(), players[party]->getPresident().getPartyName());
-	return static_cast<int>(std::count_if(mask.begin(), mask.begin() + std::min(numRegions, kMaxRegions),
-	                                      [](int32_t listed) { return listed != 0; }));
+	const int32_t* listed = mask.data();
+	if (literalForms())
+		country->getRegionsListingParty(mask.data(), players[party]->getPresident().getPartyName());
+	else
+		listed = getRegionsListing(party);
+	return static_cast<int>(std::count_if(listed, listed + std::min(numRegions, kMaxRegions),
+	                                      [](int32_t listing) { return listing != 0; }));
 }
 
 // --- coalitions

@@ -150,11 +150,11 @@ void Game::advanceThemes() {
 // Every party rolls in every riding: the literal form scores each riding by name through
 // getTargetingScore; the faster form reads the party's columns of the region once and scores from
 // them. The literal form seats each recruit as it is drawn; the faster one draws the recruit's skill
-// at the same point and seats the region's recruits after its last roll, as no roll of the region
-// reads another riding's box.
+// at the same point and seats the day's recruits after the last party's last roll, as each box is
+// rolled for once a day and no roll reads another riding's box.
 void Game::recruitFootSoldiers() {
 	const bool literal = literalForms();
-	// Kept from region to region.
+	// The day's recruits in the order they were drawn: the box and the skill.
 	std::vector<std::pair<FootSoldiersBox*, int>> recruits;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
@@ -198,14 +198,23 @@ void Game::recruitFootSoldiers() {
 				                                 ? "New footsoldier in targeted constituency: " + place
 				                                 : "New footsoldier in soon-to-be targeted constituency: " + place);
 			}
-			// Each box is far from the last in memory; asked for together, they arrive together.
-			for (const auto& [box, skill] : recruits)
-				__builtin_prefetch(box, 1);
-			for (const auto& [box, skill] : recruits)
-				box->addFootSoldier(FootSoldier(skill));
-			recruits.clear();
 		}
 		if (written) addMessage(party, "", true);
+	}
+	// Each box, and the list it adds to, is far from the last in memory: each is asked for a few
+	// recruits ahead, the box first and then, once it has come, its list, so that they arrive
+	// while the recruits before are seated.
+	constexpr size_t kBoxesAhead = 32;
+	constexpr size_t kListsAhead = 16;
+	for (size_t n = 0; n < recruits.size(); ++n) {
+		if (n + kBoxesAhead < recruits.size()) {
+			// A box may straddle two lines of memory.
+			const FootSoldiersBox* box = recruits[n + kBoxesAhead].first;
+			__builtin_prefetch(box, 1);
+			__builtin_prefetch(reinterpret_cast<const char*>(box + 1) - 1, 1);
+		}
+		if (n + kListsAhead < recruits.size()) recruits[n + kListsAhead].first->prefetchForAdd();
+		recruits[n].first->addFootSoldier(FootSoldier(recruits[n].second));
 	}
 }
 

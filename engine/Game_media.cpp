@@ -1,6 +1,9 @@
 #include "engine/Game.h"
 
+#include "foundation/Country.h"
 #include "foundation/Quilmo_general_functions.h"
+
+#include <algorithm>
 
 namespace {
 constexpr const char* kGroupStart = "@group";
@@ -34,4 +37,26 @@ LineList Game::getMediaGroupRegions(const std::string& regionName) const {
 std::string Game::getMediaGroupName(const std::string& regionName) const {
 	const int nameLine = findGroupNameLine(mediaGroups, regionName);
 	return nameLine < 0 ? regionName : mediaGroups[nameLine];
+}
+
+const std::vector<int>* Game::getMediaGroupMembers(int region) const {
+	if (mediaGroupResolved.size() != static_cast<size_t>(std::max(numRegions, 0))) {
+		mediaGroupMembers.assign(static_cast<size_t>(numRegions), {});
+		mediaGroupResolved.assign(static_cast<size_t>(numRegions), true);
+		for (int r = 0; r < numRegions; ++r)
+			for (const std::string& name : getMediaGroupRegions(country->getRegionName(r))) {
+				// Country::getRegionNumber's search, without its report.
+				int number = 0;
+				while (number < numRegions && country->getRegionName(number) != name)
+					++number;
+				if (number == numRegions) {
+					mediaGroupResolved[static_cast<size_t>(r)] = false;
+					break;
+				}
+				mediaGroupMembers[static_cast<size_t>(r)].push_back(number);
+			}
+	}
+	return isValidRegion(region) && mediaGroupResolved[static_cast<size_t>(region)]
+	           ? &mediaGroupMembers[static_cast<size_t>(region)]
+	           : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "campaign/Player.h"
 #include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 
@@ -19,7 +20,9 @@ int Game::getRegionWeight(int region, int party, int mode) const {
 	if (!isValidRegion(region) || !isValidPlayer(party)) return 0;
 	const Player& player = *players[party];
 	const Electorate& electorate = country->getElectorate(region);
-	if (!electorate.isPartyListedInRegion(player.getPresident().getPartyName())) return 0;
+	if (literalForms() ? !electorate.isPartyListedInRegion(player.getPresident().getPartyName())
+	                   : getRegionsListing(party)[region] == 0)
+		return 0;
 	int weight = 1 + electorate.getNumCloseRidings(party, getNumPlayers()) + player.getHQ().getNumTargetedSeats(region);
 	if (mode == kTravelMode) {
 		weight -= kVisitPenalty * player.getPresident().getTimesBarnstormedIn(region);
@@ -51,9 +54,23 @@ int Game::pickRegionByWeights(const std::vector<int>& weights) {
 
 int Game::getCompetitorOf(int region, int party, bool weighted) const {
 	if (!isValidPlayer(party)) return -1;
+	if (!literalForms()) return players[party]->getCompetitor(region, getNumPlayers(), getRegionsListing(party), weighted);
 	std::array<int32_t, kMaxRegions> mask{};
 	country->getRegionsListingParty(mask.data(), players[party]->getPresident().getPartyName());
 	return players[party]->getCompetitor(region, getNumPlayers(), mask.data(), weighted);
+}
+
+const int32_t* Game::getRegionsListing(int party) const {
+	if (regionsListings.size() != players.size()) regionsListings.assign(players.size(), {});
+	RegionsListing& listing = regionsListings[static_cast<size_t>(party)];
+	const std::string& partyName = players[party]->getPresident().getPartyName();
+	if (!listing.known || listing.partyName != partyName) {
+		listing.listed.fill(0);
+		country->getRegionsListingParty(listing.listed.data(), partyName);
+		listing.partyName = partyName;
+		listing.known = true;
+	}
+	return listing.listed.data();
 }
 
 int Game::getMainRival(int region, int party) const { return getCompetitorOf(region, party, true); }

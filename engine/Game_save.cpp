@@ -192,6 +192,10 @@ bool Game::load(const SaveText& lines, int index, std::string* whyNot) {
 
 void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
 	int at = reader.lineNumber();
+	// Worked out from the country and media groups that are replaced here.
+	mediaGroupMembers.clear();
+	mediaGroupResolved.clear();
+	regionsListings.clear();
 	country = std::make_unique<Country>();
 	country->load(reader);
 	if (country->getNumRegions() < 1 || country->getNumRegions() > kMaxRegions)

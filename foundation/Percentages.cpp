@@ -41,8 +41,8 @@ Percentages::Percentages(int ridings, int regions, int players, const int32_t* v
 	const size_t gp = static_cast<size_t>(numRegions) * numPlayers;
 	const size_t r = static_cast<size_t>(numRidings), g = static_cast<size_t>(numRegions),
 	             p = static_cast<size_t>(numPlayers);
-	ridingDecided.assign(rp, 0);
-	ridingLeaning.assign(rp, 0);
+	ridingDecided.write().assign(rp, 0);
+	ridingLeaning.write().assign(rp, 0);
 	ridingUndecided.assign(r, 0);
 	regionDecided.assign(gp, 0);
 	regionLeaning.assign(gp, 0);
@@ -86,18 +86,18 @@ void Percentages::writeCell(std::vector<int32_t>& table, int row, int party, dou
 
 int32_t* Percentages::ridingDecidedRow(int riding) {
 	if (!isRidingWithin(riding, "error in Percentages::ridingDecidedRow")) return nullptr;
-	return &ridingDecided[static_cast<size_t>(riding) * numPlayers];
+	return &ridingDecided.write()[static_cast<size_t>(riding) * numPlayers];
 }
 int32_t* Percentages::ridingLeaningRow(int riding) {
 	if (!isRidingWithin(riding, "error in Percentages::ridingLeaningRow")) return nullptr;
-	return &ridingLeaning[static_cast<size_t>(riding) * numPlayers];
+	return &ridingLeaning.write()[static_cast<size_t>(riding) * numPlayers];
 }
 
 void Percentages::setRidingDecided(int riding, int party, double value) {
-	writeCell(ridingDecided, riding, party, value, true, "error in Percentages::setRidingDecided");
+	writeCell(ridingDecided.write(), riding, party, value, true, "error in Percentages::setRidingDecided");
 }
 void Percentages::setRidingLeaning(int riding, int party, double value) {
-	writeCell(ridingLeaning, riding, party, value, true, "error in Percentages::setRidingLeaning");
+	writeCell(ridingLeaning.write(), riding, party, value, true, "error in Percentages::setRidingLeaning");
 }
 void Percentages::setRidingUndecided(int riding, double value) {
 	if (isRidingWithin(riding, "error in Percentages::setRidingUndecided"))
@@ -140,10 +140,10 @@ void Percentages::setNationalUndecidedChange(double value) {
 }
 
 int Percentages::getRidingDecided(int riding, int party) const {
-	return readCell(ridingDecided, riding, party, true, "error in Percentages::getRidingDecided");
+	return readCell(ridingDecided.read(), riding, party, true, "error in Percentages::getRidingDecided");
 }
 int Percentages::getRidingLeaning(int riding, int party) const {
-	return readCell(ridingLeaning, riding, party, true, "error in Percentages::getRidingLeaning");
+	return readCell(ridingLeaning.read(), riding, party, true, "error in Percentages::getRidingLeaning");
 }
 int Percentages::getRidingUndecided(int riding) const {
 	if (!isRidingWithin(riding, "error in Percentages::getRidingUndecided")) return 0;
@@ -206,8 +206,8 @@ Percentages::Level Percentages::level(bool isRiding, bool isRegion, int index, c
 	if (isRiding) {
 		if (!isRidingWithin(index, caller)) return at;
 		const size_t row = static_cast<size_t>(index) * numPlayers;
-		at.decided = ridingDecided.data() + row;
-		at.leaning = ridingLeaning.data() + row;
+		at.decided = ridingDecided.read().data() + row;
+		at.leaning = ridingLeaning.read().data() + row;
 		at.undecided = &ridingUndecided[static_cast<size_t>(index)];
 	} else if (isRegion) {
 		if (!isRegionWithin(index, caller)) return at;
@@ -401,8 +401,8 @@ void Percentages::save(SaveLines lines) const {
 	auto table = [&lines](const std::vector<int32_t>& cells) {
 		saveIntTable(lines, cells.data(), static_cast<int>(cells.size()));
 	};
-	table(ridingDecided);
-	table(ridingLeaning);
+	table(ridingDecided.read());
+	table(ridingLeaning.read());
 	table(ridingUndecided);
 	table(regionDecided);
 	table(regionLeaning);
@@ -450,8 +450,8 @@ int Percentages::load(const SaveText& lines, int index) {
 		return FigureTable{&cells, nullptr, count, what};
 	};
 	const FigureTable figureTables[] = {
-	    all(loaded.ridingDecided, rp, "riding decided"),
-	    all(loaded.ridingLeaning, rp, "riding leaning"),
+	    all(loaded.ridingDecided.write(), rp, "riding decided"),
+	    all(loaded.ridingLeaning.write(), rp, "riding leaning"),
 	    all(loaded.ridingUndecided, ridings, "riding undecided"),
 	    all(loaded.regionDecided, gp, "region decided"),
 	    all(loaded.regionLeaning, gp, "region leaning"),

@@ -7,6 +7,7 @@
 
 #include "foundation/Line_list.h"
 #include "foundation/Quilmo_general_functions.h"
+#include "foundation/Shared_cells.h"
 
 #include <cstdint>
 #include <string>
@@ -81,8 +82,8 @@ public:
 	const std::vector<int32_t>& getRidingsPerRegion() const { return ridingsPerRegion; }
 	// Every riding's figures at once, riding after riding and party by party within a riding, for
 	// readers that walk the whole country (the seat count).
-	const std::vector<int32_t>& getRidingDecidedTable() const { return ridingDecided; }
-	const std::vector<int32_t>& getRidingLeaningTable() const { return ridingLeaning; }
+	const std::vector<int32_t>& getRidingDecidedTable() const { return ridingDecided.read(); }
+	const std::vector<int32_t>& getRidingLeaningTable() const { return ridingLeaning.read(); }
 	int getRidingsInRegion(int region) const;
 	int getFirstRidingOfRegion(int region) const;
 
@@ -158,9 +159,10 @@ private:
 	int numRidings = 0;
 	int numRegions = 0;
 	int numPlayers = 0;
-	// Per riding (or region) and party, riding after riding.
-	std::vector<int32_t> ridingDecided;
-	std::vector<int32_t> ridingLeaning;
+	// Per riding (or region) and party, riding after riding. The riding tables are most of a poll's
+	// size, so the copies of one poll share them until one is written.
+	SharedCells<int32_t> ridingDecided;
+	SharedCells<int32_t> ridingLeaning;
 	std::vector<int32_t> ridingUndecided;
 	std::vector<int32_t> regionDecided;
 	std::vector<int32_t> regionLeaning;

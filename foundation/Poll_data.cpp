@@ -2,6 +2,7 @@
 
 #include "foundation/E_functions_data.h"
 #include "foundation/Poll_threads.h"
+#include "foundation/Shared_cells.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -138,9 +139,10 @@ struct PollData::Tables {
 	std::array<RidingRecord, kRows> regionRowChange;
 	std::array<RidingRecord, kRows> twoPartyRows;
 	std::array<RidingRecord, kRows> twoPartyChange;
-	// Per region 0..G-1, per riding place 0..109, per slot: two 16-bit halves.
-	std::vector<int16_t> ridingTable;
-	std::vector<int16_t> twoPartyRidingTable;
+	// Per region 0..G-1, per riding place 0..109, per slot: two 16-bit halves. Most of a poll's
+	// size, so the copies of one poll share them until one is written.
+	SharedCells<int16_t> ridingTable;
+	SharedCells<int16_t> twoPartyRidingTable;
 	// Copied and saved; nothing reads it.
 	std::array<float, kRows * kReservedReals> reservedReals;
 	std::array<std::string, kRows> regionCommentary;
@@ -161,8 +163,8 @@ struct PollData::Tables {
 		regionRowChange.fill(neverFilled);
 		twoPartyRows.fill(RidingRecord{});
 		twoPartyChange.fill(RidingRecord{});
-		ridingTable.assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
-		twoPartyRidingTable.assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
+		ridingTable.write().assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
+		twoPartyRidingTable.write().assign(static_cast<size_t>(numRegions) * kRidingPlaceCells, 0);
 		reservedReals.fill(static_cast<float>(kNeverFilled));
 		regionStatus.fill(0);
 		twoPartyStatus.fill(0);
@@ -313,16 +315,17 @@ void PollData::setRidingCellOf(std::vector<int16_t>& table, int region, int ridi
 
 const int16_t* PollData::getRidingCells(int region, int riding) const {
 	if (!isRidingPlaceWithin(region, riding, "error in PollData::getRidingCells")) return nullptr;
-	return &tables->ridingTable[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells];
+	return &tables->ridingTable.read()[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells];
 }
 
 int16_t* PollData::ridingCells(int region, int riding) {
-	return const_cast<int16_t*>(std::as_const(*this).getRidingCells(region, riding));
+	if (!isRidingPlaceWithin(region, riding, "error in PollData::getRidingCells")) return nullptr;
+	return &tables->ridingTable.write()[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells];
 }
 
 int16_t* PollData::twoPartyRidingCells(int region, int riding) {
 	if (!isRidingPlaceWithin(region, riding, "error in PollData::twoPartyRidingCells")) return nullptr;
-	return &tables->twoPartyRidingTable[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) *
+	return &tables->twoPartyRidingTable.write()[(static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) *
 	                                    kRidingCells];
 }
 
@@ -396,18 +399,18 @@ void PollData::setTwoPartyRowChange(int region, const RidingRecord& row) {
 }
 
 int PollData::getRidingCell(int region, int riding, int slot, int half) const {
-	return ridingCellOf(tables->ridingTable, region, riding, slot, half, "error in PollData::getRidingCell");
+	return ridingCellOf(tables->ridingTable.read(), region, riding, slot, half, "error in PollData::getRidingCell");
 }
 void PollData::setRidingCell(int region, int riding, int slot, int half, int value) {
-	setRidingCellOf(tables->ridingTable, region, riding, slot, half, value,
+	setRidingCellOf(tables->ridingTable.write(), region, riding, slot, half, value,
 	                "error in PollData::setRidingCell");
 }
 int PollData::getTwoPartyRidingCell(int region, int riding, int slot, int half) const {
-	return ridingCellOf(tables->twoPartyRidingTable, region, riding, slot, half,
+	return ridingCellOf(tables->twoPartyRidingTable.read(), region, riding, slot, half,
 	                    "error in PollData::getTwoPartyRidingCell");
 }
 void PollData::setTwoPartyRidingCell(int region, int riding, int slot, int half, int value) {
-	setRidingCellOf(tables->twoPartyRidingTable, region, riding, slot, half, value,
+	setRidingCellOf(tables->twoPartyRidingTable.write(), region, riding, slot, half, value,
 	                "error in PollData::setTwoPartyRidingCell");
 }
 
@@ -591,7 +594,7 @@ int PollData::getTwoPartyMarginChange(int party, int region) const {
 // Riding tables.
 
 int PollData::ridingFigure(int party, int region, int riding, bool twoParty) const {
-	const std::vector<int16_t>& table = twoParty ? tables->twoPartyRidingTable : tables->ridingTable;
+	const std::vector<int16_t>& table = twoParty ? tables->twoPartyRidingTable.read() : tables->ridingTable.read();
 	const size_t slot =
 	    (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kRidingCells + party * 2;
 	return table[slot] + table[slot + 1];
@@ -609,13 +612,13 @@ int PollData::getRidingPercentage(int party, int region, int riding) const {
 	return ridingFigure(party, region, riding, false);
 }
 int PollData::getRidingDecided(int party, int region, int riding) const {
-	return ridingCellOf(tables->ridingTable, region, riding, party, 0, "error in PollData::getRidingDecided");
+	return ridingCellOf(tables->ridingTable.read(), region, riding, party, 0, "error in PollData::getRidingDecided");
 }
 int PollData::getRidingLeaning(int party, int region, int riding) const {
-	return ridingCellOf(tables->ridingTable, region, riding, party, 1, "error in PollData::getRidingLeaning");
+	return ridingCellOf(tables->ridingTable.read(), region, riding, party, 1, "error in PollData::getRidingLeaning");
 }
 int PollData::getRidingUndecided(int region, int riding) const {
-	return ridingCellOf(tables->ridingTable, region, riding, kRidingUndecided, 0,
+	return ridingCellOf(tables->ridingTable.read(), region, riding, kRidingUndecided, 0,
 	                    "error in PollData::getRidingUndecided");
 }
 int PollData::getRidingLeader(int region, int riding) const {
@@ -641,7 +644,7 @@ int PollData::getTwoPartyRidingPercentage(int party, int region, int riding) con
 	return ridingFigure(party, region, riding, true);
 }
 int PollData::getTwoPartyRidingUndecided(int region, int riding) const {
-	return ridingCellOf(tables->twoPartyRidingTable, region, riding, kRidingUndecided, 0,
+	return ridingCellOf(tables->twoPartyRidingTable.read(), region, riding, kRidingUndecided, 0,
 	                    "error in PollData::getTwoPartyRidingUndecided");
 }
 int PollData::getTwoPartyRidingLeader(int region, int riding) const {
@@ -832,8 +835,8 @@ void PollData::save(SaveLines lines) const {
 	saveRows(lines, kMaxRegions, kSeatSlots, seatRows(t.reservedSeatsB));
 	saveRows(lines, kRows, riding_record::kCells, recordRows(t.twoPartyRows));
 	saveRows(lines, kRows, riding_record::kCells, recordRows(t.twoPartyChange));
-	saveRidingTable(lines, t.ridingTable, numRegions);
-	saveRidingTable(lines, t.twoPartyRidingTable, numRegions);
+	saveRidingTable(lines, t.ridingTable.read(), numRegions);
+	saveRidingTable(lines, t.twoPartyRidingTable.read(), numRegions);
 	saveTexts(lines, t.twoPartyCommentary);
 	saveIntTable(lines, t.twoPartyStatus.data(), kRows);
 	saveOptional(lines, percentages1stVote);
@@ -875,8 +878,8 @@ int PollData::load(const SaveText& lines, int index) {
 	    loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.twoPartyRows), "two-party rows");
 	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.twoPartyChange),
 	                 "two-party change");
-	index = loadRidingTable(lines, index, t.ridingTable, loaded.numRegions, "riding table");
-	index = loadRidingTable(lines, index, t.twoPartyRidingTable, loaded.numRegions, "two-party riding table");
+	index = loadRidingTable(lines, index, t.ridingTable.write(), loaded.numRegions, "riding table");
+	index = loadRidingTable(lines, index, t.twoPartyRidingTable.write(), loaded.numRegions, "two-party riding table");
 	index = loadTexts(lines, index, t.twoPartyCommentary, "two-party commentary");
 	index = loadIntTable(lines, index, t.twoPartyStatus.data(), kRows, "two-party status");
 	index = loadOptional(lines, index, loaded.percentages1stVote);

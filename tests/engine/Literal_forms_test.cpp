@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -182,6 +183,43 @@ TEST(LiteralForms, APreferentialCountryPollsTheSameBothWays) {
 	// A week: one poll weekday, with the public poll and every party's own.
 	const LineList faster = playPreferentialCountry(false, dir.file("country"), 7);
 	const LineList literal = playPreferentialCountry(true, dir.file("country"), 7);
+	ASSERT_GT(faster.size(), 1000u);
+	ASSERT_EQ(faster.size(), literal.size());
+	for (size_t line = 0; line < faster.size(); ++line)
+		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+// The shipped scenario groups its regions for the media, and the computer parties' ads run across
+// each group; a week of it, a poll weekday and the day after included, must leave the same game both
+// ways.
+TEST(LiteralForms, TheShippedScenarioPlaysTheSameBothWays) {
+	ErrorBoxCapture boxes;
+	bool grouped = false;
+	auto play = [&grouped](bool literal) {
+		LiteralFormsScope forms(literal);
+		CampaignOptions options;
+		options.scenarioFolder = std::string(ZELK_SOURCE_DIR) + "/data/scenarios/calvennia";
+		options.seed = 3;
+		options.dynamism = true;
+		CampaignRunner runner(options);
+		Game& game = runner.game();
+		const LineList& groups = game.getMediaGroups();
+		grouped = std::find(groups.begin(), groups.end(), "@group") != groups.end();
+		LineList seen;
+		for (int day = 0; day < 9 && !runner.isOver(); ++day) {
+			seen.push_back(runner.playDay());
+			for (int party = 0; party < game.getNumPlayers(); ++party)
+				for (int region = 0; region < game.getNumRegions(); ++region)
+					seen.push_back(std::to_string(game.getMainRival(region, party)) + " " +
+					               std::to_string(game.getRegionWeight(region, party, 0)));
+		}
+		recordDay(game, seen);
+		return seen;
+	};
+	const LineList faster = play(false);
+	const LineList literal = play(true);
+	EXPECT_TRUE(grouped);
 	ASSERT_GT(faster.size(), 1000u);
 	ASSERT_EQ(faster.size(), literal.size());
 	for (size_t line = 0; line < faster.size(); ++line)

@@ -1,5 +1,6 @@
 #include "foundation/Poll_data.h"
 
+#include "foundation/Literal_forms.h"
 #include "foundation/Poll_threads.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -241,6 +242,59 @@ TEST(PollData, CopyGivesTheTargetItsOwnPercentagesAndSeats) {
 	changed.getPercentages1stVote()->setNationalDecided(0, 99);
 	EXPECT_EQ(again.getRegionPercentage(2, 0), 30);
 	EXPECT_EQ(again.getPercentage(0, false, false, 0, false, 0), 0);
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+// A copy shares the source's riding tables until one side writes them; whichever side writes, by
+// cell or by a whole riding's cells, the other keeps what it held, in the faster and literal forms.
+TEST(PollData, ACopyWrittenApartLeavesTheOtherSideAlone) {
+	ErrorBoxCapture boxes;
+	for (bool literal : {false, true}) {
+		SCOPED_TRACE(literal ? "literal" : "faster");
+		const LiteralFormsScope forms(literal);
+		PollData source = makeFilled();
+		PollData first(kParties, kRegions, 3), second(kParties, kRegions, 3);
+		source.copyTo(first);
+		source.copyTo(second);
+		// Each write is the first to its table on its side, while the table is still shared.
+		first.ridingCells(1, 0)[2 * 1] = 55;
+		second.setRidingCell(0, 1, 2, 0, 77);
+		second.twoPartyRidingCells(0, 0)[0] = 66;
+		first.setTwoPartyRidingCell(1, 0, 2, 1, 3);
+		first.getPercentages1stVote()->setRidingDecided(0, 0, 91);
+		second.getPercentages1stVote()->ridingLeaningRow(2)[1] = 92;
+		// What the source was filled with: riding cell 10 * (party + 1) + riding, two-party cell
+		// 50 - party, 40 decided for party riding % 3 in riding riding, nothing leaning.
+		EXPECT_EQ(source.getRidingCell(0, 1, 2, 0), 31);
+		EXPECT_EQ(source.getRidingCell(1, 0, 1, 0), 20);
+		EXPECT_EQ(source.getTwoPartyRidingCell(0, 0, 0, 0), 50);
+		EXPECT_EQ(source.getTwoPartyRidingCell(1, 0, 2, 1), 0);
+		EXPECT_EQ(source.getPercentages1stVote()->getRidingDecided(0, 0), 40);
+		EXPECT_EQ(source.getPercentages1stVote()->getRidingLeaning(2, 1), 0);
+		EXPECT_EQ(first.getRidingCell(0, 1, 2, 0), 31);
+		EXPECT_EQ(second.getRidingCell(1, 0, 1, 0), 20);
+		EXPECT_EQ(first.getTwoPartyRidingCell(0, 0, 0, 0), 50);
+		EXPECT_EQ(second.getTwoPartyRidingCell(1, 0, 2, 1), 0);
+		EXPECT_EQ(second.getPercentages1stVote()->getRidingDecided(0, 0), 40);
+		EXPECT_EQ(first.getPercentages1stVote()->getRidingLeaning(2, 1), 0);
+		// Each side reads its own writes.
+		EXPECT_EQ(second.getRidingCell(0, 1, 2, 0), 77);
+		EXPECT_EQ(first.getRidingCell(1, 0, 1, 0), 55);
+		EXPECT_EQ(second.getTwoPartyRidingCell(0, 0, 0, 0), 66);
+		EXPECT_EQ(first.getTwoPartyRidingCell(1, 0, 2, 1), 3);
+		EXPECT_EQ(first.getPercentages1stVote()->getRidingDecided(0, 0), 91);
+		EXPECT_EQ(second.getPercentages1stVote()->getRidingLeaning(2, 1), 92);
+		// The source written after the copies: neither copy follows.
+		source.setRidingCell(1, 0, 0, 1, 44);
+		source.getPercentages1stVote()->setRidingLeaning(1, 2, 45);
+		EXPECT_EQ(second.getRidingCell(1, 0, 0, 1), 0);
+		EXPECT_EQ(first.getPercentages1stVote()->getRidingLeaning(1, 2), 0);
+		EXPECT_EQ(source.getRidingCell(1, 0, 0, 1), 44);
+		EXPECT_NE(first, source);
+		PollData third(kParties, kRegions, 3);
+		source.copyTo(third);
+		EXPECT_EQ(third, source);
+	}
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
