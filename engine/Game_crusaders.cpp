@@ -53,6 +53,12 @@ void Game::runFootSoldiers() {
 		// getThemeTarget by topic, filled when the topic is first drawn.
 		std::array<int, Theme::kNumTopics> targets;
 		targets.fill(-1);
+		// The slots without a topic, which draw one of their own.
+		unsigned emptySlots = 0;
+		for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+			if (slotTopics[slot] == -1) emptySlots |= 1u << slot;
+		// The theme's draw for a roll. Most rolls are lost, so the faster form only draws here and
+		// leaves the topic's target to the rolls won (aim).
 		auto rollTopic = [&](int& topic, int& about) {
 			if (literal) {
 				topic = theme.getRandomIssue();
@@ -60,9 +66,11 @@ void Game::runFootSoldiers() {
 				return;
 			}
 			const int slot = random(Theme::kNumSlots);
-			topic = slotTopics[slot] != -1 ? slotTopics[slot] : random(Theme::kNumTopics);
+			topic = (emptySlots >> slot & 1u) != 0 ? random(Theme::kNumTopics) : slotTopics[slot];
+		};
+		auto aim = [&](int topic) {
 			if (targets[topic] < 0) targets[topic] = getThemeTarget(party, topic);
-			about = targets[topic];
+			return targets[topic];
 		};
 		for (int region = 0; region < numRegions; ++region) {
 			Electorate& electorate = country->getElectorate(region);
@@ -89,6 +97,7 @@ void Game::runFootSoldiers() {
 					int about = 0;
 					rollTopic(topic, about);
 					if (!percentChance(strength * 10)) continue;
+					if (!literal) about = aim(topic);
 					// The region, riding and acting party are the loops' own; a target or topic out
 					// of range is left to moveVoters to report.
 					if (literal || !isValidPlayer(about) || topic < 0 || topic >= kNumTopics) {

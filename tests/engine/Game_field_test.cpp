@@ -176,7 +176,8 @@ TEST_F(GameFixture, RecruitsInTargetedRidingsAreAnnounced) {
 
 // Foot soldiers give each riding one roll each and one more; the faster walk over the ridings
 // must draw and move exactly as the literal one that looks every riding up by name, at every
-// difficulty, which changes the power of a human party's moves (more passes, or a weaker one).
+// difficulty, which changes the power of a human party's moves (more passes, or a weaker one), and
+// with themes whose slots are full, empty or aimed at a party that does not play.
 TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 	for (int difficulty = 0; difficulty <= 2; ++difficulty) {
 		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
@@ -200,6 +201,11 @@ TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 			for (int topic = 0; !theme.isSlotUsed(0) && topic < Theme::kNumTopics; ++topic)
 				theme.setIssueForSlot(topic, 0);
 			theme.setWhoForSlot(7, 0);
+			// A theme with one topic only: its empty slots draw a topic of their own.
+			Theme& sparse = game->getPlayer(1)->getTheme();
+			sparse = Theme();
+			sparse.setIssueForSlot(5, 1);
+			sparse.setWhoForSlot(2, 1);
 			for (int day = 0; day < 5; ++day)
 				game->runFootSoldiers();
 			LineList seen;
