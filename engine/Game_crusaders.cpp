@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,90 +35,97 @@ int Game::getThemeTarget(int party, int topic) const {
 // party in one riding, without moveVoters checking again what the loops hold (the literal form asks
 // for each on every roll and moves through moveVoters).
 void Game::runFootSoldiers() {
-	const bool literal = literalForms();
-	for (int party = 0; party < getNumPlayers(); ++party) {
-		Player& player = *players[party];
-		const std::string& partyName = player.getPresident().getPartyName();
-		// shiftVoters' power for the party: the difficulty weakens or strengthens a human party.
-		int power = kFootSoldierPower;
-		if (player.computer == 0) {
-			if (difficulty == 2 && power != 1)
-				power -= 1;
-			else if (difficulty == 0)
-				power += 1;
-		}
-		const Theme& theme = player.getTheme();
-		std::array<int, Theme::kNumSlots> slotTopics{};
-		for (int slot = 0; slot < Theme::kNumSlots; ++slot)
-			slotTopics[slot] = theme.isSlotUsed(slot) ? theme.getIssueForSlot(slot) : -1;
-		// getThemeTarget by topic, filled when the topic is first drawn.
-		std::array<int, Theme::kNumTopics> targets;
-		targets.fill(-1);
-		// The slots without a topic, which draw one of their own.
-		unsigned emptySlots = 0;
-		for (int slot = 0; slot < Theme::kNumSlots; ++slot)
-			if (slotTopics[slot] == -1) emptySlots |= 1u << slot;
-		// The theme's draw for a roll. Most rolls are lost, so the faster form only draws here and
-		// leaves the topic's target to the rolls won (aim).
-		auto rollTopic = [&](int& topic, int& about) {
-			if (literal) {
-				topic = theme.getRandomIssue();
-				about = getThemeTarget(party, topic);
-				return;
+	// One walk for each form, so that the faster one's loop carries none of the literal one's tests.
+	auto walk = [this](auto literalForm) {
+		constexpr bool literal = decltype(literalForm)::value;
+		for (int party = 0; party < getNumPlayers(); ++party) {
+			Player& player = *players[party];
+			const std::string& partyName = player.getPresident().getPartyName();
+			// shiftVoters' power for the party: the difficulty weakens or strengthens a human party.
+			int power = kFootSoldierPower;
+			if (player.computer == 0) {
+				if (difficulty == 2 && power != 1)
+					power -= 1;
+				else if (difficulty == 0)
+					power += 1;
 			}
-			const int slot = random(Theme::kNumSlots);
-			topic = (emptySlots >> slot & 1u) != 0 ? random(Theme::kNumTopics) : slotTopics[slot];
-		};
-		auto aim = [&](int topic) {
-			if (targets[topic] < 0) targets[topic] = getThemeTarget(party, topic);
-			return targets[topic];
-		};
-		for (int region = 0; region < numRegions; ++region) {
-			Electorate& electorate = country->getElectorate(region);
-			const int32_t* strengths = literal ? nullptr : electorate.getPartyColumns(partyName).strengths;
-			const RegionInfo* info = player.getRegionInfo(region);
-			// The boxes' counts as the region keeps them; a riding past them asks for its box,
-			// which reports it.
-			const int* soldiers = info && !literal ? info->getFootSoldierCounts() : nullptr;
-			const int counted = soldiers ? info->getSeatCount() : 0;
-			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-				int rolls = 1;
-				if (riding < counted) {
-					rolls += soldiers[riding];
-				} else {
-					const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
-					rolls += box ? box->getNumFootSoldiers() : 0;
+			const Theme& theme = player.getTheme();
+			std::array<int, Theme::kNumSlots> slotTopics{};
+			for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+				slotTopics[slot] = theme.isSlotUsed(slot) ? theme.getIssueForSlot(slot) : -1;
+			// getThemeTarget by topic, filled when the topic is first drawn.
+			std::array<int, Theme::kNumTopics> targets;
+			targets.fill(-1);
+			// The slots without a topic, which draw one of their own.
+			unsigned emptySlots = 0;
+			for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+				if (slotTopics[slot] == -1) emptySlots |= 1u << slot;
+			// The theme's draw for a roll. Most rolls are lost, so the faster form only draws here and
+			// leaves the topic's target to the rolls won (aim).
+			auto rollTopic = [&](int& topic, int& about) {
+				if (literal) {
+					topic = theme.getRandomIssue();
+					about = getThemeTarget(party, topic);
+					return;
 				}
-				const int strength =
-				    literal
-				        ? getRidingStrength(region, riding, partyName, party)
-				        : strengths[riding] + (player.getHQ().isTargetingComplete(region, riding) ? 1 : 0);
-				for (int roll = 0; roll < rolls; ++roll) {
-					int topic = 0;
-					int about = 0;
-					rollTopic(topic, about);
-					if (!percentChance(strength * 10)) continue;
-					if (!literal) about = aim(topic);
-					// The region, riding and acting party are the loops' own; a target or topic out
-					// of range is left to moveVoters to report.
-					if (literal || !isValidPlayer(about) || topic < 0 || topic >= kNumTopics) {
-						moveVoters(region, kFootSoldierPower, topic, party, about, riding, 0, "fs");
-						continue;
+				const int slot = random(Theme::kNumSlots);
+				topic = (emptySlots >> slot & 1u) != 0 ? random(Theme::kNumTopics) : slotTopics[slot];
+			};
+			auto aim = [&](int topic) {
+				if (targets[topic] < 0) targets[topic] = getThemeTarget(party, topic);
+				return targets[topic];
+			};
+			for (int region = 0; region < numRegions; ++region) {
+				Electorate& electorate = country->getElectorate(region);
+				const int32_t* strengths = literal ? nullptr : electorate.getPartyColumns(partyName).strengths;
+				const RegionInfo* info = player.getRegionInfo(region);
+				// The boxes' counts as the region keeps them; a riding past them asks for its box,
+				// which reports it.
+				const int* soldiers = info && !literal ? info->getFootSoldierCounts() : nullptr;
+				const int counted = soldiers ? info->getSeatCount() : 0;
+				for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+					int rolls = 1;
+					if (riding < counted) {
+						rolls += soldiers[riding];
+					} else {
+						const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
+						rolls += box ? box->getNumFootSoldiers() : 0;
 					}
-					// One pass per ten of power, each drawing its chance; a voter comes from the
-					// undecided when the party speaks for itself or on a coin's toss, else from the
-					// target's leaning voters.
-					int left = power;
-					do {
-						if (percentChance(left * 10))
-							electorate.stepToParty(party, party == about || random(2) != 0 ? -1 : about,
-							                       riding);
-						left -= 10;
-					} while (left > 0);
+					const int strength =
+					    literal
+					        ? getRidingStrength(region, riding, partyName, party)
+					        : strengths[riding] + (player.getHQ().isTargetingComplete(region, riding) ? 1 : 0);
+					for (int roll = 0; roll < rolls; ++roll) {
+						int topic = 0;
+						int about = 0;
+						rollTopic(topic, about);
+						if (!percentChance(strength * 10)) continue;
+						if (!literal) about = aim(topic);
+						// The region, riding and acting party are the loops' own; a target or topic out
+						// of range is left to moveVoters to report.
+						if (literal || !isValidPlayer(about) || topic < 0 || topic >= kNumTopics) {
+							moveVoters(region, kFootSoldierPower, topic, party, about, riding, 0, "fs");
+							continue;
+						}
+						// One pass per ten of power, each drawing its chance; a voter comes from the
+						// undecided when the party speaks for itself or on a coin's toss, else from the
+						// target's leaning voters.
+						int left = power;
+						do {
+							if (percentChance(left * 10))
+								electorate.stepToParty(party, party == about || random(2) != 0 ? -1 : about,
+								                       riding);
+							left -= 10;
+						} while (left > 0);
+					}
 				}
 			}
 		}
-	}
+	};
+	if (literalForms())
+		walk(std::true_type{});
+	else
+		walk(std::false_type{});
 }
 
 void Game::runCrusaders() {
