@@ -201,11 +201,17 @@ TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 			for (int topic = 0; !theme.isSlotUsed(0) && topic < Theme::kNumTopics; ++topic)
 				theme.setIssueForSlot(topic, 0);
 			theme.setWhoForSlot(7, 0);
-			// A theme with one topic only: its empty slots draw a topic of their own.
+			// A theme with one topic only: its empty slots draw a topic of their own, and those that
+			// draw the slot's topic, the last one, are aimed where the slot is.
 			Theme& sparse = game->getPlayer(1)->getTheme();
 			sparse = Theme();
-			sparse.setIssueForSlot(5, 1);
+			sparse.setIssueForSlot(Theme::kNumTopics - 1, 1);
 			sparse.setWhoForSlot(2, 1);
+			// Enough of its rolls that some empty slot draws the last topic.
+			for (int region = 0; region < game->getNumRegions(); ++region)
+				for (int riding = 0; riding < game->getCountry().getElectorate(region).getNumRidings(); ++riding)
+					for (int soldiers = 0; soldiers < 8; ++soldiers)
+						game->getPlayer(1)->getRegionInfo(region)->getFootSoldiersBox(riding)->addFootSoldier();
 			for (int day = 0; day < 5; ++day)
 				game->runFootSoldiers();
 			LineList seen;
