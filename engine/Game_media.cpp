@@ -45,11 +45,8 @@ const std::vector<int>* Game::getMediaGroupMembers(int region) const {
 		mediaGroupResolved.assign(static_cast<size_t>(numRegions), true);
 		for (int r = 0; r < numRegions; ++r)
 			for (const std::string& name : getMediaGroupRegions(country->getRegionName(r))) {
-				// Country::getRegionNumber's search, without its report.
-				int number = 0;
-				while (number < numRegions && country->getRegionName(number) != name)
-					++number;
-				if (number == numRegions) {
+				const int number = country->findRegionNumber(name);
+				if (number < 0) {
 					mediaGroupResolved[static_cast<size_t>(r)] = false;
 					break;
 				}

@@ -121,10 +121,16 @@ std::string Country::getRegionName(int region) const {
 }
 
 int Country::getRegionNumber(const std::string& regionName, const std::string& /*caller*/) const {
-	for (int j = 0; j < numRegions; ++j)
-		if (regions[j].getName() == regionName) return j;
+	const int region = findRegionNumber(regionName);
+	if (region >= 0) return region;
 	showErrorBox("error finding region name in Country::getRegionNumber", "error");
 	return 0;
+}
+
+int Country::findRegionNumber(const std::string& regionName) const {
+	for (int j = 0; j < numRegions; ++j)
+		if (regions[j].getName() == regionName) return j;
+	return -1;
 }
 
 int Country::getNumSeats(int region) const {

@@ -54,6 +54,8 @@ public:
 	const Electorate& getElectorate(int region) const { return getRegion(region).getElectorate(); }
 	std::string getRegionName(int region) const;
 	int getRegionNumber(const std::string& regionName, const std::string& caller) const;
+	// getRegionNumber's search without its report: -1 for a name no region has.
+	int findRegionNumber(const std::string& regionName) const;
 	int getNumSeats(int region) const;
 	int getNumRidings(int region) const;
 	int getTotalSeats() const;

@@ -40,6 +40,7 @@ namespace {
 
 using e2e::Clock;
 using e2e::click;
+using e2e::electionNightControl;
 using e2e::frontWindow;
 
 // The saved-games folder as the XDG rules place it, worked out here rather than asked of the game.
@@ -240,16 +241,9 @@ private:
 
 	void answerElectionNight(TelectionForm& night) {
 		if (stage == Stage::Campaign) reach(Stage::ElectionNight);
-		if (night.speed() != TelectionForm::kSpeedHigh) {
-			act([&night] { click(night, night.highSpeedImage); });
-		} else if (night.stopsAfterEachRegion()) {
-			act([&night] { click(night, night.pauseImage); });
-		} else if (night.isFinished()) {
-			if (stage == Stage::ElectionNight) reach(Stage::Winner);
-			act([&night] { click(night, night.continueImage); });
-		} else if (night.isPaused()) {
-			act([&night] { click(night, night.spacebarLabel); });
-		}
+		gui::Placeholder* next = electionNightControl(night);
+		if (next == &night.continueImage && stage == Stage::ElectionNight) reach(Stage::Winner);
+		if (next) act([&night, next] { click(night, *next); });
 	}
 
 	void findMain(gui::Form& window) {

@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Test_hook.h"
 #include "platform/Timer.h"
+#include "shell/Election_form.h"
 
 #include <chrono>
 #include <deque>
@@ -25,6 +26,16 @@ inline void clickAt(gui::Form& window, int x, int y, gui::MouseButton mouse = gu
 inline void click(gui::Form& window, const gui::Placeholder& button,
                   gui::MouseButton mouse = gui::MouseButton::Left) {
 	clickAt(window, button.left + button.width / 2, button.top + button.height / 2, mouse);
+}
+
+// Election night as the players watch it: at the highest speed, without a stop after each region, a
+// paused count resumed. The control to click next, or null while the count runs on.
+inline gui::Placeholder* electionNightControl(TelectionForm& night) {
+	if (night.speed() != TelectionForm::kSpeedHigh) return &night.highSpeedImage;
+	if (night.stopsAfterEachRegion()) return &night.pauseImage;
+	if (night.isFinished()) return &night.continueImage;
+	if (night.isPaused()) return &night.spacebarLabel;
+	return nullptr;
 }
 
 inline gui::Form* frontWindow() {

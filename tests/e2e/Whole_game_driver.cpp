@@ -73,6 +73,7 @@ namespace {
 using e2e::Clock;
 using e2e::click;
 using e2e::clickAt;
+using e2e::electionNightControl;
 using e2e::frontWindow;
 
 // A click on the main map at the region's first map point, as the scenario places it.
@@ -639,16 +640,9 @@ private:
 	void answerElectionNight(TelectionForm& night) {
 		if (stage == Stage::Campaign) reach(Stage::ElectionNight);
 		if (stage == Stage::ElectionNight) reach(Stage::CountFinished);
-		if (night.speed() != TelectionForm::kSpeedHigh) {
-			act([&night] { click(night, night.highSpeedImage); });
-		} else if (night.stopsAfterEachRegion()) {
-			act([&night] { click(night, night.pauseImage); });
-		} else if (night.isFinished()) {
-			if (stage == Stage::CountFinished) reach(Stage::WinnerWindow);
-			act([&night] { click(night, night.continueImage); });
-		} else if (night.isPaused()) {
-			act([&night] { click(night, night.spacebarLabel); });
-		}
+		gui::Placeholder* next = electionNightControl(night);
+		if (next == &night.continueImage && stage == Stage::CountFinished) reach(Stage::WinnerWindow);
+		if (next) act([&night, next] { click(night, *next); });
 	}
 
 	// The windows that open each turn belong to the main window, which is on the screen behind
