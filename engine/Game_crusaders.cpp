@@ -20,6 +20,178 @@ constexpr int kFootSoldierPower = 10;
 // The element number of a crusader in barnstorming.
 constexpr int kCrusaderElement = 2;
 enum CrusaderMode { FollowWeights = 1, FollowLeader = 2, FollowSecondCampaigner = 3 };
+
+// A party's foot-soldier rolls as RegionRolls works them out: the acting party, the power of its
+// moves (one pass), and for each theme slot the party the slot is aimed at, with a bit for each
+// slot aimed at another party.
+struct PartyRolls {
+	int party;
+	int power;
+	std::array<int, Theme::kNumSlots> slotTargets;
+	unsigned aimedSlots;
+};
+
+// percentChance(percent) drawn from a word alone is won exactly when the word's upper half lies
+// below this.
+constexpr std::array<uint64_t, 101> kPercentWonBelow = [] {
+	std::array<uint64_t, 101> bounds{};
+	for (int percent = 0; percent <= 100; ++percent)
+		bounds[percent] = drawnFromWordBound(percent, 100);
+	return bounds;
+}();
+uint64_t percentWonBelow(int percent) {
+	return kPercentWonBelow[std::clamp(percent, 0, 100)];
+}
+
+// Every roll of one party in one region, as Game::runFootSoldiers rolls them: for each riding one
+// roll for each foot soldier and one more. A roll draws its theme slot and its chance, and when won
+// the chance of its one pass and, when that is won and the slot aims at another party, the coin that
+// chooses between the undecided and that party's leaning voters; each is worked out from its word,
+// with no branch. The rolls that cannot be (see above) are rolled through random().
+class RegionRolls {
+public:
+	// The caller has checked that soldiers and the targeting row hold every riding, so that a
+	// riding's number also fits a byte. list is a buffer kept from region to region.
+	RegionRolls(const PartyRolls& party, Electorate& electorate, const int* soldiers, const int32_t* strengths,
+	            const std::array<int, HQ::kMaxSeats>& targeting, std::vector<uint8_t>& list);
+	// rollAlone(riding, strength) rolls one roll through random().
+	template <class RollAlone>
+	void roll(RollAlone rollAlone);
+
+private:
+	// Where the walk over the list stands: the next roll, whether any roll stepped, and the next word.
+	struct Walk {
+		size_t roll;
+		unsigned stepped;
+		const uint64_t* word;
+	};
+	// The rolls from the walk's on, up to the end or the first that draws through random(). The loop
+	// calls nothing, so that what it carries from roll to roll stays in registers.
+	template <bool kPassCertain>
+	[[gnu::noinline]] void rollOn(Walk& walk, RidingRecord* records) const;
+
+	// A riding's rolls are written into the list in whole runs at once.
+	static constexpr int kRun = 16;
+	// The upper halves from which random(kNumSlots) gives slot 1 and slot 2.
+	static_assert(Theme::kNumSlots == 3);
+	static constexpr uint64_t kSecondSlot = drawnFromWordBound(1, Theme::kNumSlots) << 32;
+	static constexpr uint64_t kThirdSlot = drawnFromWordBound(2, Theme::kNumSlots) << 32;
+
+	Electorate& electorate;
+	// The riding of each roll, in order.
+	const uint8_t* rolls;
+	size_t numRolls = 0;
+	std::array<int, HQ::kMaxSeats> strength;
+	std::array<uint64_t, HQ::kMaxSeats> wonBelow;
+	uint64_t passWonBelow;
+	int step;
+	int gaining;
+	// Whether a slot is aimed at another party, and how far from the undecided cell the cell lies that
+	// its coin may take the voter from (the leaning voters of that party; none for a slot aimed at
+	// the party itself), for the first slot and as changes at the second and third.
+	unsigned aimedFirst;
+	unsigned aimedAtSecond;
+	unsigned aimedAtThird;
+	int offsetFirst;
+	int offsetAtSecond;
+	int offsetAtThird;
+};
+
+RegionRolls::RegionRolls(const PartyRolls& party, Electorate& electorate, const int* soldiers,
+                         const int32_t* strengths, const std::array<int, HQ::kMaxSeats>& targeting,
+                         std::vector<uint8_t>& list)
+    : electorate(electorate) {
+	const int ridings = electorate.getNumRidings();
+	for (int riding = 0; riding < ridings; ++riding)
+		numRolls += 1 + static_cast<size_t>(soldiers[riding]);
+	// A count past a run is written one by one.
+	if (list.size() < numRolls + kRun) list.resize(numRolls + kRun);
+	rolls = list.data();
+	size_t at = 0;
+	for (int riding = 0; riding < ridings; ++riding) {
+		strength[riding] = strengths[riding] + (targeting[riding] >= 1 ? 1 : 0);
+		wonBelow[riding] = percentWonBelow(strength[riding] * 10);
+		const int count = 1 + soldiers[riding];
+		uint8_t* run = list.data() + at;
+		for (int i = 0; i < kRun; ++i)
+			run[i] = static_cast<uint8_t>(riding);
+		for (int i = kRun; i < count; ++i)
+			run[i] = static_cast<uint8_t>(riding);
+		at += static_cast<size_t>(count);
+	}
+	passWonBelow = percentWonBelow(party.power * 10);
+	step = electorate.getVoterStep();
+	gaining = riding_record::leaning(party.party);
+	std::array<int, Theme::kNumSlots> offsets{};
+	for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+		if ((party.aimedSlots >> slot & 1u) != 0)
+			offsets[slot] = riding_record::leaning(party.slotTargets[slot]) - riding_record::kUndecided;
+	aimedFirst = party.aimedSlots & 1u;
+	aimedAtSecond = (party.aimedSlots ^ party.aimedSlots >> 1) & 1u;
+	aimedAtThird = (party.aimedSlots >> 1 ^ party.aimedSlots >> 2) & 1u;
+	offsetFirst = offsets[0];
+	offsetAtSecond = offsets[1] - offsets[0];
+	offsetAtThird = offsets[2] - offsets[1];
+}
+
+// Each outcome is a 0 or 1 in a whole number and each choice is made with a mask: the compiler
+// would make a branch of a condition.
+template <bool kPassCertain>
+void RegionRolls::rollOn(Walk& walk, RidingRecord* records) const {
+	size_t n = walk.roll;
+	unsigned stepped = walk.stepped;
+	const uint64_t* word = walk.word;
+	// The last word from which a roll has the four words it may take before the block ends.
+	const uint64_t* const last = draw_words::blockEnd() - 4;
+	for (; n < numRolls; ++n) {
+		const int riding = rolls[n];
+		// The slot, the chance, the pass and the coin, of which a roll takes the first two, three or
+		// four.
+		if (word > last || !isDrawnFromWordAlone(word[0], Theme::kNumSlots) || !isDrawnFromWordAlone(word[1], 100) ||
+		    !isDrawnFromWordAlone(word[2], 100))
+			break;
+		const unsigned second = static_cast<unsigned>(word[0] >= kSecondSlot);
+		const unsigned third = static_cast<unsigned>(word[0] >= kThirdSlot);
+		const unsigned won = static_cast<unsigned>((word[1] >> 32) < wonBelow[riding]);
+		const unsigned passed = kPassCertain ? 1u : static_cast<unsigned>((word[2] >> 32) < passWonBelow);
+		const unsigned stepping = won & passed;
+		const unsigned aimed = aimedFirst ^ (second & aimedAtSecond) ^ (third & aimedAtThird);
+		// random(2) gives 1 on the word's top bit, which takes the voter from the undecided.
+		const int leaningCoin = -static_cast<int>(~word[3] >> 63);
+		const int offset =
+		    (offsetFirst + (offsetAtSecond & -static_cast<int>(second)) + (offsetAtThird & -static_cast<int>(third))) &
+		    leaningCoin;
+		int32_t* record = records[riding].data();
+		int32_t& from = record[riding_record::kUndecided + offset];
+		const int moved = std::max(std::min(step, static_cast<int>(from)), 0) & -static_cast<int>(stepping);
+		from -= moved;
+		record[gaining] += moved;
+		stepped |= stepping;
+		word += 2 + won + (stepping & aimed);
+	}
+	walk = {n, stepped, word};
+}
+
+template <class RollAlone>
+void RegionRolls::roll(RollAlone rollAlone) {
+	electorate.stepRidings([&](RidingRecord* records) {
+		Walk walk{0, 0, draw_words::position()};
+		for (;;) {
+			// A move of full power wins its one pass whatever the word.
+			if (passWonBelow > 0xffffffffULL)
+				rollOn<true>(walk, records);
+			else
+				rollOn<false>(walk, records);
+			if (walk.roll >= numRolls) break;
+			draw_words::setPosition(walk.word);
+			rollAlone(rolls[walk.roll], strength[rolls[walk.roll]]);
+			walk.word = draw_words::position();
+			++walk.roll;
+		}
+		draw_words::setPosition(walk.word);
+		return walk.stepped != 0;
+	});
+}
 } // namespace
 
 int Game::getThemeTarget(int party, int topic) const {
@@ -34,12 +206,23 @@ int Game::getThemeTarget(int party, int topic) const {
 // party, as no roll changes the theme, and the voters move as shiftVoters moves them for an acting
 // party in one riding, without moveVoters checking again what the loops hold (the literal form asks
 // for each on every roll and moves through moveVoters).
+//
+// A roll's draws depend on one another (a roll lost takes two, one won three or four), and whether
+// a roll is won is a coin with no pattern, so a branch on it is mostly guessed wrong. For a party
+// whose theme is full and whose moves take one pass, the faster form therefore works each roll out
+// from the words its draws would come from, with comparisons in place of branches, and walks the
+// region's rolls as one list rather than riding by riding, whose varying numbers of rolls would be
+// guessed wrong too. A roll at the end of the generator's block, or one of whose draws would take a
+// second word, is rolled as every other party rolls.
 void Game::runFootSoldiers() {
 	// One walk for each form, so that the faster one's loop carries none of the literal one's tests.
 	auto walk = [this](auto literalForm) {
 		constexpr bool literal = decltype(literalForm)::value;
+		// The riding of each roll of a region, kept from region to region.
+		std::vector<uint8_t> rollRidings;
 		for (int party = 0; party < getNumPlayers(); ++party) {
 			Player& player = *players[party];
+			const HQ& hq = player.getHQ();
 			const std::string& partyName = player.getPresident().getPartyName();
 			// shiftVoters' power for the party: the difficulty weakens or strengthens a human party.
 			int power = kFootSoldierPower;
@@ -75,6 +258,41 @@ void Game::runFootSoldiers() {
 				if (targets[topic] < 0) targets[topic] = getThemeTarget(party, topic);
 				return targets[topic];
 			};
+			auto rollOnce = [&](Electorate& electorate, int region, int riding, int strength) {
+				int topic = 0;
+				int about = 0;
+				rollTopic(topic, about);
+				if (!percentChance(strength * 10)) return;
+				if (!literal) about = aim(topic);
+				// The region, riding and acting party are the loops' own; a target or topic out of
+				// range is left to moveVoters to report.
+				if (literal || !isValidPlayer(about) || topic < 0 || topic >= kNumTopics) {
+					moveVoters(region, kFootSoldierPower, topic, party, about, riding, 0, "fs");
+					return;
+				}
+				// One pass per ten of power, each drawing its chance; a voter comes from the undecided
+				// when the party speaks for itself or on a coin's toss, else from the target's leaning
+				// voters.
+				int left = power;
+				do {
+					if (percentChance(left * 10))
+						electorate.stepToParty(party, party == about || random(2) != 0 ? -1 : about, riding);
+					left -= 10;
+				} while (left > 0);
+			};
+			// The target of each slot, for the rolls worked out from their words; those rolls are
+			// for a full theme whose slots hold topics and are aimed at parties that play, and a
+			// move of one pass.
+			std::array<int, Theme::kNumSlots> slotTargets{};
+			unsigned aimedSlots = 0;
+			bool fromWords = !literal && emptySlots == 0 && power <= 10;
+			for (int slot = 0; fromWords && slot < Theme::kNumSlots; ++slot) {
+				const int topic = slotTopics[slot];
+				fromWords = topic >= 0 && topic < kNumTopics && isValidPlayer(aim(topic));
+				if (!fromWords) break;
+				slotTargets[slot] = aim(topic);
+				if (slotTargets[slot] != party) aimedSlots |= 1u << slot;
+			}
 			for (int region = 0; region < numRegions; ++region) {
 				Electorate& electorate = country->getElectorate(region);
 				const int32_t* strengths = literal ? nullptr : electorate.getPartyColumns(partyName).strengths;
@@ -83,7 +301,14 @@ void Game::runFootSoldiers() {
 				// which reports it.
 				const int* soldiers = info && !literal ? info->getFootSoldierCounts() : nullptr;
 				const int counted = soldiers ? info->getSeatCount() : 0;
-				for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+				const int ridings = electorate.getNumRidings();
+				if (fromWords && counted >= ridings && region < HQ::kMaxRegions && ridings <= HQ::kMaxSeats) {
+					RegionRolls(PartyRolls{party, power, slotTargets, aimedSlots}, electorate, soldiers, strengths,
+					            hq.targeting[region], rollRidings)
+					    .roll([&](int riding, int strength) { rollOnce(electorate, region, riding, strength); });
+					continue;
+				}
+				for (int riding = 0; riding < ridings; ++riding) {
 					int rolls = 1;
 					if (riding < counted) {
 						rolls += soldiers[riding];
@@ -91,33 +316,11 @@ void Game::runFootSoldiers() {
 						const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
 						rolls += box ? box->getNumFootSoldiers() : 0;
 					}
-					const int strength =
-					    literal
-					        ? getRidingStrength(region, riding, partyName, party)
-					        : strengths[riding] + (player.getHQ().isTargetingComplete(region, riding) ? 1 : 0);
-					for (int roll = 0; roll < rolls; ++roll) {
-						int topic = 0;
-						int about = 0;
-						rollTopic(topic, about);
-						if (!percentChance(strength * 10)) continue;
-						if (!literal) about = aim(topic);
-						// The region, riding and acting party are the loops' own; a target or topic out
-						// of range is left to moveVoters to report.
-						if (literal || !isValidPlayer(about) || topic < 0 || topic >= kNumTopics) {
-							moveVoters(region, kFootSoldierPower, topic, party, about, riding, 0, "fs");
-							continue;
-						}
-						// One pass per ten of power, each drawing its chance; a voter comes from the
-						// undecided when the party speaks for itself or on a coin's toss, else from the
-						// target's leaning voters.
-						int left = power;
-						do {
-							if (percentChance(left * 10))
-								electorate.stepToParty(party, party == about || random(2) != 0 ? -1 : about,
-								                       riding);
-							left -= 10;
-						} while (left > 0);
-					}
+					const int strength = literal
+					                         ? getRidingStrength(region, riding, partyName, party)
+					                         : strengths[riding] + (hq.isTargetingComplete(region, riding) ? 1 : 0);
+					for (int roll = 0; roll < rolls; ++roll)
+						rollOnce(electorate, region, riding, strength);
 				}
 			}
 		}

@@ -85,6 +85,13 @@ public:
 		}
 		markChanged();
 	}
+	// Many such steps for a caller that works them out itself, without a branch on each:
+	// steps(records) changes the riding records only as stepToParty would and tells whether it took
+	// any step (one that moved nobody included), which marks the averages stale as the step does.
+	template <class Steps>
+	void stepRidings(Steps&& steps) {
+		if (steps(records.data())) markChanged();
+	}
 
 	// Momentum per party and topic (-2..2) and the scores derived from it.
 	void changeIssueMomentum(int party, int topic, int delta);

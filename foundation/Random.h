@@ -46,3 +46,32 @@ inline int random(int n) {
 	}
 	return static_cast<int>(product >> 32);
 }
+
+// For a loop that works its draws out from the generator's words (see draw_words below): whether
+// random(n) makes its number from the word alone, taking no further word for it.
+constexpr bool isDrawnFromWordAlone(uint64_t word, int n) {
+	const uint64_t range = static_cast<uint64_t>(n);
+	return static_cast<uint32_t>((word >> 32) * range) >= static_cast<uint32_t>((0x100000000ULL - range) % range);
+}
+// The least upper half of a word from which random(n) gives value or more (value in 0..n), so that a
+// word drawn alone gives less than value exactly when its upper half lies below this: a comparison
+// in place of the multiplication.
+constexpr uint64_t drawnFromWordBound(int value, int n) {
+	return ((static_cast<uint64_t>(value) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n);
+}
+
+// A loop whose draws depend on one another can work out several at once from the words they come
+// from, with no branch on each: it reads the words of the generator's block from the position of
+// the next draw up to the block's end, takes them by moving the position past them, and sets the
+// position before it draws through random() (which refills the block at its end).
+namespace draw_words {
+inline const uint64_t* position() {
+	return random_detail::generator.output + random_detail::generator.next;
+}
+inline const uint64_t* blockEnd() {
+	return random_detail::generator.output + random_detail::Generator::kSize;
+}
+inline void setPosition(const uint64_t* at) {
+	random_detail::generator.next = static_cast<int>(at - random_detail::generator.output);
+}
+} // namespace draw_words

@@ -234,6 +234,63 @@ TEST_F(GameFixture, FootSoldiersMoveTheSameInTheFasterAndLiteralForms) {
 	}
 }
 
+// A party whose theme is full and whose moves take one pass has its rolls worked out from the
+// generator's words: with slots aimed at the party itself, at one rival twice or at two rivals, foot
+// soldiers in most ridings, targeting complete in one, a human party's single pass that may fail at
+// the hard level, and enough days to cross the generator's blocks, both forms must draw and move the
+// same. So must they when the blocks hold words of zero, which random() rejects for a slot, a chance
+// or a pass, here and there among the rolls.
+TEST_F(GameFixture, FullThemesRollTheSameFromTheGeneratorsWords) {
+	for (int difficulty : {1, 2})
+		for (bool rejected : {false, true}) {
+			SCOPED_TRACE("difficulty " + std::to_string(difficulty) + (rejected ? ", rejected words" : ""));
+			auto play = [this, difficulty, rejected](bool literal) {
+				LiteralFormsScope forms(literal);
+				seedRandom(23);
+				setup = makeSetup(scenario);
+				setup.difficulty = difficulty;
+				setup.players[0]->computer = 1;
+				auto game = build();
+				const int parties = game->getNumPlayers();
+				for (int party = 0; party < parties; ++party) {
+					Player& player = *game->getPlayer(party);
+					Theme& theme = player.getTheme();
+					for (int slot = 0; slot < Theme::kNumSlots; ++slot)
+						theme.setIssueForSlot(3 * party + slot, slot);
+					theme.setWhoForSlot(party, 0);
+					theme.setWhoForSlot((party + 1) % parties, 1);
+					theme.setWhoForSlot(party == 0 ? 1 : (party + 2) % parties, 2);
+					for (int region = 0; region < game->getNumRegions(); ++region)
+						for (int riding = 0; riding < kRidings; ++riding)
+							for (int soldiers = 0; soldiers < (region + riding + party) % 6; ++soldiers)
+								player.getRegionInfo(region)->getFootSoldiersBox(riding)->addFootSoldier();
+				}
+				game->getPlayer(0)->getHQ().toggleTargeting(1, 2);
+				for (int day = 0; day < 3; ++day)
+					game->getPlayer(0)->getHQ().advanceTargeting();
+				auto& generator = random_detail::generator;
+				for (int day = 0; day < 40; ++day) {
+					if (rejected) {
+						while (generator.next > random_detail::Generator::kSize - 40)
+							random(2);
+						for (int word = generator.next + day % 5; word < random_detail::Generator::kSize; word += 7)
+							generator.output[word] = 0;
+					}
+					game->runFootSoldiers();
+				}
+				LineList seen;
+				seen.push_back(std::to_string(boxes.count()));
+				game->getCountry().save(seen);
+				seen.push_back(std::to_string(random(1000000)));
+				return seen;
+			};
+			const LineList faster = play(false);
+			const LineList literal = play(true);
+			ASSERT_TRUE(sameLines(faster, literal));
+			EXPECT_EQ(faster[0], "0");
+		}
+}
+
 // Recruits come region by region in the faster form, each with the skill drawn at its own roll;
 // over days of full ridings, targeting, foot-soldier help and a region whose boxes fall short of
 // its ridings, both forms must draw, seat and announce exactly the same recruits.

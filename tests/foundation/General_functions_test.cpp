@@ -315,3 +315,49 @@ TEST(Random, DrawsFollowTheRejectionRuleOfTheGenerator) {
 		}
 	}
 }
+
+// A loop may work a draw out from the generator's word: where the word gives random(n) alone,
+// random(n) takes that one word and falls below each value exactly when the word's upper half lies
+// below the value's bound; where it does not (a word of zero, which every range but two rejects),
+// random(n) takes a further word. Bounds worked out by hand: a third and two thirds of 2^32 rounded
+// up, and 2^32 for the whole range.
+TEST(Random, AWordGivesItsDrawAsRandomDoes) {
+	EXPECT_EQ(drawnFromWordBound(0, 3), 0u);
+	EXPECT_EQ(drawnFromWordBound(1, 3), 1431655766u);
+	EXPECT_EQ(drawnFromWordBound(2, 3), 2863311531u);
+	EXPECT_EQ(drawnFromWordBound(3, 3), 0x100000000u);
+	EXPECT_EQ(drawnFromWordBound(30, 100), 1288490189u);
+	EXPECT_EQ(drawnFromWordBound(100, 100), 0x100000000u);
+	for (int range : {2, 3, 22, 100}) {
+		EXPECT_EQ(isDrawnFromWordAlone(0, range), range == 2) << range;
+		seedRandom(static_cast<uint64_t>(range));
+		int alone = 0;
+		for (int draw = 0; draw < 5000; ++draw) {
+			const uint64_t* word = draw_words::position();
+			if (word == draw_words::blockEnd()) {
+				random(range);
+				continue;
+			}
+			ASSERT_TRUE(isDrawnFromWordAlone(*word, range));
+			const uint64_t upper = *word >> 32;
+			const int drawn = random(range);
+			ASSERT_EQ(draw_words::position(), word + 1);
+			for (int value = 0; value <= range; ++value)
+				ASSERT_EQ(drawn < value, upper < drawnFromWordBound(value, range)) << range << ", " << value;
+			++alone;
+		}
+		EXPECT_GT(alone, 4900) << range;
+	}
+	// A rejected word: random() goes on to the next.
+	seedRandom(8);
+	random(1);
+	auto& words = random_detail::generator;
+	const uint64_t* word = draw_words::position();
+	words.output[words.next] = 0;
+	const int fromNext = static_cast<int>(((words.output[words.next + 1] >> 32) * 100) >> 32);
+	EXPECT_EQ(random(100), fromNext);
+	EXPECT_EQ(draw_words::position(), word + 2);
+	// Set back, the position gives the same draw again.
+	draw_words::setPosition(word);
+	EXPECT_EQ(random(100), fromNext);
+}
