@@ -72,10 +72,6 @@ private:
 
 	// A riding's rolls are written into the list in whole runs at once.
 	static constexpr int kRun = 16;
-	// The upper halves from which random(kNumSlots) gives slot 1 and slot 2.
-	static_assert(Theme::kNumSlots == 3);
-	static constexpr uint64_t kSecondSlot = drawnFromWordBound(1, Theme::kNumSlots) << 32;
-	static constexpr uint64_t kThirdSlot = drawnFromWordBound(2, Theme::kNumSlots) << 32;
 
 	Electorate& electorate;
 	// The riding of each roll, in order.
@@ -88,13 +84,9 @@ private:
 	int gaining;
 	// Whether a slot is aimed at another party, and how far from the undecided cell the cell lies that
 	// its coin may take the voter from (the leaning voters of that party; none for a slot aimed at
-	// the party itself), for the first slot and as changes at the second and third.
-	unsigned aimedFirst;
-	unsigned aimedAtSecond;
-	unsigned aimedAtThird;
-	int offsetFirst;
-	int offsetAtSecond;
-	int offsetAtThird;
+	// the party itself).
+	std::array<unsigned, Theme::kNumSlots> aimed{};
+	std::array<int, Theme::kNumSlots> offsets{};
 };
 
 RegionRolls::RegionRolls(const PartyRolls& party, Electorate& electorate, const int* soldiers,
@@ -122,20 +114,15 @@ RegionRolls::RegionRolls(const PartyRolls& party, Electorate& electorate, const 
 	passWonBelow = percentWonBelow(party.power * 10);
 	step = electorate.getVoterStep();
 	gaining = riding_record::leaning(party.party);
-	std::array<int, Theme::kNumSlots> offsets{};
-	for (int slot = 0; slot < Theme::kNumSlots; ++slot)
-		if ((party.aimedSlots >> slot & 1u) != 0)
+	for (int slot = 0; slot < Theme::kNumSlots; ++slot) {
+		aimed[slot] = party.aimedSlots >> slot & 1u;
+		if (aimed[slot] != 0)
 			offsets[slot] = riding_record::leaning(party.slotTargets[slot]) - riding_record::kUndecided;
-	aimedFirst = party.aimedSlots & 1u;
-	aimedAtSecond = (party.aimedSlots ^ party.aimedSlots >> 1) & 1u;
-	aimedAtThird = (party.aimedSlots >> 1 ^ party.aimedSlots >> 2) & 1u;
-	offsetFirst = offsets[0];
-	offsetAtSecond = offsets[1] - offsets[0];
-	offsetAtThird = offsets[2] - offsets[1];
+	}
 }
 
-// Each outcome is a 0 or 1 in a whole number and each choice is made with a mask: the compiler
-// would make a branch of a condition.
+// Each outcome is a 0 or 1 in a whole number and each choice is made with a mask or by a slot's
+// entry in a table: the compiler would make a branch of a condition.
 template <bool kPassCertain>
 void RegionRolls::rollOn(Walk& walk, RidingRecord* records) const {
 	size_t n = walk.roll;
@@ -150,24 +137,20 @@ void RegionRolls::rollOn(Walk& walk, RidingRecord* records) const {
 		if (word > last || !isDrawnFromWordAlone(word[0], Theme::kNumSlots) || !isDrawnFromWordAlone(word[1], 100) ||
 		    !isDrawnFromWordAlone(word[2], 100))
 			break;
-		const unsigned second = static_cast<unsigned>(word[0] >= kSecondSlot);
-		const unsigned third = static_cast<unsigned>(word[0] >= kThirdSlot);
+		// The slot as random(kNumSlots) makes it from a word alone.
+		const unsigned slot = static_cast<unsigned>(((word[0] >> 32) * Theme::kNumSlots) >> 32);
 		const unsigned won = static_cast<unsigned>((word[1] >> 32) < wonBelow[riding]);
 		const unsigned passed = kPassCertain ? 1u : static_cast<unsigned>((word[2] >> 32) < passWonBelow);
 		const unsigned stepping = won & passed;
-		const unsigned aimed = aimedFirst ^ (second & aimedAtSecond) ^ (third & aimedAtThird);
 		// random(2) gives 1 on the word's top bit, which takes the voter from the undecided.
-		const int leaningCoin = -static_cast<int>(~word[3] >> 63);
-		const int offset =
-		    (offsetFirst + (offsetAtSecond & -static_cast<int>(second)) + (offsetAtThird & -static_cast<int>(third))) &
-		    leaningCoin;
+		const int offset = offsets[slot] & -static_cast<int>(~word[3] >> 63);
 		int32_t* record = records[riding].data();
 		int32_t& from = record[riding_record::kUndecided + offset];
 		const int moved = std::max(std::min(step, static_cast<int>(from)), 0) & -static_cast<int>(stepping);
 		from -= moved;
 		record[gaining] += moved;
 		stepped |= stepping;
-		word += 2 + won + (stepping & aimed);
+		word += 2 + won + (stepping & aimed[slot]);
 	}
 	walk = {n, stepped, word};
 }
