@@ -81,12 +81,12 @@ private:
 	std::array<uint64_t, HQ::kMaxSeats> wonBelow;
 	uint64_t passWonBelow;
 	int step;
-	int gaining;
+	ptrdiff_t gaining;
 	// Whether a slot is aimed at another party, and how far from the undecided cell the cell lies that
 	// its coin may take the voter from (the leaning voters of that party; none for a slot aimed at
 	// the party itself).
 	std::array<unsigned, Theme::kNumSlots> aimed{};
-	std::array<int, Theme::kNumSlots> offsets{};
+	std::array<ptrdiff_t, Theme::kNumSlots> offsets{};
 };
 
 RegionRolls::RegionRolls(const PartyRolls& party, Electorate& electorate, const int* soldiers,
@@ -143,10 +143,10 @@ void RegionRolls::rollOn(Walk& walk, RidingRecord* records) const {
 		const unsigned passed = kPassCertain ? 1u : static_cast<unsigned>((word[2] >> 32) < passWonBelow);
 		const unsigned stepping = won & passed;
 		// random(2) gives 1 on the word's top bit, which takes the voter from the undecided.
-		const int offset = offsets[slot] & -static_cast<int>(~word[3] >> 63);
+		const ptrdiff_t offset = offsets[slot] & -static_cast<ptrdiff_t>(~word[3] >> 63);
 		int32_t* record = records[riding].data();
 		int32_t& from = record[riding_record::kUndecided + offset];
-		const int moved = std::max(std::min(step, static_cast<int>(from)), 0) & -static_cast<int>(stepping);
+		const int moved = std::min(std::max(static_cast<int>(from), 0), step & -static_cast<int>(stepping));
 		from -= moved;
 		record[gaining] += moved;
 		stepped |= stepping;
