@@ -82,6 +82,9 @@ private:
 	bool isPartyWithin(int party, const char* caller) const;
 	// The ridings of the region in nation-wide order, held within the riding table.
 	int ridingsEnd(int region) const;
+	// The undecided ridings among first..end-1, and those of every region.
+	int countUndecided(int first, int end) const;
+	std::vector<int32_t> undecidedSeatsOfRegions() const;
 
 	int seatsMode = kFirstPastThePost;
 	// Per riding and party: 1 won outright, -1 tied for first place, 0 otherwise.
