@@ -26,6 +26,8 @@ constexpr int kPrivatePollBlur = 10;
 constexpr int kCallableLead = 3;
 // The cells of a region row that the blur moves: every party's pair and the undecided.
 constexpr int kLastBlurredCell = riding_record::kUndecided;
+// Converted riding figures kept within this bound are cut toward zero without truncateToInt's guards.
+constexpr double kUnguardedCutLimit = 1 << 30;
 
 // Tenths of a percent to whole percent, rounded half up.
 int roundedPercent(double tenths) {
@@ -322,12 +324,37 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	// game's parties; the literal form copies cell by cell.
 	const bool literal = literalForms();
 	const bool rows = !literal && firstVote.getNumPlayers() == numParties && secondVote.getNumPlayers() == numParties;
+	// Where both tables hold exactly the country's ridings, every cell of their riding figures is
+	// written below, so they are written over whole: a table shared with an earlier poll's copy is not
+	// copied first.
+	int nationRidings = 0;
+	for (int32_t count : ridingsPerRegion)
+		nationRidings += count;
+	const bool wholeTables = rows && nationRidings > 0 && firstVote.getNumRidings() == nationRidings &&
+	                         secondVote.getNumRidings() == nationRidings;
+	struct RidingTables {
+		int32_t* decided = nullptr;
+		int32_t* leaning = nullptr;
+	};
+	auto toOverwrite = [&](Percentages& figures) {
+		return wholeTables ? RidingTables{figures.ridingDecidedCellsToOverwrite(), figures.ridingLeaningCellsToOverwrite()}
+		                   : RidingTables{};
+	};
+	auto decidedRow = [&](Percentages& figures, const RidingTables& tables, int riding) {
+		return tables.decided ? tables.decided + static_cast<size_t>(riding) * numParties
+		                      : figures.ridingDecidedRow(riding);
+	};
+	auto leaningRow = [&](Percentages& figures, const RidingTables& tables, int riding) {
+		return tables.leaning ? tables.leaning + static_cast<size_t>(riding) * numParties
+		                      : figures.ridingLeaningRow(riding);
+	};
+	const RidingTables secondTables = toOverwrite(secondVote);
 	int nationwide = 0;
 	for (int region = 0; region < numRegions; ++region)
 		for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
 			const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
-			int32_t* decided = cells ? secondVote.ridingDecidedRow(nationwide) : nullptr;
-			int32_t* leaning = decided ? secondVote.ridingLeaningRow(nationwide) : nullptr;
+			int32_t* decided = cells ? decidedRow(secondVote, secondTables, nationwide) : nullptr;
+			int32_t* leaning = decided ? leaningRow(secondVote, secondTables, nationwide) : nullptr;
 			if (leaning) {
 				for (int party = 0; party < numParties; ++party) {
 					decided[party] = cells[2 * party];
@@ -356,7 +383,12 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	secondVote.setNationalUndecided(poll.getRegionUndecided(numRegions));
 
 	// The first vote: the same figures, or the converter's reading of them.
-	secondVote.copyTo(firstVote);
+	// Where the converter is to write every riding's figures over whole, the first vote's own tables
+	// take them.
+	if (converter && wholeTables)
+		secondVote.copyAllButRidingFiguresTo(firstVote);
+	else
+		secondVote.copyTo(firstVote);
 	if (converter) {
 		// Each party is looked up once per poll, not once per figure.
 		const LineList names = getPartyNames();
@@ -381,19 +413,66 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 			for (int party = 0; party < numParties; ++party)
 				zerosConverted[static_cast<size_t>(party)] = converted(party);
 		}
+		// Riding by riding where the figures lie as rows: each party's figure cut toward zero where it
+		// stands, else 0. With every share small enough, no converted row of 16-bit figures leaves the
+		// whole numbers halfway to an int's bounds, nor is one NaN, so the cut needs no guard.
+		const bool wholeRows = rows && convertZerosOnce;
+		const bool unguardedCut =
+		    wholeRows && numParties * 32768.0 * converter->getLargestShare() <= kUnguardedCutLimit;
+		std::array<int32_t, kMaxPlayers> zerosWhole{};
+		for (int party = 0; wholeRows && party < numParties; ++party)
+			zerosWhole[party] = truncateToInt(zerosConverted[static_cast<size_t>(party)]);
+		std::array<double, kMaxPlayers> rowFigures{};
+		std::array<double, kMaxPlayers> rowResults{};
+		auto convertRow = [&](const int16_t* from, uint32_t standing, int32_t* to) {
+			bool zeros = true;
+			for (int party = 0; party < numParties; ++party) {
+				rowFigures[party] = from[2 * party];
+				zeros = zeros && from[2 * party] == 0;
+			}
+			if (zeros) {
+				for (int party = 0; party < numParties; ++party)
+					to[party] = standing >> party & 1 ? zerosWhole[party] : 0;
+				return;
+			}
+			converter->convertAll(rowFigures.data(), numParties, rowResults.data());
+			if (unguardedCut)
+				for (int party = 0; party < numParties; ++party)
+					to[party] = standing >> party & 1 ? static_cast<int32_t>(rowResults[party]) : 0;
+			else
+				for (int party = 0; party < numParties; ++party)
+					to[party] = standing >> party & 1 ? truncateToInt(rowResults[party]) : 0;
+		};
 		std::vector<std::vector<bool>> ownRunning;
+		std::vector<uint32_t> ownStanding;
+		const RidingTables firstTables = toOverwrite(firstVote);
 		nationwide = 0;
 		for (int region = 0; region < numRegions; ++region) {
-			const std::vector<std::vector<bool>>* batchRunning = batchRidingsRunning(region);
-			if (!batchRunning) ownRunning = ridingsRunningIn(region);
+			// Which parties stand in each riding: one bit a party where the rows convert at once.
+			const std::vector<uint32_t>* batchStanding = wholeRows ? batchRidingsStanding(region) : nullptr;
+			if (wholeRows && !batchStanding) ownStanding = ridingsStandingIn(region);
+			const std::vector<uint32_t>& standingBits = batchStanding ? *batchStanding : ownStanding;
+			const std::vector<std::vector<bool>>* batchRunning = wholeRows ? nullptr : batchRidingsRunning(region);
+			if (!wholeRows && !batchRunning) ownRunning = ridingsRunningIn(region);
 			const std::vector<std::vector<bool>>& running = batchRunning ? *batchRunning : ownRunning;
 			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
 				const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
-				int32_t* decided = cells ? firstVote.ridingDecidedRow(nationwide) : nullptr;
-				int32_t* leaning = decided ? firstVote.ridingLeaningRow(nationwide) : nullptr;
+				int32_t* decided = cells ? decidedRow(firstVote, firstTables, nationwide) : nullptr;
+				int32_t* leaning = decided ? leaningRow(firstVote, firstTables, nationwide) : nullptr;
+				if (wholeRows && leaning) {
+					const uint32_t here = standingBits[static_cast<size_t>(riding)];
+					convertRow(cells, here, decided);
+					convertRow(cells + 1, here, leaning);
+					firstVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
+					continue;
+				}
 				// Which parties stand here, read once for both rows.
 				std::array<bool, kMaxPlayers> standing{};
 				for (int party = 0; party < numParties; ++party) {
+					if (wholeRows) {
+						standing[party] = (standingBits[static_cast<size_t>(riding)] >> party & 1) != 0;
+						continue;
+					}
 					const std::vector<bool>& runs = running[static_cast<size_t>(party)];
 					standing[party] = riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
 				}
@@ -483,6 +562,23 @@ std::vector<std::vector<bool>> Game::ridingsRunningIn(int region) const {
 	for (const auto& player : players)
 		running.push_back(electorate.getRidingsRunning(player->getPresident().getPartyName()));
 	return running;
+}
+
+std::vector<uint32_t> Game::ridingsStandingIn(int region) const {
+	std::vector<uint32_t> standing(static_cast<size_t>(std::max(0, country->getNumRidings(region))), 0);
+	const std::vector<std::vector<bool>> running = ridingsRunningIn(region);
+	for (size_t party = 0; party < running.size(); ++party)
+		for (size_t riding = 0; riding < std::min(running[party].size(), standing.size()); ++riding)
+			standing[riding] |= running[party][riding] ? 1u << party : 0u;
+	return standing;
+}
+
+const std::vector<uint32_t>* Game::batchRidingsStanding(int region) const {
+	if (!pollBatch || !isValidRegion(region)) return nullptr;
+	if (pollBatch->ridingsStanding.empty())
+		for (int r = 0; r < numRegions; ++r)
+			pollBatch->ridingsStanding.push_back(ridingsStandingIn(r));
+	return &pollBatch->ridingsStanding[static_cast<size_t>(region)];
 }
 
 const std::vector<std::vector<bool>>* Game::batchRidingsRunning(int region) const {
@@ -631,7 +727,7 @@ bool Game::canFinishOwnPollsTogether(const std::vector<int>& parties) const {
 	batchTargetingCounts();
 	for (int region = 0; region < numRegions; ++region) {
 		batchCandidateStrengths(region);
-		batchRidingsRunning(region);
+		batchRidingsStanding(region);
 	}
 	return true;
 }
