@@ -99,20 +99,7 @@ void Seats::setRidingWinners(const Percentages& firstVote) {
 		const size_t row = static_cast<size_t>(riding) * numPlayers;
 		int32_t* flags = ridingWinners.data() + row;
 		if (!literal) {
-			// Three short passes without a branch, each independent from party to party.
-			std::array<int64_t, kMaxParties> totals{};
-			int64_t best = 0;
-			for (int party = 0; party < numPlayers; ++party) {
-				totals[party] = static_cast<int64_t>(decided[row + party]) + leaning[row + party];
-				best = std::max(best, totals[party]);
-			}
-			int sharing = 0;
-			for (int party = 0; party < numPlayers; ++party)
-				sharing += totals[party] == best ? 1 : 0;
-			// Nobody above 0, or a tie at the top, leaves the riding undecided between those tied.
-			const int32_t mark = best == 0 ? -1 : sharing > 1 ? -1 : 1;
-			for (int party = 0; party < numPlayers; ++party)
-				flags[party] = best == 0 ? -1 : totals[party] == best ? mark : 0;
+			flagRidingWinners(riding, decided + row, leaning + row);
 			continue;
 		}
 		std::fill(flags, flags + numPlayers, 0);
@@ -131,6 +118,28 @@ void Seats::setRidingWinners(const Percentages& firstVote) {
 		if (best == 0) std::fill(flags, flags + numPlayers, -1);
 	}
 	countSeats();
+}
+
+void Seats::flagRidingWinners(int riding, const int32_t* decided, const int32_t* leaning) {
+	int32_t* flags = ridingWinners.data() + static_cast<size_t>(riding) * numPlayers;
+	// Three short passes without a branch, each independent from party to party.
+	std::array<int64_t, kMaxParties> totals{};
+	int64_t best = 0;
+	for (int party = 0; party < numPlayers; ++party) {
+		totals[party] = static_cast<int64_t>(decided[party]) + leaning[party];
+		best = std::max(best, totals[party]);
+	}
+	int sharing = 0;
+	for (int party = 0; party < numPlayers; ++party)
+		sharing += totals[party] == best ? 1 : 0;
+	// Nobody above 0, or a tie at the top, leaves the riding undecided between those tied.
+	const int32_t mark = best == 0 ? -1 : sharing > 1 ? -1 : 1;
+	for (int party = 0; party < numPlayers; ++party)
+		flags[party] = best == 0 ? -1 : totals[party] == best ? mark : 0;
+}
+
+void Seats::setRidingWinnersRow(int riding, const int32_t* decided, const int32_t* leaning) {
+	if (isRidingWithin(riding, "error in Seats::setRidingWinnersRow")) flagRidingWinners(riding, decided, leaning);
 }
 
 void Seats::countSeats() {
