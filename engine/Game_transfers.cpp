@@ -1,4 +1,5 @@
 #include "engine/Game.h"
+#include "engine/Riding_transfers.h"
 
 #include "campaign/Player.h"
 #include "foundation/Country.h"
@@ -23,15 +24,14 @@ constexpr int kMaxCloseness = 288;
 constexpr int kLikelyLead = 4;
 constexpr int kClearLead = 15;
 constexpr int kShakeUpMaxPasses = 1000000;
-// A score is held within 2^29 so that its square and the sum of 16 squares stay inside 64 bits; the
-// scores of any sensible weights lie far below it.
-constexpr int64_t kScoreLimit = int64_t{1} << 29;
+using riding_transfers::kScoreLimit;
 // Pair terms and a riding's candidate strength (a 32-bit number) sum exactly in a double while the
 // terms lie within 2^40, so there the score is their whole-number sum; terms beyond it put the score
 // past kScoreLimit either way.
 constexpr int64_t kHeldTermsLimit = int64_t{1} << 40;
 
-using PartyValues = std::array<int, Game::kMaxPlayers>;
+using PartyValues = riding_transfers::Shares;
+static_assert(Game::kMaxPlayers == riding_transfers::kLanes, "a lane for every party");
 
 // The scores with which parties receive a dropped party's share. The weights are parsed once and the
 // five terms that do not depend on the region or riding are worked out once per pair of parties; the
@@ -132,24 +132,7 @@ void transferStages(PartyValues& values, int numParties, int stages, const Trans
 		if (transferStage(values, numParties, scores, localTerm) != StageResult::transferred) return;
 }
 
-// roundToDecimals(value, 0) without the power of ten, which is 1 there.
-int roundedToWhole(double value) {
-	return static_cast<int32_t>(std::max(-2147483648.0, std::min(value + 0.5, 2147483647.0)));
-}
-
-// roundedToWhole(product / total) for a product of at least 0, by the total's reciprocal: the
-// reciprocal's quotient lies within a few units in the last place of the divided one, so wherever it
-// is not that close to a rounding boundary both round alike; near one the division decides.
-int dealtPart(double product, double total, double reciprocal) {
-	const double shifted = product * reciprocal + 0.5;
-	if (shifted < 2147483647.0) {
-		const int whole = static_cast<int>(shifted);
-		const double fraction = shifted - whole;
-		const double margin = shifted * 0x1p-40;
-		if (fraction > margin && fraction < 1.0 - margin) return whole;
-	}
-	return roundedToWhole(product / total);
-}
+using riding_transfers::dealtPart;
 
 // The transfer weights of a riding's projection in whole numbers: for each dropped party, every
 // receiving party's held pair terms, laid out so that a stage reads one row.
@@ -162,66 +145,11 @@ public:
 				    scores.getHeldPairTerms(receiving, dropped);
 	}
 	const int64_t* row(int dropped) const { return &heldTerms[dropped * Game::kMaxPlayers]; }
+	const riding_transfers::HeldTerms& terms() const { return heldTerms; }
 
 private:
-	std::array<int64_t, Game::kMaxPlayers * Game::kMaxPlayers> heldTerms{};
+	riding_transfers::HeldTerms heldTerms{};
 };
-
-// transferStages on a riding whose local terms are the candidates' strengths, in whole numbers and
-// over the standing parties only: a party without a share never gains one (its weight is 0), so the
-// same parties drop and the same shares move as in the double form over every party.
-void transferRidingStages(PartyValues& values, const int* strengths, int numParties, int stages,
-                          const RidingWeights& weights) {
-	// The standing parties with their shares and strengths alongside, so that a stage reads them in
-	// place. A dropped party's place takes the last one, so the order is not party order: of equal
-	// shares the lowest party drops, as the first of them would in party order.
-	std::array<int, Game::kMaxPlayers> standing{};
-	std::array<int, Game::kMaxPlayers> shares{};
-	std::array<int64_t, Game::kMaxPlayers> local{};
-	int count = 0;
-	for (int party = 0; party < numParties; ++party)
-		if (values[party] > 0) {
-			standing[count] = party;
-			shares[count] = values[party];
-			local[count++] = strengths[party];
-		}
-	// A standing party's order for dropping in one whole number: its share, then its party number.
-	auto rankOf = [&](int i) { return static_cast<int64_t>(shares[i]) * 32 + standing[i]; };
-	int weakest = 0;
-	for (int i = 1; i < count; ++i)
-		weakest = rankOf(i) < rankOf(weakest) ? i : weakest;
-	std::array<int64_t, Game::kMaxPlayers> stageWeights{};
-	for (int stage = 0; stage < stages && count > 2; ++stage) {
-		const int dropped = standing[weakest];
-		const int share = shares[weakest];
-		values[dropped] = 0;
-		--count;
-		standing[weakest] = standing[count];
-		shares[weakest] = shares[count];
-		local[weakest] = local[count];
-		const int64_t* terms = weights.row(dropped);
-		int64_t total = 0;
-		for (int i = 0; i < count; ++i) {
-			const int64_t held = std::clamp(terms[standing[i]] + local[i], -kScoreLimit, kScoreLimit);
-			stageWeights[i] = held * held;
-			total += stageWeights[i];
-		}
-		if (total == 0) break;
-		const double dealt = static_cast<double>(share);
-		const double outOf = static_cast<double>(total);
-		const double reciprocal = 1.0 / outOf;
-		// The next stage's weakest is found as the shares grow.
-		int64_t lowest = INT64_MAX;
-		for (int i = 0; i < count; ++i) {
-			shares[i] += dealtPart(dealt * static_cast<double>(stageWeights[i]), outOf, reciprocal);
-			const int64_t rank = rankOf(i);
-			weakest = rank < lowest ? i : weakest;
-			lowest = std::min(lowest, rank);
-		}
-	}
-	for (int i = 0; i < count; ++i)
-		values[standing[i]] = shares[i];
-}
 
 // The winner of a set of projected values: the first party with the highest value, when it leads every
 // other party by at least lead points; else -1.
@@ -281,8 +209,9 @@ void projectRidingCells(const int16_t* cells, int numParties, int stages, const 
 		PartyValues& values = shares[riding];
 		for (int party = 0; party < numParties; ++party)
 			values[party] = cells[2 * party] + cells[2 * party + 1];
-		transferRidingStages(values, strengths[riding].data(), numParties, stages, weights);
 	}
+	riding_transfers::transferRidings(shares.data(), strengths.data(), shares.size(), numParties, stages,
+	                                  weights.terms());
 }
 
 // Every riding's projection of a region: the literal form projects each riding as projectRiding does;
@@ -323,7 +252,7 @@ std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int 
 			for (int party = 0; party < numParties; ++party)
 				values[party] = poll.getRidingPercentage(party, region, riding);
 		}
-		transferRidingStages(values, strengths[riding].data(), numParties, stages, weights);
+		riding_transfers::transferStages(values, strengths[riding].data(), numParties, stages, weights.terms());
 	}
 	return shares;
 }

@@ -1,6 +1,7 @@
 #include "foundation/Poll_threads.h"
 
 #include "foundation/Literal_forms.h"
+#include "platform/core/Processors.h"
 
 namespace poll_threads {
 namespace {
@@ -20,8 +21,7 @@ int ridingsPerThread() {
 
 int threadsFor(int ridings, int items) {
 	if (literalForms() || withinItem() || ridings <= 0 || items <= 1) return 1;
-	const int machine = static_cast<int>(std::thread::hardware_concurrency());
-	const int bound = std::min({machine < 1 ? 1 : machine, kMaxThreads, items});
+	const int bound = std::min({usableProcessors(), kMaxThreads, items});
 	return std::clamp(ridings / ridingsWorthAThread, 1, bound);
 }
 

@@ -21,9 +21,9 @@ constexpr int kMaxThreads = 8;
 // The ridings worth one more thread; tests lower it to run the threads on small countries.
 int ridingsPerThread();
 
-// Threads for work over this many ridings in items independent items: bounded by the machine, by
-// kMaxThreads, by the items and by ridingsPerThread(); 1 in the literal forms and within an item of
-// forEachItem, whose threads are already spread.
+// Threads for work over this many ridings in items independent items: bounded by the processors the
+// process may use, by kMaxThreads, by the items and by ridingsPerThread(); 1 in the literal forms and
+// within an item of forEachItem, whose threads are already spread.
 int threadsFor(int ridings, int items);
 
 // Whether this thread is running an item of forEachItem.

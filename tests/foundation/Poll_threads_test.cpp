@@ -7,14 +7,45 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 namespace {
+// The processors this thread may run on.
 int machineThreads() {
-	return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+	cpu_set_t allowed;
+	CPU_ZERO(&allowed);
+	if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+	return std::max(1, CPU_COUNT(&allowed));
 }
+
+// Holds this thread to the first count processors it may run on, and back after.
+class PinnedThread {
+public:
+	explicit PinnedThread(int count) {
+		CPU_ZERO(&before);
+		pinned = sched_getaffinity(0, sizeof before, &before) == 0;
+		cpu_set_t fewer;
+		CPU_ZERO(&fewer);
+		for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < count; ++cpu)
+			if (CPU_ISSET(cpu, &before)) {
+				CPU_SET(cpu, &fewer);
+				++kept;
+			}
+		pinned = pinned && sched_setaffinity(0, sizeof fewer, &fewer) == 0;
+	}
+	~PinnedThread() {
+		if (pinned) sched_setaffinity(0, sizeof before, &before);
+	}
+	bool held() const { return pinned; }
+
+private:
+	cpu_set_t before;
+	bool pinned = false;
+};
 } // namespace
 
 TEST(PollThreads, EveryItemRunsOnceOnAnyNumberOfThreads) {
@@ -76,4 +107,16 @@ TEST(PollThreads, ThreadsAreBoundedByWorkMachineAndLiteralForms) {
 		EXPECT_EQ(poll_threads::threadsFor(perThread * 100, 70), 1);
 	}
 	EXPECT_EQ(poll_threads::ridingsPerThread(), perThread);
+}
+
+// A process held to a few processors (taskset, a container) gets no more threads than it may run
+// at once: more would only take turns on them.
+TEST(PollThreads, ThreadsAreBoundedByTheProcessorsThisProcessMayUse) {
+	const int perThread = poll_threads::ridingsPerThread();
+	for (int count : {1, 2}) {
+		if (machineThreads() < count) continue;
+		const PinnedThread pin(count);
+		ASSERT_TRUE(pin.held());
+		EXPECT_EQ(poll_threads::threadsFor(perThread * 100, 70), count);
+	}
 }

@@ -1,0 +1,6 @@
+#pragma once
+// How many processors this program may run on at once.
+
+// The processors the system lets this process use (its affinity, as `taskset` or a container sets
+// it), at least 1; the machine's count where the affinity cannot be read.
+int usableProcessors();
