@@ -549,6 +549,8 @@ private:
 		std::vector<int64_t> targetingRidings;
 		// Region by region, party by party.
 		std::vector<std::vector<std::vector<bool>>> ridingsRunning;
+		// Region by region, riding by riding: a bit for each party that stands there.
+		std::vector<std::vector<uint32_t>> ridingsStanding;
 		// Each region's row, then the nation's: whether each party runs there.
 		std::vector<std::array<bool, kMaxPlayers>> partiesRunning;
 	};
@@ -569,6 +571,8 @@ private:
 	const std::vector<std::vector<bool>>* batchRidingsRunning(int region) const;
 	// The ridings each party runs in, party by party.
 	std::vector<std::vector<bool>> ridingsRunningIn(int region) const;
+	const std::vector<uint32_t>* batchRidingsStanding(int region) const;
+	std::vector<uint32_t> ridingsStandingIn(int region) const;
 	// Each party's ridings with targeting complete in each region and the nation (the last row), and
 	// the ridings counted in each.
 	void countTargetingComplete(std::vector<int64_t>& complete, std::vector<int64_t>& ridings) const;

@@ -26,6 +26,8 @@ constexpr int kPrivatePollBlur = 10;
 constexpr int kCallableLead = 3;
 // The cells of a region row that the blur moves: every party's pair and the undecided.
 constexpr int kLastBlurredCell = riding_record::kUndecided;
+// Converted riding figures kept within this bound are cut toward zero without truncateToInt's guards.
+constexpr double kUnguardedCutLimit = 1 << 30;
 
 // Tenths of a percent to whole percent, rounded half up.
 int roundedPercent(double tenths) {
@@ -109,9 +111,7 @@ void Game::finishPoll(bool first, int player, PollData& snapshot, const std::vec
 	if (!first && snapshot.getSeats() && snapshot.getPercentages1stVote())
 		snapshot.getSeats()->setBaselineFirstPastPost(*snapshot.getPercentages1stVote());
 	updatePollPercentages(snapshot, first);
-	Seats& seats = *snapshot.getSeats();
-	seats.setRidingWinners(*snapshot.getPercentages1stVote());
-	if (first) seats.setBaselineFirstPastPost(*snapshot.getPercentages1stVote());
+	if (first) snapshot.getSeats()->setBaselineFirstPastPost(*snapshot.getPercentages1stVote());
 }
 
 void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
@@ -315,33 +315,156 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	}
 	Percentages& firstVote = *poll.getPercentages1stVote();
 	Percentages& secondVote = *poll.getPercentages2ndVote();
+	// A poll that has seats already may flag each riding's winners as it reads the riding.
+	Seats* const seatsBefore = poll.getSeats();
 	const Percentages firstVoteBefore = regionalFiguresOf(firstVote);
 	const Percentages secondVoteBefore = regionalFiguresOf(secondVote);
+	const LineList names = getPartyNames();
 
 	// The poll's own figures. The faster form copies each riding as rows where both tables have the
 	// game's parties; the literal form copies cell by cell.
 	const bool literal = literalForms();
 	const bool rows = !literal && firstVote.getNumPlayers() == numParties && secondVote.getNumPlayers() == numParties;
-	int nationwide = 0;
-	for (int region = 0; region < numRegions; ++region)
-		for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
-			const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
-			int32_t* decided = cells ? secondVote.ridingDecidedRow(nationwide) : nullptr;
-			int32_t* leaning = decided ? secondVote.ridingLeaningRow(nationwide) : nullptr;
-			if (leaning) {
+	// Where both tables hold exactly the country's ridings, every cell of their riding figures is
+	// written below, so they are written over whole: a table shared with an earlier poll's copy is not
+	// copied first.
+	int nationRidings = 0;
+	bool ridingsWithinPoll = poll.getNumRegions() >= numRegions;
+	for (int32_t count : ridingsPerRegion) {
+		nationRidings += count;
+		ridingsWithinPoll = ridingsWithinPoll && count <= PollData::kMaxRidingsPerRegion;
+	}
+	const bool wholeTables = rows && nationRidings > 0 && firstVote.getNumRidings() == nationRidings &&
+	                         secondVote.getNumRidings() == nationRidings;
+	struct RidingTables {
+		int32_t* decided = nullptr;
+		int32_t* leaning = nullptr;
+	};
+	auto toOverwrite = [&](Percentages& figures) {
+		return wholeTables ? RidingTables{figures.ridingDecidedCellsToOverwrite(), figures.ridingLeaningCellsToOverwrite()}
+		                   : RidingTables{};
+	};
+	auto decidedRow = [&](Percentages& figures, const RidingTables& tables, int riding) {
+		return tables.decided ? tables.decided + static_cast<size_t>(riding) * numParties
+		                      : figures.ridingDecidedRow(riding);
+	};
+	auto leaningRow = [&](Percentages& figures, const RidingTables& tables, int riding) {
+		return tables.leaning ? tables.leaning + static_cast<size_t>(riding) * numParties
+		                      : figures.ridingLeaningRow(riding);
+	};
+
+	// The first vote: the same figures, or the converter's reading of them. Each party is looked up
+	// once per poll, not once per figure.
+	std::vector<int> tableIndex(static_cast<size_t>(numParties), -1);
+	for (int party = 0; converter && party < numParties; ++party)
+		tableIndex[static_cast<size_t>(party)] = converter->getPartyIndex(names[static_cast<size_t>(party)]);
+	std::vector<double> figures(static_cast<size_t>(numParties));
+	auto converted = [&](int party) {
+		const int index = tableIndex[static_cast<size_t>(party)];
+		return index < 0 ? converter->convert(names[static_cast<size_t>(party)], figures.data(), numParties)
+		                 : converter->convertAt(index, figures.data(), numParties);
+	};
+	// Where the table lists the game's parties (and so reports nothing), a riding's row of figures
+	// converts for every party at once, and a row all 0 (the fill leaves the leaning figures so)
+	// converts alike in every riding: worked out once per poll instead. The literal forms convert
+	// each figure.
+	const bool convertZerosOnce = converter && !literal && converter->listsParties(names);
+	std::vector<double> zerosConverted(static_cast<size_t>(numParties));
+	if (convertZerosOnce) {
+		std::fill(figures.begin(), figures.end(), 0.0);
+		for (int party = 0; party < numParties; ++party)
+			zerosConverted[static_cast<size_t>(party)] = converted(party);
+	}
+	// Riding by riding where the figures lie as rows: each party's figure cut toward zero where it
+	// stands, else 0. With every share small enough, no converted row of 16-bit figures leaves the
+	// whole numbers halfway to an int's bounds, nor is one NaN, so the cut needs no guard.
+	const bool wholeRows = rows && convertZerosOnce;
+	const bool unguardedCut =
+	    wholeRows && numParties * 32768.0 * converter->getLargestShare() <= kUnguardedCutLimit;
+	std::array<int32_t, kMaxPlayers> zerosWhole{};
+	for (int party = 0; wholeRows && party < numParties; ++party)
+		zerosWhole[party] = truncateToInt(zerosConverted[static_cast<size_t>(party)]);
+	std::array<double, kMaxPlayers> rowFigures{};
+	std::array<double, kMaxPlayers> rowResults{};
+	auto convertRow = [&](const int16_t* from, uint32_t standing, int32_t* to) {
+		bool zeros = true;
+		for (int party = 0; party < numParties; ++party) {
+			rowFigures[party] = from[2 * party];
+			zeros = zeros && from[2 * party] == 0;
+		}
+		if (zeros) {
+			for (int party = 0; party < numParties; ++party)
+				to[party] = standing >> party & 1 ? zerosWhole[party] : 0;
+			return;
+		}
+		converter->convertAll(rowFigures.data(), numParties, rowResults.data());
+		if (unguardedCut)
+			for (int party = 0; party < numParties; ++party)
+				to[party] = standing >> party & 1 ? static_cast<int32_t>(rowResults[party]) : 0;
+		else
+			for (int party = 0; party < numParties; ++party)
+				to[party] = standing >> party & 1 ? truncateToInt(rowResults[party]) : 0;
+	};
+	// Which parties stand in each of a region's ridings: one bit a party.
+	std::vector<uint32_t> ownStanding;
+	auto standingIn = [&](int region) -> const std::vector<uint32_t>& {
+		const std::vector<uint32_t>* batchStanding = batchRidingsStanding(region);
+		if (!batchStanding) ownStanding = ridingsStandingIn(region);
+		return batchStanding ? *batchStanding : ownStanding;
+	};
+
+	// Every riding read once for both votes and the seats, where every riding's cells lie in the poll
+	// and its rows in both tables and the seats.
+	const bool atOnce = wholeTables && ridingsWithinPoll && (!converter || wholeRows) && seatsBefore &&
+	                    seatsBefore->getNumRidings() == nationRidings && seatsBefore->getNumPlayers() == numParties;
+	if (atOnce) {
+		const RidingTables secondTables = toOverwrite(secondVote);
+		const RidingTables firstTables = converter ? toOverwrite(firstVote) : RidingTables{};
+		int nationwide = 0;
+		for (int region = 0; region < numRegions; ++region) {
+			const std::vector<uint32_t>* standing = converter ? &standingIn(region) : nullptr;
+			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
+				const int16_t* cells = poll.getRidingCells(region, riding);
+				int32_t* decided = decidedRow(secondVote, secondTables, nationwide);
+				int32_t* leaning = leaningRow(secondVote, secondTables, nationwide);
 				for (int party = 0; party < numParties; ++party) {
 					decided[party] = cells[2 * party];
 					leaning[party] = cells[2 * party + 1];
 				}
 				secondVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
-				continue;
+				if (converter) {
+					const uint32_t here = (*standing)[static_cast<size_t>(riding)];
+					decided = decidedRow(firstVote, firstTables, nationwide);
+					leaning = leaningRow(firstVote, firstTables, nationwide);
+					convertRow(cells, here, decided);
+					convertRow(cells + 1, here, leaning);
+				}
+				seatsBefore->setRidingWinnersRow(nationwide, decided, leaning);
 			}
-			for (int party = 0; party < numParties; ++party) {
-				secondVote.setRidingDecided(nationwide, party, poll.getRidingDecided(party, region, riding));
-				secondVote.setRidingLeaning(nationwide, party, poll.getRidingLeaning(party, region, riding));
-			}
-			secondVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
 		}
+	} else {
+		const RidingTables secondTables = toOverwrite(secondVote);
+		int nationwide = 0;
+		for (int region = 0; region < numRegions; ++region)
+			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
+				const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
+				int32_t* decided = cells ? decidedRow(secondVote, secondTables, nationwide) : nullptr;
+				int32_t* leaning = decided ? leaningRow(secondVote, secondTables, nationwide) : nullptr;
+				if (leaning) {
+					for (int party = 0; party < numParties; ++party) {
+						decided[party] = cells[2 * party];
+						leaning[party] = cells[2 * party + 1];
+					}
+					secondVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
+					continue;
+				}
+				for (int party = 0; party < numParties; ++party) {
+					secondVote.setRidingDecided(nationwide, party, poll.getRidingDecided(party, region, riding));
+					secondVote.setRidingLeaning(nationwide, party, poll.getRidingLeaning(party, region, riding));
+				}
+				secondVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
+			}
+	}
 	for (int region = 0; region < numRegions; ++region) {
 		for (int party = 0; party < numParties; ++party) {
 			secondVote.setRegionDecided(region, party, poll.getRegionDecided(party, region));
@@ -355,45 +478,39 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	}
 	secondVote.setNationalUndecided(poll.getRegionUndecided(numRegions));
 
-	// The first vote: the same figures, or the converter's reading of them.
-	secondVote.copyTo(firstVote);
-	if (converter) {
-		// Each party is looked up once per poll, not once per figure.
-		const LineList names = getPartyNames();
-		std::vector<int> tableIndex(static_cast<size_t>(numParties));
-		for (int party = 0; party < numParties; ++party)
-			tableIndex[static_cast<size_t>(party)] = converter->getPartyIndex(names[static_cast<size_t>(party)]);
-		std::vector<double> figures(static_cast<size_t>(numParties));
-		auto converted = [&](int party) {
-			const int index = tableIndex[static_cast<size_t>(party)];
-			return index < 0 ? converter->convert(names[static_cast<size_t>(party)], figures.data(), numParties)
-			                 : converter->convertAt(index, figures.data(), numParties);
-		};
-		// Where the table lists the game's parties (and so reports nothing), a riding's row of figures
-		// converts for every party at once, and a row all 0 (the fill leaves the leaning figures so)
-		// converts alike in every riding: worked out once per poll instead. The literal forms convert
-		// each figure.
-		const bool convertZerosOnce = !literalForms() && converter->listsParties(names);
-		std::vector<double> zerosConverted(static_cast<size_t>(numParties));
-		std::vector<double> rowConverted(static_cast<size_t>(numParties));
-		if (convertZerosOnce) {
-			std::fill(figures.begin(), figures.end(), 0.0);
-			for (int party = 0; party < numParties; ++party)
-				zerosConverted[static_cast<size_t>(party)] = converted(party);
-		}
+	// Where the converter writes (or has written) every riding's figures over whole, the first vote's
+	// own tables take them.
+	if (converter && wholeTables)
+		secondVote.copyAllButRidingFiguresTo(firstVote);
+	else
+		secondVote.copyTo(firstVote);
+	if (converter && !atOnce) {
+		const RidingTables firstTables = toOverwrite(firstVote);
 		std::vector<std::vector<bool>> ownRunning;
-		nationwide = 0;
+		int nationwide = 0;
 		for (int region = 0; region < numRegions; ++region) {
-			const std::vector<std::vector<bool>>* batchRunning = batchRidingsRunning(region);
-			if (!batchRunning) ownRunning = ridingsRunningIn(region);
+			const std::vector<uint32_t>* standingBits = wholeRows ? &standingIn(region) : nullptr;
+			const std::vector<std::vector<bool>>* batchRunning = wholeRows ? nullptr : batchRidingsRunning(region);
+			if (!wholeRows && !batchRunning) ownRunning = ridingsRunningIn(region);
 			const std::vector<std::vector<bool>>& running = batchRunning ? *batchRunning : ownRunning;
 			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
 				const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
-				int32_t* decided = cells ? firstVote.ridingDecidedRow(nationwide) : nullptr;
-				int32_t* leaning = decided ? firstVote.ridingLeaningRow(nationwide) : nullptr;
+				int32_t* decided = cells ? decidedRow(firstVote, firstTables, nationwide) : nullptr;
+				int32_t* leaning = decided ? leaningRow(firstVote, firstTables, nationwide) : nullptr;
+				if (wholeRows && leaning) {
+					const uint32_t here = (*standingBits)[static_cast<size_t>(riding)];
+					convertRow(cells, here, decided);
+					convertRow(cells + 1, here, leaning);
+					firstVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
+					continue;
+				}
 				// Which parties stand here, read once for both rows.
 				std::array<bool, kMaxPlayers> standing{};
 				for (int party = 0; party < numParties; ++party) {
+					if (wholeRows) {
+						standing[party] = ((*standingBits)[static_cast<size_t>(riding)] >> party & 1) != 0;
+						continue;
+					}
 					const std::vector<bool>& runs = running[static_cast<size_t>(party)];
 					standing[party] = riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
 				}
@@ -406,8 +523,8 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 					}
 					const double* row = zeros ? zerosConverted.data() : nullptr;
 					if (!row && convertZerosOnce) {
-						converter->convertAll(figures.data(), numParties, rowConverted.data());
-						row = rowConverted.data();
+						converter->convertAll(figures.data(), numParties, rowResults.data());
+						row = rowResults.data();
 					}
 					for (int party = 0; party < numParties; ++party)
 						store(party, row ? row[party] : converted(party));
@@ -439,23 +556,23 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 				firstVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
 			}
 		}
-		for (int region = 0; region <= numRegions; ++region) {
-			const bool nation = region == numRegions;
-			for (int party = 0; party < numParties; ++party)
-				figures[static_cast<size_t>(party)] = poll.getRegionDecided(party, region);
-			for (int party = 0; party < numParties; ++party) {
-				const double value = std::trunc(converted(party));
-				nation ? firstVote.setNationalDecided(party, value) : firstVote.setRegionDecided(region, party, value);
-			}
-			for (int party = 0; party < numParties; ++party)
-				figures[static_cast<size_t>(party)] = poll.getRegionLeaning(party, region);
-			for (int party = 0; party < numParties; ++party) {
-				const double value = std::trunc(converted(party));
-				nation ? firstVote.setNationalLeaning(party, value) : firstVote.setRegionLeaning(region, party, value);
-			}
-			const int undecided = poll.getRegionUndecided(region);
-			nation ? firstVote.setNationalUndecided(undecided) : firstVote.setRegionUndecided(region, undecided);
+	}
+	for (int region = 0; converter && region <= numRegions; ++region) {
+		const bool nation = region == numRegions;
+		for (int party = 0; party < numParties; ++party)
+			figures[static_cast<size_t>(party)] = poll.getRegionDecided(party, region);
+		for (int party = 0; party < numParties; ++party) {
+			const double value = std::trunc(converted(party));
+			nation ? firstVote.setNationalDecided(party, value) : firstVote.setRegionDecided(region, party, value);
 		}
+		for (int party = 0; party < numParties; ++party)
+			figures[static_cast<size_t>(party)] = poll.getRegionLeaning(party, region);
+		for (int party = 0; party < numParties; ++party) {
+			const double value = std::trunc(converted(party));
+			nation ? firstVote.setNationalLeaning(party, value) : firstVote.setRegionLeaning(region, party, value);
+		}
+		const int undecided = poll.getRegionUndecided(region);
+		nation ? firstVote.setNationalUndecided(undecided) : firstVote.setRegionUndecided(region, undecided);
 	}
 
 	if (!first) {
@@ -464,9 +581,14 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	}
 	if (!poll.getSeats())
 		poll.setSeats(std::make_unique<Seats>(numParties, totalRidings, numRegions, ridingsPerRegion.data()));
-	const LineList names = getPartyNames();
 	poll.setRegionStatuses(names);
 	poll.setNationalStatus(names);
+	// The seats the first vote gives: each riding's winners, found above where every riding was read
+	// once.
+	if (atOnce)
+		seatsBefore->countSeats();
+	else
+		poll.getSeats()->setRidingWinners(firstVote);
 }
 
 Game::PollBatchScope::PollBatchScope(const Game& game) : game(game) {
@@ -483,6 +605,23 @@ std::vector<std::vector<bool>> Game::ridingsRunningIn(int region) const {
 	for (const auto& player : players)
 		running.push_back(electorate.getRidingsRunning(player->getPresident().getPartyName()));
 	return running;
+}
+
+std::vector<uint32_t> Game::ridingsStandingIn(int region) const {
+	std::vector<uint32_t> standing(static_cast<size_t>(std::max(0, country->getNumRidings(region))), 0);
+	const std::vector<std::vector<bool>> running = ridingsRunningIn(region);
+	for (size_t party = 0; party < running.size(); ++party)
+		for (size_t riding = 0; riding < std::min(running[party].size(), standing.size()); ++riding)
+			standing[riding] |= running[party][riding] ? 1u << party : 0u;
+	return standing;
+}
+
+const std::vector<uint32_t>* Game::batchRidingsStanding(int region) const {
+	if (!pollBatch || !isValidRegion(region)) return nullptr;
+	if (pollBatch->ridingsStanding.empty())
+		for (int r = 0; r < numRegions; ++r)
+			pollBatch->ridingsStanding.push_back(ridingsStandingIn(r));
+	return &pollBatch->ridingsStanding[static_cast<size_t>(region)];
 }
 
 const std::vector<std::vector<bool>>* Game::batchRidingsRunning(int region) const {
@@ -631,7 +770,7 @@ bool Game::canFinishOwnPollsTogether(const std::vector<int>& parties) const {
 	batchTargetingCounts();
 	for (int region = 0; region < numRegions; ++region) {
 		batchCandidateStrengths(region);
-		batchRidingsRunning(region);
+		batchRidingsStanding(region);
 	}
 	return true;
 }

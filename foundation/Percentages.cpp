@@ -93,6 +93,15 @@ int32_t* Percentages::ridingLeaningRow(int riding) {
 	return &ridingLeaning.write()[static_cast<size_t>(riding) * numPlayers];
 }
 
+int32_t* Percentages::ridingDecidedCellsToOverwrite() {
+	std::vector<int32_t>& cells = ridingDecided.overwrite();
+	return cells.empty() ? nullptr : cells.data();
+}
+int32_t* Percentages::ridingLeaningCellsToOverwrite() {
+	std::vector<int32_t>& cells = ridingLeaning.overwrite();
+	return cells.empty() ? nullptr : cells.data();
+}
+
 void Percentages::setRidingDecided(int riding, int party, double value) {
 	writeCell(ridingDecided.write(), riding, party, value, true, "error in Percentages::setRidingDecided");
 }
@@ -392,6 +401,14 @@ void Percentages::copyTo(Percentages& target) const {
 		return;
 	}
 	target = *this;
+}
+
+void Percentages::copyAllButRidingFiguresTo(Percentages& target) const {
+	SharedCells<int32_t> decided = std::move(target.ridingDecided);
+	SharedCells<int32_t> leaning = std::move(target.ridingLeaning);
+	copyTo(target);
+	target.ridingDecided = std::move(decided);
+	target.ridingLeaning = std::move(leaning);
 }
 
 void Percentages::save(SaveLines lines) const {

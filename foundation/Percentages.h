@@ -39,6 +39,9 @@ public:
 
 	// Makes target an exact copy; the sizes must match (else it is reported and nothing is copied).
 	void copyTo(Percentages& target) const;
+	// The same but for the riding decided and leaning figures, which the target keeps as they were,
+	// for a step about to write every one of them: nothing of those tables is shared or copied.
+	void copyAllButRidingFiguresTo(Percentages& target) const;
 
 	// Setters store the value cut toward zero. An index outside the tables is reported and the
 	// value dropped; a getter then reads 0.
@@ -130,6 +133,11 @@ public:
 	// (storing a whole figure as the setters do); a riding outside the table is reported and gives null.
 	int32_t* ridingDecidedRow(int riding);
 	int32_t* ridingLeaningRow(int riding);
+	// Every riding's decided or leaning figures at once, riding after riding, for a step that writes
+	// every cell of the table (as the setters store a whole figure): a table shared with copies of
+	// these figures is replaced by one of its own without its old cells. Null without ridings.
+	int32_t* ridingDecidedCellsToOverwrite();
+	int32_t* ridingLeaningCellsToOverwrite();
 
 private:
 	// The decided, leaning and undecided figures of one riding, region or the nation; null tables

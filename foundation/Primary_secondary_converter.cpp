@@ -6,6 +6,8 @@
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 PrimarySecondaryConverter::PrimarySecondaryConverter(LineList lines) : table(std::move(lines)) {
@@ -31,6 +33,10 @@ void PrimarySecondaryConverter::parseTable() {
 		for (int i = 0; i < count; ++i)
 			shares.push_back(readFloat(table, heading + 1 + i) * 0.01);
 	}
+	largestShare = 0;
+	for (double share : shares)
+		largestShare = std::isfinite(share) ? std::max(largestShare, std::abs(share))
+		                                    : std::numeric_limits<double>::infinity();
 	wideRows.clear();
 	if (static_cast<size_t>(count) <= kWideRow)
 		for (int c = 0; c < count; ++c) {

@@ -29,6 +29,9 @@ public:
 	// order, so each equals its convertAt to the last bit. A count that is not the table's is
 	// reported and gives 0 for every party.
 	void convertAll(const double* values, int count, double* results) const;
+	// The largest share by size, as a fraction (infinite where a share is not a finite number): a
+	// bound on how far a row of figures can convert.
+	double getLargestShare() const { return largestShare; }
 	// The table's index of the named party (case does not matter); -1 when it is not listed.
 	int getPartyIndex(const std::string& partyName) const { return findParty(partyName); }
 
@@ -51,6 +54,7 @@ private:
 	// multiplied by 0.01.
 	LineList parties;
 	std::vector<double> shares;
+	double largestShare = 0;
 	// The same rows widened with zeros to kWideRow shares, for convertAll on a table of no more
 	// parties; empty for a larger table.
 	static constexpr size_t kWideRow = 16;

@@ -99,18 +99,7 @@ void Seats::setRidingWinners(const Percentages& firstVote) {
 		const size_t row = static_cast<size_t>(riding) * numPlayers;
 		int32_t* flags = ridingWinners.data() + row;
 		if (!literal) {
-			std::array<int64_t, kMaxParties> totals{};
-			int64_t best = 0;
-			int sharing = 0;
-			for (int party = 0; party < numPlayers; ++party) {
-				totals[party] = static_cast<int64_t>(decided[row + party]) + leaning[row + party];
-				sharing = totals[party] > best ? 1 : sharing + (totals[party] == best ? 1 : 0);
-				best = std::max(best, totals[party]);
-			}
-			// Nobody above 0, or a tie at the top, leaves the riding undecided between those tied.
-			const int32_t mark = best == 0 ? -1 : sharing > 1 ? -1 : 1;
-			for (int party = 0; party < numPlayers; ++party)
-				flags[party] = best == 0 ? -1 : totals[party] == best ? mark : 0;
+			flagRidingWinners(riding, decided + row, leaning + row);
 			continue;
 		}
 		std::fill(flags, flags + numPlayers, 0);
@@ -131,14 +120,41 @@ void Seats::setRidingWinners(const Percentages& firstVote) {
 	countSeats();
 }
 
+void Seats::flagRidingWinners(int riding, const int32_t* decided, const int32_t* leaning) {
+	int32_t* flags = ridingWinners.data() + static_cast<size_t>(riding) * numPlayers;
+	// Three short passes without a branch, each independent from party to party.
+	std::array<int64_t, kMaxParties> totals{};
+	int64_t best = 0;
+	for (int party = 0; party < numPlayers; ++party) {
+		totals[party] = static_cast<int64_t>(decided[party]) + leaning[party];
+		best = std::max(best, totals[party]);
+	}
+	int sharing = 0;
+	for (int party = 0; party < numPlayers; ++party)
+		sharing += totals[party] == best ? 1 : 0;
+	// Nobody above 0, or a tie at the top, leaves the riding undecided between those tied.
+	const int32_t mark = best == 0 ? -1 : sharing > 1 ? -1 : 1;
+	for (int party = 0; party < numPlayers; ++party)
+		flags[party] = best == 0 ? -1 : totals[party] == best ? mark : 0;
+}
+
+void Seats::setRidingWinnersRow(int riding, const int32_t* decided, const int32_t* leaning) {
+	if (isRidingWithin(riding, "error in Seats::setRidingWinnersRow")) flagRidingWinners(riding, decided, leaning);
+}
+
 void Seats::countSeats() {
 	std::fill(regionSeats.begin(), regionSeats.end(), 0);
 	std::fill(nationalSeats.begin(), nationalSeats.end(), 0);
+	// The regions' ridings follow each other, so each region's first riding is the one after the last.
+	int first = 0;
 	for (int region = 0; region < numRegions; ++region) {
 		int32_t* seats = regionSeats.data() + static_cast<size_t>(region) * numPlayers;
 		// Counted apart from the tables, which the counts could otherwise overlap.
 		std::array<int32_t, kMaxParties> won{};
-		for (int riding = getFirstRidingOfRegion(region); riding < ridingsEnd(region); ++riding) {
+		const int begin = first;
+		first += ridingsPerRegion[static_cast<size_t>(region)];
+		const int end = std::min(first, numRidings);
+		for (int riding = begin; riding < end; ++riding) {
 			const int32_t* flags = ridingWinners.data() + static_cast<size_t>(riding) * numPlayers;
 			for (int party = 0; party < numPlayers; ++party)
 				won[party] += flags[party] == 1 ? 1 : 0;
@@ -160,10 +176,12 @@ void Seats::setMode(int, const Percentages&) {
 void Seats::setBaselineFirstPastPost(const Percentages& firstVote) {
 	setMode(kFirstPastThePost, firstVote);
 	baselineRegionSeats = regionSeats;
-	for (int region = 0; region < numRegions; ++region)
-		baselineRegionUndecided[static_cast<size_t>(region)] = getUndecidedSeatsByRegion(region);
+	// The nation's undecided ridings are its regions', counted once.
+	baselineRegionUndecided = undecidedSeatsOfRegions();
 	baselineNationalSeats = nationalSeats;
-	baselineNationalUndecided = getUndecidedSeatsByNation();
+	baselineNationalUndecided = 0;
+	for (int32_t count : baselineRegionUndecided)
+		baselineNationalUndecided += count;
 }
 
 int Seats::getRegionTotalSeats(int region) const {
@@ -184,25 +202,44 @@ int Seats::getSeatsByNation(int party) const {
 
 bool Seats::isRidingUndecided(int riding) const {
 	if (!isRidingWithin(riding, "error in Seats::isRidingUndecided")) return false;
-	const int32_t* flags = ridingWinners.data() + static_cast<size_t>(riding) * numPlayers;
-	return std::find(flags, flags + numPlayers, -1) != flags + numPlayers;
+	return countUndecided(riding, riding + 1) == 1;
+}
+
+int Seats::countUndecided(int first, int end) const {
+	int undecided = 0;
+	for (int riding = first; riding < end; ++riding) {
+		const int32_t* flags = ridingWinners.data() + static_cast<size_t>(riding) * numPlayers;
+		// Every flag looked at, without a branch, rather than stopping at the first -1.
+		bool tied = false;
+		for (int party = 0; party < numPlayers; ++party)
+			tied |= flags[party] == -1;
+		undecided += tied ? 1 : 0;
+	}
+	return undecided;
 }
 
 int Seats::getUndecidedSeatsByRegion(int region) const {
 	if (!isRegionWithin(region, "error in Seats::getUndecidedSeatsByRegion")) return 0;
-	int undecided = 0;
-	// The end once: finding it walks the regions before this one, and the main window counts the
-	// whole nation's undecided ridings region by region on every redraw.
-	const int end = ridingsEnd(region);
-	for (int riding = getFirstRidingOfRegion(region); riding < end; ++riding)
-		if (isRidingUndecided(riding)) ++undecided;
+	return countUndecided(getFirstRidingOfRegion(region), ridingsEnd(region));
+}
+
+std::vector<int32_t> Seats::undecidedSeatsOfRegions() const {
+	std::vector<int32_t> undecided(static_cast<size_t>(numRegions));
+	// Each region's first riding is the one after the region before; the main window counts the
+	// whole nation's undecided ridings on every redraw.
+	int first = 0;
+	for (int region = 0; region < numRegions; ++region) {
+		const int begin = first;
+		first += ridingsPerRegion[static_cast<size_t>(region)];
+		undecided[static_cast<size_t>(region)] = countUndecided(begin, std::min(first, numRidings));
+	}
 	return undecided;
 }
 
 int Seats::getUndecidedSeatsByNation() const {
 	int undecided = 0;
-	for (int region = 0; region < numRegions; ++region)
-		undecided += getUndecidedSeatsByRegion(region);
+	for (int32_t count : undecidedSeatsOfRegions())
+		undecided += count;
 	return undecided;
 }
 

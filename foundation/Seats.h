@@ -35,6 +35,11 @@ public:
 
 	// Counting. firstVote must have this object's ridings and parties (else reported, nothing changes).
 	void setRidingWinners(const Percentages& firstVote);
+	// The same a riding at a time, for a step that has each riding's first-vote figures at hand
+	// (decided and leaning, one per party): flags one riding (reported when it is outside the table),
+	// and once every riding is flagged, countSeats counts them.
+	void setRidingWinnersRow(int riding, const int32_t* decided, const int32_t* leaning);
+	void countSeats();
 	// There is only one method: the mode becomes first past the post and the seats are recounted
 	// from the riding winners already set.
 	void setMode(int mode, const Percentages& firstVote);
@@ -75,13 +80,17 @@ public:
 	bool operator==(const Seats& other) const = default;
 
 private:
-	void countSeats();
+	// The faster form of one riding's flags.
+	void flagRidingWinners(int riding, const int32_t* decided, const int32_t* leaning);
 	bool hasMatchingSizes(const Percentages& firstVote, const char* caller) const;
 	bool isRegionWithin(int region, const char* caller) const;
 	bool isRidingWithin(int riding, const char* caller) const;
 	bool isPartyWithin(int party, const char* caller) const;
 	// The ridings of the region in nation-wide order, held within the riding table.
 	int ridingsEnd(int region) const;
+	// The undecided ridings among first..end-1, and those of every region.
+	int countUndecided(int first, int end) const;
+	std::vector<int32_t> undecidedSeatsOfRegions() const;
 
 	int seatsMode = kFirstPastThePost;
 	// Per riding and party: 1 won outright, -1 tied for first place, 0 otherwise.

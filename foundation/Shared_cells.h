@@ -29,6 +29,13 @@ public:
 		return *cells;
 	}
 
+	// The cells to write over, every one of them: a table shared with others is replaced by one of
+	// its own of the same size, without copying cells that are about to be written anyway.
+	std::vector<Cell>& overwrite() {
+		if (cells.use_count() > 1) cells = std::make_shared<std::vector<Cell>>(cells->size());
+		return *cells;
+	}
+
 	bool operator==(const SharedCells& other) const { return cells == other.cells || *cells == *other.cells; }
 
 private:

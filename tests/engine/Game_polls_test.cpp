@@ -4,6 +4,7 @@
 #include "campaign/Player.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Random.h"
 #include "tests/engine/Test_game.h"
@@ -303,6 +304,35 @@ TEST_F(PollFixture, AConverterTurnsThePollsOwnFiguresIntoFirstVotesThatDecideThe
 	EXPECT_EQ(poll.getProjectedSeats(0, 0), kRidings) << "the projection reads the poll's own figures";
 	EXPECT_EQ(game->getPollShare(0, 1, kRegions, false, false), 40);
 	EXPECT_EQ(game->getPollShare(0, 1, kRegions, false, true), 20);
+}
+
+// Party 0's supporters give its first vote a share so large, either way, that its figures pass an
+// int's bounds: every converted figure is cut to them alike in both forms.
+TEST_F(PollFixture, FirstVotesBeyondAnIntAreCutToItsBoundsBothWays) {
+	setup.primarySecondaryConversion = std::make_unique<LineList>(
+	    LineList{"@parties", "Party 0", "Party 1", "Party 3", "@end parties", "Party 0", "90000000000", "-90000000000",
+	             "0", "Party 1", "0", "100", "0", "Party 3", "0", "0", "100"});
+	auto game = build();
+	setCountrySupport(*game, {{400, 200, 100}, {0, 0, 0}});
+	game->startCampaign();
+	const PollData& latest = *game->getLatestPublicPoll();
+	std::vector<PollData> polls;
+	for (bool literal : {false, true}) {
+		const LiteralFormsScope forms(literal);
+		PollData& poll = polls.emplace_back(kParties, kRegions, kRegions * kRidings);
+		latest.copyTo(poll);
+		game->updatePollPercentages(poll, false);
+	}
+	EXPECT_TRUE(polls[0] == polls[1]);
+	// 40 x 900,000,000 for Party 0, 40 x -900,000,000 + 20 for Party 1, 10 for Party 3.
+	const int expected[] = {2147483647, -2147483647 - 1, 10};
+	for (const PollData& poll : polls)
+		for (int party = 0; party < kParties; ++party) {
+			EXPECT_EQ(poll.getPercentages1stVote()->getRidingDecided(kRidings + 2, party), expected[party]);
+			EXPECT_EQ(poll.getPercentages1stVote()->getRegionDecided(1, party), expected[party]);
+		}
+	EXPECT_EQ(polls[0].getSeats()->getSeatsByNation(0), kRegions * kRidings);
+	EXPECT_EQ(boxes.count(), 0u);
 }
 
 TEST_F(PollFixture, ThereIsNoLatestPollBeforeTheCampaignStarts) {

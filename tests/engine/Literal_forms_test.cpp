@@ -252,6 +252,42 @@ TEST(LiteralForms, APreferentialCountryPollsTheSameOnSeveralThreads) {
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
+// The first vote converted from a poll's riding figures under conversion shares so large that a
+// converted figure passes an int's bounds either way and so small that it never does (the
+// scenario's own are another test's): the same polls both ways.
+TEST(LiteralForms, PollsConvertTheSameBothWaysUnderSharesOfAnySize) {
+	TempDir dir;
+	const std::string folder = dir.file("country");
+	writeMaxScenario(folder, ScenarioSize{2, 6, 16});
+	const std::string conversionFile = folder + "/primary_secondary_conversion.kvx";
+	const LineList scenarioShares = loadTextFile(conversionFile);
+	const auto endOfParties = std::find(scenarioShares.begin(), scenarioShares.end(), "@end parties");
+	ASSERT_NE(endOfParties, scenarioShares.end());
+	// The first party's block follows the list: its name, then its sixteen shares.
+	const size_t firstShare = static_cast<size_t>(endOfParties - scenarioShares.begin()) + 2;
+	ASSERT_LT(firstShare + 16, scenarioShares.size());
+	const std::vector<std::vector<std::string>> sharesTable = {
+	    {"900000000", "-900000000", "0.001", "3000000", "-3000000", "70"},
+	    {"0.5", "-0.25", "0.125", "0", "1", "-1"},
+	};
+	for (const std::vector<std::string>& shares : sharesTable) {
+		LineList table = scenarioShares;
+		for (size_t i = 0; i < shares.size(); ++i)
+			table[firstShare + i] = shares[i];
+		ASSERT_TRUE(saveTextFileSafely(conversionFile, table));
+		ErrorBoxCapture boxes;
+		const LineList faster = playPreferentialCountry(false, folder, 7);
+		const LineList literal = playPreferentialCountry(true, folder, 7);
+		ASSERT_GT(faster.size(), 1000u);
+		ASSERT_EQ(faster.size(), literal.size());
+		for (size_t line = 0; line < faster.size(); ++line)
+			ASSERT_EQ(faster[line], literal[line])
+			    << "shares from " << shares[0] << ", first difference at line "
+			    << line;
+		EXPECT_EQ(boxes.count(), 0u);
+	}
+}
+
 // The count's transfers under the scenario's weights, under weights that leave nobody a weight (the
 // dropped share is lost), under a local weight too large for the whole-number form and under
 // negative weights.
