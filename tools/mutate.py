@@ -154,7 +154,10 @@ def test_programs():
 
 
 def programs_linking(programs, source_file):
-    """The test programs whose link takes in the object built from source_file."""
+    """The test programs whose link takes in the object built from source_file; for a header, from
+    the source file of the same name beside it, whose programs are the ones that use the header."""
+    if source_file.endswith(".h") and (ROOT / (source_file[:-2] + ".cpp")).exists():
+        source_file = source_file[:-2] + ".cpp"
     suffix = "/" + source_file + ".o"
     linked = []
     for program in programs:
