@@ -520,14 +520,18 @@ void Game::aiCreateCrusader(int party) {
 
 int Game::getMoneyPace(int party, float slack) const {
 	if (!isValidPlayer(party)) return -1;
-	const int period = getCampaignDaysBeforeAdBan();
-	if (period == 0) return 1;
-	const Player& player = *players[party];
-	const President& leader = player.getPresident();
-	const AdBox& ads = player.getAdBox();
+	const AdBox& ads = players[party]->getAdBox();
 	int64_t dailyCosts = 0;
 	for (int ad = 0; ad < ads.getNumAds(); ++ad)
 		dailyCosts += ads.getAdDailyCost(ad);
+	return getMoneyPaceWith(party, slack, dailyCosts);
+}
+
+int Game::getMoneyPaceWith(int party, float slack, int64_t dailyCosts) const {
+	if (!isValidPlayer(party)) return -1;
+	const int period = getCampaignDaysBeforeAdBan();
+	if (period == 0) return 1;
+	const President& leader = players[party]->getPresident();
 	const float startFunds = leader.getStartFunds() != 0 ? static_cast<float>(leader.getStartFunds()) : 1.0f;
 	const float spentShare = 1.0f - static_cast<float>(leader.getFunds() - dailyCosts) / startFunds;
 	const float timeShare = 1.0f - static_cast<float>(getDaysLeftBeforeAdBan()) / static_cast<float>(period);
@@ -571,6 +575,16 @@ void Game::aiPlaceAds(int party) {
 	for (int region = 0; region < numRegions; ++region)
 		weights[region] = getRegionWeight(region, party, kWeightMode);
 	const bool regionalPower = country->hasRegionalCenters();
+	// The money pace sums every ad's daily cost, and placing an ad in a region changes that ad's cost
+	// alone: the faster form keeps the sum and brings the one ad's part up to date after each region.
+	const bool literal = literalForms();
+	std::vector<int64_t> costs;
+	int64_t dailyCosts = 0;
+	if (!literal)
+		for (int ad = 0; ad < ads.getNumAds(); ++ad) {
+			costs.push_back(ads.getAdDailyCost(ad));
+			dailyCosts += costs.back();
+		}
 	for (int ad = 0; ad < ads.getNumAds(); ++ad) {
 		if (ads.isMakingAd() && ad == ads.getNumAdMaking()) continue;
 		if (ads.isAdHalted(ad)) {
@@ -581,9 +595,15 @@ void Game::aiPlaceAds(int party) {
 			const int power = regionalPower ? getAdTopicPower(ads.getAdFocus(ad), party, ads.getAdTarget(ad), region,
 			                                                  ads.getAdPower(ad), ads.getAdAttackPowerBonus(ad))
 			                                : 1;
-			const bool run = weights[region] > 0 && power > 0 && getMoneyPace(party, 0) != -1;
+			const bool run = weights[region] > 0 && power > 0 &&
+			                 (literal ? getMoneyPace(party, 0) : getMoneyPaceWith(party, 0, dailyCosts)) != -1;
 			const bool free = run && ads.getAdCreditsLeft(ads.getAdTypeName(ad)) != 0;
 			setAdRunningInMediaGroup(party, ad, region, run ? 1 : 0, free ? 1 : 0);
+			if (!literal) {
+				const int64_t cost = ads.getAdDailyCost(ad);
+				dailyCosts += cost - costs[static_cast<size_t>(ad)];
+				costs[static_cast<size_t>(ad)] = cost;
+			}
 		}
 	}
 }

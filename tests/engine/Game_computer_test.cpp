@@ -455,6 +455,72 @@ TEST_F(GameFixture, AComputerAdIsMadeAtHighQualityOnAThemeTopicAndPlacedWhereThe
 	EXPECT_EQ(ads.getNumAds(), 0) << "a halted ad is dropped";
 }
 
+// Placing an ad region by region adds to its daily cost, which the money pace counts as spent: with
+// money for the first region's media group and one unit less than that, the ad runs in that group
+// and nowhere after.
+TEST_F(GameFixture, AnAdIsPlacedOnlyWhileItsGrowingCostKeepsTheMoneyPace) {
+	for (bool literal : {false, true}) {
+		const LiteralFormsScope forms(literal);
+		setup = makeSetup(scenario);
+		auto game = established(build());
+		game->startCampaign();
+		Player& player = *game->getPlayer(kSure);
+		player.computer = 1;
+		AdBox& ads = player.getAdBox();
+		addAd(player, *game);
+		ads.finishAdProduction(0);
+		game->setToday(game->getStartDate() + 15);
+		int first = -1;
+		int weighted = 0;
+		for (int region = 0; region < kRegions; ++region)
+			if (game->getRegionWeight(region, kSure, 0) > 0) {
+				first = first < 0 ? region : first;
+				++weighted;
+			}
+		ASSERT_GE(first, 0);
+		// What running in the first group costs a day, priced by running the ad there for a moment.
+		std::vector<bool> group(kRegions, false);
+		const Country& country = game->getCountry();
+		for (const std::string& name : game->getMediaGroupRegions(country.getRegionName(first))) {
+			const int member = country.getRegionNumber(name, "test");
+			ASSERT_GE(member, 0) << name;
+			group[static_cast<size_t>(member)] = true;
+			ads.setAdRunningIn(0, member, 1);
+		}
+		const int cost = ads.getAdDailyCost(0);
+		for (int region = 0; region < kRegions; ++region)
+			ads.setAdRunningIn(0, region, 0);
+		ASSERT_GT(cost, 0);
+		ASSERT_GT(weighted, static_cast<int>(std::count(group.begin(), group.end(), true)))
+		    << "a weighted region outside the first group";
+		// Halfway through the campaign half the money may be gone.
+		President& leader = player.getPresident();
+		leader.setStartFunds(1000000);
+		leader.setFunds(500000 + cost - 1);
+		game->aiPlaceAds(kSure);
+		for (int region = 0; region < kRegions; ++region)
+			EXPECT_EQ(ads.isAdRunningIn(0, region), group[static_cast<size_t>(region)])
+			    << "region " << region << (literal ? ", literal forms" : "");
+		// With money for the ad in every weighted region but the last, the last is placed as well: the
+		// cost counted is the ad's cost so far, not the sum of what it cost after each region.
+		int last = -1;
+		for (int region = 0; region < kRegions; ++region)
+			if (game->getRegionWeight(region, kSure, 0) > 0) last = region;
+		ASSERT_EQ(game->getMediaGroupRegions(country.getRegionName(last)).size(), 1u) << "a group of its own";
+		for (int region = 0; region < kRegions; ++region)
+			ads.setAdRunningIn(0, region, region != last && game->getRegionWeight(region, kSure, 0) > 0 ? 1 : 0);
+		const int beforeLast = ads.getAdDailyCost(0);
+		for (int region = 0; region < kRegions; ++region)
+			ads.setAdRunningIn(0, region, 0);
+		ASSERT_GT(beforeLast, cost) << "a cost that grows region by region";
+		leader.setFunds(500000 + beforeLast);
+		game->aiPlaceAds(kSure);
+		for (int region = 0; region < kRegions; ++region)
+			EXPECT_EQ(ads.isAdRunningIn(0, region), game->getRegionWeight(region, kSure, 0) > 0)
+			    << "region " << region << " with money for all" << (literal ? ", literal forms" : "");
+	}
+}
+
 TEST_F(GameFixture, CrusadersAreStartedOnlyWhileTheyCanStillTour) {
 	auto game = established(build());
 	game->startCampaign();
