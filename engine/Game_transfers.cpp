@@ -321,8 +321,7 @@ bool transferCountedRiding(int32_t* shares, const CountLocalTerms& local, int ri
 		int64_t total = 0;
 		for (int i = 0; i < count; ++i) {
 			const int party = standing[i];
-			const int64_t held = std::clamp(terms[party] + localTerms[party], -kScoreLimit, kScoreLimit);
-			stageWeights[i] = held * held;
+			stageWeights[i] = riding_transfers::transferWeight(terms[party], localTerms[party]);
 			total += stageWeights[i];
 		}
 		// The dropped share is lost with nobody to receive it, and the count moves on.

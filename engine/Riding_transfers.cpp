@@ -62,8 +62,7 @@ void transferStages(Shares& values, const int* strengths, int numParties, int st
 		const int64_t* row = &terms[static_cast<size_t>(dropped) * kLanes];
 		int64_t total = 0;
 		for (int i = 0; i < count; ++i) {
-			const int64_t held = std::clamp(row[standing[i]] + local[i], -kScoreLimit, kScoreLimit);
-			stageWeights[i] = held * held;
+			stageWeights[i] = transferWeight(row[standing[i]], local[i]);
 			total += stageWeights[i];
 		}
 		if (total == 0) break;

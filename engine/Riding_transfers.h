@@ -5,6 +5,7 @@
 // A poll weekday runs this for every riding of every poll, so the ridings may also go through
 // several at a time in the processor's wide lanes; the shares come out the same either way.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,13 @@ constexpr int kLanes = 16;
 constexpr int64_t kScoreLimit = int64_t{1} << 29;
 
 using Shares = std::array<int, kLanes>;
+
+// A receiving party's transfer weight in whole numbers: its held pair terms with the dropped party
+// plus its local term, held within kScoreLimit, squared.
+inline int64_t transferWeight(int64_t pairTerms, int64_t local) {
+	const int64_t held = std::clamp(pairTerms + local, -kScoreLimit, kScoreLimit);
+	return held * held;
+}
 
 // For each dropped party, every receiving party's held pair terms, a row of kLanes each, so that a
 // stage reads one row. Receiving parties beyond the game's are 0.
