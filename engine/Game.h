@@ -684,8 +684,9 @@ private:
 	void addRoadHappenings(int party, bool successful);
 
 	// Targeting's daily charge and announcements of one party.
-	void chargeTargeting(int party);
+	void chargeTargeting(int party, int usedPoints);
 	void announceNewTargets(int party);
+	void announceNewTarget(int party, int region, int riding);
 
 	// A region valid for the tables: itself, or region 0 after one report naming the caller.
 	int regionOrFirst(int region, const char* caller) const;
