@@ -521,6 +521,64 @@ TEST_F(GameFixture, AnAdIsPlacedOnlyWhileItsGrowingCostKeepsTheMoneyPace) {
 	}
 }
 
+// An ad placed group by group, with money for exactly the cost it reaches before its last group is
+// placed, and one unit less: the cost counted after each group must be the ad's own, also where a
+// group names a region twice (counted once) and where the last region's group was placed before.
+TEST_F(GameFixture, AnAdPlacedAcrossMediaGroupsCountsEachRegionsCostOnce) {
+	struct Case {
+		LineList groups;
+		// Where the ad runs when its last group is placed, and where it ends up one unit short.
+		std::vector<int> beforeLast, whenShort;
+	};
+	const Case cases[] = {
+	    {{"@group", "North", "Region 0", "Region 1", "@end group"}, {0, 1}, {2}},
+	    {{"@group", "North", "Region 0", "Region 1", "Region 0", "@end group"}, {0, 1}, {2}},
+	    {{"@group", "Ends", "Region 2", "Region 0", "@end group"}, {0, 1, 2}, {1}},
+	};
+	for (const Case& c : cases)
+		for (bool literal : {false, true}) {
+			const LiteralFormsScope forms(literal);
+			setup = makeSetup(scenario);
+			setup.mediaLinkedRegions = c.groups;
+			auto game = established(build());
+			game->startCampaign();
+			Player& player = *game->getPlayer(kSure);
+			player.computer = 1;
+			AdBox& ads = player.getAdBox();
+			addAd(player, *game);
+			ads.finishAdProduction(0);
+			game->setToday(game->getStartDate() + 15);
+			for (int region = 0; region < kRegions; ++region)
+				ASSERT_GT(game->getRegionWeight(region, kSure, 0), 0) << region;
+			const auto costIn = [&ads](const std::vector<int>& regions) {
+				for (int region = 0; region < kRegions; ++region)
+					ads.setAdRunningIn(0, region, 0);
+				for (int region : regions)
+					ads.setAdRunningIn(0, region, 1);
+				const int cost = ads.getAdDailyCost(0);
+				for (int region = 0; region < kRegions; ++region)
+					ads.setAdRunningIn(0, region, 0);
+				return cost;
+			};
+			const int beforeLast = costIn(c.beforeLast);
+			const int everywhere = costIn({0, 1, 2});
+			const int whenShort = costIn(c.whenShort);
+			ASSERT_GT(everywhere, whenShort);
+			const std::string label = c.groups[2] + " " + c.groups[3] + (literal ? ", literal forms" : "");
+			// Halfway through the campaign half the money may be gone, and the cost counted so far.
+			President& leader = player.getPresident();
+			leader.setStartFunds(1000000);
+			leader.setFunds(500000 + beforeLast);
+			game->aiPlaceAds(kSure);
+			EXPECT_EQ(ads.getAdDailyCost(0), everywhere) << label;
+			for (int region = 0; region < kRegions; ++region)
+				ads.setAdRunningIn(0, region, 0);
+			leader.setFunds(500000 + beforeLast - 1);
+			game->aiPlaceAds(kSure);
+			EXPECT_EQ(ads.getAdDailyCost(0), whenShort) << label << ", one unit short";
+		}
+}
+
 TEST_F(GameFixture, CrusadersAreStartedOnlyWhileTheyCanStillTour) {
 	auto game = established(build());
 	game->startCampaign();
