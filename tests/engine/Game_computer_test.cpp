@@ -44,6 +44,19 @@ void addAd(Player& player, const Game& game) {
 	player.getAdBox().addAd(0, &game.getCountry().getRegionWeights(), 0, "Standard", 100, 0, 0, 2, 0, 1.0, 1, 0, 0,
 	                        7, 0, 0, 0);
 }
+
+// A started campaign halfway through (day 15) on which the sure party, played by the computer, has
+// an ad made and placed nowhere.
+std::unique_ptr<Game> halfwayWithAMadeAd(std::unique_ptr<Game> game) {
+	game = established(std::move(game));
+	game->startCampaign();
+	Player& player = *game->getPlayer(kSure);
+	player.computer = 1;
+	addAd(player, *game);
+	player.getAdBox().finishAdProduction(0);
+	game->setToday(game->getStartDate() + 15);
+	return game;
+}
 } // namespace
 
 TEST_F(GameFixture, OnlyComputerPartiesDecide) {
@@ -462,14 +475,9 @@ TEST_F(GameFixture, AnAdIsPlacedOnlyWhileItsGrowingCostKeepsTheMoneyPace) {
 	for (bool literal : {false, true}) {
 		const LiteralFormsScope forms(literal);
 		setup = makeSetup(scenario);
-		auto game = established(build());
-		game->startCampaign();
+		auto game = halfwayWithAMadeAd(build());
 		Player& player = *game->getPlayer(kSure);
-		player.computer = 1;
 		AdBox& ads = player.getAdBox();
-		addAd(player, *game);
-		ads.finishAdProduction(0);
-		game->setToday(game->getStartDate() + 15);
 		int first = -1;
 		int weighted = 0;
 		for (int region = 0; region < kRegions; ++region)
@@ -540,14 +548,9 @@ TEST_F(GameFixture, AnAdPlacedAcrossMediaGroupsCountsEachRegionsCostOnce) {
 			const LiteralFormsScope forms(literal);
 			setup = makeSetup(scenario);
 			setup.mediaLinkedRegions = c.groups;
-			auto game = established(build());
-			game->startCampaign();
+			auto game = halfwayWithAMadeAd(build());
 			Player& player = *game->getPlayer(kSure);
-			player.computer = 1;
 			AdBox& ads = player.getAdBox();
-			addAd(player, *game);
-			ads.finishAdProduction(0);
-			game->setToday(game->getStartDate() + 15);
 			for (int region = 0; region < kRegions; ++region)
 				ASSERT_GT(game->getRegionWeight(region, kSure, 0), 0) << region;
 			const auto costIn = [&ads](const std::vector<int>& regions) {

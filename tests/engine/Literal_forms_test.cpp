@@ -143,6 +143,19 @@ LineList countPreferentialCountry(bool literal, const std::string& folder) {
 	return seen;
 }
 
+// A week, a poll weekday in it, of a small generated country of sixteen parties, in the faster forms.
+std::unique_ptr<CampaignRunner> aWeekOfASmallCountry(const TempDir& dir, uint64_t seed) {
+	writeMaxScenario(dir.file("country"), ScenarioSize{4, 6, 16});
+	CampaignOptions options;
+	options.scenarioFolder = dir.file("country");
+	options.seed = seed;
+	options.dynamism = true;
+	auto runner = std::make_unique<CampaignRunner>(options);
+	for (int day = 0; day < 7; ++day)
+		runner->playDay();
+	return runner;
+}
+
 LineList playCampaign(bool literal, int days) {
 	LiteralFormsScope forms(literal);
 	seedRandom(20261212);
@@ -318,16 +331,9 @@ TEST(LiteralForms, APreferentialCountCountsTheSameBothWays) {
 // (the national row with no region kept scores nobody).
 TEST(LiteralForms, EveryPartysCompetitorScoreAtOnceIsTheScoreAlone) {
 	TempDir dir;
-	writeMaxScenario(dir.file("country"), ScenarioSize{4, 6, 16});
 	ErrorBoxCapture boxes;
-	CampaignOptions options;
-	options.scenarioFolder = dir.file("country");
-	options.seed = 5;
-	options.dynamism = true;
-	CampaignRunner runner(options);
-	Game& game = runner.game();
-	for (int day = 0; day < 7; ++day)
-		runner.playDay();
+	const std::unique_ptr<CampaignRunner> runner = aWeekOfASmallCountry(dir, 5);
+	Game& game = runner->game();
 	ASSERT_GE(game.getPollHistory().size(), 2u);
 	const int regions = game.getNumRegions();
 	std::vector<std::vector<int32_t>> masks(3, std::vector<int32_t>(static_cast<size_t>(regions), 0));
@@ -357,16 +363,9 @@ TEST(LiteralForms, EveryPartysCompetitorScoreAtOnceIsTheScoreAlone) {
 // highest-scoring rival for a coalition partner (whose score is cut).
 TEST(LiteralForms, RivalsDrawnFromScoresReadOnceAreTheRivalsDrawnEachTime) {
 	TempDir dir;
-	writeMaxScenario(dir.file("country"), ScenarioSize{4, 6, 16});
 	ErrorBoxCapture boxes;
-	CampaignOptions options;
-	options.scenarioFolder = dir.file("country");
-	options.seed = 9;
-	options.dynamism = true;
-	CampaignRunner runner(options);
-	Game& game = runner.game();
-	for (int day = 0; day < 7; ++day)
-		runner.playDay();
+	const std::unique_ptr<CampaignRunner> runner = aWeekOfASmallCountry(dir, 9);
+	Game& game = runner->game();
 	ASSERT_GE(game.getPollHistory().size(), 2u);
 	// Party 3's partner is the party it scores highest.
 	const std::vector<int32_t> everyRegion(static_cast<size_t>(game.getNumRegions()), 1);
