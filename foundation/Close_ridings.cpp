@@ -59,11 +59,15 @@ Counts countNarrow(const RidingRecord* records, int ridings, int numParties) {
 namespace {
 #define ZELK_WIDE __attribute__((target("avx512f,avx512dq")))
 
-// Tenths to whole percent, cut toward zero. Every int is exact in a double, and a quotient by ten
-// that is not whole lies at least a tenth from the next whole number, so the rounded quotient cuts
-// to the same whole number as the exact one.
-ZELK_WIDE inline __m256i wholePercent(__m256i tenths) {
-	return _mm512_cvttpd_epi32(_mm512_div_pd(_mm512_cvtepi32_pd(tenths), _mm512_set1_pd(10.0)));
+// Tenths to whole percent, cut toward zero, as the narrow form divides: the high half of the
+// product with 0x66666667 (2^34 / 10, rounded up) shifted by two more, plus one below zero.
+ZELK_WIDE inline __m512i wholePercent(__m512i tenths) {
+	const __m512i magic = _mm512_set1_epi32(0x66666667);
+	const __m512i evenProducts = _mm512_mul_epi32(tenths, magic);
+	const __m512i oddProducts = _mm512_mul_epi32(_mm512_srli_epi64(tenths, 32), magic);
+	// Each product's high half: the even lanes' moved down, the odd lanes' already in place.
+	const __m512i high = _mm512_mask_mov_epi32(_mm512_srli_epi64(evenProducts, 32), __mmask16{0xAAAA}, oddProducts);
+	return _mm512_sub_epi32(_mm512_srai_epi32(high, 2), _mm512_srai_epi32(tenths, 31));
 }
 } // namespace
 
@@ -80,9 +84,7 @@ ZELK_WIDE Counts countWide(const RidingRecord* records, int ridings, int numPart
 		const __m512i high = _mm512_loadu_si512(cells + kMaxParties);
 		const __m512i tenths = _mm512_add_epi32(_mm512_permutex2var_epi32(low, decidedCells, high),
 		                                        _mm512_permutex2var_epi32(low, leaningCells, high));
-		const __m512i whole = _mm512_inserti64x4(_mm512_castsi256_si512(wholePercent(_mm512_castsi512_si256(tenths))),
-		                                         wholePercent(_mm512_extracti64x4_epi64(tenths, 1)), 1);
-		const __m512i support = _mm512_mask_mov_epi32(belowAll, parties, whole);
+		const __m512i support = _mm512_mask_mov_epi32(belowAll, parties, wholePercent(tenths));
 		const int best = std::max(-1, _mm512_reduce_max_epi32(support));
 		const __mmask16 atBest = _mm512_cmpeq_epi32_mask(support, _mm512_set1_epi32(best));
 		const __mmask16 leader =

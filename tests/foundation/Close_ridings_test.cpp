@@ -47,7 +47,7 @@ TEST(CloseRidings, TheWideLanesCountAsTheNarrowForm) {
 	seedRandom(11);
 	std::vector<RidingRecord> records(97);
 	for (int trial = 0; trial < 200; ++trial) {
-		const int spread = std::array{8, 60, 1200, 1 << 28}[trial % 4];
+		const int spread = std::array{8, 60, 1200, 1 << 30}[trial % 4];
 		const int below = trial % 3 == 0 ? spread / 2 : 0;
 		for (RidingRecord& record : records)
 			for (int32_t& cell : record)
