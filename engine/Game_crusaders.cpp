@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -88,12 +89,16 @@ private:
 	// A riding's rolls are written into the list in whole runs at once.
 	static constexpr int kRun = 16;
 
+	// The riding's strength, with the bonus of its targeting when complete.
+	int strengthOf(int riding) const { return strengths[riding] + (targeting[riding] >= 1 ? 1 : 0); }
+
 	BlockRolls& block;
 	Electorate& electorate;
 	// The riding of each roll, in order.
 	const uint8_t* rolls;
 	size_t numRolls = 0;
-	std::array<int, HQ::kMaxSeats> strength;
+	const int32_t* strengths;
+	const std::array<int, HQ::kMaxSeats>& targeting;
 	std::array<uint64_t, HQ::kMaxSeats> wonBelow;
 	bool passCertain;
 	int step;
@@ -103,24 +108,26 @@ private:
 RegionRolls::RegionRolls(const PartyRolls& party, BlockRolls& block, Electorate& electorate, const int* soldiers,
                          const int32_t* strengths, const std::array<int, HQ::kMaxSeats>& targeting,
                          std::vector<uint8_t>& list)
-    : block(block), electorate(electorate) {
+    : block(block), electorate(electorate), strengths(strengths), targeting(targeting) {
 	const int ridings = electorate.getNumRidings();
 	for (int riding = 0; riding < ridings; ++riding)
 		numRolls += 1 + static_cast<size_t>(soldiers[riding]);
 	// A count past a run is written one by one.
 	if (list.size() < numRolls + kRun) list.resize(numRolls + kRun);
 	rolls = list.data();
-	size_t at = 0;
+	for (int riding = 0; riding < ridings; ++riding)
+		wonBelow[riding] = percentWonBelow(strengthOf(riding) * 10);
+	// The riding's number in every byte of half a run.
+	uint64_t run = 0;
+	static_assert(kRun == 2 * sizeof run);
+	uint8_t* at = list.data();
 	for (int riding = 0; riding < ridings; ++riding) {
-		strength[riding] = strengths[riding] + (targeting[riding] >= 1 ? 1 : 0);
-		wonBelow[riding] = percentWonBelow(strength[riding] * 10);
-		const int count = 1 + soldiers[riding];
-		uint8_t* run = list.data() + at;
-		for (int i = 0; i < kRun; ++i)
-			run[i] = static_cast<uint8_t>(riding);
-		for (int i = kRun; i < count; ++i)
-			run[i] = static_cast<uint8_t>(riding);
-		at += static_cast<size_t>(count);
+		std::memcpy(at, &run, sizeof run);
+		std::memcpy(at + sizeof run, &run, sizeof run);
+		for (int i = kRun; i < 1 + soldiers[riding]; ++i)
+			at[i] = static_cast<uint8_t>(riding);
+		at += 1 + soldiers[riding];
+		run += 0x0101010101010101ULL;
 	}
 	passCertain = percentWonBelow(party.power * 10) > 0xffffffffULL;
 	step = electorate.getVoterStep();
@@ -178,7 +185,7 @@ void RegionRolls::roll(RollAlone rollAlone) {
 				rollOn<false>(walk, records);
 			if (walk.roll >= numRolls) break;
 			draw_words::setPosition(random_detail::generator.output + walk.at);
-			rollAlone(rolls[walk.roll], strength[rolls[walk.roll]]);
+			rollAlone(rolls[walk.roll], strengthOf(rolls[walk.roll]));
 			place(walk);
 			++walk.roll;
 		}
