@@ -99,6 +99,11 @@ void BlockRolls::workOut(const uint64_t* blockWords, bool wide) {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #define ZELK_WIDE __attribute__((target("avx512f")))
 namespace {
+// The lanes below count, of sixteen.
+inline __mmask16 lanesBelow(int count) {
+	return static_cast<__mmask16>((1u << std::clamp(count, 0, 16)) - 1);
+}
+
 // The upper halves of the block's words from from on, sixteen of them; those past the block read 0.
 ZELK_WIDE inline __m512i upperHalves(const uint64_t* words, int from) {
 	auto present = [](int first) {
@@ -117,8 +122,6 @@ ZELK_WIDE inline __m512i upperHalves(const uint64_t* words, int from) {
 // threshold, as random() has it.
 ZELK_WIDE void BlockRolls::workOutWide() {
 	constexpr int kLanes = 16;
-	// The positions the lanes take in whole groups, the rest one by one.
-	constexpr int kInLanes = (kLastStart + 1) / kLanes * kLanes;
 	const __m512i one = _mm512_set1_epi32(1);
 	__m512i slotAimed = _mm512_setzero_si512();
 	__m512i cells = _mm512_setzero_si512();
@@ -140,7 +143,11 @@ ZELK_WIDE void BlockRolls::workOutWide() {
 	                                 _mm512_set1_epi32(3));
 	__mmask16 rejected = 0;
 	__m512i first = upperHalves(words, 0);
-	for (int at = 0; at < kInLanes; at += kLanes) {
+	for (int at = 0; at <= kLastStart; at += kLanes) {
+		// The last group's lanes past the last position write nothing, those past the block's end
+		// reject nothing.
+		const __mmask16 starts = lanesBelow(kLastStart + 1 - at);
+		const __mmask16 present = lanesBelow(kBlock - at);
 		const __m512i following = upperHalves(words, at + kLanes);
 		const __m512i pass = _mm512_alignr_epi32(following, first, 2);
 		const __m512i coin = _mm512_alignr_epi32(following, first, 3);
@@ -152,23 +159,22 @@ ZELK_WIDE void BlockRolls::workOutWide() {
 		}
 		const __mmask16 passes =
 		    passCertain ? static_cast<__mmask16>(0xffff) : _mm512_cmplt_epu32_mask(pass, passBound);
-		_mm512_store_si512(
-		    wonNext.data() + at,
+		_mm512_mask_store_epi32(
+		    wonNext.data() + at, starts,
 		    _mm512_mask_add_epi32(wonAt, passes, wonAt, _mm512_permutexvar_epi32(slot, slotAimed)));
-		_mm512_store_si512(passed.data() + at, _mm512_maskz_mov_epi32(passes, one));
+		_mm512_mask_store_epi32(passed.data() + at, starts, _mm512_maskz_mov_epi32(passes, one));
 		// A coin's word with its top bit set takes the voter from the undecided.
-		_mm512_store_si512(cell.data() + at,
-		                   _mm512_mask_mov_epi32(_mm512_permutexvar_epi32(slot, cells),
-		                                         _mm512_cmplt_epi32_mask(coin, _mm512_setzero_si512()),
-		                                         undecided));
-		rejected |= _mm512_cmplt_epu32_mask(_mm512_mullo_epi32(first, slotRange), slotThreshold) |
-		            _mm512_cmplt_epu32_mask(_mm512_mullo_epi32(first, percentRange), percentThreshold);
+		_mm512_mask_store_epi32(cell.data() + at, starts,
+		                        _mm512_mask_mov_epi32(_mm512_permutexvar_epi32(slot, cells),
+		                                              _mm512_cmplt_epi32_mask(coin, _mm512_setzero_si512()),
+		                                              undecided));
+		rejected |=
+		    _mm512_mask_cmplt_epu32_mask(present, _mm512_mullo_epi32(first, slotRange), slotThreshold) |
+		    _mm512_mask_cmplt_epu32_mask(present, _mm512_mullo_epi32(first, percentRange), percentThreshold);
 		wonAt = _mm512_add_epi32(wonAt, _mm512_set1_epi32(kLanes));
 		first = following;
 	}
-	workOutRange(words, kInLanes, kLastStart + 1, passWonBelow, aimedSlots, packed(slotCells), wonNext.data(),
-	             passed.data(), cell.data());
-	someRejected = rejected != 0 || anyRejected(words + kInLanes, kBlock - kInLanes);
+	someRejected = rejected != 0;
 }
 #undef ZELK_WIDE
 #pragma GCC diagnostic pop
