@@ -297,9 +297,28 @@ void Game::runFootSoldiers() {
 			const PartyRolls partyRolls{party, power, slotTargets, aimedSlots};
 			std::optional<BlockRolls> blockRolls;
 			if (fromWords) blockRolls.emplace(partyRolls);
+			// The candidate strengths of the region, looked up a region ahead so that the next region's
+			// tables are on their way from memory while this region's rolls are walked.
+			auto strengthsIn = [&](int region) {
+				return literal || region >= numRegions
+				           ? nullptr
+				           : country->getElectorate(region).getPartyColumns(partyName).strengths;
+			};
+			const int32_t* nextStrengths = strengthsIn(0);
 			for (int region = 0; region < numRegions; ++region) {
 				Electorate& electorate = country->getElectorate(region);
-				const int32_t* strengths = literal ? nullptr : electorate.getPartyColumns(partyName).strengths;
+				const int32_t* strengths = nextStrengths;
+				nextStrengths = strengthsIn(region + 1);
+				if (nextStrengths && region + 1 < HQ::kMaxRegions) {
+					const RegionInfo* nextInfo = player.getRegionInfo(region + 1);
+					const int* nextSoldiers = nextInfo ? nextInfo->getFootSoldierCounts() : nullptr;
+					const int nextRidings = country->getElectorate(region + 1).getNumRidings();
+					for (int riding = 0; riding < nextRidings; riding += 16) {
+						__builtin_prefetch(nextStrengths + riding);
+						__builtin_prefetch(hq.targeting[region + 1].data() + riding);
+						if (nextSoldiers) __builtin_prefetch(nextSoldiers + riding);
+					}
+				}
 				const RegionInfo* info = player.getRegionInfo(region);
 				// The boxes' counts as the region keeps them; a riding past them asks for its box,
 				// which reports it.
