@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 TEST(FootSoldiersBox, NewBoxAndRecruitsWithoutLimit) {
 	FootSoldiersBox box;
@@ -156,4 +159,40 @@ TEST(FootSoldiersBox, LoadedLevelsAreTheSavesWhetherOrNotTheyAreTheNewBoxs) {
 	EXPECT_EQ(own, fresh);
 	own.toggleCreateFootSoldier();
 	EXPECT_EQ(own.getCreationTarget(), 10);
+}
+
+// Rooms for the usual most soldiers come from blocks kept for them: rooms held at once never share a
+// soldier's place, also across blocks and once rooms given back are taken again, and a box whose
+// recruits outgrow its room keeps every recruit in order.
+TEST(FootSoldiersBox, RoomsHeldAtOnceNeverOverlap) {
+	std::vector<FootSoldier*> held;
+	for (int n = 0; n < 1200; ++n)
+		held.push_back(soldier_rooms::take());
+	for (size_t n = 0; n < held.size(); n += 3)
+		soldier_rooms::giveBack(held[n]);
+	for (size_t n = 0; n < held.size(); n += 3)
+		held[n] = soldier_rooms::take();
+	// Rooms of different blocks lie in different allocations: their places are compared as numbers.
+	std::vector<uintptr_t> places;
+	for (FootSoldier* room : held)
+		places.push_back(reinterpret_cast<uintptr_t>(room));
+	std::sort(places.begin(), places.end());
+	for (size_t n = 1; n < places.size(); ++n)
+		ASSERT_GE(places[n] - places[n - 1], soldier_rooms::kSoldiers * sizeof(FootSoldier)) << n;
+	for (FootSoldier* room : held)
+		soldier_rooms::giveBack(room);
+
+	FootSoldiersBox box;
+	std::vector<int> skills;
+	for (int n = 0; n < 25; ++n) {
+		skills.push_back(1 + n % 5);
+		box.addFootSoldier(FootSoldier(skills.back()));
+	}
+	const FootSoldiersBox copy = box;
+	EXPECT_EQ(copy, box);
+	LineList lines;
+	box.save(lines);
+	ASSERT_EQ(lines[0], "25");
+	for (size_t n = 0; n < skills.size(); ++n)
+		EXPECT_EQ(lines[1 + 6 * n], std::to_string(skills[n])) << n;
 }
