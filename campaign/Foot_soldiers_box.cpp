@@ -6,6 +6,10 @@
 #include <mutex>
 #include <new>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace {
 // No riding holds anywhere near this many; a larger count in a save is damage, not data.
 constexpr size_t kLargestSavedBox = 100000;
@@ -15,8 +19,10 @@ constexpr size_t kSoldierLines = 6;
 
 namespace soldier_rooms {
 namespace {
-// The rooms one block holds.
-constexpr size_t kRoomsPerBlock = 512;
+// A block is one large page of memory where the system gives them: the rooms lie far apart over many
+// blocks, and the processor would otherwise look up where each small page lies, one at a time.
+constexpr size_t kBlockBytes = size_t{2} << 20;
+constexpr size_t kRoomsPerBlock = kBlockBytes / (kSoldiers * sizeof(FootSoldier));
 
 struct Rooms {
 	// The rooms given back, kept apart from the rooms themselves: a list threaded through them would
@@ -32,7 +38,11 @@ FootSoldier* takeBlock() {
 	static std::mutex mutex;
 	// Kept for the whole run (and within reach, so that no checker takes them for lost).
 	static auto* const blocks = new std::vector<void*>;
-	void* block = ::operator new(kRoomsPerBlock * kSoldiers * sizeof(FootSoldier));
+	void* block = ::operator new(kBlockBytes, std::align_val_t{kBlockBytes});
+#ifdef __linux__
+	// Only advice: without large pages the block works as well, only slower.
+	madvise(block, kBlockBytes, MADV_HUGEPAGE);
+#endif
 	const std::lock_guard lock(mutex);
 	blocks->push_back(block);
 	return static_cast<FootSoldier*>(block);

@@ -469,8 +469,8 @@ void Game::recruitFootSoldiers() {
 	// Each box, and the list it adds to, is far from the last in memory: each is asked for a few
 	// recruits ahead, the box first and then, once it has come, its list, so that they arrive
 	// while the recruits before are seated.
-	constexpr size_t kBoxesAhead = 32;
-	constexpr size_t kListsAhead = 16;
+	constexpr size_t kBoxesAhead = 64;
+	constexpr size_t kListsAhead = 32;
 	for (size_t n = 0; n < recruits.size(); ++n) {
 		if (n + kBoxesAhead < recruits.size()) {
 			// A box may straddle two lines of memory.

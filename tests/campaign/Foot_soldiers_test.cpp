@@ -166,7 +166,8 @@ TEST(FootSoldiersBox, LoadedLevelsAreTheSavesWhetherOrNotTheyAreTheNewBoxs) {
 // recruits outgrow its room keeps every recruit in order.
 TEST(FootSoldiersBox, RoomsHeldAtOnceNeverOverlap) {
 	std::vector<FootSoldier*> held;
-	for (int n = 0; n < 1200; ++n)
+	// Far more rooms than one block holds.
+	for (int n = 0; n < 20000; ++n)
 		held.push_back(soldier_rooms::take());
 	for (size_t n = 0; n < held.size(); n += 3)
 		soldier_rooms::giveBack(held[n]);
