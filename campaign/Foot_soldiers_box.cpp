@@ -3,76 +3,12 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
-#include <mutex>
-#include <new>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 namespace {
 // No riding holds anywhere near this many; a larger count in a save is damage, not data.
 constexpr size_t kLargestSavedBox = 100000;
 // The lines one saved foot soldier takes.
 constexpr size_t kSoldierLines = 6;
 } // namespace
-
-namespace soldier_rooms {
-namespace {
-// A block is one large page of memory where the system gives them: the rooms lie far apart over many
-// blocks, and the processor would otherwise look up where each small page lies, one at a time.
-constexpr size_t kBlockBytes = size_t{2} << 20;
-constexpr size_t kRoomsPerBlock = kBlockBytes / (kSoldiers * sizeof(FootSoldier));
-
-struct Rooms {
-	// The rooms given back, kept apart from the rooms themselves: a list threaded through them would
-	// make taking each one wait for the memory of the last.
-	std::vector<FootSoldier*> given;
-	// What is left of the last block taken.
-	FootSoldier* unused = nullptr;
-	FootSoldier* end = nullptr;
-};
-thread_local Rooms rooms;
-
-FootSoldier* takeBlock() {
-	static std::mutex mutex;
-	// Kept for the whole run (and within reach, so that no checker takes them for lost).
-	static auto* const blocks = new std::vector<void*>;
-	void* block = ::operator new(kBlockBytes, std::align_val_t{kBlockBytes});
-#ifdef __linux__
-	// Only advice: without large pages the block works as well, only slower.
-	madvise(block, kBlockBytes, MADV_HUGEPAGE);
-#endif
-	const std::lock_guard lock(mutex);
-	blocks->push_back(block);
-	return static_cast<FootSoldier*>(block);
-}
-} // namespace
-
-FootSoldier* take() {
-	Rooms& here = rooms;
-	if (!here.given.empty()) {
-		FootSoldier* room = here.given.back();
-		here.given.pop_back();
-		return room;
-	}
-	if (here.unused == here.end) {
-		here.unused = takeBlock();
-		here.end = here.unused + kRoomsPerBlock * kSoldiers;
-	}
-	FootSoldier* room = here.unused;
-	here.unused += kSoldiers;
-	return room;
-}
-
-void giveBack(FootSoldier* room) {
-	// Without the memory to keep it, the room stays unused in its block.
-	try {
-		rooms.given.push_back(room);
-	} catch (const std::bad_alloc&) {
-	}
-}
-} // namespace soldier_rooms
 
 const Upgrade& FootSoldiersBox::newCreation() {
 	static const Upgrade creation{1, {}, {"10"}, {"0"}};

@@ -4,44 +4,11 @@
 
 #include "campaign/Foot_soldier.h"
 #include "campaign/Upgrade.h"
+#include "foundation/Large_pages.h"
 #include "foundation/Line_list.h"
 
-#include <cstddef>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
-
-// Room for the usual most soldiers of a box. A day's recruitment gives thousands of empty boxes far
-// apart their first recruit, and with it room for the usual most (see addFootSoldier): rooms of that
-// size are kept in blocks of many and handed out and taken back here, where the general allocator
-// would search its lists for each one. Taken blocks are never freed, so a room may be given back on
-// another thread than took it.
-namespace soldier_rooms {
-constexpr size_t kSoldiers = 10;
-FootSoldier* take();
-void giveBack(FootSoldier* room);
-
-// A box's allocator: rooms of kSoldiers from above, every other size from the general allocator.
-template <class T>
-struct Allocator {
-	using value_type = T;
-	Allocator() = default;
-	template <class U>
-	Allocator(const Allocator<U>&) {}
-	T* allocate(size_t n) {
-		if constexpr (std::is_same_v<T, FootSoldier>)
-			if (n == kSoldiers) return take();
-		return std::allocator<T>().allocate(n);
-	}
-	void deallocate(T* room, size_t n) {
-		if constexpr (std::is_same_v<T, FootSoldier>)
-			if (n == kSoldiers) return giveBack(room);
-		std::allocator<T>().deallocate(room, n);
-	}
-	friend bool operator==(const Allocator&, const Allocator&) { return true; }
-};
-} // namespace soldier_rooms
 
 class FootSoldiersBox {
 public:
@@ -118,8 +85,10 @@ private:
 	// The build every box starts with; its copies share its level lists.
 	static const Upgrade& newCreation();
 
-	static constexpr size_t kUsualMostSoldiers = soldier_rooms::kSoldiers;
-	std::vector<FootSoldier, soldier_rooms::Allocator<FootSoldier>> soldiers;
+	static constexpr size_t kUsualMostSoldiers = 10;
+	// The room for the usual most, which a day's recruitment gives thousands of boxes far apart, comes
+	// from large pages; the general allocator would also search its lists for each.
+	std::vector<FootSoldier, large_pages::Allocator<FootSoldier, kUsualMostSoldiers>> soldiers;
 	Upgrade creation = newCreation();
 	int morale = 0;
 	RegionCount regionCount;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -161,28 +160,9 @@ TEST(FootSoldiersBox, LoadedLevelsAreTheSavesWhetherOrNotTheyAreTheNewBoxs) {
 	EXPECT_EQ(own.getCreationTarget(), 10);
 }
 
-// Rooms for the usual most soldiers come from blocks kept for them: rooms held at once never share a
-// soldier's place, also across blocks and once rooms given back are taken again, and a box whose
-// recruits outgrow its room keeps every recruit in order.
-TEST(FootSoldiersBox, RoomsHeldAtOnceNeverOverlap) {
-	std::vector<FootSoldier*> held;
-	// Far more rooms than one block holds.
-	for (int n = 0; n < 20000; ++n)
-		held.push_back(soldier_rooms::take());
-	for (size_t n = 0; n < held.size(); n += 3)
-		soldier_rooms::giveBack(held[n]);
-	for (size_t n = 0; n < held.size(); n += 3)
-		held[n] = soldier_rooms::take();
-	// Rooms of different blocks lie in different allocations: their places are compared as numbers.
-	std::vector<uintptr_t> places;
-	for (FootSoldier* room : held)
-		places.push_back(reinterpret_cast<uintptr_t>(room));
-	std::sort(places.begin(), places.end());
-	for (size_t n = 1; n < places.size(); ++n)
-		ASSERT_GE(places[n] - places[n - 1], soldier_rooms::kSoldiers * sizeof(FootSoldier)) << n;
-	for (FootSoldier* room : held)
-		soldier_rooms::giveBack(room);
-
+// A box's recruits keep their order as they outgrow the room the recruitment gives (ten), and a copy
+// holds the same.
+TEST(FootSoldiersBox, RecruitsBeyondTheUsualRoomKeepTheirOrder) {
 	FootSoldiersBox box;
 	std::vector<int> skills;
 	for (int n = 0; n < 25; ++n) {
