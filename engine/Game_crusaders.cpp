@@ -2,6 +2,7 @@
 #include "engine/Recruit_rolls.h"
 
 #include "campaign/Player.h"
+#include "engine/Foot_soldier_rolls.h"
 #include "foundation/Country.h"
 #include "foundation/Literal_forms.h"
 #include "foundation/Money_scale.h"
@@ -12,6 +13,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -24,15 +27,8 @@ constexpr int kFootSoldierPower = 10;
 constexpr int kCrusaderElement = 2;
 enum CrusaderMode { FollowWeights = 1, FollowLeader = 2, FollowSecondCampaigner = 3 };
 
-// A party's foot-soldier rolls as RegionRolls works them out: the acting party, the power of its
-// moves (one pass), and for each theme slot the party the slot is aimed at, with a bit for each
-// slot aimed at another party.
-struct PartyRolls {
-	int party;
-	int power;
-	std::array<int, Theme::kNumSlots> slotTargets;
-	unsigned aimedSlots;
-};
+using foot_soldier_rolls::BlockRolls;
+using foot_soldier_rolls::PartyRolls;
 
 // percentChance(percent) drawn from a word alone is won exactly when the word's upper half lies
 // below this.
@@ -46,135 +42,155 @@ uint64_t percentWonBelow(int percent) {
 	return kPercentWonBelow[std::clamp(percent, 0, 100)];
 }
 
+// ifTrue when condition holds, else ifFalse, by a conditional move: the compiler makes a branch of
+// the walk's own choice, which the rolls' chances make a guess at random.
+inline uint32_t chosen(uint64_t value, uint64_t below, uint32_t ifTrue, uint32_t ifFalse) {
+#if defined(__x86_64__) && defined(__GNUC__)
+	asm("cmpq %[below], %[value]\n\tcmovbl %[ifTrue], %[ifFalse]"
+	    : [ifFalse] "+r"(ifFalse)
+	    : [value] "r"(value), [below] "rm"(below), [ifTrue] "rm"(ifTrue)
+	    : "cc");
+	return ifFalse;
+#else
+	return value < below ? ifTrue : ifFalse;
+#endif
+}
+
 // Every roll of one party in one region, as Game::runFootSoldiers rolls them: for each riding one
-// roll for each foot soldier and one more. A roll draws its theme slot and its chance, and when won
-// the chance of its one pass and, when that is won and the slot aims at another party, the coin that
-// chooses between the undecided and that party's leaning voters; each is worked out from its word,
-// with no branch. The rolls that cannot be (see above) are rolled through random().
+// roll for each foot soldier and one more, each looked up in the block's tables from its first word
+// but for its chance, which is the riding's. The rolls that cannot be worked out from their words
+// are rolled through random().
 class RegionRolls {
 public:
 	// The caller has checked that soldiers and the targeting row hold every riding, so that a
 	// riding's number also fits a byte. list is a buffer kept from region to region.
-	RegionRolls(const PartyRolls& party, Electorate& electorate, const int* soldiers, const int32_t* strengths,
-	            const std::array<int, HQ::kMaxSeats>& targeting, std::vector<uint8_t>& list);
+	RegionRolls(const PartyRolls& party, BlockRolls& block, Electorate& electorate, const int* soldiers,
+	            const int32_t* strengths, const std::array<int, HQ::kMaxSeats>& targeting,
+	            std::vector<uint8_t>& list);
 	// rollAlone(riding, strength) rolls one roll through random().
 	template <class RollAlone>
 	void roll(RollAlone rollAlone);
 
 private:
-	// Where the walk over the list stands: the next roll, whether any roll stepped, and the next word.
+	// Where the walk over the list stands: the next roll, whether any roll stepped, the position in
+	// the block of the roll's first word, and the last position a roll is worked out from.
 	struct Walk {
 		size_t roll;
 		unsigned stepped;
-		const uint64_t* word;
+		uint32_t at;
+		int last;
 	};
 	// The rolls from the walk's on, up to the end or the first that draws through random(). The loop
 	// calls nothing, so that what it carries from roll to roll stays in registers.
 	template <bool kPassCertain>
 	[[gnu::noinline]] void rollOn(Walk& walk, RidingRecord* records) const;
+	// The walk's position and last position from the generator's, once the tables follow its block.
+	void place(Walk& walk) const;
 
 	// A riding's rolls are written into the list in whole runs at once.
 	static constexpr int kRun = 16;
 
+	// The riding's strength, with the bonus of its targeting when complete.
+	int strengthOf(int riding) const { return strengths[riding] + (targeting[riding] >= 1 ? 1 : 0); }
+
+	BlockRolls& block;
 	Electorate& electorate;
 	// The riding of each roll, in order.
 	const uint8_t* rolls;
 	size_t numRolls = 0;
-	std::array<int, HQ::kMaxSeats> strength;
+	const int32_t* strengths;
+	const std::array<int, HQ::kMaxSeats>& targeting;
 	std::array<uint64_t, HQ::kMaxSeats> wonBelow;
-	uint64_t passWonBelow;
+	bool passCertain;
 	int step;
 	ptrdiff_t gaining;
-	// Whether a slot is aimed at another party, and how far from the undecided cell the cell lies that
-	// its coin may take the voter from (the leaning voters of that party; none for a slot aimed at
-	// the party itself).
-	std::array<unsigned, Theme::kNumSlots> aimed{};
-	std::array<ptrdiff_t, Theme::kNumSlots> offsets{};
 };
 
-RegionRolls::RegionRolls(const PartyRolls& party, Electorate& electorate, const int* soldiers,
+RegionRolls::RegionRolls(const PartyRolls& party, BlockRolls& block, Electorate& electorate, const int* soldiers,
                          const int32_t* strengths, const std::array<int, HQ::kMaxSeats>& targeting,
                          std::vector<uint8_t>& list)
-    : electorate(electorate) {
+    : block(block), electorate(electorate), strengths(strengths), targeting(targeting) {
 	const int ridings = electorate.getNumRidings();
 	for (int riding = 0; riding < ridings; ++riding)
 		numRolls += 1 + static_cast<size_t>(soldiers[riding]);
 	// A count past a run is written one by one.
 	if (list.size() < numRolls + kRun) list.resize(numRolls + kRun);
 	rolls = list.data();
-	size_t at = 0;
+	for (int riding = 0; riding < ridings; ++riding)
+		wonBelow[riding] = percentWonBelow(strengthOf(riding) * 10);
+	// The riding's number in every byte of half a run.
+	uint64_t run = 0;
+	static_assert(kRun == 2 * sizeof run);
+	uint8_t* at = list.data();
 	for (int riding = 0; riding < ridings; ++riding) {
-		strength[riding] = strengths[riding] + (targeting[riding] >= 1 ? 1 : 0);
-		wonBelow[riding] = percentWonBelow(strength[riding] * 10);
-		const int count = 1 + soldiers[riding];
-		uint8_t* run = list.data() + at;
-		for (int i = 0; i < kRun; ++i)
-			run[i] = static_cast<uint8_t>(riding);
-		for (int i = kRun; i < count; ++i)
-			run[i] = static_cast<uint8_t>(riding);
-		at += static_cast<size_t>(count);
+		std::memcpy(at, &run, sizeof run);
+		std::memcpy(at + sizeof run, &run, sizeof run);
+		for (int i = kRun; i < 1 + soldiers[riding]; ++i)
+			at[i] = static_cast<uint8_t>(riding);
+		at += 1 + soldiers[riding];
+		run += 0x0101010101010101ULL;
 	}
-	passWonBelow = percentWonBelow(party.power * 10);
+	passCertain = percentWonBelow(party.power * 10) > 0xffffffffULL;
 	step = electorate.getVoterStep();
 	gaining = riding_record::leaning(party.party);
-	for (int slot = 0; slot < Theme::kNumSlots; ++slot) {
-		aimed[slot] = party.aimedSlots >> slot & 1u;
-		if (aimed[slot] != 0)
-			offsets[slot] = riding_record::leaning(party.slotTargets[slot]) - riding_record::kUndecided;
-	}
 }
 
-// Each outcome is a 0 or 1 in a whole number and each choice is made with a mask or by a slot's
-// entry in a table: the compiler would make a branch of a condition.
+// Each outcome is a 0 or 1 in a whole number and each choice is made with a mask or a conditional
+// move: the compiler would make a branch of a condition.
 template <bool kPassCertain>
 void RegionRolls::rollOn(Walk& walk, RidingRecord* records) const {
 	size_t n = walk.roll;
 	unsigned stepped = walk.stepped;
-	const uint64_t* word = walk.word;
-	// The last word from which a roll has the four words it may take before the block ends.
-	const uint64_t* const last = draw_words::blockEnd() - 4;
+	uint32_t at = walk.at;
+	const int last = walk.last;
+	const uint64_t* const words = random_detail::generator.output;
+	const uint32_t* const wonNext = block.wonNext.data();
+	const uint32_t* const passed = block.passed.data();
+	const uint32_t* const cell = block.cell.data();
 	for (; n < numRolls; ++n) {
+		if (static_cast<int>(at) > last) break;
 		const int riding = rolls[n];
-		// The slot, the chance, the pass and the coin, of which a roll takes the first two, three or
-		// four.
-		if (word > last || !isDrawnFromWordAlone(word[0], Theme::kNumSlots) || !isDrawnFromWordAlone(word[1], 100) ||
-		    !isDrawnFromWordAlone(word[2], 100))
-			break;
-		// The slot as random(kNumSlots) makes it from a word alone.
-		const unsigned slot = static_cast<unsigned>(((word[0] >> 32) * Theme::kNumSlots) >> 32);
-		const unsigned won = static_cast<unsigned>((word[1] >> 32) < wonBelow[riding]);
-		const unsigned passed = kPassCertain ? 1u : static_cast<unsigned>((word[2] >> 32) < passWonBelow);
-		const unsigned stepping = won & passed;
-		// random(2) gives 1 on the word's top bit, which takes the voter from the undecided.
-		const ptrdiff_t offset = offsets[slot] & -static_cast<ptrdiff_t>(~word[3] >> 63);
+		// The chance as random(100) draws it from the roll's second word.
+		const uint64_t drawn = words[at + 1] >> 32;
+		const unsigned won = drawn < wonBelow[riding] ? 1u : 0u;
+		const unsigned stepping = kPassCertain ? won : won & passed[at];
 		int32_t* record = records[riding].data();
-		int32_t& from = record[riding_record::kUndecided + offset];
+		int32_t& from = record[cell[at]];
 		const int moved = std::min(std::max(static_cast<int>(from), 0), step & -static_cast<int>(stepping));
 		from -= moved;
 		record[gaining] += moved;
 		stepped |= stepping;
-		word += 2 + won + (stepping & aimed[slot]);
+		at = chosen(drawn, wonBelow[riding], wonNext[at], at + 2);
 	}
-	walk = {n, stepped, word};
+	walk.roll = n;
+	walk.stepped = stepped;
+	walk.at = at;
+}
+
+void RegionRolls::place(Walk& walk) const {
+	block.follow();
+	walk.at = static_cast<uint32_t>(draw_words::position() - random_detail::generator.output);
+	walk.last = block.lastFromWords(static_cast<int>(walk.at));
 }
 
 template <class RollAlone>
 void RegionRolls::roll(RollAlone rollAlone) {
 	electorate.stepRidings([&](RidingRecord* records) {
-		Walk walk{0, 0, draw_words::position()};
+		Walk walk{0, 0, 0, 0};
+		place(walk);
 		for (;;) {
 			// A move of full power wins its one pass whatever the word.
-			if (passWonBelow > 0xffffffffULL)
+			if (passCertain)
 				rollOn<true>(walk, records);
 			else
 				rollOn<false>(walk, records);
 			if (walk.roll >= numRolls) break;
-			draw_words::setPosition(walk.word);
-			rollAlone(rolls[walk.roll], strength[rolls[walk.roll]]);
-			walk.word = draw_words::position();
+			draw_words::setPosition(random_detail::generator.output + walk.at);
+			rollAlone(rolls[walk.roll], strengthOf(rolls[walk.roll]));
+			place(walk);
 			++walk.roll;
 		}
-		draw_words::setPosition(walk.word);
+		draw_words::setPosition(random_detail::generator.output + walk.at);
 		return walk.stepped != 0;
 	});
 }
@@ -289,9 +305,31 @@ void Game::runFootSoldiers() {
 				slotTargets[slot] = aim(topic);
 				if (slotTargets[slot] != party) aimedSlots |= 1u << slot;
 			}
+			const PartyRolls partyRolls{party, power, slotTargets, aimedSlots};
+			std::optional<BlockRolls> blockRolls;
+			if (fromWords) blockRolls.emplace(partyRolls);
+			// The candidate strengths of the region, looked up a region ahead so that the next region's
+			// tables are on their way from memory while this region's rolls are walked.
+			auto strengthsIn = [&](int region) {
+				return literal || region >= numRegions
+				           ? nullptr
+				           : country->getElectorate(region).getPartyColumns(partyName).strengths;
+			};
+			const int32_t* nextStrengths = strengthsIn(0);
 			for (int region = 0; region < numRegions; ++region) {
 				Electorate& electorate = country->getElectorate(region);
-				const int32_t* strengths = literal ? nullptr : electorate.getPartyColumns(partyName).strengths;
+				const int32_t* strengths = nextStrengths;
+				nextStrengths = strengthsIn(region + 1);
+				if (nextStrengths && region + 1 < HQ::kMaxRegions) {
+					const RegionInfo* nextInfo = player.getRegionInfo(region + 1);
+					const int* nextSoldiers = nextInfo ? nextInfo->getFootSoldierCounts() : nullptr;
+					const int nextRidings = country->getElectorate(region + 1).getNumRidings();
+					for (int riding = 0; riding < nextRidings; riding += 16) {
+						__builtin_prefetch(nextStrengths + riding);
+						__builtin_prefetch(hq.targeting[region + 1].data() + riding);
+						if (nextSoldiers) __builtin_prefetch(nextSoldiers + riding);
+					}
+				}
 				const RegionInfo* info = player.getRegionInfo(region);
 				// The boxes' counts as the region keeps them; a riding past them asks for its box,
 				// which reports it.
@@ -299,8 +337,8 @@ void Game::runFootSoldiers() {
 				const int counted = soldiers ? info->getSeatCount() : 0;
 				const int ridings = electorate.getNumRidings();
 				if (fromWords && counted >= ridings && region < HQ::kMaxRegions && ridings <= HQ::kMaxSeats) {
-					RegionRolls(PartyRolls{party, power, slotTargets, aimedSlots}, electorate, soldiers, strengths,
-					            hq.targeting[region], rollRidings)
+					RegionRolls(partyRolls, *blockRolls, electorate, soldiers, strengths, hq.targeting[region],
+					            rollRidings)
 					    .roll([&](int riding, int strength) { rollOnce(electorate, region, riding, strength); });
 					continue;
 				}

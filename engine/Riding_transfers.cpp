@@ -1,5 +1,7 @@
 #include "engine/Riding_transfers.h"
 
+#include "platform/core/Processors.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -235,8 +237,7 @@ ZELK_WIDE void transferRidingsWide(Shares* values, const Shares* strengths, size
 
 bool hasWideLanes() {
 #ifdef ZELK_WIDE_TRANSFERS
-	static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
-	return wide;
+	return hasWideVectorLanes();
 #else
 	return false;
 #endif

@@ -1,6 +1,7 @@
 #include "foundation/Electorate.h"
 
 #include "campaign/President.h"
+#include "foundation/Close_ridings.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Literal_forms.h"
 #include "foundation/Party_name_lookup.h"
@@ -845,33 +846,8 @@ int Electorate::countCloseRidings(int party, int numParties) const {
 	return count;
 }
 
-// Every party's best rival in a riding is the riding's leader, or the runner-up for the leader
-// itself; both start from -1 as the single count does. Each step runs over all sixteen slots, those
-// past the parties counted holding a support below every other and counting nothing, so that each
-// is one pass of whole-row operations without a branch on the figures.
 void Electorate::countAllCloseRidings(int numParties) const {
-	closeRidings.fill(0);
-	constexpr int kBelowAll = INT_MIN / 2;
-	for (int riding = 0; riding < numRidings; ++riding) {
-		const RidingRecord& record = records[riding];
-		std::array<int, kMaxParties> support{};
-		int best = -1;
-		for (int party = 0; party < kMaxParties; ++party) {
-			support[party] = party < numParties ? (record[decided(party)] + record[leaning(party)]) / 10 : kBelowAll;
-			best = std::max(best, support[party]);
-		}
-		// The first party at the best support leads, when that support is above -1.
-		int leader = kMaxParties;
-		for (int party = 0; party < kMaxParties; ++party)
-			leader = std::min(leader, support[party] == best ? party : kMaxParties);
-		if (best == -1 || leader == kMaxParties) leader = -1;
-		int runnerUp = -1;
-		for (int party = 0; party < kMaxParties; ++party)
-			runnerUp = std::max(runnerUp, party == leader ? kBelowAll : support[party]);
-		for (int party = 0; party < kMaxParties; ++party)
-			closeRidings[party] +=
-			    party < numParties && std::abs((party == leader ? runnerUp : best) - support[party]) < 5 ? 1 : 0;
-	}
+	closeRidings = close_ridings::count(records.data(), numRidings, numParties);
 	closeRidingsParties = numParties;
 }
 

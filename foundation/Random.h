@@ -15,19 +15,29 @@ namespace random_detail {
 // can vectorise) and a draw is then one load.
 struct Generator {
 	static constexpr int kSize = 312;
-	uint64_t state[kSize] = {};
-	uint64_t output[kSize] = {};
+	alignas(64) uint64_t state[kSize] = {};
+	alignas(64) uint64_t output[kSize] = {};
 	int next = kSize;
 	bool seeded = false;
+	// The blocks refilled so far, by which a loop that works draws out from a block's words tells
+	// whether what it worked out still holds.
+	uint64_t blocks = 0;
 
 	void seed(uint64_t value);
 	void refill();
+	// The next block from the state, in the processor's wide lanes where it has them or in the
+	// narrow loops (the same words).
+	void twist(bool wide);
 	uint64_t operator()() {
 		if (next == kSize) refill();
 		return output[next++];
 	}
 };
 extern constinit Generator generator;
+
+// Whether this processor has the wide lanes (AVX-512) in which the generator twists its blocks and
+// the loops that work draws out from its words run.
+bool hasWideLanes();
 } // namespace random_detail
 
 // A uniform integer in 0..n-1; random(0) (or less) is 0 and draws nothing.

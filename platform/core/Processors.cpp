@@ -16,3 +16,12 @@ int usableProcessors() {
 	const int machine = static_cast<int>(std::thread::hardware_concurrency());
 	return machine < 1 ? 1 : machine;
 }
+
+bool hasWideVectorLanes() {
+#if defined(__x86_64__) && defined(__GNUC__)
+	static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+	return wide;
+#else
+	return false;
+#endif
+}

@@ -4,3 +4,7 @@
 // The processors the system lets this process use (its affinity, as `taskset` or a container sets
 // it), at least 1; the machine's count where the affinity cannot be read.
 int usableProcessors();
+
+// Whether this processor has the wide vector lanes (AVX-512 with its double-word and quad-word
+// forms) that the engine's lane-per-party loops are written for; they keep a narrow form beside.
+bool hasWideVectorLanes();

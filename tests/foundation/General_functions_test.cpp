@@ -16,6 +16,8 @@
 #include <climits>
 #include <clocale>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <random>
 
 TEST(LineLists, CleaningAndKeywordLookup) {
@@ -312,6 +314,51 @@ TEST(Random, DrawsFollowTheRejectionRuleOfTheGenerator) {
 		// About one draw in four falls below the threshold there.
 		if (range == (1 << 30) + 12345) {
 			EXPECT_GT(rejected, 1000);
+		}
+	}
+}
+
+// The generator's blocks, twisted in the wide lanes or in the narrow loops, are the standard 64-bit
+// Mersenne Twister's: the standard gives its 10000th number from the default seed 5489. The two
+// twists give the same state and words block after block, from seeds of every kind, and from a state
+// whose words have their top or low bits set everywhere, which the twist's choices turn on.
+TEST(Random, BothTwistsGiveTheStandardGeneratorsWords) {
+	using random_detail::Generator;
+	for (bool wide : {false, true}) {
+		if (wide && !random_detail::hasWideLanes()) continue;
+		auto generator = std::make_unique<Generator>();
+		generator->seed(5489);
+		uint64_t word = 0;
+		for (int draw = 0; draw < 10000; ++draw) {
+			if (generator->next == Generator::kSize) {
+				generator->twist(wide);
+				generator->next = 0;
+			}
+			word = generator->output[generator->next++];
+		}
+		EXPECT_EQ(word, 9981545732273789042ULL) << (wide ? "wide" : "narrow");
+	}
+	if (!random_detail::hasWideLanes()) GTEST_SKIP() << "this processor has no wide lanes";
+	std::vector<std::function<void(Generator&, int)>> starts;
+	for (uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{20261213}, ~uint64_t{0}})
+		starts.push_back([seed](Generator& generator, int) { generator.seed(seed); });
+	for (uint64_t fill : {~uint64_t{0}, uint64_t{1}, uint64_t{1} << 63, uint64_t{0x8000000000000001}})
+		starts.push_back([fill](Generator& generator, int) {
+			for (uint64_t& word : generator.state)
+				word = fill;
+		});
+	for (size_t start = 0; start < starts.size(); ++start) {
+		auto narrow = std::make_unique<Generator>();
+		auto wide = std::make_unique<Generator>();
+		starts[start](*narrow, 0);
+		starts[start](*wide, 0);
+		for (int block = 0; block < 40; ++block) {
+			narrow->twist(false);
+			wide->twist(true);
+			ASSERT_TRUE(std::equal(std::begin(narrow->state), std::end(narrow->state), std::begin(wide->state)))
+			    << start << ", block " << block;
+			ASSERT_TRUE(std::equal(std::begin(narrow->output), std::end(narrow->output), std::begin(wide->output)))
+			    << start << ", block " << block;
 		}
 	}
 }

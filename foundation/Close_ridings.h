@@ -1,0 +1,22 @@
+#pragma once
+// How many ridings of a region each party finds close: those where its support and its best rival's,
+// each in whole percent (tenths divided by ten), lie less than 5 apart. A party's best rival is the
+// riding's leader, or the runner-up for the leader itself; with no rival the rival's support is -1.
+// The computer parties weigh every region by these counts, so every party is counted in one pass,
+// and, where the processor has them, in its wide lanes: one lane a party.
+
+#include "foundation/Electorate.h"
+
+#include <array>
+
+namespace close_ridings {
+using Counts = std::array<int, riding_record::kMaxParties>;
+
+// The counts of the first numParties party slots over ridings records; the other slots count 0.
+Counts count(const RidingRecord* records, int ridings, int numParties);
+
+// The same, one party slot at a time and in the wide lanes where this processor has them; count
+// chooses between them.
+Counts countNarrow(const RidingRecord* records, int ridings, int numParties);
+Counts countWide(const RidingRecord* records, int ridings, int numParties);
+} // namespace close_ridings
