@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class HQ {
 public:
@@ -53,6 +54,9 @@ public:
 	// and the call falls back (no change, false or 0).
 	void toggleTargeting(int region, int riding);
 	void toggleFootSoldierHelp(int region, int riding);
+	// Toggles the help of each of the region's first ridings (ranks: one a riding, at most kMaxSeats)
+	// that differs from whether its rank is below the limit, in one pass over the row.
+	void matchFootSoldierHelpToRanks(int region, const int* ranks, int ridings, int limit);
 	bool isTargeting(int region, int riding) const {
 		return isRidingInTables(region, riding, "isTargeting") && targeting[region][riding] != 0;
 	}
@@ -72,6 +76,13 @@ public:
 	// The daily targeting step, in this order.
 	void advanceTargeting();
 	void storeTargetingState();
+	// The same step for a funded party in one pass over the tables: returns the points used before
+	// it (getUsedTargetingPoints), advances and stores the state, and lists the ridings that have
+	// just become targeted (region * kMaxSeats + riding, in table order). Only ridings in use are
+	// listed, so a caller announcing over other ranges checks hasRidingsInUse first.
+	int advanceAndStoreTargeting(std::vector<int>& newlyTargeted);
+	// Whether the ridings in use are the first regions of ridingsIn, riding for riding.
+	bool hasRidingsInUse(int regions, const int* ridingsIn) const;
 
 	void clearTargeting();
 	void clearFootSoldierHelp();

@@ -240,26 +240,20 @@ int Player::getCoalitionNews(int other) const {
 
 // Competitor choice.
 
-int Player::getCompetitor(int region, int numParties, const int32_t* regionMask, bool weighted) const {
+template <class ScoreOf>
+int Player::chooseCompetitor(int numParties, bool weighted, ScoreOf&& scoreOf) const {
 	if (numParties <= 1) {
 		showErrorBox("error in Player::getCompetitor", "error");
 		return -1;
 	}
 	numParties = sizeWithinCapacity(numParties, kMaxParties, "party count", "error in Player::getCompetitor");
-	// The literal form ranks every masked region again for each party; a region outside the poll
-	// keeps it too, so its fault is reported as often as before.
-	const bool eachPartyAlone =
-	    literalForms() || region < 0 || region > ownPoll->getNumRegions();
-	const std::array<int, kMaxParties> allScores =
-	    eachPartyAlone ? std::array<int, kMaxParties>{} : ownPoll->getCompetitorScores(region, regionMask);
 	LineList scores;
 	int best = -1;
 	int bestScore = 0;
 	for (int party = 0; party < numParties; ++party) {
 		int score = 0;
 		if (party != index) {
-			score = eachPartyAlone ? ownPoll->getCompetitorScore(region, regionMask, party)
-			                       : allScores[static_cast<size_t>(party)];
+			score = scoreOf(party);
 			if (isCoalitionPartner(party)) score -= 75;
 			score = std::max(score, 0);
 		}
@@ -275,6 +269,25 @@ int Player::getCompetitor(int region, int numParties, const int32_t* regionMask,
 		if (chosen == index) chosen = (chosen + 1) % numParties;
 	}
 	return chosen;
+}
+
+int Player::getCompetitor(int region, int numParties, const int32_t* regionMask, bool weighted) const {
+	if (readsCompetitorScoresAtOnce(region))
+		return getCompetitorFromScores(ownPoll->getCompetitorScores(region, regionMask), numParties, weighted);
+	return chooseCompetitor(numParties, weighted,
+	                        [&](int party) { return ownPoll->getCompetitorScore(region, regionMask, party); });
+}
+
+// The literal form ranks every masked region again for each party; a region outside the poll keeps
+// it too, so its fault is reported as often as before.
+bool Player::readsCompetitorScoresAtOnce(int region) const {
+	return !literalForms() && region >= 0 && region <= ownPoll->getNumRegions();
+}
+
+int Player::getCompetitorFromScores(const std::array<int, kMaxParties>& allScores, int numParties,
+                                    bool weighted) const {
+	return chooseCompetitor(numParties, weighted,
+	                        [&allScores](int party) { return allScores[static_cast<size_t>(party)]; });
 }
 
 // Initial immediate ad credits.

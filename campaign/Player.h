@@ -151,6 +151,11 @@ public:
 	// for the whole country, scored over the regions the mask marks), drawn by score when weighted.
 	// -1 after a report when there is no other party.
 	int getCompetitor(int region, int numParties, const int32_t* regionMask, bool weighted) const;
+	// The same choice from every party's score as the own poll's getCompetitorScores gives it, for a
+	// caller that asks several times while the poll and the mask stay as they are.
+	int getCompetitorFromScores(const std::array<int, kMaxParties>& allScores, int numParties, bool weighted) const;
+	// Whether getCompetitor reads the region's scores all at once, so that the form above stands for it.
+	bool readsCompetitorScoresAtOnce(int region) const;
 
 	// One line per use of one of the party's initial immediate ad credits, the ad type's name.
 	void changeInitialImmediateAdCreditUses(const std::string& adTypeName, bool add);
@@ -221,6 +226,10 @@ public:
 	std::string regionalBase;
 
 private:
+	// The competitor by each party's score (scoreOf(party), asked in party order for every party but
+	// this one), after the coalition penalty.
+	template <class ScoreOf>
+	int chooseCompetitor(int numParties, bool weighted, ScoreOf&& scoreOf) const;
 	// A party index inside the per-party tables; otherwise a report naming the operation.
 	static bool isPartyWithinTables(int other, const char* operation);
 	// Region records and the per-party tables checked against the country being loaded.

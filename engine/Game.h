@@ -276,6 +276,10 @@ public:
 	int pickRegionByWeights(const std::vector<int>& weights);
 	int getCompetitorOf(int region, int party, bool weighted) const;
 	int getMainRival(int region, int party) const;
+	// getMainRival(numRegions, party) for a caller drawing it several times while the polls stand
+	// still: every party's score is read at the first draw into scores and drawn from after.
+	using CompetitorScores = std::optional<std::array<int, kMaxPlayers>>;
+	int drawNationalRival(int party, CompetitorScores& scores) const;
 
 	// Advertising: an ad's power in a region (never below 0), switching an ad on or off in every
 	// region of a region's media group (on only where it has turns left), how many more ads of a
@@ -684,8 +688,9 @@ private:
 	void addRoadHappenings(int party, bool successful);
 
 	// Targeting's daily charge and announcements of one party.
-	void chargeTargeting(int party);
+	void chargeTargeting(int party, int usedPoints);
 	void announceNewTargets(int party);
+	void announceNewTarget(int party, int region, int riding);
 
 	// A region valid for the tables: itself, or region 0 after one report naming the caller.
 	int regionOrFirst(int region, const char* caller) const;

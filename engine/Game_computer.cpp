@@ -170,6 +170,7 @@ void Game::aiSpin(int party) {
 	const int stories = std::min(box.getNumStories(), Player::kNumSpinStories);
 	if (stories <= 0) return;
 	int chosen = 0, chosenScore = -1;
+	CompetitorScores rivalScores;
 	for (int story = 0; story < stories; ++story) {
 		int score = 0;
 		const int subject = box.getWhoAbout(story);
@@ -180,7 +181,7 @@ void Game::aiSpin(int party) {
 			if (!spared) {
 				if (!other)
 					score += 1;
-				else if (getMainRival(numRegions, party) == subject || percentChance(50 - relations))
+				else if (drawNationalRival(party, rivalScores) == subject || percentChance(50 - relations))
 					score += 1;
 				if (score > 0 && (box.getProfile(story) > 3 || percentChance(box.getProfile(story) * 25))) score += 1;
 				if (!other && box.getStoryType(story) == NewsStory::ScandalStory) score += 1;
@@ -314,8 +315,14 @@ void Game::aiFootSoldierHelp(int party) {
 	if (!isValidPlayer(party)) return;
 	HQ& hq = players[party]->getHQ();
 	const SeatRanks::Table& ranks = getSeatRanks(party);
+	const bool literal = literalForms();
 	for (int region = 0; region < numRegions; ++region) {
 		const int ridings = std::min(country->getElectorate(region).getNumRidings(), HQ::kMaxSeats);
+		// The faster form walks a row at once; a region past the tables is reported riding by riding.
+		if (!literal && region < HQ::kMaxRegions) {
+			hq.matchFootSoldierHelpToRanks(region, ranks[region].data(), ridings, kFootSoldierHelpRanks);
+			continue;
+		}
 		for (int riding = 0; riding < ridings; ++riding)
 			if ((ranks[region][riding] < kFootSoldierHelpRanks) != hq.isHelpingFootSoldiers(region, riding))
 				hq.toggleFootSoldierHelp(region, riding);
@@ -576,7 +583,8 @@ void Game::aiPlaceAds(int party) {
 		weights[region] = getRegionWeight(region, party, kWeightMode);
 	const bool regionalPower = country->hasRegionalCenters();
 	// The money pace sums every ad's daily cost, and placing an ad in a region changes that ad's cost
-	// alone: the faster form keeps the sum and brings the one ad's part up to date after each region.
+	// alone, and only in the regions of the region's media group: the faster form keeps the sum and
+	// the ad's weight of paid regions, and brings them up to date from the group after each region.
 	const bool literal = literalForms();
 	std::vector<int64_t> costs;
 	int64_t dailyCosts = 0;
@@ -585,12 +593,22 @@ void Game::aiPlaceAds(int party) {
 			costs.push_back(ads.getAdDailyCost(ad));
 			dailyCosts += costs.back();
 		}
+	// A group naming a region twice would count its change twice; the ad's weight is then summed anew.
+	const auto distinctGroup = [this](int region) -> const std::vector<int>* {
+		const std::vector<int>* members = getMediaGroupMembers(region);
+		if (!members) return nullptr;
+		for (size_t i = 0; i < members->size(); ++i)
+			for (size_t j = 0; j < i; ++j)
+				if ((*members)[i] == (*members)[j]) return nullptr;
+		return members;
+	};
 	for (int ad = 0; ad < ads.getNumAds(); ++ad) {
 		if (ads.isMakingAd() && ad == ads.getNumAdMaking()) continue;
 		if (ads.isAdHalted(ad)) {
 			ads.deleteAd(ad);
 			return;
 		}
+		int64_t paidWeight = literal ? 0 : ads.getAdDailyCostWeight(ad);
 		for (int region = 0; region < numRegions; ++region) {
 			const int power = regionalPower ? getAdTopicPower(ads.getAdFocus(ad), party, ads.getAdTarget(ad), region,
 			                                                  ads.getAdPower(ad), ads.getAdAttackPowerBonus(ad))
@@ -598,12 +616,23 @@ void Game::aiPlaceAds(int party) {
 			const bool run = weights[region] > 0 && power > 0 &&
 			                 (literal ? getMoneyPace(party, 0) : getMoneyPaceWith(party, 0, dailyCosts)) != -1;
 			const bool free = run && ads.getAdCreditsLeft(ads.getAdTypeName(ad)) != 0;
-			setAdRunningInMediaGroup(party, ad, region, run ? 1 : 0, free ? 1 : 0);
-			if (!literal) {
-				const int64_t cost = ads.getAdDailyCost(ad);
-				dailyCosts += cost - costs[static_cast<size_t>(ad)];
-				costs[static_cast<size_t>(ad)] = cost;
+			if (literal) {
+				setAdRunningInMediaGroup(party, ad, region, run ? 1 : 0, free ? 1 : 0);
+				continue;
 			}
+			const std::vector<int>* group = distinctGroup(region);
+			const auto groupWeight = [&ads, ad, group]() {
+				int64_t weight = 0;
+				for (int member : *group)
+					weight += ads.getAdCostWeightIn(ad, member);
+				return weight;
+			};
+			if (group) paidWeight -= groupWeight();
+			setAdRunningInMediaGroup(party, ad, region, run ? 1 : 0, free ? 1 : 0);
+			paidWeight = group ? paidWeight + groupWeight() : ads.getAdDailyCostWeight(ad);
+			const int64_t cost = ads.getAdDailyCostOf(ad, paidWeight);
+			dailyCosts += cost - costs[static_cast<size_t>(ad)];
+			costs[static_cast<size_t>(ad)] = cost;
 		}
 	}
 }

@@ -3,6 +3,7 @@
 #include "campaign/Player.h"
 #include "foundation/Country.h"
 #include "foundation/Literal_forms.h"
+#include "foundation/Poll_data.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 
@@ -74,3 +75,13 @@ const int32_t* Game::getRegionsListing(int party) const {
 }
 
 int Game::getMainRival(int region, int party) const { return getCompetitorOf(region, party, true); }
+
+static_assert(Game::kMaxPlayers == Player::kMaxParties, "a player's competitor scores are the game's");
+
+int Game::drawNationalRival(int party, CompetitorScores& scores) const {
+	if (!isValidPlayer(party) || !players[party]->readsCompetitorScoresAtOnce(numRegions))
+		return getMainRival(numRegions, party);
+	const Player& player = *players[party];
+	if (!scores) scores = player.getOwnPoll().getCompetitorScores(numRegions, getRegionsListing(party));
+	return player.getCompetitorFromScores(*scores, getNumPlayers(), true);
+}

@@ -2,11 +2,13 @@
 
 #include "campaign/Player.h"
 #include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Quilmo_general_functions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 int Game::getRidingStrength(int region, int riding, const std::string& partyName, int party) const {
@@ -94,24 +96,37 @@ int Game::getTargetingCostPerPoint() {
 }
 
 // Targeting is paid for every day; a party without money keeps its targets but its countdowns
-// stand still until it can pay again.
+// stand still until it can pay again. The faster form makes the step one pass over the party's
+// tables where they cover the country's ridings, and tells the same messages in the same order.
 void Game::updateTargeting() {
+	const int regions = std::min(numRegions, HQ::kMaxRegions);
+	std::array<int, HQ::kMaxRegions> ridingsIn{};
+	for (int region = 0; region < regions; ++region)
+		ridingsIn[static_cast<size_t>(region)] =
+		    std::min(country->getElectorate(region).getNumRidings(), HQ::kMaxSeats);
+	std::vector<int> newlyTargeted;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		HQ& hq = players[party]->getHQ();
 		if (players[party]->getPresident().getFunds() <= 0) {
 			addMessage(party, "Unable to fund targeting of seats due to lack of funds.", true);
+			hq.storeTargetingState();
+		} else if (!literalForms() && hq.hasRidingsInUse(regions, ridingsIn.data())) {
+			newlyTargeted.clear();
+			const int used = hq.advanceAndStoreTargeting(newlyTargeted);
+			chargeTargeting(party, used);
+			for (int at : newlyTargeted)
+				announceNewTarget(party, at / HQ::kMaxSeats, at % HQ::kMaxSeats);
 		} else {
-			chargeTargeting(party);
+			chargeTargeting(party, hq.getUsedTargetingPoints());
 			hq.advanceTargeting();
 			announceNewTargets(party);
+			hq.storeTargetingState();
 		}
-		hq.storeTargetingState();
 	}
 }
 
-void Game::chargeTargeting(int party) {
-	const int64_t cost = static_cast<int64_t>(players[party]->getHQ().getUsedTargetingPoints()) *
-	                     getTargetingCostPerPoint();
+void Game::chargeTargeting(int party, int usedPoints) {
+	const int64_t cost = static_cast<int64_t>(usedPoints) * getTargetingCostPerPoint();
 	const int charge = static_cast<int>(std::min<int64_t>(cost, INT32_MAX));
 	players[party]->getPresident().changeFunds(-charge);
 	if (charge > 0) addMessage(party, "Cost for targeting seats: " + currencySymbol + intToThousandsText(charge), true);
@@ -121,13 +136,16 @@ void Game::announceNewTargets(int party) {
 	const HQ& hq = players[party]->getHQ();
 	const int regions = std::min(numRegions, HQ::kMaxRegions);
 	for (int region = 0; region < regions; ++region) {
-		const Electorate& electorate = country->getElectorate(region);
-		const int ridings = std::min(electorate.getNumRidings(), HQ::kMaxSeats);
+		const int ridings = std::min(country->getElectorate(region).getNumRidings(), HQ::kMaxSeats);
 		for (int riding = 0; riding < ridings; ++riding)
 			if (hq.targeting[region][riding] == 1 && hq.storedTargeting[region][riding] != 1)
-				addMessage(party,
-				           "The " + electorate.getRidingName(riding) + ", " + country->getRegionName(region) +
-				               " constituency is now targeted.",
-				           true);
+				announceNewTarget(party, region, riding);
 	}
+}
+
+void Game::announceNewTarget(int party, int region, int riding) {
+	addMessage(party,
+	           "The " + country->getElectorate(region).getRidingName(riding) + ", " + country->getRegionName(region) +
+	               " constituency is now targeted.",
+	           true);
 }

@@ -7,6 +7,7 @@
 #include "foundation/Party_name_lookup.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
+#include "foundation/Weighted_records.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -396,7 +397,10 @@ void Electorate::computeRegionalAverages() const {
 	std::array<double, kCells> sums{};
 	if (population > 0) {
 		const double total = static_cast<double>(population);
-		for (int riding = 0; riding < numRidings; ++riding) {
+		// The faster form takes the quotients in wide lanes where it can (Weighted_records.h): the same sums.
+		const bool summed = !literalForms() && weighted_records::addWeightedRecords(
+		                                           sums.data(), ridingPopulations.data(), records.data(), numRidings, total);
+		for (int riding = 0; !summed && riding < numRidings; ++riding) {
 			const double share = ridingPopulations[riding];
 			const RidingRecord& record = records[riding];
 			for (int cell = 0; cell < kCells; ++cell)

@@ -5,6 +5,7 @@
 
 #include "campaign/Player.h"
 #include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/New_game.h"
 #include "platform/core/Error_box.h"
 #include "tests/engine/Fixture_scenario.h"
@@ -19,6 +20,14 @@ void addAd(Game& game, int party) {
 	game.getPlayer(party)->getAdBox().addAd(party, &game.getCountry().getRegionWeights(), 0, "Television", 100, 3, 0,
 	                                        2, 0, 1.0, 3, 0, 2, -1, 0, 0, 0);
 }
+
+// Varnholt shares its media with Lessmoor; Corrandel has its own.
+struct MediaRegions {
+	int varnholt, lessmoor, corrandel;
+	explicit MediaRegions(const Country& country)
+	    : varnholt(country.getRegionNumber("Varnholt", "test")), lessmoor(country.getRegionNumber("Lessmoor", "test")),
+	      corrandel(country.getRegionNumber("Corrandel", "test")) {}
+};
 } // namespace
 
 // The scenario allows five ads a party; Television may be finished at once once, Newspaper never.
@@ -52,16 +61,12 @@ TEST(AdServices, AdsThatMayBeFinishedAtOnceFollowFreeSlotsAndTheTypesAllowance) 
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
-// Varnholt shares its media with Lessmoor; Corrandel has its own.
 TEST(AdServices, AnAdIsSwitchedInItsRegionsWholeMediaGroup) {
 	fixture_scenario::ScenarioCopy folder;
 	ErrorBoxCapture boxes;
 	std::unique_ptr<Game> game = NewGameInitializer::buildGame(fixture_scenario::fixtureChoices());
 	ASSERT_TRUE(game);
-	const Country& country = game->getCountry();
-	const int varnholt = country.getRegionNumber("Varnholt", "test");
-	const int lessmoor = country.getRegionNumber("Lessmoor", "test");
-	const int corrandel = country.getRegionNumber("Corrandel", "test");
+	const auto [varnholt, lessmoor, corrandel] = MediaRegions(game->getCountry());
 	addAd(*game, 0);
 	game->finishAd(0, 0, 0);
 	AdBox& box = game->getPlayer(0)->getAdBox();
@@ -76,5 +81,52 @@ TEST(AdServices, AnAdIsSwitchedInItsRegionsWholeMediaGroup) {
 	EXPECT_EQ(box.getAdStopCountdown(0, varnholt), 2);
 	EXPECT_EQ(box.getAdStopCountdown(0, lessmoor), 2);
 	EXPECT_EQ(box.getAdStopCountdown(0, corrandel), 0);
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+// Switching a group in the box at once against switching it region by region: an ad whose turns
+// have run out in one region of the group, one on free credits until they are overdrawn, and one
+// switched off while it is still starting. Every step leaves the same box both ways.
+TEST(AdServices, AGroupSwitchedAtOnceIsTheGroupSwitchedRegionByRegion) {
+	fixture_scenario::ScenarioCopy folder;
+	ErrorBoxCapture boxes;
+	std::vector<std::vector<std::string>> seen(2);
+	for (const bool literal : {false, true}) {
+		const LiteralFormsScope forms(literal);
+		std::unique_ptr<Game> game = NewGameInitializer::buildGame(fixture_scenario::fixtureChoices());
+		ASSERT_TRUE(game);
+		const Country& country = game->getCountry();
+		const auto [varnholt, lessmoor, corrandel] = MediaRegions(country);
+		int party = 0;
+		while (party < game->getNumPlayers() && game->getPlayer(party)->getAdBox().getAdCreditsLeft("Television") <= 0)
+			++party;
+		ASSERT_LT(party, game->getNumPlayers()) << "a party with free Television credits";
+		AdBox& box = game->getPlayer(party)->getAdBox();
+		// Two turns at most, started after two days, stopped after two.
+		box.addAd(party, &country.getRegionWeights(), 0, "Television", 100, 0, 0, 2, 0, 1.0, 3, 2, 2, 2, 0, 0, 0);
+		box.finishAdProduction(0);
+		const auto record = [&]() { box.save(seen[literal ? 1 : 0]); };
+		box.incrementAdTurnsRunIn(0, lessmoor);
+		box.incrementAdTurnsRunIn(0, lessmoor);
+		game->setAdRunningInMediaGroup(party, 0, varnholt, 1, 1);
+		record();
+		EXPECT_EQ(box.getAdStartCountdown(0, varnholt), 2);
+		EXPECT_EQ(box.getAdStartCountdown(0, lessmoor), 0) << "no turns left there";
+		EXPECT_TRUE(box.isAdOnFreeCreditsIn(0, varnholt));
+		EXPECT_FALSE(box.isAdOnFreeCreditsIn(0, lessmoor));
+		box.advanceAdCountdowns();
+		game->setAdRunningInMediaGroup(party, 0, lessmoor, 0, 1);
+		record();
+		EXPECT_EQ(box.getAdStartCountdown(0, varnholt), 0) << "a start under way is undone";
+		EXPECT_EQ(box.getAdStopCountdown(0, varnholt), 0);
+		EXPECT_FALSE(box.isAdOnFreeCreditsIn(0, varnholt));
+		box.addUsedAdCredits("Television", 3.0);
+		game->setAdRunningInMediaGroup(party, 0, corrandel, 1, 1);
+		record();
+		EXPECT_EQ(box.getAdStartCountdown(0, corrandel), 2);
+		EXPECT_FALSE(box.isAdOnFreeCreditsIn(0, corrandel)) << "the credits are overdrawn";
+	}
+	EXPECT_EQ(seen[0], seen[1]);
+	EXPECT_GT(seen[0].size(), 30u);
 	EXPECT_EQ(boxes.count(), 0u);
 }

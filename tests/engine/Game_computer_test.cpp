@@ -44,6 +44,19 @@ void addAd(Player& player, const Game& game) {
 	player.getAdBox().addAd(0, &game.getCountry().getRegionWeights(), 0, "Standard", 100, 0, 0, 2, 0, 1.0, 1, 0, 0,
 	                        7, 0, 0, 0);
 }
+
+// A started campaign halfway through (day 15) on which the sure party, played by the computer, has
+// an ad made and placed nowhere.
+std::unique_ptr<Game> halfwayWithAMadeAd(std::unique_ptr<Game> game) {
+	game = established(std::move(game));
+	game->startCampaign();
+	Player& player = *game->getPlayer(kSure);
+	player.computer = 1;
+	addAd(player, *game);
+	player.getAdBox().finishAdProduction(0);
+	game->setToday(game->getStartDate() + 15);
+	return game;
+}
 } // namespace
 
 TEST_F(GameFixture, OnlyComputerPartiesDecide) {
@@ -462,14 +475,9 @@ TEST_F(GameFixture, AnAdIsPlacedOnlyWhileItsGrowingCostKeepsTheMoneyPace) {
 	for (bool literal : {false, true}) {
 		const LiteralFormsScope forms(literal);
 		setup = makeSetup(scenario);
-		auto game = established(build());
-		game->startCampaign();
+		auto game = halfwayWithAMadeAd(build());
 		Player& player = *game->getPlayer(kSure);
-		player.computer = 1;
 		AdBox& ads = player.getAdBox();
-		addAd(player, *game);
-		ads.finishAdProduction(0);
-		game->setToday(game->getStartDate() + 15);
 		int first = -1;
 		int weighted = 0;
 		for (int region = 0; region < kRegions; ++region)
@@ -519,6 +527,59 @@ TEST_F(GameFixture, AnAdIsPlacedOnlyWhileItsGrowingCostKeepsTheMoneyPace) {
 			EXPECT_EQ(ads.isAdRunningIn(0, region), game->getRegionWeight(region, kSure, 0) > 0)
 			    << "region " << region << " with money for all" << (literal ? ", literal forms" : "");
 	}
+}
+
+// An ad placed group by group, with money for exactly the cost it reaches before its last group is
+// placed, and one unit less: the cost counted after each group must be the ad's own, also where a
+// group names a region twice (counted once) and where the last region's group was placed before.
+TEST_F(GameFixture, AnAdPlacedAcrossMediaGroupsCountsEachRegionsCostOnce) {
+	struct Case {
+		LineList groups;
+		// Where the ad runs when its last group is placed, and where it ends up one unit short.
+		std::vector<int> beforeLast, whenShort;
+	};
+	const Case cases[] = {
+	    {{"@group", "North", "Region 0", "Region 1", "@end group"}, {0, 1}, {2}},
+	    {{"@group", "North", "Region 0", "Region 1", "Region 0", "@end group"}, {0, 1}, {2}},
+	    {{"@group", "Ends", "Region 2", "Region 0", "@end group"}, {0, 1, 2}, {1}},
+	};
+	for (const Case& c : cases)
+		for (bool literal : {false, true}) {
+			const LiteralFormsScope forms(literal);
+			setup = makeSetup(scenario);
+			setup.mediaLinkedRegions = c.groups;
+			auto game = halfwayWithAMadeAd(build());
+			Player& player = *game->getPlayer(kSure);
+			AdBox& ads = player.getAdBox();
+			for (int region = 0; region < kRegions; ++region)
+				ASSERT_GT(game->getRegionWeight(region, kSure, 0), 0) << region;
+			const auto costIn = [&ads](const std::vector<int>& regions) {
+				for (int region = 0; region < kRegions; ++region)
+					ads.setAdRunningIn(0, region, 0);
+				for (int region : regions)
+					ads.setAdRunningIn(0, region, 1);
+				const int cost = ads.getAdDailyCost(0);
+				for (int region = 0; region < kRegions; ++region)
+					ads.setAdRunningIn(0, region, 0);
+				return cost;
+			};
+			const int beforeLast = costIn(c.beforeLast);
+			const int everywhere = costIn({0, 1, 2});
+			const int whenShort = costIn(c.whenShort);
+			ASSERT_GT(everywhere, whenShort);
+			const std::string label = c.groups[2] + " " + c.groups[3] + (literal ? ", literal forms" : "");
+			// Halfway through the campaign half the money may be gone, and the cost counted so far.
+			President& leader = player.getPresident();
+			leader.setStartFunds(1000000);
+			leader.setFunds(500000 + beforeLast);
+			game->aiPlaceAds(kSure);
+			EXPECT_EQ(ads.getAdDailyCost(0), everywhere) << label;
+			for (int region = 0; region < kRegions; ++region)
+				ads.setAdRunningIn(0, region, 0);
+			leader.setFunds(500000 + beforeLast - 1);
+			game->aiPlaceAds(kSure);
+			EXPECT_EQ(ads.getAdDailyCost(0), whenShort) << label << ", one unit short";
+		}
 }
 
 TEST_F(GameFixture, CrusadersAreStartedOnlyWhileTheyCanStillTour) {

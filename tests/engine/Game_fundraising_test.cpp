@@ -2,6 +2,7 @@
 
 #include "campaign/Player.h"
 #include "foundation/Country.h"
+#include "foundation/Literal_forms.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Random.h"
 #include "tests/engine/Test_game.h"
@@ -164,6 +165,46 @@ TEST_F(GameFixture, TargetingIsPaidDailyAndAnnouncedOnceWhenComplete) {
 	// A party that targets nothing pays nothing and hears nothing of it.
 	EXPECT_TRUE(game->getPlayer(1)->turnSummary.empty());
 	EXPECT_EQ(game->getPlayer(1)->getPresident().getFunds(), 100);
+}
+
+// The new targets of a day are told after the day's cost, region by region and riding by riding,
+// both ways and also when the headquarters' tables hold a riding the country has not (it counts and
+// counts down, but nobody hears of it).
+TEST_F(GameFixture, NewTargetsAreToldInTableOrderAfterTheCost) {
+	MoneyScale scale(1);
+	auto game = build();
+	Player& player = *game->getPlayer(0);
+	HQ& hq = player.getHQ();
+	for (const bool literal : {false, true})
+		for (const bool extraRiding : {false, true}) {
+			const LiteralFormsScope forms(literal);
+			hq.clearTargeting();
+			hq.seatsPerRegion[1] = 4;
+			player.turnSummary.clear();
+			hq.targeting[2][3] = -1;
+			hq.targeting[0][1] = -1;
+			hq.targeting[2][0] = -1;
+			hq.targeting[0][3] = -1;
+			hq.storedTargeting[0][3] = 1; // back on after a day off: not new
+			hq.targeting[1][0] = -2;
+			if (extraRiding) {
+				hq.seatsPerRegion[1] = 5;
+				hq.targeting[1][4] = -1;
+			}
+			player.getPresident().setFunds(1000);
+			game->updateTargeting();
+			const int used = extraRiding ? 6 : 5;
+			EXPECT_EQ(player.turnSummary,
+			          (LineList{"Cost for targeting seats: $" + std::to_string(10 * used),
+			                    "The Region 0 riding 1, Region 0 constituency is now targeted.",
+			                    "The Region 2 riding 0, Region 2 constituency is now targeted.",
+			                    "The Region 2 riding 3, Region 2 constituency is now targeted."}))
+			    << literal << extraRiding;
+			EXPECT_EQ(hq.targeting[1][0], -1);
+			EXPECT_EQ(hq.targeting[1][4], extraRiding ? 1 : 0);
+			EXPECT_EQ(hq.storedTargeting, hq.targeting);
+			EXPECT_EQ(player.getPresident().getFunds(), 1000 - 10 * used);
+		}
 }
 
 TEST_F(GameFixture, TargetingScoresGrowWithTheCandidateAndTheHelp) {

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <thread>
 
 namespace {
@@ -140,6 +141,19 @@ LineList countPreferentialCountry(bool literal, const std::string& folder) {
 			seen.push_back(line);
 		}
 	return seen;
+}
+
+// A week, a poll weekday in it, of a small generated country of sixteen parties, in the faster forms.
+std::unique_ptr<CampaignRunner> aWeekOfASmallCountry(const TempDir& dir, uint64_t seed) {
+	writeMaxScenario(dir.file("country"), ScenarioSize{4, 6, 16});
+	CampaignOptions options;
+	options.scenarioFolder = dir.file("country");
+	options.seed = seed;
+	options.dynamism = true;
+	auto runner = std::make_unique<CampaignRunner>(options);
+	for (int day = 0; day < 7; ++day)
+		runner->playDay();
+	return runner;
 }
 
 LineList playCampaign(bool literal, int days) {
@@ -317,16 +331,9 @@ TEST(LiteralForms, APreferentialCountCountsTheSameBothWays) {
 // (the national row with no region kept scores nobody).
 TEST(LiteralForms, EveryPartysCompetitorScoreAtOnceIsTheScoreAlone) {
 	TempDir dir;
-	writeMaxScenario(dir.file("country"), ScenarioSize{4, 6, 16});
 	ErrorBoxCapture boxes;
-	CampaignOptions options;
-	options.scenarioFolder = dir.file("country");
-	options.seed = 5;
-	options.dynamism = true;
-	CampaignRunner runner(options);
-	Game& game = runner.game();
-	for (int day = 0; day < 7; ++day)
-		runner.playDay();
+	const std::unique_ptr<CampaignRunner> runner = aWeekOfASmallCountry(dir, 5);
+	Game& game = runner->game();
 	ASSERT_GE(game.getPollHistory().size(), 2u);
 	const int regions = game.getNumRegions();
 	std::vector<std::vector<int32_t>> masks(3, std::vector<int32_t>(static_cast<size_t>(regions), 0));
@@ -348,5 +355,43 @@ TEST(LiteralForms, EveryPartysCompetitorScoreAtOnceIsTheScoreAlone) {
 			}
 	}
 	EXPECT_GT(nationalScores, 0);
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+// The main rival drawn again and again from scores read once is drawn as the literal form draws it
+// each time from the poll, draw for draw: for every party after a poll weekday, one of them with its
+// highest-scoring rival for a coalition partner (whose score is cut).
+TEST(LiteralForms, RivalsDrawnFromScoresReadOnceAreTheRivalsDrawnEachTime) {
+	TempDir dir;
+	ErrorBoxCapture boxes;
+	const std::unique_ptr<CampaignRunner> runner = aWeekOfASmallCountry(dir, 9);
+	Game& game = runner->game();
+	ASSERT_GE(game.getPollHistory().size(), 2u);
+	// Party 3's partner is the party it scores highest.
+	const std::vector<int32_t> everyRegion(static_cast<size_t>(game.getNumRegions()), 1);
+	const auto scores = game.getPlayer(3)->getOwnPoll().getCompetitorScores(game.getNumRegions(), everyRegion.data());
+	int partner = 0;
+	for (int party = 0; party < game.getNumPlayers(); ++party)
+		if (party != 3 && scores[static_cast<size_t>(party)] > scores[static_cast<size_t>(partner)]) partner = party;
+	ASSERT_GT(scores[static_cast<size_t>(partner)], 0);
+	game.getPlayer(3)->setCoalitionPartner(partner, 1);
+	const auto draws = [&game](bool literal, int party) {
+		const LiteralFormsScope forms(literal);
+		seedRandom(1000 + party);
+		Game::CompetitorScores scores;
+		std::vector<int> rivals;
+		for (int draw = 0; draw < 12; ++draw)
+			rivals.push_back(literal ? game.getMainRival(game.getNumRegions(), party)
+			                         : game.drawNationalRival(party, scores));
+		rivals.push_back(random(1000000));
+		return rivals;
+	};
+	std::set<int> rivalsSeen;
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		const std::vector<int> literal = draws(true, party);
+		EXPECT_EQ(draws(false, party), literal) << "party " << party;
+		rivalsSeen.insert(literal.begin(), literal.end() - 1);
+	}
+	EXPECT_GT(rivalsSeen.size(), 2u) << "rivals drawn, not one leader";
 	EXPECT_EQ(boxes.count(), 0u);
 }
