@@ -58,8 +58,7 @@ RegionInfo* Player::getRegionInfo(int region) {
 }
 
 const RegionInfo* Player::getRegionInfo(int region) const {
-	if (region >= 0 && static_cast<size_t>(region) < regionInfos.size())
-		return &regionInfos[static_cast<size_t>(region)];
+	if (const RegionInfo* info = findRegionInfo(region)) return info;
 	showErrorBox("no region " + std::to_string(region) + " in the party's records",
 	             "error in Player::getRegionInfo");
 	return nullptr;

@@ -86,6 +86,11 @@ public:
 	// country. Any other region is reported and gives none.
 	RegionInfo* getRegionInfo(int region);
 	const RegionInfo* getRegionInfo(int region) const;
+	// The same record, or none without a report: for a step that looks ahead at what it will ask for.
+	const RegionInfo* findRegionInfo(int region) const {
+		return region >= 0 && static_cast<size_t>(region) < regionInfos.size() ? &regionInfos[static_cast<size_t>(region)]
+		                                                                      : nullptr;
+	}
 	int getRegionCount() const { return regionCount; }
 
 	// Activity scheduling: the leader's activity window, the main window's focus choice and the

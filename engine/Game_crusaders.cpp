@@ -1,4 +1,5 @@
 #include "engine/Game.h"
+#include "engine/Recruit_rolls.h"
 
 #include "campaign/Player.h"
 #include "engine/Foot_soldier_rolls.h"
@@ -193,6 +194,16 @@ void RegionRolls::roll(RollAlone rollAlone) {
 		return walk.stepped != 0;
 	});
 }
+
+// Asks the memory for the first ridings entries of a table.
+template <class Cell>
+void prefetchRidings(const Cell* row, int ridings) {
+	constexpr uintptr_t kLine = 64;
+	const uintptr_t end = reinterpret_cast<uintptr_t>(row + std::max(ridings, 0));
+	for (uintptr_t line = reinterpret_cast<uintptr_t>(row) & ~(kLine - 1); line < end; line += kLine)
+		__builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 } // namespace
 
 int Game::getThemeTarget(int party, int topic) const {
@@ -392,31 +403,86 @@ void Game::advanceThemes() {
 
 // Every party rolls in every riding: the literal form scores each riding by name through
 // getTargetingScore; the faster form reads the party's columns of the region once and scores from
-// them. The literal form seats each recruit as it is drawn; the faster one draws the recruit's skill
-// at the same point and seats the day's recruits after the last party's last roll, as each box is
-// rolled for once a day and no roll reads another riding's box.
+// them, and where the party's record holds a box for each riding and the HQ's tables hold the region,
+// scores the whole region in one pass with no branch and rolls it from the generator's words
+// (rollRecruits). The literal form seats each recruit as it is drawn; the faster one draws the
+// recruit's skill at the same point and seats the day's recruits after the last party's last roll,
+// as each box is rolled for once a day and no roll reads another riding's box.
 void Game::recruitFootSoldiers() {
 	const bool literal = literalForms();
 	// The day's recruits in the order they were drawn: the box and the skill.
 	std::vector<std::pair<FootSoldiersBox*, int>> recruits;
+	// A region's scores and its recruits, for the rolls from the words; the scores past the region's
+	// ridings are 0, never won.
+	std::array<int, HQ::kMaxSeats + recruit_rolls::kWindow> scores{};
+	std::array<recruit_rolls::Recruit, HQ::kMaxSeats> found{};
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const HQ& hq = player.getHQ();
 		const std::string& partyName = player.getPresident().getPartyName();
 		bool written = false;
+		// A recruit in a riding the party targets, or is about to, is announced.
+		auto announce = [&](const Electorate& electorate, int region, int riding) {
+			if (!hq.isTargeting(region, riding)) return;
+			if (!written) addMessage(party, "", true);
+			written = true;
+			const std::string place = electorate.getRidingName(riding) + ", " + country->getRegionName(region) + ".";
+			player.turnSummary.push_back(hq.isTargeted(region, riding)
+			                                 ? "New footsoldier in targeted constituency: " + place
+			                                 : "New footsoldier in soon-to-be targeted constituency: " + place);
+		};
+		// The party's columns of the region after the current one, looked up ahead.
+		Electorate::PartyColumns upcoming{};
+		if (!literal && numRegions > 0) upcoming = country->getElectorate(0).getPartyColumns(partyName);
 		for (int region = 0; region < numRegions; ++region) {
 			const Electorate& electorate = country->getElectorate(region);
 			RegionInfo* info = player.getRegionInfo(region);
 			int regionalTerms = 0;
 			Electorate::PartyColumns columns{};
 			if (!literal) {
-				columns = electorate.getPartyColumns(partyName);
+				columns = upcoming;
 				regionalTerms = electorate.getMomentumScore(party) + player.getHowEstablishedModifier();
+				// What the next region's rolls read lies far from this one's: it is asked for now, to
+				// arrive while this region is rolled.
+				if (region + 1 < numRegions) {
+					const Electorate& next = country->getElectorate(region + 1);
+					upcoming = next.getPartyColumns(partyName);
+					const int nextRidings = std::min(next.getNumRidings(), HQ::kMaxSeats);
+					prefetchRidings(upcoming.strengths, nextRidings);
+					prefetchRidings(upcoming.running, nextRidings);
+					if (region + 1 < HQ::kMaxRegions) {
+						prefetchRidings(hq.targeting[region + 1].data(), nextRidings);
+						prefetchRidings(hq.footSoldierHelp[region + 1].data(), nextRidings);
+					}
+					if (const RegionInfo* nextInfo = player.findRegionInfo(region + 1))
+						prefetchRidings(nextInfo->getFootSoldierCounts(), std::min(nextRidings, nextInfo->getSeatCount()));
+				}
 			}
 			const int32_t* strengths = columns.strengths;
 			const uint8_t* running = columns.running;
 			// The boxes' counts as the region keeps them, read before the riding's recruit joins.
 			const int* soldiers = info ? info->getFootSoldierCounts() : nullptr;
+			const int ridings = electorate.getNumRidings();
+			if (!literal && info && info->getSeatCount() >= ridings && region < HQ::kMaxRegions &&
+			    ridings <= HQ::kMaxSeats) {
+				const std::array<int, HQ::kMaxSeats>& targeting = hq.targeting[region];
+				const std::array<int, HQ::kMaxSeats>& helping = hq.footSoldierHelp[region];
+				// Whether a box is full comes with no pattern: the score is chosen with masks, as a
+				// branch would mostly be guessed wrong.
+				for (int riding = 0; riding < ridings; ++riding) {
+					const int score = 3 * (strengths[riding] + static_cast<int>(targeting[riding] >= 1)) + regionalTerms;
+					const int helped = score + (score & -static_cast<int>(helping[riding] == 1));
+					const int open = static_cast<int>(soldiers[riding] < 10) & static_cast<int>(running[riding] != 0);
+					scores[riding] = helped & -open;
+				}
+				std::fill_n(scores.begin() + ridings, recruit_rolls::kWindow, 0);
+				const int count = recruit_rolls::rollRecruits(scores.data(), ridings, found.data());
+				for (int n = 0; n < count; ++n) {
+					recruits.emplace_back(info->getFootSoldiersBox(found[n].riding), found[n].skill);
+					announce(electorate, region, found[n].riding);
+				}
+				continue;
+			}
 			// getTargetingScore from the columns read above.
 			auto targetingScore = [&](int riding, const FootSoldiersBox* box) {
 				if (!box || soldiers[riding] >= 10 || !running[riding]) return 0;
@@ -424,7 +490,7 @@ void Game::recruitFootSoldiers() {
 				                  regionalTerms;
 				return hq.isHelpingFootSoldiers(region, riding) ? 2 * score : score;
 			};
-			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+			for (int riding = 0; riding < ridings; ++riding) {
 				FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
 				const int score =
 				    literal ? getTargetingScore(region, riding, party) : targetingScore(riding, box);
@@ -433,13 +499,7 @@ void Game::recruitFootSoldiers() {
 					box->addFootSoldier();
 				else if (box)
 					recruits.emplace_back(box, FootSoldier::drawSkill());
-				if (!hq.isTargeting(region, riding)) continue;
-				if (!written) addMessage(party, "", true);
-				written = true;
-				const std::string place = electorate.getRidingName(riding) + ", " + country->getRegionName(region) + ".";
-				player.turnSummary.push_back(hq.isTargeted(region, riding)
-				                                 ? "New footsoldier in targeted constituency: " + place
-				                                 : "New footsoldier in soon-to-be targeted constituency: " + place);
+				announce(electorate, region, riding);
 			}
 		}
 		if (written) addMessage(party, "", true);
@@ -447,8 +507,8 @@ void Game::recruitFootSoldiers() {
 	// Each box, and the list it adds to, is far from the last in memory: each is asked for a few
 	// recruits ahead, the box first and then, once it has come, its list, so that they arrive
 	// while the recruits before are seated.
-	constexpr size_t kBoxesAhead = 32;
-	constexpr size_t kListsAhead = 16;
+	constexpr size_t kBoxesAhead = 64;
+	constexpr size_t kListsAhead = 32;
 	for (size_t n = 0; n < recruits.size(); ++n) {
 		if (n + kBoxesAhead < recruits.size()) {
 			// A box may straddle two lines of memory.

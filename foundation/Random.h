@@ -57,11 +57,15 @@ inline int random(int n) {
 	return static_cast<int>(product >> 32);
 }
 
-// For a loop that works its draws out from the generator's words (see draw_words below): whether
-// random(n) makes its number from the word alone, taking no further word for it.
-constexpr bool isDrawnFromWordAlone(uint64_t word, int n) {
+// For a loop that works its draws out from the generator's words (see draw_words below): random(n)
+// takes a further word exactly when the low half of the upper half's product with n lies below this.
+constexpr uint32_t drawRejectedBelow(int n) {
 	const uint64_t range = static_cast<uint64_t>(n);
-	return static_cast<uint32_t>((word >> 32) * range) >= static_cast<uint32_t>((0x100000000ULL - range) % range);
+	return static_cast<uint32_t>((0x100000000ULL - range) % range);
+}
+// Whether random(n) makes its number from the word alone, taking no further word for it.
+constexpr bool isDrawnFromWordAlone(uint64_t word, int n) {
+	return static_cast<uint32_t>((word >> 32) * static_cast<uint64_t>(n)) >= drawRejectedBelow(n);
 }
 // The least upper half of a word from which random(n) gives value or more (value in 0..n), so that a
 // word drawn alone gives less than value exactly when its upper half lies below this: a comparison

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 TEST(FootSoldiersBox, NewBoxAndRecruitsWithoutLimit) {
 	FootSoldiersBox box;
@@ -156,4 +158,22 @@ TEST(FootSoldiersBox, LoadedLevelsAreTheSavesWhetherOrNotTheyAreTheNewBoxs) {
 	EXPECT_EQ(own, fresh);
 	own.toggleCreateFootSoldier();
 	EXPECT_EQ(own.getCreationTarget(), 10);
+}
+
+// A box's recruits keep their order as they outgrow the room the recruitment gives (ten), and a copy
+// holds the same.
+TEST(FootSoldiersBox, RecruitsBeyondTheUsualRoomKeepTheirOrder) {
+	FootSoldiersBox box;
+	std::vector<int> skills;
+	for (int n = 0; n < 25; ++n) {
+		skills.push_back(1 + n % 5);
+		box.addFootSoldier(FootSoldier(skills.back()));
+	}
+	const FootSoldiersBox copy = box;
+	EXPECT_EQ(copy, box);
+	LineList lines;
+	box.save(lines);
+	ASSERT_EQ(lines[0], "25");
+	for (size_t n = 0; n < skills.size(); ++n)
+		EXPECT_EQ(lines[1 + 6 * n], std::to_string(skills[n])) << n;
 }

@@ -346,6 +346,84 @@ TEST_F(GameFixture, RecruitsJoinTheSameInTheFasterAndLiteralForms) {
 	EXPECT_GT(boxes.count(), 0u);
 }
 
+// Where a party's record holds a box for every riding, the faster form works a region's recruitment
+// rolls out from the generator's words, a window of ridings at a time. Over regions wider than a
+// window, a party whose scores pass 100 (every roll won until its boxes are full), one whose scores
+// lie below 0 (none won), one with foot-soldier help, targeting and boxes from empty to full, the
+// generator's block ending at a different roll each day, and words that random() rejects for a chance
+// or for a skill here and there, both forms must draw, seat and announce the same recruits.
+TEST_F(GameFixture, RecruitsRollTheSameFromTheGeneratorsWords) {
+	constexpr int kWide = 30;
+	constexpr int kDays = 40;
+	scenario = CountryLines{kRegions, kWide, kScenarioParties};
+	for (bool rejected : {false, true}) {
+		SCOPED_TRACE(rejected ? "rejected words" : "plain words");
+		auto play = [this, rejected](bool literal) {
+			LiteralFormsScope forms(literal);
+			seedRandom(31);
+			setup = makeSetup(scenario);
+			auto game = build();
+			game->getPlayer(0)->howEstablished = 200;
+			game->getPlayer(1)->howEstablished = -200;
+			Player& player = *game->getPlayer(2);
+			HQ& hq = player.getHQ();
+			hq.changeTargetingCP(4);
+			for (int region = 0; region < kRegions; ++region)
+				for (int riding = region; riding < kWide; riding += 7) {
+					hq.toggleTargeting(region, riding);
+					hq.toggleFootSoldierHelp(region, (riding + 3) % kWide);
+				}
+			for (int day = 0; day < 3; ++day)
+				hq.advanceTargeting();
+			hq.toggleTargeting(1, 2);
+			for (int region = 0; region < kRegions; ++region)
+				for (int riding = 0; riding < kWide; ++riding)
+					for (int soldiers = 0; soldiers < (riding + region) % 11; ++soldiers)
+						player.getRegionInfo(region)->getFootSoldiersBox(riding)->addFootSoldier();
+			auto& generator = random_detail::generator;
+			LineList seen;
+			for (int day = 0; day < kDays; ++day) {
+				// The block's end falls 13 words further into the day's rolls each day (a draw leaves
+				// the generator one word or more into its block).
+				while (generator.next != 1 + (13 * day) % (random_detail::Generator::kSize - 1))
+					random(2);
+				// A word of 0 is rejected for a chance and a skill, one whose upper half is 2^31 for a
+				// chance only.
+				if (rejected)
+					for (int word = generator.next + day % 9; word < random_detail::Generator::kSize; word += 11)
+						generator.output[word] = word % 2 == 0 ? 0 : uint64_t{1} << 63;
+				for (int party = 0; party < game->getNumPlayers(); ++party)
+					game->getPlayer(party)->turnSummary.clear();
+				game->recruitFootSoldiers();
+				for (int party = 0; party < game->getNumPlayers(); ++party) {
+					const Player& each = *game->getPlayer(party);
+					seen.insert(seen.end(), each.turnSummary.begin(), each.turnSummary.end());
+					for (int region = 0; region < kRegions; ++region)
+						each.getRegionInfo(region)->save(seen);
+				}
+				seen.push_back(std::to_string(random(1000000)));
+			}
+			// A score of 100 or more is won on every roll until the box is full, one below 0 never.
+			const Electorate& electorate = game->getCountry().getElectorate(0);
+			for (int riding = 0; riding < kWide; ++riding) {
+				const bool runs = electorate.isPartyRunningInRiding(game->getPlayer(0)->getPresident().getPartyName(), riding);
+				EXPECT_EQ(game->getPlayer(0)->getRegionInfo(0)->getFootSoldiersBox(riding)->getNumFootSoldiers(),
+				          runs ? 10 : 0);
+				EXPECT_EQ(game->getPlayer(1)->getRegionInfo(0)->getFootSoldiersBox(riding)->getNumFootSoldiers(), 0);
+			}
+			seen.push_back(std::to_string(boxes.count()));
+			return seen;
+		};
+		const LineList faster = play(false);
+		const LineList literal = play(true);
+		ASSERT_TRUE(sameLines(faster, literal));
+		EXPECT_EQ(faster.back(), "0");
+		EXPECT_GT(std::count_if(faster.begin(), faster.end(),
+		                        [](const std::string& line) { return line.rfind("New footsoldier in", 0) == 0; }),
+		          0);
+	}
+}
+
 // The faster form weighs the regions once per party for all its crusaders that follow the weights;
 // over days whose foot soldiers change the close ridings, with targeting, every mode and resting
 // crusaders, both forms must send every crusader to the same region with the same draws.

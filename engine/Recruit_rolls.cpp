@@ -1,0 +1,145 @@
+#include "engine/Recruit_rolls.h"
+
+#include "campaign/Foot_soldier.h"
+#include "foundation/Quilmo_general_functions.h"
+#include "foundation/Random.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZELK_WIDE_RECRUITS 1
+#endif
+
+namespace recruit_rolls {
+namespace {
+// What a window's words give: a bit for each riding whose chance its word wins, were none of the
+// ridings before it won, and whether every word of the window and the one after it makes its number
+// alone. A word from which random(5) would not (its upper half is 0) random(100) rejects too, so
+// the chance alone is asked of each.
+struct Window {
+	unsigned won;
+	bool alone;
+};
+
+// random(100) < score from a word alone.
+inline bool isChanceWon(uint64_t word, int score) {
+	return static_cast<int>(((word >> 32) * 100) >> 32) < score;
+}
+
+// random(5) + 1 as drawSkill makes it from a word alone.
+inline int skillOf(uint64_t word) {
+	return static_cast<int>(((word >> 32) * 5) >> 32) + 1;
+}
+
+Window narrowWindow(const uint64_t* word, const int* scores) {
+	Window window{0, true};
+	for (int i = 0; i < kWindow; ++i)
+		window.won |= static_cast<unsigned>(isChanceWon(word[i], scores[i])) << i;
+	for (int i = 0; i <= kWindow; ++i)
+		window.alone &= isDrawnFromWordAlone(word[i], 100);
+	return window;
+}
+
+// Wins are few and come with no pattern, so a branch on each roll would mostly be guessed wrong, and
+// each roll's word depends on whether the roll before was won. Were none of a window's ridings won,
+// each would take the next word: so their chances are compared with those words all at once, and the
+// first riding won (whose word surely is its own) ends the window with the word of its skill after
+// it. Where a window would reach past the generator's block, or holds a word from which random(100)
+// would not make its number alone, its first riding is rolled alone: from its word, and the next for
+// the skill, where those lie in the block and make their numbers alone, else through random().
+template <class WindowOf>
+[[gnu::always_inline]] inline int rollFrom(const int* scores, int ridings, Recruit* found, WindowOf windowOf) {
+	const uint64_t* word = draw_words::position();
+	const uint64_t* const end = draw_words::blockEnd();
+	int count = 0;
+	int riding = 0;
+	while (riding < ridings) {
+		// The window's words, the one a win at its last riding takes for the skill, and one read (not
+		// taken) when none is won.
+		if (end - word > kWindow + 1) {
+			const Window window = windowOf(word, scores + riding);
+			if (window.alone) {
+				// The window ends at its first riding won, else after its last riding.
+				const int rolled = std::min(kWindow, ridings - riding);
+				const int first = std::countr_zero(window.won | 1u << rolled);
+				const int hit = static_cast<int>(first < rolled);
+				// Written whether won or not: the count moves on only for a win.
+				found[count] = {riding + first, skillOf(word[first + 1])};
+				count += hit;
+				word += first + 2 * hit;
+				riding += first + hit;
+				continue;
+			}
+		}
+		if (end - word >= 2 && isDrawnFromWordAlone(word[0], 100) && isDrawnFromWordAlone(word[1], 5)) {
+			const int hit = static_cast<int>(isChanceWon(word[0], scores[riding]));
+			found[count] = {riding, skillOf(word[1])};
+			count += hit;
+			word += 1 + hit;
+		} else {
+			draw_words::setPosition(word);
+			if (percentChance(scores[riding])) found[count++] = {riding, FootSoldier::drawSkill()};
+			word = draw_words::position();
+		}
+		++riding;
+	}
+	draw_words::setPosition(word);
+	return count;
+}
+
+#ifdef ZELK_WIDE_RECRUITS
+#define ZELK_WIDE __attribute__((target("avx512f")))
+
+// A window in the wide lanes: eight ridings to a vector, each lane one word and its riding's score.
+ZELK_WIDE inline Window wideWindow(const uint64_t* word, const int* scores) {
+	const __m512i hundred = _mm512_set1_epi64(100);
+	const __m512i lowHalf = _mm512_set1_epi64(0xffffffff);
+	const __m512i rejectedBelow = _mm512_set1_epi64(drawRejectedBelow(100));
+	unsigned won = 0;
+	unsigned rejected = 0;
+	for (int part = 0; part < kWindow / 8; ++part) {
+		const __m512i upper = _mm512_srli_epi64(_mm512_loadu_si512(word + 8 * part), 32);
+		const __m512i product = _mm512_mul_epu32(upper, hundred);
+		const __m512i score =
+		    _mm512_cvtepi32_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(scores + 8 * part)));
+		won |= static_cast<unsigned>(_mm512_cmpgt_epi64_mask(score, _mm512_srli_epi64(product, 32))) << 8 * part;
+		rejected |= static_cast<unsigned>(_mm512_cmplt_epu64_mask(_mm512_and_si512(product, lowHalf), rejectedBelow))
+		            << 8 * part;
+	}
+	return {won, rejected == 0 && isDrawnFromWordAlone(word[kWindow], 100)};
+}
+#endif
+} // namespace
+
+bool hasWideLanes() {
+#ifdef ZELK_WIDE_RECRUITS
+	static const bool wide = __builtin_cpu_supports("avx512f");
+	return wide;
+#else
+	return false;
+#endif
+}
+
+int rollRecruitsNarrow(const int* scores, int ridings, Recruit* found) {
+	return rollFrom(scores, ridings, found, narrowWindow);
+}
+
+#ifdef ZELK_WIDE_RECRUITS
+ZELK_WIDE int rollRecruitsWide(const int* scores, int ridings, Recruit* found) {
+	return rollFrom(scores, ridings, found, [](const uint64_t* word, const int* window) ZELK_WIDE {
+		return wideWindow(word, window);
+	});
+}
+#else
+int rollRecruitsWide(const int* scores, int ridings, Recruit* found) {
+	return rollRecruitsNarrow(scores, ridings, found);
+}
+#endif
+
+int rollRecruits(const int* scores, int ridings, Recruit* found) {
+	return hasWideLanes() ? rollRecruitsWide(scores, ridings, found) : rollRecruitsNarrow(scores, ridings, found);
+}
+} // namespace recruit_rolls
