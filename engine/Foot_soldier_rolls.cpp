@@ -1,6 +1,7 @@
 #include "engine/Foot_soldier_rolls.h"
 
 #include "foundation/Electorate.h"
+#include "platform/core/Processors.h"
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ uint64_t packed(const std::array<uint32_t, Theme::kNumSlots>& cells) {
 
 BlockRolls::BlockRolls(const PartyRolls& party)
     : passWonBelow(drawnFromWordBound(std::clamp(party.power * 10, 0, 100), 100)),
-      aimedSlots(party.aimedSlots), wideLanes(random_detail::hasWideLanes()) {
+      aimedSlots(party.aimedSlots), wideLanes(hasWideVectorLanes()) {
 	for (int slot = 0; slot < Theme::kNumSlots; ++slot)
 		// A slot aimed at another party may take the voter from that party's leaning voters.
 		slotCells[slot] = static_cast<uint32_t>((party.aimedSlots >> slot & 1u) != 0

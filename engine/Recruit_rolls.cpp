@@ -3,6 +3,7 @@
 #include "campaign/Foot_soldier.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
+#include "platform/core/Processors.h"
 
 #include <algorithm>
 #include <bit>
@@ -114,15 +115,6 @@ ZELK_WIDE inline Window wideWindow(const uint64_t* word, const int* scores) {
 #endif
 } // namespace
 
-bool hasWideLanes() {
-#ifdef ZELK_WIDE_RECRUITS
-	static const bool wide = __builtin_cpu_supports("avx512f");
-	return wide;
-#else
-	return false;
-#endif
-}
-
 int rollRecruitsNarrow(const int* scores, int ridings, Recruit* found) {
 	return rollFrom(scores, ridings, found, narrowWindow);
 }
@@ -140,6 +132,6 @@ int rollRecruitsWide(const int* scores, int ridings, Recruit* found) {
 #endif
 
 int rollRecruits(const int* scores, int ridings, Recruit* found) {
-	return hasWideLanes() ? rollRecruitsWide(scores, ridings, found) : rollRecruitsNarrow(scores, ridings, found);
+	return hasWideVectorLanes() ? rollRecruitsWide(scores, ridings, found) : rollRecruitsNarrow(scores, ridings, found);
 }
 } // namespace recruit_rolls

@@ -22,5 +22,4 @@ int rollRecruits(const int* scores, int ridings, Recruit* found);
 // The same in the narrow form, and in the wide lanes, which only a processor that has them may run.
 int rollRecruitsNarrow(const int* scores, int ridings, Recruit* found);
 int rollRecruitsWide(const int* scores, int ridings, Recruit* found);
-bool hasWideLanes();
 } // namespace recruit_rolls

@@ -1,5 +1,6 @@
 #include "engine/Riding_transfers.h"
 
+#include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Processors.h"
 
 #include <algorithm>
@@ -11,13 +12,6 @@
 #endif
 
 namespace riding_transfers {
-namespace {
-// roundToDecimals(value, 0) without the power of ten, which is 1 there.
-int roundedToWhole(double value) {
-	return static_cast<int32_t>(std::max(-2147483648.0, std::min(value + 0.5, 2147483647.0)));
-}
-} // namespace
-
 // The reciprocal's quotient lies within a few units in the last place of the divided one, so wherever
 // it is not that close to a rounding boundary both round alike; near one the division decides.
 int dealtPart(double product, double total, double reciprocal) {
@@ -28,7 +22,7 @@ int dealtPart(double product, double total, double reciprocal) {
 		const double margin = shifted * 0x1p-40;
 		if (fraction > margin && fraction < 1.0 - margin) return whole;
 	}
-	return roundedToWhole(product / total);
+	return roundToWhole(product / total);
 }
 
 // Over the standing parties only: a party without a share never gains one (its weight is 0), so the
@@ -132,7 +126,7 @@ ZELK_WIDE inline WideRiding startRiding(const Shares& values, const int* strengt
 	return riding;
 }
 
-// roundedToWhole of eight quotients, lane by lane.
+// roundToWhole of eight quotients, lane by lane.
 ZELK_WIDE inline __m256i roundedToWholeLanes(__m512d value) {
 	const __m512d held = _mm512_max_pd(_mm512_set1_pd(-2147483648.0),
 	                                   _mm512_min_pd(_mm512_add_pd(value, _mm512_set1_pd(0.5)),
@@ -235,18 +229,10 @@ ZELK_WIDE void transferRidingsWide(Shares* values, const Shares* strengths, size
 #pragma GCC diagnostic pop
 #endif
 
-bool hasWideLanes() {
-#ifdef ZELK_WIDE_TRANSFERS
-	return hasWideVectorLanes();
-#else
-	return false;
-#endif
-}
-
 void transferRidings(Shares* values, const Shares* strengths, size_t ridings, int numParties, int stages,
                      const HeldTerms& terms) {
 #ifdef ZELK_WIDE_TRANSFERS
-	if (hasWideLanes() && numParties > 0 && numParties <= kLanes) {
+	if (hasWideVectorLanes() && numParties > 0 && numParties <= kLanes) {
 		transferRidingsWide(values, strengths, ridings, numParties, stages, terms);
 		return;
 	}

@@ -43,7 +43,4 @@ void transferStages(Shares& shares, const int* strengths, int numParties, int st
 // transferStages on each of ridings rows of shares, row by row of strengths.
 void transferRidings(Shares* shares, const Shares* strengths, size_t ridings, int numParties, int stages,
                      const HeldTerms& terms);
-
-// Whether transferRidings runs the ridings in this processor's wide lanes.
-bool hasWideLanes();
 } // namespace riding_transfers

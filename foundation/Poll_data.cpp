@@ -14,10 +14,9 @@ namespace {
 constexpr int kRidingPlaceCells = PollData::kMaxRidingsPerRegion * PollData::kRidingCells;
 const char* const kAbsent = "NULL";
 
-// roundToDecimals(tenths * 0.1, 0) without its power of ten, which is 1 there: ranking a poll's
-// regions rounds every party's figure, and the call was most of it.
+// Ranking a poll's regions rounds every party's figure, so without roundToDecimals' power of ten.
 int roundedTenths(int tenths) {
-	return static_cast<int32_t>(std::clamp(tenths * 0.1 + 0.5, -2147483648.0, 2147483647.0));
+	return roundToWhole(tenths * 0.1);
 }
 int cutTenths(int tenths) {
 	return truncateToInt(tenths * 0.1);

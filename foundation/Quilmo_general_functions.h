@@ -111,3 +111,8 @@ LeaderAndRunnerUp rankLeaderAndRunnerUp(int numParties, FigureOfParty figureOf) 
 
 // trunc(x * 10^n + 0.5) / 10^n, the half added before cutting toward zero.
 double roundToDecimals(double value, int decimals);
+// roundToDecimals(value, 0) as a whole number, without the power of ten, which is 1 there: halves up,
+// held within 32 bits (a value that is not a number holds at the lowest).
+inline int roundToWhole(double value) {
+	return static_cast<int32_t>(std::max(-2147483648.0, std::min(value + 0.5, 2147483647.0)));
+}

@@ -1,5 +1,7 @@
 #include "foundation/Random.h"
 
+#include "platform/core/Processors.h"
+
 #include <chrono>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -115,15 +117,6 @@ ZELK_WIDE void twistAndTemperWide(uint64_t* state, uint64_t* output) {
 #endif
 } // namespace
 
-bool hasWideLanes() {
-#ifdef ZELK_WIDE_TWIST
-	static const bool wide = __builtin_cpu_supports("avx512f");
-	return wide;
-#else
-	return false;
-#endif
-}
-
 void Generator::twist(bool wide) {
 #ifdef ZELK_WIDE_TWIST
 	if (wide) {
@@ -138,7 +131,7 @@ void Generator::twist(bool wide) {
 void Generator::refill() {
 	// A program that never seeded draws from the clock, as it did before seeding existed.
 	if (!seeded) seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-	twist(hasWideLanes());
+	twist(hasWideVectorLanes());
 	next = 0;
 	++blocks;
 }

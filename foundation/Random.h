@@ -34,10 +34,6 @@ struct Generator {
 	}
 };
 extern constinit Generator generator;
-
-// Whether this processor has the wide lanes (AVX-512) in which the generator twists its blocks and
-// the loops that work draws out from its words run.
-bool hasWideLanes();
 } // namespace random_detail
 
 // A uniform integer in 0..n-1; random(0) (or less) is 0 and draws nothing.

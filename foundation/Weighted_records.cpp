@@ -1,5 +1,7 @@
 #include "foundation/Weighted_records.h"
 
+#include "platform/core/Processors.h"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define ZELK_WIDE_RECORDS 1
@@ -45,19 +47,10 @@ __attribute__((target("avx512f,fma"))) void addWide(double* sums, const int32_t*
 } // namespace
 #endif
 
-bool hasWideLanes() {
-#ifdef ZELK_WIDE_RECORDS
-	static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("fma");
-	return wide;
-#else
-	return false;
-#endif
-}
-
 bool addWeightedRecords(double* sums, const int32_t* populations, const RidingRecord* records, int ridings,
                         double total) {
 #ifdef ZELK_WIDE_RECORDS
-	if (hasWideLanes()) {
+	if (hasWideVectorLanes()) {
 		addWide(sums, populations, records, ridings, total);
 		return true;
 	}

@@ -17,7 +17,4 @@ namespace weighted_records {
 // added, where the processor has no wide lanes: the caller then divides.
 bool addWeightedRecords(double* sums, const int32_t* populations, const RidingRecord* records, int ridings,
                         double total);
-
-// Whether addWeightedRecords runs in this processor's wide lanes.
-bool hasWideLanes();
 } // namespace weighted_records

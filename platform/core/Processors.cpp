@@ -19,7 +19,8 @@ int usableProcessors() {
 
 bool hasWideVectorLanes() {
 #if defined(__x86_64__) && defined(__GNUC__)
-	static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+	static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+	                         __builtin_cpu_supports("fma");
 	return wide;
 #else
 	return false;

@@ -5,6 +5,6 @@
 // it), at least 1; the machine's count where the affinity cannot be read.
 int usableProcessors();
 
-// Whether this processor has the wide vector lanes (AVX-512 with its double-word and quad-word
-// forms) that the engine's lane-per-party loops are written for; they keep a narrow form beside.
+// Whether this processor has the wide vector lanes (AVX-512 with its double-word and quad-word forms,
+// and fused multiply-add) that the model's wide loops are written for; each keeps a narrow form.
 bool hasWideVectorLanes();

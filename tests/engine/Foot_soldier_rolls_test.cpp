@@ -5,6 +5,7 @@
 
 #include "engine/Foot_soldier_rolls.h"
 #include "foundation/Electorate.h"
+#include "platform/core/Processors.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ constexpr uint64_t withUpperHalf(uint32_t upper) {
 }
 
 std::vector<bool> formsToTry() {
-	if (random_detail::hasWideLanes()) return {false, true};
+	if (hasWideVectorLanes()) return {false, true};
 	return {false};
 }
 
@@ -123,7 +124,7 @@ TEST(FootSoldierRolls, RejectedWordsStopTheRollsThatWouldDrawThem) {
 // The wide lanes work out the narrow loops' tables on blocks of the generator, for parties of every
 // aim, both powers and leaning cells across the record, with rejected words planted here and there.
 TEST(FootSoldierRolls, WideLanesMatchTheNarrowLoopsOnManyBlocks) {
-	if (!random_detail::hasWideLanes()) GTEST_SKIP() << "this processor has no wide lanes";
+	if (!hasWideVectorLanes()) GTEST_SKIP() << "this processor has no wide lanes";
 	std::mt19937_64 source(20261213);
 	std::vector<uint64_t> words(kBlock);
 	for (int block = 0; block < 400; ++block) {

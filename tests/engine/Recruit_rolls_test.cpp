@@ -6,6 +6,7 @@
 #include "campaign/Foot_soldier.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
+#include "platform/core/Processors.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct Form {
 
 std::vector<Form> forms() {
 	std::vector<Form> all{{"narrow", recruit_rolls::rollRecruitsNarrow}};
-	if (recruit_rolls::hasWideLanes()) all.push_back({"wide", recruit_rolls::rollRecruitsWide});
+	if (hasWideVectorLanes()) all.push_back({"wide", recruit_rolls::rollRecruitsWide});
 	return all;
 }
 

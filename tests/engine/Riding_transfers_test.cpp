@@ -5,6 +5,8 @@
 
 #include "engine/Riding_transfers.h"
 
+#include "platform/core/Processors.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -117,7 +119,7 @@ TEST(RidingTransfers, WorkedCasesOneRidingAndInBatches) {
 // The wide lanes against the one-riding form on random ridings: every party count, stage count and
 // kind of share, terms up to far beyond the held score, strengths of either sign.
 TEST(RidingTransfers, WideLanesMatchTheOneRidingFormOnRandomRidings) {
-	if (!riding_transfers::hasWideLanes()) GTEST_SKIP() << "this processor has no wide lanes";
+	if (!hasWideVectorLanes()) GTEST_SKIP() << "this processor has no wide lanes";
 	std::mt19937_64 random(20261213);
 	auto pick = [&random](int64_t low, int64_t high) {
 		return std::uniform_int_distribution<int64_t>(low, high)(random);

@@ -4,6 +4,7 @@
 #include "foundation/Random.h"
 #include "foundation/Rask_array.h"
 #include "platform/core/Error_box.h"
+#include "platform/core/Processors.h"
 #include "platform/core/File_error.h"
 
 #include <gtest/gtest.h>
@@ -325,7 +326,7 @@ TEST(Random, DrawsFollowTheRejectionRuleOfTheGenerator) {
 TEST(Random, BothTwistsGiveTheStandardGeneratorsWords) {
 	using random_detail::Generator;
 	for (bool wide : {false, true}) {
-		if (wide && !random_detail::hasWideLanes()) continue;
+		if (wide && !hasWideVectorLanes()) continue;
 		auto generator = std::make_unique<Generator>();
 		generator->seed(5489);
 		uint64_t word = 0;
@@ -338,7 +339,7 @@ TEST(Random, BothTwistsGiveTheStandardGeneratorsWords) {
 		}
 		EXPECT_EQ(word, 9981545732273789042ULL) << (wide ? "wide" : "narrow");
 	}
-	if (!random_detail::hasWideLanes()) GTEST_SKIP() << "this processor has no wide lanes";
+	if (!hasWideVectorLanes()) GTEST_SKIP() << "this processor has no wide lanes";
 	std::vector<std::function<void(Generator&, int)>> starts;
 	for (uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{20261213}, ~uint64_t{0}})
 		starts.push_back([seed](Generator& generator, int) { generator.seed(seed); });

@@ -3,6 +3,8 @@
 
 #include "foundation/Weighted_records.h"
 
+#include "platform/core/Processors.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -46,7 +48,7 @@ std::vector<uint64_t> bitsOf(const std::vector<double>& values) {
 // a significand of all ones, powers of two, primes, and many drawn at random, each cell of the record
 // (the last two in the vector of their own) a different case.
 TEST(WeightedRecords, EachQuotientIsTheDivisions) {
-	if (!weighted_records::hasWideLanes()) GTEST_SKIP() << "no wide lanes on this processor";
+	if (!hasWideVectorLanes()) GTEST_SKIP() << "no wide lanes on this processor";
 	const std::vector<double> totals = {1, 3, 7, 1000, 1048576, 9007199254740991.0, 1099511627777.0, 123456789};
 	const std::vector<int32_t> populations = {1, 3, 1000003, INT32_MAX, 65537, 999};
 	const std::vector<int32_t> values = {0, 1, -1, 7, 999, 1000, INT32_MAX, INT32_MIN, 333, 12345678, -54321};
@@ -73,7 +75,7 @@ TEST(WeightedRecords, EachQuotientIsTheDivisions) {
 
 // A region's worth of ridings, summed in riding order, on sums that start from what they held.
 TEST(WeightedRecords, ARegionsSumsAreTheDivisions) {
-	if (!weighted_records::hasWideLanes()) GTEST_SKIP() << "no wide lanes on this processor";
+	if (!hasWideVectorLanes()) GTEST_SKIP() << "no wide lanes on this processor";
 	std::mt19937 draw(7);
 	for (int ridings : {1, 2, 110}) {
 		std::vector<int32_t> populations;
