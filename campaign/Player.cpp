@@ -204,6 +204,13 @@ bool Player::isCoalitionMoveChargedToday(int other) const {
 	return other >= 0 && other < kMaxParties && (coalitionMovesChargedToday >> other & 1) != 0;
 }
 
+void Player::keepPossibleCoalitionCharges(int numParties) {
+	int possible = 0;
+	for (int other = 0; other < std::min(numParties, kMaxParties); ++other)
+		if (coalitionMove[static_cast<size_t>(other)] != 0) possible |= 1 << other;
+	coalitionMovesChargedToday &= possible;
+}
+
 int Player::getChangeInCoalition(int other) const {
 	if (!isPartyWithinTables(other, "getChangeInCoalition")) return 0;
 	return coalitionMove[static_cast<size_t>(other)];

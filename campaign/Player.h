@@ -142,6 +142,9 @@ public:
 	// Whether the pending move toward the party was charged today (see coalitionMovesChargedToday).
 	void setCoalitionMoveChargedToday(int other, bool charged);
 	bool isCoalitionMoveChargedToday(int other) const;
+	// Drops the charged marks that the game cannot have set: toward a party beyond the game's first
+	// numParties, or toward a party with no move pending. A loaded save is held to them.
+	void keepPossibleCoalitionCharges(int numParties);
 	bool isMakingCoalitionOffer(int numParties) const;
 	std::string getChangeInCoalition_AS(int other) const;
 	void setCoalitionNews(int other, int value);

@@ -355,6 +355,7 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
 	// What the parties' own loaders could not know: the game's party and endorser counts.
 	const int numEndorsers = endorsersBox->getNumEndorsers();
 	for (int party = 0; party < numPlayers; ++party) {
+		players[party]->keepPossibleCoalitionCharges(numPlayers);
 		const Player& player = *players[party];
 		if (!figureRanges::kBaseCP.holds(player.getHQ().baseCP))
 			throw lineError(figureRanges::kBaseCP.outside(player.getHQ().baseCP), playerLines[party]);

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -133,6 +134,36 @@ TEST_F(SaveGameTest, TheInMemoryLoadReadsWhatTheSaveWrote) {
 	Game truncated;
 	EXPECT_FALSE(truncated.load(lines, 1, &whyNot));
 	EXPECT_NE(whyNot.find("line " + std::to_string(lines.size() + 1)), std::string::npos) << whyNot;
+}
+
+// A party's "charged today" marks say which pending coalition moves were paid for today, so that
+// taking one back gives its CP back. The game marks only a move it charged: toward a party of the
+// game, with the move still pending. A hand-edited value keeps no other mark, so no CP comes back
+// for a party that nothing was charged for.
+TEST_F(SaveGameTest, OnlyCoalitionChargesTheGameCanHaveMadeAreLoaded) {
+	ASSERT_EQ(game->getNumPlayers(), 4);
+	Player& party = *game->getPlayer(0);
+	party.setChangeInCoalition(2, 1);
+	party.setChangeInCoalition(3, -1);
+	struct Case {
+		int saved;
+		int loaded;
+	};
+	// Parties 2 and 3 have moves pending; 1 has none, 4 and up are not in the game.
+	const Case cases[] = {
+	    {-1, 0b1100}, {INT_MAX, 0b1100}, {0b0100, 0b0100}, {0b0010, 0}, {1 << 5, 0}, {INT_MIN, 0}, {0, 0},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.saved);
+		party.coalitionMovesChargedToday = c.saved;
+		Game bare;
+		std::string whyNot;
+		ASSERT_TRUE(bare.load(saved(*game), 0, &whyNot)) << whyNot;
+		const Player& loaded = *bare.getPlayer(0);
+		EXPECT_EQ(loaded.coalitionMovesChargedToday, c.loaded);
+		for (int other = 0; other < Player::kMaxParties; ++other)
+			EXPECT_EQ(loaded.isCoalitionMoveChargedToday(other), ((c.loaded >> other) & 1) != 0) << other;
+	}
 }
 
 // A scenario may leave an issue without external events; its saved game loads and saves the same.
