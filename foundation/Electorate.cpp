@@ -2,6 +2,8 @@
 
 #include "campaign/President.h"
 #include "foundation/Close_ridings.h"
+#include "foundation/Country.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Literal_forms.h"
 #include "foundation/Party_name_lookup.h"
@@ -27,6 +29,10 @@ namespace {
 // An issue's momentum for a party moves a step at a time within these bounds.
 constexpr int kMinTopicMomentum = -2;
 constexpr int kMaxTopicMomentum = 2;
+// A momentum score is the sum over the topics of the topic's momentum times its importance: what the
+// game writes lies within this bound, and the day takes ten times a score as a chance.
+constexpr int kMomentumScoreLimit = Electorate::kNumTopics * kMaxTopicMomentum * Country::kHighestImportance;
+static_assert(-kMinTopicMomentum == kMaxTopicMomentum, "the bound holds on both sides");
 
 // A riding value of "-1" marks a party without a candidate there. The riding tables are read whole
 // on every poll, so the two characters are checked directly.
@@ -930,7 +936,7 @@ int Electorate::load(const SaveText& lines, int index) {
 	}
 	index = readExactCount(lines, index, kMaxParties, "momentum scores");
 	for (int& score : momentumScore)
-		score = readInt(lines, index++);
+		score = readIntInRange(lines, index++, -kMomentumScoreLimit, kMomentumScoreLimit, "momentum score");
 	momentumLeader = readInt(lines, index++);
 	secondMarker = readInt(lines, index++);
 	dynamism = readInt(lines, index++);
@@ -942,8 +948,9 @@ int Electorate::load(const SaveText& lines, int index) {
 	numRidings = static_cast<int>(ridingNames.size());
 	index = readExactCount(lines, index, numRidings, "riding populations");
 	ridingPopulations.assign(static_cast<size_t>(numRidings), 0);
+	constexpr FigureRange kPopulation = figureRanges::kRidingPopulation;
 	for (int32_t& population : ridingPopulations)
-		population = readInt(lines, index++);
+		population = readIntInRange(lines, index++, kPopulation.lowest, kPopulation.highest, "riding population");
 	const int partyNamesLine = index;
 	index = loadTextList(lines, index, ridingPartyNames);
 	const size_t entries = ridingPartyNames.size();
@@ -968,8 +975,9 @@ int Electorate::load(const SaveText& lines, int index) {
 	if (strengthCount < 0 || static_cast<size_t>(strengthCount) != entries)
 		throw FileError("candidate strength count " + std::to_string(strengthCount), "", strengthsLine);
 	candidateStrengths.assign(static_cast<size_t>(strengthCount), 0);
+	constexpr FigureRange kStrength = figureRanges::kCandidateStrength;
 	for (int32_t& strength : candidateStrengths)
-		strength = readInt(lines, index++);
+		strength = readIntInRange(lines, index++, kStrength.lowest, kStrength.highest, "candidate strength");
 	index = loadTextList(lines, index, spareLines);
 	if (ridingValues.size() != entries || candidateNames.size() != entries || spareLines.size() != entries)
 		throw FileError("riding candidate lists of different lengths", "", namesLine);

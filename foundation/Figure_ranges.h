@@ -6,6 +6,7 @@
 
 #include "campaign/Entity_lines.h"
 
+#include <climits>
 #include <string>
 
 struct FigureRange {
@@ -35,6 +36,15 @@ inline constexpr FigureRange kAdBanDays{-2, 36600, "the days of the ad ban"};
 inline constexpr FigureRange kFundraisingCoefficient{0, 100000, "the fundraising coefficient"};
 // Added to the ads a party is making before its ads are counted off.
 inline constexpr FigureRange kMaxAdsPerPlayer{0, 1000, "the most ads a party may run"};
+// A candidate's strength, one more where the party's targeting of the riding is complete, is ten
+// times a foot soldier's chance in the riding, and three times, with the momentum score and the
+// establishment added and the whole doubled, a recruit's chance there. A strength of 9 already makes
+// every roll certain; a million either way keeps both chances, and the strength's share of a vote
+// transfer, far within an int.
+inline constexpr FigureRange kCandidateStrength{-kSavedFigureLimit, kSavedFigureLimit, "the candidate strength"};
+// The ridings of a region are weighed by their populations: never below 0, so that the weighted
+// averages stay averages of the riding records.
+inline constexpr FigureRange kRidingPopulation{0, INT_MAX, "the riding population"};
 // A leader's attributes and skills, as a candidate file gives them and a save holds them.
 inline constexpr FigureRange kLeaderFigure{-entityLines::kLeaderScaleLimit, entityLines::kLeaderScaleLimit,
                                            "the leader's figure"};

@@ -7,6 +7,7 @@
 #include "engine/Game.h"
 #include "foundation/Calendar.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Party_name_lookup.h"
 #include "foundation/Primary_secondary_converter.h"
 #include "foundation/Quilmo_general_functions.h"
@@ -123,7 +124,7 @@ void NewGameInitializer::checkRidingsData() {
 			const std::string& riding = file.lines()[at];
 			if (opensWithEnd(riding)) file.fail(at, "the region " + heading.substr(1) + " is not closed by \"@end province\"");
 			const int population = readNumber(file, at + 1, [&] { return "the population of " + riding; });
-			if (population < 0) file.fail(at + 1, "the population of " + riding + " is below 0");
+			if (!figureRanges::kRidingPopulation.holds(population)) file.fail(at + 1, "the population of " + riding + " is below 0");
 			at += 2;
 			std::fill(listed.begin(), listed.end(), 0);
 			while (file.text(at, "\"@end riding\"") != kEndRiding) {
@@ -136,7 +137,11 @@ void NewGameInitializer::checkRidingsData() {
 				if (percent < -1 || percent > 100)
 					file.fail(at + 1, "the percentage " + std::to_string(percent) + " of " + party + " in " + riding +
 					                      " is outside -1..100");
-				readNumber(file, at + 3, [&] { return "the candidate strength of " + party + " in " + riding; });
+				const int strength =
+				    readNumber(file, at + 3, [&] { return "the candidate strength of " + party + " in " + riding; });
+				if (!figureRanges::kCandidateStrength.holds(strength))
+					file.fail(at + 3, figureRanges::kCandidateStrength.outside(strength) + " (" + party + " in " +
+					                      riding + ")");
 				// Matched without regard to case, as the Game and the electorate match them.
 				const int index = partyIndex.find(party);
 				if (index >= 0) listed[index] = 1;

@@ -1,6 +1,7 @@
 #include "tools/Scenario_check.h"
 
 #include "foundation/E_functions_data.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
@@ -446,7 +447,8 @@ private:
 					listed[static_cast<size_t>(party)] = true;
 					int share = file.intAt(i + 1, "a riding percentage", -1, 100);
 					file.at(i + 2, "a candidate name");
-					file.intAt(i + 3, "a candidate strength");
+					constexpr FigureRange kStrength = figureRanges::kCandidateStrength;
+					file.intAt(i + 3, "a candidate strength", kStrength.lowest, kStrength.highest);
 					file.at(i + 4, "the spare line of a party entry");
 					if (share >= 0) {
 						total += share;

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <thread>
 
@@ -184,6 +185,58 @@ TEST(LiteralForms, ASeededCampaignIsTheSameBothWays) {
 	const LineList literal = playCampaign(true, 10);
 	ASSERT_GT(faster.size(), 1000u);
 	EXPECT_EQ(faster.back(), "the voters moved");
+	ASSERT_EQ(faster.size(), literal.size());
+	for (size_t line = 0; line < faster.size(); ++line)
+		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
+// The figures the day adds up, at the bounds the scenario and the save hold them to: candidate
+// strengths of a million either way, momentum scores of 176 either way (22 topics at importance 4
+// with momentum 2), and a riding of the largest population beside an empty one. Every chance and
+// average of the days stays within an int (the sanitizer ends the run at an overflow), and the game
+// is the same both ways.
+TEST(LiteralForms, FiguresAtTheirBoundsPlayTheSameBothWays) {
+	fixture_scenario::ScenarioCopy folder;
+	folder.replace("ridings/ridings_data.kvx", "Ada Merriwell\n3\n", "Ada Merriwell\n1000000\n");
+	folder.replace("ridings/ridings_data.kvx", "Tobin Greaves\n2\n", "Tobin Greaves\n-1000000\n");
+	ErrorBoxCapture boxes;
+	auto play = [](bool literal) {
+		LiteralFormsScope forms(literal);
+		seedRandom(5150);
+		std::unique_ptr<Game> game = NewGameInitializer::buildGame(campaignChoices());
+		if (!game) return LineList{"no game"};
+		game->startCampaign();
+		Country& country = game->getCountry();
+		Electorate& first = country.getElectorate(0);
+		first.setRidingPopulation(0, INT_MAX);
+		first.setRidingPopulation(1, 0);
+		RASKintArray& profile = country.getIssueProfile();
+		for (int topic = 0; topic < Game::kNumTopics; ++topic)
+			profile.setValue(topic, 4);
+		for (int region = 0; region < game->getNumRegions(); ++region) {
+			Electorate& electorate = country.getElectorate(region);
+			for (int topic = 0; topic < Game::kNumTopics; ++topic) {
+				electorate.changeIssueMomentum(0, topic, 4);
+				electorate.changeIssueMomentum(1, topic, -4);
+			}
+			electorate.computeMomentum(game->getNumPlayers(), profile.getCells());
+		}
+		LineList seen{std::to_string(first.getMomentumScore(0)), std::to_string(first.getMomentumScore(1)),
+		              std::to_string(game->getTargetingScore(0, 0, 0))};
+		for (int day = 0; day < 3; ++day) {
+			game->processDay();
+			recordDay(*game, seen);
+		}
+		return seen;
+	};
+	const LineList faster = play(false);
+	const LineList literal = play(true);
+	ASSERT_GT(faster.size(), 3u);
+	EXPECT_EQ(faster[0], "176");
+	EXPECT_EQ(faster[1], "-176");
+	// 3 x the strength + the momentum score + (how established 5 - 5), the help being off.
+	EXPECT_EQ(faster[2], "3000176");
 	ASSERT_EQ(faster.size(), literal.size());
 	for (size_t line = 0; line < faster.size(); ++line)
 		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;

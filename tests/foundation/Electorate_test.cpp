@@ -532,6 +532,74 @@ TEST(Electorate, LoadTrustsNoTableCountOrMomentum) {
 	}
 }
 
+// The figures the day adds up from a save: a momentum score within what 22 topics of momentum -2..2
+// at importance 1..4 can sum to (176), a riding population not below 0, a candidate strength within a
+// million either way. Each is read at each side of its bound; a figure past it is refused naming its
+// line, one at it loads as written.
+TEST(Electorate, LoadHoldsTheDaysFiguresToTheirBounds) {
+	CountryLines lines(1, 3, 2);
+	Country country = lines.build();
+	LineList good;
+	country.getElectorate(0).save(good);
+	// The momentum scores follow the 16 rows of 22 topic momentum values, each row led by its count.
+	int firstMomentum = -1;
+	for (size_t i = 0; i + 1 < good.size() && firstMomentum < 0; ++i)
+		if (good[i] == "16" && good[i + 1] == "22") firstMomentum = static_cast<int>(i) + 2;
+	const int firstScore = firstMomentum + 16 * 23;
+	ASSERT_EQ(good.at(static_cast<size_t>(firstScore - 1)), "16");
+	// Three riding names, then the count of populations and the populations.
+	int firstPopulation = -1;
+	for (size_t i = 0; i < good.size() && firstPopulation < 0; ++i)
+		if (good[i] == CountryLines::regionName(0) + " riding 2") firstPopulation = static_cast<int>(i) + 2;
+	ASSERT_EQ(good.at(static_cast<size_t>(firstPopulation - 1)), "3");
+	// The strengths of 3 ridings by 2 parties come before the 6 spare lines with their count.
+	const int firstStrength = static_cast<int>(good.size()) - 7 - 6;
+	ASSERT_EQ(good.at(static_cast<size_t>(firstStrength - 1)), "6");
+
+	struct Case {
+		const char* name;
+		int line;
+		const char* value;
+		bool loads;
+	};
+	const Case cases[] = {
+	    {"the highest momentum score", firstScore, "176", true},
+	    {"a momentum score past it", firstScore, "177", false},
+	    {"the lowest momentum score", firstScore + 15, "-176", true},
+	    {"a momentum score below it", firstScore + 15, "-177", false},
+	    {"a momentum score at the int's top", firstScore + 1, "2147483647", false},
+	    {"a momentum score at the int's foot", firstScore + 1, "-2147483648", false},
+	    {"an empty riding", firstPopulation, "0", true},
+	    {"a negative population", firstPopulation, "-1", false},
+	    {"a population that sums to 1 with the largest", firstPopulation + 1, "-2147483646", false},
+	    {"the largest population", firstPopulation + 2, "2147483647", true},
+	    {"the highest strength", firstStrength, "1000000", true},
+	    {"a strength past it", firstStrength, "1000001", false},
+	    {"the lowest strength", firstStrength + 5, "-1000000", true},
+	    {"a strength below it", firstStrength + 5, "-1000001", false},
+	    {"a strength at the int's top", firstStrength + 2, "2147483647", false},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		LineList edited = good;
+		edited[static_cast<size_t>(c.line)] = c.value;
+		Electorate e;
+		if (c.loads) {
+			EXPECT_EQ(e.load(edited, 0), static_cast<int>(edited.size()));
+			LineList again;
+			e.save(again);
+			EXPECT_EQ(again[static_cast<size_t>(c.line)], c.value) << "kept as written";
+			continue;
+		}
+		try {
+			e.load(edited, 0);
+			ADD_FAILURE() << "loaded";
+		} catch (const FileError& error) {
+			EXPECT_EQ(error.line(), c.line) << error.what();
+		}
+	}
+}
+
 // The close-riding counts of every party are counted together and kept until a record changes: each
 // must still match the riding margins, with tied leaders, a party count below the table's, and after
 // every kind of record change.
