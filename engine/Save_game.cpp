@@ -51,6 +51,11 @@ bool writeSaveGame(const std::string& path, const SaveGameHeader& header, const 
 	lines.number(header.partyListOffset);
 	game.save(lines);
 	bytes.flush();
+	// The temporary file goes with the writer, and the last save stays in place.
+	if (!bytes.refusal().empty()) {
+		if (whyNot) *whyNot = "cannot write file: " + bytes.refusal();
+		return false;
+	}
 	return writer.commit(whyNot);
 }
 

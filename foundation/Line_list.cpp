@@ -50,6 +50,16 @@ void SaveBytes::flush() {
 	used = 0;
 }
 
+void SaveBytes::refuse(std::string_view line) {
+	if (!refused.empty()) return;
+	if (line.size() > kSaveTextLimit)
+		refused = "a text of " + std::to_string(line.size()) + " bytes is longer than the " +
+		          std::to_string(kSaveTextLimit) + " a line of a saved game can hold";
+	else
+		refused = "a text holds a line end, which a line of a saved game cannot hold";
+	refused += " (it begins '" + std::string(line.substr(0, std::min(line.find_first_of("\r\n"), size_t{40}))) + "')";
+}
+
 void SaveBytes::makeRoom(size_t size) {
 	flush();
 	// A line longer than a block: the buffer takes it whole.

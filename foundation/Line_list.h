@@ -96,6 +96,12 @@ public:
 	void advance(size_t size) { used += size; }
 	// Hands on what the buffer holds.
 	void flush();
+	// A line that the save's reader could not read back as the same one line: longer than a line
+	// may be, or holding a line end. The first is kept for refusal(); a save that has one must not
+	// be put in place of the last.
+	void refuse(std::string_view line);
+	// Why the save cannot be read back; empty when every line can.
+	const std::string& refusal() const { return refused; }
 
 private:
 	void makeRoom(size_t size);
@@ -103,6 +109,7 @@ private:
 	Write write;
 	std::vector<char> buffer;
 	size_t used = 0;
+	std::string refused;
 };
 
 // Where a save appends its lines, one value a line: a list of lines, or a file's bytes. A list
@@ -117,6 +124,8 @@ public:
 			list->emplace_back(line);
 			return;
 		}
+		if (line.size() > kSaveTextLimit || line.find_first_of("\r\n") != std::string_view::npos) [[unlikely]]
+			bytes->refuse(line);
 		char* out = bytes->room(line.size() + 2);
 		line.copy(out, line.size());
 		out[line.size()] = '\r';

@@ -94,6 +94,12 @@ ScenarioFile::ScenarioFile(const std::string& path) : name(path) {
 		const bool clean = !line.empty() && static_cast<unsigned char>(line.front()) > 32 &&
 		                   static_cast<unsigned char>(line.back()) > 32 && line.front() != '/';
 		const std::string_view cleaned = clean ? line : cleanedLine(line);
+		// The game saves the scenario's texts whole: a text that a line of the save cannot carry
+		// would make a save that cannot be read back.
+		if (cleaned.size() > kSaveTextLimit)
+			throw FileError("a line of " + std::to_string(cleaned.size()) + " bytes is longer than the " +
+			                    std::to_string(kSaveTextLimit) + " a line of a saved game can carry",
+			                path, lastLine - 1);
 		if (!cleaned.empty()) {
 			kept.emplace_back(cleaned);
 			numbers.push_back(lastLine);

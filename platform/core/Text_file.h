@@ -48,6 +48,9 @@ constexpr std::uint64_t kSaveFileLimit = std::uint64_t{1} << 30;
 // The longest line, with its end, that a saved game may hold: its lines are numbers, names and the
 // scenario's texts, the longest of which run to a few hundred bytes.
 constexpr size_t kSaveLineLimit = size_t{64} << 10;
+// The longest text a line of a saved game carries: the game writes each line with CR LF. A scenario
+// text, which the game saves whole, may be no longer.
+constexpr size_t kSaveTextLimit = kSaveLineLimit - 2;
 
 // The most a picture file may hold: the largest picture the programs show is a few MiB as a BMP.
 constexpr std::uint64_t kPictureFileLimit = std::uint64_t{64} << 20;

@@ -454,6 +454,13 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		 "the candidate strength -1000001 is outside -1000000..1000000 (Ploughshare Alliance in Varnholt Old Town)", false},
 		{"a riding population below 0", edit("ridings/ridings_data.kvx", "Varnholt Old Town\n52000\n", "Varnholt Old Town\n-1\n"),
 		 "ridings_data.kvx, line 6", "the population of Varnholt Old Town is below 0", false},
+		// The game saves the scenario's texts whole, each on a line of the save.
+		{"a riding name longer than a line of a save carries",
+		 edit("ridings/ridings_data.kvx", "Varnholt Old Town\n", std::string(65535, 'V') + "\n"), "ridings_data.kvx, line 5",
+		 "a line of 65535 bytes is longer than the 65534 a line of a saved game can carry", false},
+		{"a party name with blanks around it longer than a save line carries",
+		 edit("parties/lantern.txt", "Lantern Party\n", "  " + std::string(65535, 'L') + "  \n"), "lantern.txt, line 1",
+		 "a line of 65535 bytes is longer than the 65534 a line of a saved game can carry", false},
 		{"a party missing from a riding",
 		 edit("ridings/ridings_data.kvx", "Tidewater League\n30\nLise Farrant\n2\n0\n", ""),
 		 "ridings_data.kvx, line 22",

@@ -522,6 +522,57 @@ TEST(SaveGameFile, ALineLongerThanAnyTheGameWritesIsRefused) {
 	}
 }
 
+// A line of a save holds 65536 bytes with its CR LF: a text of 65534 bytes is written and read back,
+// and one byte more, or a text holding a line end, would not be read back as written. Such a save is
+// refused with the reason, and the last save stays as it was, with no file left beside it.
+TEST_F(SaveGameTest, ALineTheReaderCouldNotReadBackIsNotWritten) {
+	std::vector<std::string>& summary = game->getPlayer(1)->turnSummary;
+	summary.push_back(std::string(65534, 'x'));
+	ASSERT_TRUE(writeSaveGame("last.sav", fixtureHeader(), *game));
+	const std::string last = folder.read("../../last.sav");
+	const LoadedSaveGame loaded = readSaveGame("last.sav");
+	ASSERT_TRUE(loaded.game) << loaded.detail;
+	EXPECT_EQ(loaded.game->getPlayer(1)->turnSummary.back(), summary.back());
+
+	struct Case {
+		const char* name;
+		std::string text;
+		const char* reason;
+	};
+	const Case cases[] = {
+	    {"one byte too long", std::string(65535, 'y'), "a text of 65535 bytes is longer than the 65534"},
+	    {"a CR LF inside", "first\r\nsecond", "holds a line end"},
+	    {"an LF inside", "first\nsecond", "holds a line end"},
+	    {"a CR at the end", "first\r", "holds a line end"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		summary.back() = c.text;
+		std::string whyNot;
+		EXPECT_FALSE(writeSaveGame("last.sav", fixtureHeader(), *game, &whyNot));
+		EXPECT_NE(whyNot.find(c.reason), std::string::npos) << whyNot;
+		EXPECT_TRUE(folder.read("../../last.sav") == last) << "the last save was changed";
+		for (const auto& entry : fs::directory_iterator("."))
+			EXPECT_NE(entry.path().filename().string().rfind("last.sav.", 0), 0u) << entry.path();
+	}
+}
+
+// The longest text a scenario may hold is the longest a line of the save carries: a riding named
+// with 65534 bytes is saved and read back (one byte more is refused when the scenario is read).
+TEST(SaveGameFile, TheLongestScenarioTextIsSavedAndReadBack) {
+	ScenarioCopy folder;
+	ErrorBoxCapture boxes;
+	const std::string name(65534, 'V');
+	folder.replace("ridings/ridings_data.kvx", "Varnholt Old Town\n", name + "\n");
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(fixture_scenario::fixtureChoices());
+	ASSERT_TRUE(game) << (boxes.count() ? boxes.boxes()[0].text.substr(0, 200) : "");
+	game->startCampaign();
+	ASSERT_TRUE(writeSaveGame("long.sav", fixtureHeader(), *game));
+	const LoadedSaveGame loaded = readSaveGame("long.sav");
+	ASSERT_TRUE(loaded.game) << loaded.detail;
+	EXPECT_EQ(loaded.game->getCountry().getElectorate(0).getRidingName(0), name);
+}
+
 // The game writes every line with its end: a file that stops inside a line, or right after a line
 // without its end, was cut short, however whole its lines look.
 TEST_F(SaveGameTest, AFileCutInsideItsLastLineIsRefused) {
