@@ -134,13 +134,17 @@ void TcandidateEditorForm::runStartFlow() {
 		newCandidate = editing ? 0 : 1;
 		saveButton.setCaption(editing ? "Save Candidate" : "Save Candidate As");
 		removeCandidateButton.setVisible(editing);
-		// Filled first: the notice speaks of the candidate the window shows behind it.
+		// Filled and on the screen first: the notice speaks of the candidate the window shows behind
+		// it. The start flow runs while the window is being shown, before it would come up itself.
 		showCandidate();
-		if (!editing)
+		if (!editing) {
+			reveal();
+			gui::paintNow(*this);
 			gui::messageBox("The attributes for a default candidate have been loaded into the editor. Once you are "
 			                "finished, click 'Save Candidate As' and a new candidate will be created (the default "
 			                "will not be overwritten).",
 			                "New candidate");
+		}
 		return;
 	}
 }

@@ -418,9 +418,10 @@ Player& TmainForm::currentPlayer() const {
 }
 
 void TmainForm::makeIconImages() {
-	// Small marks of the icon buttons' meaning: a disc per icon, the battleground (4) a red star-like
-	// burst and the ad marker (7) a screen. The activity's power (19) has none: its "Power: " line
-	// starts where the disc would stand.
+	// Small marks of the icon buttons' meaning: a disc per icon, the battleground (4) a red star and
+	// the ad marker (7) a screen. The activity's power (19) has none: its "Power: " line starts where
+	// the disc would stand. The star keeps to the top of its cell: on the map the cell's lower half
+	// lies over the region's label, which the star must leave readable.
 	static const gui::Colour colours[] = {0x00C0FF, 0x40C040, 0xFF8040, 0xC080FF, 0x0000FF, 0x40C040, 0xC080FF,
 	                                      0xFF8040, 0x80FFFF, 0xFFFFFF, 0x00FFFF, 0xFFFF80, 0xFFFF80, 0x40FF40,
 	                                      0x00FFFF, 0xFFFFFF, 0x80FF80, 0x40FF40, 0x40FF40, 0x0080FF, 0xFFFFFF};
@@ -431,12 +432,13 @@ void TmainForm::makeIconImages() {
 		canvas.pen = gui::Pen{gui::kNavy};
 		canvas.brush = gui::Brush{colours[i]};
 		if (i == 7) {
+			// Its stand ends two rows above the label under it.
 			canvas.rectangle(4, 6, 28, 22);
 			canvas.brush = gui::Brush{gui::kNavy};
-			canvas.fillRect({12, 22, 20, 26});
+			canvas.fillRect({12, 22, 20, 24});
 		} else if (i == 4) {
-			canvas.polygon({{16, 2}, {20, 12}, {30, 12}, {22, 19}, {25, 30}, {16, 23}, {7, 30}, {10, 19}, {2, 12},
-			                {12, 12}});
+			canvas.polygon({{16, 0}, {18, 5}, {23, 5}, {19, 8}, {20, 13}, {16, 10}, {12, 13}, {13, 8}, {9, 5},
+			                {14, 5}});
 		} else if (i != 19) {
 			canvas.ellipse(10, 10, 22, 22);
 		}
@@ -518,21 +520,33 @@ void TmainForm::FormMouseLeave() {
 void TmainForm::FormMouseUp(gui::MouseButton, int x, int y) {
 	endWindowDrag(x, y, *this);
 	// A click beside the map abandons the travel pick.
-	if (game && !at("pMoveButton").contains(x, y) && mapMode == 2) mapMode = 1;
+	if (game && !at("pMoveButton").contains(x, y) && mapMode == 2) endTravelPick(x, y);
 }
 
 void TmainForm::FormControlClick(gui::MouseButton button, int x, int y) {
 	const gui::Placeholder* control = clickableControlAt(hoverImages, images, x, y, buttons, iconButtons);
 	if (control == &mapImage) {
 		if (!game) return;
+		// The hover stood still through the travel pick: without a new look at the click's point the
+		// travel button would stay lit, and the footer keep its help, until the mouse next moved.
+		const bool picking = mapMode == 2;
+		mouseLeft = false;
 		mapImageMouseUp(button, x - mapImage.left, y - mapImage.top);
+		if (picking && mapMode != 2 && !mouseLeft) trackHoverAt(x, y);
 		drawScreen();
 		repaint();
 		return;
 	}
 	OwnerDrawnForm::FormControlClick(button, x, y);
 	// Any other control abandons the travel pick too.
-	if (game && control != &at("pMoveButton") && mapMode == 2) mapMode = 1;
+	if (game && control != &at("pMoveButton") && mapMode == 2) endTravelPick(x, y);
+}
+
+void TmainForm::endTravelPick(int x, int y) {
+	mapMode = 1;
+	if (!mouseLeft) trackHoverAt(x, y);
+	drawScreen();
+	repaint();
 }
 
 void TmainForm::FormKeyPress(char key) {
@@ -553,9 +567,12 @@ void TmainForm::quitGame() {
 void TmainForm::drawScreen() {
 	fillWithColour();
 	drawImages();
+	drawLegendPlate();
 	for (size_t i = 0; i < iconButtons.size(); ++i)
 		if (iconButtons[i]->isShown())
-			iconImages.draw(backBufferCanvas(), iconButtons[i]->left, iconButtons[i]->top, int(i));
+			// The legend's star stands in the middle of its plate rather than at the top of its cell.
+			iconImages.draw(backBufferCanvas(), iconButtons[i]->left,
+			                iconButtons[i]->top + (int(i) == kBattlegroundIcon ? kStarCellDrop : 0), int(i));
 	drawShapes();
 	drawHoverImages();
 	// The button pictures share one list of the widest button's size: each button shows only its
@@ -610,6 +627,20 @@ void TmainForm::drawScreen() {
 	if (covered) return;
 	const gui::Placeholder& flag = at("regionFlagButton");
 	canvas.draw(flag.left, flag.top, flagPicture);
+}
+
+void TmainForm::drawLegendPlate() {
+	// The battleground star over the map would read as a mark on a place of the sea: a key box under
+	// it makes it the legend. It comes and goes with the star, so no other window's map shows it empty.
+	const gui::Placeholder& star = at("battlegroundIconButton");
+	if (!star.isShown()) return;
+	gui::Canvas& canvas = backBufferCanvas();
+	const gui::Rect plate{star.left - kLegendPlateMargin, star.top - kLegendPlateMargin,
+	                      star.left + star.width + kLegendPlateMargin, star.top + star.height + kLegendPlateMargin};
+	canvas.brush = gui::Brush{kLegendPlateRim};
+	canvas.fillRect(plate);
+	canvas.brush = gui::Brush{kLegendPlateColour};
+	canvas.fillRect({plate.left + 1, plate.top + 1, plate.right - 1, plate.bottom - 1});
 }
 
 void TmainForm::drawProgressBar(gui::Canvas& canvas, const gui::Placeholder& icon, int progress, int target) const {

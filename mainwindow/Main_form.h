@@ -24,6 +24,16 @@ class TmainForm : public OwnerDrawnForm, public MainFormCore {
 public:
 	static constexpr int kWidth = 800;
 	static constexpr int kHeight = 600;
+	// The key box under the battleground legend star: a flat navy plate with a light rim, reaching
+	// this far beyond the star.
+	static constexpr gui::Colour kLegendPlateColour = 0x3A160C;
+	static constexpr gui::Colour kLegendPlateRim = 0xCECABC;
+	static constexpr int kLegendPlateMargin = 3;
+	// The icons that the map draws too, by their index in the icon list.
+	static constexpr int kBattlegroundIcon = 4;
+	static constexpr int kAdIcon = 7;
+	// How far the legend's star is drawn below the top of its cell, which it fills only in part.
+	static constexpr int kStarCellDrop = 9;
 
 	// Builds the window in the current folder, which must be the program's folder.
 	TmainForm();
@@ -125,6 +135,7 @@ public:
 	const gui::Placeholder& at(const std::string& name) const { return placeholders[name]; }
 	const gui::Bitmap& mapPicture() const { return mapImage.picture; }
 	const gui::Bitmap& pristineMapPicture() const { return pristineMap; }
+	const gui::ImageList& icons() const { return iconImages; }
 
 protected:
 	void drawForm() override { drawScreen(); }
@@ -136,6 +147,8 @@ protected:
 	void FormControlClick(gui::MouseButton button, int x, int y) override;
 	void FormMouseLeave() override;
 	bool trackHoverAt(int x, int y) override;
+	// Leaves the travel pick without a destination, the hover worked out again at the click's point.
+	void endTravelPick(int x, int y);
 	void FormKeyPress(char key) override;
 	void FormClose() override;
 
@@ -173,6 +186,7 @@ private:
 	bool isNormalMapView() const;
 	void drawSeatBar(gui::Canvas& canvas) const;
 	void drawProgressBar(gui::Canvas& canvas, const gui::Placeholder& icon, int progress, int target) const;
+	void drawLegendPlate();
 
 	// Commands.
 	void pMoveButtonClick();

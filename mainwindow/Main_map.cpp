@@ -20,8 +20,6 @@ constexpr gui::Colour kGrey = 0x808080;
 constexpr gui::Colour kSilver = 0xC0C0C0;
 constexpr gui::Colour kAzure = 0xFF8000;
 constexpr gui::Colour kLightCyan = 0xFFFF80;
-constexpr int kBattlegroundIcon = 4;
-constexpr int kAdIcon = 7;
 
 // The anchors of a region that are in use and lie on the map.
 std::vector<gui::Point> usedAnchors(const State& region) {

@@ -17,6 +17,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QUrl>
 #include <QWindow>
 
@@ -60,10 +61,13 @@ std::string runFileDialog(const FileDialog& dialog, testhook::ModalKind kind) {
 	request.folder = dialog.folder;
 	request.filter = dialog.filter;
 	request.defaultName = dialog.defaultName;
-	testhook::ModalAnswer answer;
-	if (detail::takeAnswer(request, answer)) return answer.result != 0 ? answer.fileName : "";
-	if (detail::screenless()) return "";
-
+	detail::ensureApplication();
+	// The dialog keeps what it saw (folders visited, its view) in a settings file that Qt writes as
+	// the dialog goes, by default in the config folder shared by every program: here it goes into
+	// the programs' own, with everything else they write.
+	const std::string ownFolder = playerConfigFolder();
+	if (!ownFolder.empty())
+		QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLocal8Bit(ownFolder));
 	QFileDialog box(nullptr, detail::toQString(dialog.title));
 	const bool saving = kind == testhook::ModalKind::SaveFile;
 	box.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -74,6 +78,11 @@ std::string runFileDialog(const FileDialog& dialog, testhook::ModalKind kind) {
 	if (!dialog.filter.empty()) box.setNameFilter(qtFilter(dialog.filter));
 	if (!dialog.defaultName.empty()) box.selectFile(detail::toQString(dialog.defaultName));
 	box.setWindowFlag(Qt::WindowStaysOnTopHint);
+	// An answer stands in for the player's choice only: the dialog is made and goes as it does for
+	// a player.
+	testhook::ModalAnswer answer;
+	if (detail::takeAnswer(request, answer)) return answer.result != 0 ? answer.fileName : "";
+	if (detail::screenless()) return "";
 	if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return "";
 	// A path for opening the file, in the file system's own encoding.
 	return QFile::encodeName(box.selectedFiles().first()).toStdString();

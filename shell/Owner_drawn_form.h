@@ -74,10 +74,10 @@ protected:
 	bool imagesOnly = false;
 	// Whether a click on a button or hover image plays the click sound when sound is on.
 	bool clicksPlaySound = true;
-
-private:
-	gui::Bitmap buffer;
 	// Set when the mouse leaves, so that a click that ran a modal window does not hover again at a
 	// point the mouse has since left.
 	bool mouseLeft = false;
+
+private:
+	gui::Bitmap buffer;
 };

@@ -398,10 +398,6 @@ bool isOpenSea(const MapPartition& map, const MapRect& place) {
 }
 } // namespace
 
-bool isLegendPlateFree(const MapPartition& map) {
-	return isOpenSea(map, legendPlate());
-}
-
 bool isCompassPlaceFree(const MapPartition& map) {
 	return isOpenSea(map, kCompassPlace);
 }

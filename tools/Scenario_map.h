@@ -41,8 +41,8 @@ struct MapRect {
 // What the main window lays over its map (each control's place in the window less the map's
 // (17, 29)) and the compass the map draws itself: open sea, so that no region, label or marker
 // hides under them.
-// The battleground legend star; the picture puts a plate under it, so that the star reads as the
-// legend and not as a marker of a place.
+// The battleground legend star; the main window puts a plate under it, so that the star reads as
+// the legend and not as a marker of a place.
 constexpr MapRect kLegendStarPlace = {367, 299, 32, 32};
 // The plate: the star's place and a margin around it.
 constexpr int kLegendPlateMargin = 3;
@@ -56,8 +56,6 @@ constexpr MapRect kCompassPlace = {446, 10, 46, 46};
 // The places above; a scenario that sets a region's point inside one keeps its land there instead.
 std::vector<MapRect> seaPlaces();
 
-// True when the map keeps the legend's plate open sea.
-bool isLegendPlateFree(const MapPartition& map);
 // True when the map keeps the compass's place open sea.
 bool isCompassPlaceFree(const MapPartition& map);
 

@@ -341,17 +341,6 @@ void drawCompass(QImage& image, const MapPartition& map) {
 	p.drawText(QRectF(c.x() - 10, c.y() - 27, 20, 10), Qt::AlignCenter, "N");
 }
 
-// The plate under the main window's battleground legend star: a flat navy key box in the open sea,
-// hiding the grid lines that would make the star look like a position on the map.
-void drawLegendPlate(QImage& image) {
-	const int left = kLegendStarPlace.left - kLegendPlateMargin, top = kLegendStarPlace.top - kLegendPlateMargin;
-	const int size = kLegendStarPlace.width + 2 * kLegendPlateMargin;
-	QPainter p(&image);
-	p.fillRect(left, top, size, size, QColor(kNavy));
-	p.setPen(QColor(mixColours(kCream, kShallowSea, 0.4)));
-	p.drawRect(left, top, size - 1, size - 1);
-}
-
 QImage drawMap(const MapPartition& map, const std::vector<QRgb>& land) {
 	QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
 	const std::vector<int> distance = stepsFromLand(map);
@@ -377,7 +366,6 @@ QImage drawMap(const MapPartition& map, const std::vector<QRgb>& land) {
 			image.setPixel(x, y, colour);
 		}
 	drawCompass(image, map);
-	if (isLegendPlateFree(map)) drawLegendPlate(image);
 	{
 		QPainter p(&image);
 		p.setPen(QColor(qRgb(20, 44, 86)));

@@ -5,7 +5,8 @@
 # option changed, the game saved and loaded, the campaign played to the high-score table. The
 # player's folders are in a temporary place; the player runs as an unprivileged user when this
 # runs as root, so that the read-only tree is read-only for it too. Then the player's files must be
-# in the player's folders and nothing under the installed tree may have changed.
+# in the player's folders, nothing else in the player's home, and nothing under the installed tree
+# may have changed.
 # Usage: installed_game.sh <build folder> <program with the player> <test scenario folder>
 #        <folder of the test scenario's generated pictures, laid out as a program folder>
 set -euo pipefail
@@ -40,15 +41,20 @@ chmod -R a-w "$prefix"
 chmod a+rx "$prefix"
 
 home="$work/home"
-mkdir -p "$home" "$work/elsewhere"
+# A desktop session has a runtime folder; without one the sound library would leave a link to its
+# own in the home's config folder.
+runtime="$work/runtime"
+mkdir -p "$home" "$work/elsewhere" "$runtime"
+chmod 700 "$runtime"
 run_as=()
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
-	chown nobody "$home" "$work/elsewhere"
+	chown nobody "$home" "$work/elsewhere" "$runtime"
 	run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 	# A temporary folder the unprivileged user cannot reach leaves the run to root and the listing.
 	"${run_as[@]}" test -x "$prefix/bin/zelk" -a -w "$home" || run_as=()
 fi
-export QT_QPA_PLATFORM=offscreen HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
+export QT_QPA_PLATFORM=offscreen HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+	XDG_RUNTIME_DIR="$runtime"
 status=0
 (cd "$work/elsewhere" && timeout 900 "${run_as[@]}" "$prefix/bin/zelk") || status=$?
 if [ "$status" -ne 0 ]; then
@@ -74,6 +80,12 @@ extra=$(cd "$home/data/zelk" && find . -type f ! -path ./savegames/installed.sav
 	! -path ./scenarios/quotation_number.kvx)
 if [ -n "$extra" ]; then
 	echo "files in the player's data folder that the game had no need to write: $extra" >&2
+	exit 1
+fi
+# Nor did anything, the libraries the game uses included, write beside the two folders.
+outside=$(cd "$home" && find . -mindepth 1 \( -path ./config/zelk -o -path ./data/zelk \) -prune -o ! -type d -print)
+if [ -n "$outside" ]; then
+	echo "files in the player's home outside its two zelk folders: $outside" >&2
 	exit 1
 fi
 echo "the installed game played from a read-only tree and wrote only into the player's folders"

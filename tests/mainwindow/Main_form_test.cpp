@@ -364,6 +364,59 @@ TEST_F(MainWindow, TheMoveButtonThenARegionSetsTheLeadersDestination) {
 	EXPECT_NE(form->at("wherePresidentLabel").caption().find("next turn in"), std::string::npos);
 }
 
+// The travel pick stops the hover; whatever click ends it, the travel button goes dark and the
+// footer shows what lies under the click, as a mouse move to that point would show them.
+TEST_F(MainWindow, TheHoverIsWorkedOutAgainWhereTheTravelPickEnds) {
+	startGame(twoHumans());
+	form->hoverHelpOn = true;
+	const Game& game = *form->getGame();
+	const State& target = game.getCountry().getRegion(2);
+	const Placeholder& move = form->at("pMoveButton");
+	const Placeholder& footer = form->helpLabel;
+	const Placeholder& adView = form->adViewingModeButton;
+	auto movePicture = [&] {
+		Bitmap picture(move.width, move.height);
+		picture.canvas().copyRect({0, 0, move.width, move.height}, form->backBuffer(),
+		                          {move.left, move.top, move.left + move.width, move.top + move.height});
+		return picture;
+	};
+	auto samePixels = [](const Bitmap& a, const Bitmap& b) {
+		for (int y = 0; y < a.height(); ++y)
+			for (int x = 0; x < a.width(); ++x)
+				if (a.pixel(x, y) != b.pixel(x, y)) return false;
+		return true;
+	};
+	struct Case {
+		const char* what;
+		int x, y;
+	};
+	const Case cases[] = {
+	    {"a region of the map", form->mapImage.left + target.getMapX(0), form->mapImage.top + target.getMapY(0)},
+	    {"another button", adView.left + adView.width / 2, adView.top + adView.height / 2},
+	    {"the footer, where nothing takes a click", footer.left + 3, footer.top + 3},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		form->sendMouseMove(c.x, c.y);
+		const Bitmap dark = movePicture();
+		form->sendMouseMove(move.left + 5, move.top + 5);
+		ASSERT_EQ(footer.caption(), move.hint);
+		ASSERT_FALSE(samePixels(movePicture(), dark)) << "the travel button does not light up";
+		form->sendMouseDown(MouseButton::Left, move.left + 5, move.top + 5);
+		form->sendMouseUp(MouseButton::Left, move.left + 5, move.top + 5);
+		ASSERT_EQ(form->mapMode, 2);
+		form->sendMouseMove(c.x, c.y);
+		form->sendMouseDown(MouseButton::Left, c.x, c.y);
+		form->sendMouseUp(MouseButton::Left, c.x, c.y);
+		EXPECT_EQ(form->mapMode, 1);
+		EXPECT_NE(footer.caption(), move.hint);
+		EXPECT_TRUE(samePixels(movePicture(), dark)) << "the travel button stays lit";
+		const std::string shown = footer.caption();
+		form->sendMouseMove(c.x, c.y);
+		EXPECT_EQ(footer.caption(), shown);
+	}
+}
+
 TEST(MainWindowTexts, DaysLeft) {
 	const std::map<int, std::string> cases = {{13, "1 week, 6 days left."}, {7, "1 week left."},
 	                                          {1, "0 weeks, 1 day left."}, {14, "2 weeks left."},

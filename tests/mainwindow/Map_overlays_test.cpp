@@ -2,6 +2,7 @@
 // open sea: no region a player would want to click, and none of the marks the map draws round a
 // region's label and first anchor.
 
+#include "shell/Election_form.h"
 #include "tests/mainwindow/Main_window_fixture.h"
 #include "tools/Max_scenario.h"
 #include "tools/Scenario_art.h"
@@ -43,6 +44,29 @@ std::vector<char> floodFill(const Bitmap& map, int x, int y) {
 	return filled;
 }
 
+// The part of an icon's 32 by 32 cell that its picture covers, in cell pixels.
+Box coveredPart(const gui::ImageList& icons, int index, const std::string& what) {
+	constexpr gui::Colour kUnused = 0x00FF00FE;
+	Bitmap cell(32, 32, kUnused);
+	icons.draw(cell.canvas(), 0, 0, index);
+	int left = 32, top = 32, right = -1, bottom = -1;
+	for (int y = 0; y < 32; ++y)
+		for (int x = 0; x < 32; ++x)
+			if (cell.pixel(x, y) != kUnused) {
+				left = std::min(left, x);
+				top = std::min(top, y);
+				right = std::max(right, x);
+				bottom = std::max(bottom, y);
+			}
+	return {what, left, top, right - left + 1, bottom - top + 1};
+}
+
+Box movedBy(Box box, int x, int y) {
+	box.left += x;
+	box.top += y;
+	return box;
+}
+
 class MapOverlays : public MainWindow {
 protected:
 	// Every shown control of the window's layout that lies over the map, in map pixels, and the
@@ -80,6 +104,31 @@ protected:
 					    << art.folderName << ": " << box.what << " covers land at " << x << ", " << y;
 		// The window writes the labels in a new bitmap's font.
 		Bitmap measure(8, 8);
+		const Box star = coveredPart(form->icons(), TmainForm::kBattlegroundIcon, "battleground star");
+		const Box ad = coveredPart(form->icons(), TmainForm::kAdIcon, "ad marker");
+		ASSERT_GT(star.width, 8);
+		ASSERT_GT(ad.width, 8);
+		for (const RegionArt& region : art.regions) {
+			// Each label stays readable: none of its region's marks, the star, the ad marker or a
+			// leader's flag, is drawn over it, and no flag over the star.
+			std::vector<Box> flags;
+			for (int k = 1; k <= parties; ++k)
+				flags.push_back({"a leader's flag", region.anchors.front().x - 2 * k - 12,
+				                 region.anchors.front().y - 25 + 4 * k, 17, 25});
+			const int width = measure.canvas().textWidth(region.label),
+			          height = measure.canvas().textHeight(region.label);
+			const MapPoint at = region.labelPoint;
+			const Box text{"label", at.x - 1, at.y - 1, width + 2, height + 2};
+			const Box drawn[] = {movedBy(star, at.x + 5, at.y - 15),
+			                     movedBy(ad, at.x - (32 - width) / 2, at.y - height - 13)};
+			for (const Box& mark : drawn)
+				EXPECT_FALSE(mark.meets(text)) << art.folderName << ": the " << mark.what << " covers "
+				                               << region.name << "'s label";
+			for (const Box& flag : flags)
+				for (const Box& under : {text, drawn[0]})
+					EXPECT_FALSE(flag.meets(under)) << art.folderName << ": " << flag.what << " covers "
+					                                << region.name << "'s " << under.what;
+		}
 		for (const RegionArt& region : art.regions) {
 			const int width = measure.canvas().textWidth(region.label),
 			          height = measure.canvas().textHeight(region.label);
@@ -108,6 +157,16 @@ protected:
 					outside += !inside[size_t(y) * map.width() + x];
 			EXPECT_EQ(outside, 0) << art.folderName << ": " << region.name
 			                      << "'s label runs out of the region";
+			// A region of several areas, a group of islands, is named on the largest.
+			auto areaSize = [&](MapPoint point) {
+				const std::vector<char> area = floodFill(map, point.x, point.y);
+				return std::count(area.begin(), area.end(), 1);
+			};
+			long largest = 0;
+			for (const MapPoint& point : region.anchors)
+				largest = std::max(largest, long(areaSize(point)));
+			EXPECT_EQ(areaSize(label), largest) << art.folderName << ": " << region.name
+			                                    << "'s label is not on its largest area";
 		}
 	}
 };
@@ -139,6 +198,51 @@ TEST_F(MapOverlays, TheLargestCountryKeepsEveryRegionClearOfTheControls) {
 	// Sixteen leaders in one place would stack their flags over the next regions; six, as many as
 	// the shipped country with the most parties sends out, must stand clear.
 	check(temp.file("max"), temp.file("program/scenarios/max/map.bmp"), 6);
+}
+
+// The dark key plate under the battleground star belongs to the star: the main window draws it
+// with the star and leaves it out with it, and the map picture, which election night shows too,
+// has no plate of its own.
+TEST_F(MapOverlays, TheLegendPlateComesAndGoesWithTheStar) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const gui::Placeholder& star = form->at("battlegroundIconButton");
+	const int margin = TmainForm::kLegendPlateMargin;
+	// The plate's square, in window pixels; the star covers its middle.
+	const Box plate{"plate", star.left - margin, star.top - margin, star.width + 2 * margin,
+	                star.height + 2 * margin};
+	auto plateColoured = [&](const Bitmap& picture, int left, int top) {
+		int count = 0;
+		for (int y = plate.top; y < plate.top + plate.height; ++y)
+			for (int x = plate.left; x < plate.left + plate.width; ++x)
+				count += picture.pixel(x - left, y - top) == TmainForm::kLegendPlateColour;
+		return count;
+	};
+	const gui::Placeholder& map = form->mapImage;
+	EXPECT_EQ(plateColoured(form->pristineMapPicture(), map.left, map.top), 0) << "the map picture has a plate";
+	for (const int fiveColours : {0, 1}) {
+		SCOPED_TRACE(fiveColours ? "five-colour map" : "two-colour map");
+		form->fiveColourMap = fiveColours;
+		form->updatePanels();
+		form->drawScreen();
+		ASSERT_EQ(star.isShown(), fiveColours == 0);
+		// Its margin all round the star, less the rim.
+		const int margins = (plate.width - 2) * (plate.height - 2) - star.width * star.height;
+		if (star.isShown()) {
+			EXPECT_GE(plateColoured(form->backBuffer(), 0, 0), margins);
+			EXPECT_EQ(form->backBuffer().pixel(plate.left, plate.top), TmainForm::kLegendPlateRim);
+		} else {
+			EXPECT_EQ(plateColoured(form->backBuffer(), 0, 0), 0);
+		}
+	}
+	TelectionForm night(game, {form->pristineMapPicture(), "calvennia/", "graphics/scenario-specific/calvennia-2034/"});
+	gui::testhook::answerNext([&](const gui::testhook::ModalRequest&) {
+		const gui::Placeholder& nightMap = night.mapImage;
+		EXPECT_EQ(plateColoured(night.backBuffer(), map.left - nightMap.left, map.top - nightMap.top), 0)
+		    << "election night shows a plate without its star";
+		return gui::testhook::ModalAnswer{gui::kResultCancel, ""};
+	});
+	night.showModal();
 }
 
 } // namespace

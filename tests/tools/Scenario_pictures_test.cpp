@@ -174,8 +174,8 @@ TEST(ScenarioPictures, EachRegionIsEnclosedAndReachedFromItsAnchors) {
 	}
 }
 
-// The main window draws its battleground legend star at (384, 328) over the map placed at (17, 29):
-// on the shipped maps it stands on a plain plate in the open sea, in no region and on no grid line.
+// The main window draws its battleground legend star at (384, 328) over the map placed at (17, 29),
+// on a plate of its own: on the shipped maps it stands in the open sea, in no region.
 TEST(ScenarioPictures, TheShippedMapsLeaveTheLegendStarsPlaceFree) {
 	constexpr int kLeft = 384 - 17, kTop = 328 - 29, kSize = 32;
 	int maps = 0;
@@ -185,15 +185,11 @@ TEST(ScenarioPictures, TheShippedMapsLeaveTheLegendStarsPlaceFree) {
 		const Bitmap map = readBitmap(programFile("scenarios/" + art.folderName + "/map.bmp"));
 		ASSERT_EQ(map.width, 501);
 		const std::vector<char> sea = floodFill(map, 0, 0);
-		const uint32_t plate = map.at(kLeft, kTop);
-		int open = 0, plain = 0;
+		int open = 0;
 		for (int y = kTop; y < kTop + kSize; ++y)
-			for (int x = kLeft; x < kLeft + kSize; ++x) {
+			for (int x = kLeft; x < kLeft + kSize; ++x)
 				open += reached(sea, map, {x, y});
-				plain += map.at(x, y) == plate;
-			}
 		EXPECT_EQ(open, kSize * kSize) << art.folderName << ": the star's place is not open sea";
-		EXPECT_EQ(plain, kSize * kSize) << art.folderName << ": the star's place is not one plain colour";
 		++maps;
 	}
 	EXPECT_EQ(maps, 2);
