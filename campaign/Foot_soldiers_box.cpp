@@ -19,7 +19,6 @@ FootSoldiersBox& FootSoldiersBox::operator=(const FootSoldiersBox& other) {
 	soldiers = other.soldiers;
 	creation = other.creation;
 	morale = other.morale;
-	recruitmentChargedOn = other.recruitmentChargedOn;
 	countChanged();
 	return *this;
 }

@@ -38,9 +38,12 @@ public:
 	int getCreationTarget() const { return creation.getTarget(); }
 	int getCreationCPPerTurn() const { return creation.getRate(); }
 	const Upgrade& getCreation() const { return creation; }
-	// The day the window last charged the start of a recruitment. The day driver charges a running
-	// recruitment nothing, so only a start made on the same day has a point to give back. Not saved.
-	double recruitmentChargedOn = -1;
+	// The day (a whole date) the window last charged the start of a recruitment, 0 for none. The day
+	// driver charges a running recruitment nothing, so only a start made on the same day has a point
+	// to give back. Kept in the creation's spare save figure, so a game saved and loaded that day still
+	// gives it back; an older save holds 0 there, and its recruitments give nothing back.
+	int recruitmentChargedOn() const { return creation.getSpareValue(); }
+	void setRecruitmentChargedOn(int day) { creation.setSpareValue(day); }
 
 	// Soldier i. A position outside the list is reported and the call falls back (no change, 0 or "").
 	std::string getFootSoldierTaskString(int i) const;

@@ -30,6 +30,9 @@ public:
 	const LineList& getLevelNames() const { return levels->names; }
 	const LineList& getLevelCosts() const { return levels->costs; }
 	const LineList& getLevelValues() const { return levels->values; }
+	// A figure the build itself only saves and loads, 0 in a new build; its owner may keep a note there.
+	int getSpareValue() const { return spareValue; }
+	void setSpareValue(int value) { spareValue = value; }
 
 	// Save to and load from save lines: the ten integers, then the three lists, each as its count and lines.
 	void save(SaveLines lines) const;

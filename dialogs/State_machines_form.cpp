@@ -197,16 +197,17 @@ void TstateMachinesForm::createFSImageClick() {
 	// A full box takes no recruit, and the click leaves a recruitment under way running.
 	if (!game || !player || !soldiers || !soldiers->canAddFootSoldier()) return;
 	HQ& hq = player->getHQ();
+	const int today = static_cast<int>(game->getToday());
 	if (soldiers->isCreatingFootSoldier()) {
 		soldiers->toggleCreateFootSoldier();
 		// Only a start charged today has a point to give back: the days after it charge none.
-		if (soldiers->recruitmentChargedOn == game->getToday()) hq.refundCP(soldiers->getCreationCPPerTurn());
-		soldiers->recruitmentChargedOn = -1;
+		if (soldiers->recruitmentChargedOn() == today) hq.refundCP(soldiers->getCreationCPPerTurn());
+		soldiers->setRecruitmentChargedOn(0);
 	} else if (soldiers->toggleCreateFootSoldier()) {
 		const int cost = soldiers->getCreationCPPerTurn();
 		if (hq.getAffordableCP(cost, false) == cost) {
 			hq.spendCP(cost, false);
-			soldiers->recruitmentChargedOn = game->getToday();
+			soldiers->setRecruitmentChargedOn(today);
 			playSound("sounds/foot_soldiers.wav", gui::kSoundAsync, mainFormCore().soundOn);
 		} else {
 			soldiers->toggleCreateFootSoldier();

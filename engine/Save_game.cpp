@@ -36,11 +36,22 @@ SaveGameHeader readHeader(SaveLineReader& reader) {
 	header.partyListOffset = reader.integer();
 	return header;
 }
+std::function<void()>& saveGameWriteWatcher() {
+	static std::function<void()> watcher;
+	return watcher;
+}
 } // namespace
+
+void setSaveGameWriteWatcher(std::function<void()> watcher) {
+	saveGameWriteWatcher() = std::move(watcher);
+}
 
 bool writeSaveGame(const std::string& path, const SaveGameHeader& header, const Game& game, std::string* whyNot) {
 	SafeTextWriter writer(path);
-	SaveBytes bytes([&writer](std::string_view block) { writer.writeBytes(block.data(), block.size()); });
+	SaveBytes bytes([&writer](std::string_view block) {
+		if (saveGameWriteWatcher()) saveGameWriteWatcher()();
+		writer.writeBytes(block.data(), block.size());
+	});
 	SaveLines lines(bytes);
 	lines.push_back(kSaveGameVersion);
 	lines.push_back(header.scenarioFolder);

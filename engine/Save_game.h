@@ -4,6 +4,7 @@
 
 #include "engine/Game.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ inline const std::string kSaveOlderVersion = "Save game file is from older versi
 // whyNot, when asked, says what failed.
 bool writeSaveGame(const std::string& path, const SaveGameHeader& header, const Game& game,
                    std::string* whyNot = nullptr);
+
+// For tests: runs as each block of a save game goes to its file, to see what the program shows while
+// the file is written. The programs set none.
+void setSaveGameWriteWatcher(std::function<void()> watcher);
 
 struct LoadedSaveGame {
 	// None when the file could not be loaded.

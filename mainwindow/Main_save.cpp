@@ -1,5 +1,6 @@
 #include "mainwindow/Main_form.h"
 
+#include "campaign/Player.h"
 #include "engine/Game.h"
 #include "engine/Save_game.h"
 #include "foundation/Money_scale.h"
@@ -15,6 +16,9 @@ namespace {
 
 const std::string kSaveGameFolder = "savegames";
 const std::string kSaveGameFilter = "Saved games|*.sav";
+// Only a hand-edited file holds such a game: a game is saved during a human player's turn.
+const std::string kSaveWithoutHumanPlayer = "This saved game has no human player, so it cannot be played.";
+const std::string kSaveWithoutTurn = "This saved game is at no human player's turn, so it cannot be played.";
 
 // The folder the dialogs start in: the player's saved games, made when it is missing so that the
 // proposed name can be saved as it stands.
@@ -23,6 +27,14 @@ std::string saveGameFolder() {
 	// Without a player's folder (no home folder, or one that cannot be made) the dialogs start
 	// where the shipped files are.
 	return folder.empty() ? kSaveGameFolder : folder;
+}
+
+bool hasHumanPartyInRace(const Game& game) {
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		const Player& player = *game.getPlayer(party);
+		if (player.computer == 0 && player.outOfRace == 0) return true;
+	}
+	return false;
 }
 
 } // namespace
@@ -79,6 +91,13 @@ int TmainForm::loadGameFrom(const std::string& path) {
 	const int previousMoneyScale = getMoneyScale();
 	LoadedSaveGame loaded = readSaveGame(path);
 	std::optional<ScenarioPictures> pictures;
+	// A whole, consistent campaign may still be no game to play here: the window plays human turns
+	// only. The file's own checks already refuse a current party that is not a human one in the race.
+	if (loaded.game && loaded.game->getCurrentPlayerIndex() < 0) {
+		loaded.message = hasHumanPartyInRace(*loaded.game) ? kSaveWithoutTurn : kSaveWithoutHumanPlayer;
+		loaded.game.reset();
+		setMoneyScale(previousMoneyScale);
+	}
 	if (loaded.game) {
 		try {
 			pictures = readScenarioPictures(loaded.header.scenarioFolder);

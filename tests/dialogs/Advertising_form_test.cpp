@@ -89,7 +89,7 @@ TEST_F(Advertising, AFirstDayAdIsMadeAtOnce) {
 		EXPECT_EQ(ads().getAdQuality(0), 2);
 		EXPECT_EQ(window.getInfoSelection(), TadvertisingForm::kTypeBlurb);
 		EXPECT_EQ(window.at("newIssuePersonLabel").caption(),
-		          game->getIssueTargetLabel(rival, 6) + ", +" + std::to_string(types().getAttackPowerBonus(0)) +
+		          "Education / Attacking Penrose, +" + std::to_string(types().getAttackPowerBonus(0)) +
 		              " Power (Attack), Backfire " + std::to_string(types().getAttackBackfireChance(0)) + "%");
 		EXPECT_EQ(window.at("numAdsCanCreateNowLabel").caption(), "Number of this type of ad can create now: 1");
 		EXPECT_EQ(window.at("daysToMakeLabel0").caption(), "");
@@ -118,7 +118,7 @@ TEST_F(Advertising, AFirstDayAdIsMadeAtOnce) {
 		EXPECT_EQ(window.row("powerLabel", 0).caption(), "Ave. Power: ---");
 		EXPECT_EQ(window.row("broadcastBudgetLabel", 0).caption(), "Broadcast budget: " + money(0) + " / day");
 		EXPECT_EQ(window.row("issuePersonLabel", 0).caption(),
-		          game->getIssueTargetLabel(rival, 6) + " - " + types().getAdTypeName(1));
+		          "Education / Attacking Penrose - " + types().getAdTypeName(1));
 		EXPECT_FALSE(window.row("whereButton", 0).showHint);
 		// The row's ad icon is drawn with its white keyed out, over the window's background.
 		const Bitmap icon = makeAdIconPicture();
@@ -135,7 +135,7 @@ TEST_F(Advertising, AFirstDayAdIsMadeAtOnce) {
 		makeAd(window, 9, own);
 		click(window, window.at("changeAdTypeButton"));
 		EXPECT_EQ(window.at("numAdsCanCreateNowLabel").caption(), "Number of this type of ad can create now: 1");
-		EXPECT_EQ(window.at("newIssuePersonLabel").caption(), game->getIssueTargetLabel(own, 9));
+		EXPECT_EQ(window.at("newIssuePersonLabel").caption(), "Defence / Whitcombe");
 
 		click(window, window.row("adInfoButton", 0));
 		EXPECT_EQ(window.at("adInfoProductionCostLabel").caption(),

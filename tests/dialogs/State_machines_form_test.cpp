@@ -10,6 +10,7 @@
 #include "foundation/Electorate.h"
 #include "foundation/Poll_data.h"
 #include "tests/dialogs/Campaign_fixture.h"
+#include "tests/support/Temp_dir.h"
 
 namespace {
 
@@ -44,7 +45,17 @@ protected:
 			EXPECT_EQ(window.region, region);
 			act(window);
 		});
-		form->fsButtonClick();
+		clickFootSoldierCommand();
+	}
+
+	// The command's button, which the layout keeps hidden, shown for one click made as a player makes
+	// it, then hidden again.
+	void clickFootSoldierCommand() {
+		gui::Placeholder& button = form->at("fsButton");
+		EXPECT_TRUE(button.showHint) << "the layout hides the foot-soldier command";
+		button.showHint = false;
+		click(*form, button);
+		button.showHint = true;
 	}
 };
 
@@ -112,7 +123,7 @@ TEST_F(FootSoldierWindow, ABigLeadMeansFundraisingOnly) {
 TEST_F(FootSoldierWindow, TheCommandWantsAProvince) {
 	form->selectedRegion = game->getNumRegions();
 	answerMessage();
-	form->fsButtonClick();
+	clickFootSoldierCommand();
 	EXPECT_EQ(messages, std::vector<std::string>{"Select a province by clicking on the main map first."});
 	EXPECT_EQ(gui::testhook::pendingAnswers(), 0u);
 }
@@ -176,6 +187,46 @@ TEST_F(FootSoldierWindow, StoppingARecruitmentRefundsOnlyThatDaysCharge) {
 		EXPECT_EQ(hq().cpUsed, hq().cpCapacity);
 	});
 	EXPECT_EQ(messages, std::vector<std::string>{"Not enough CPs!"});
+}
+
+// A game saved and loaded again on the day a recruitment started still knows that day charged it:
+// stopping it gives the CP back. The day rides in the creation's spare save figure, which an older
+// save holds at 0, so such a save loads and its recruitment gives nothing back when stopped.
+TEST_F(FootSoldierWindow, ARecruitmentStoppedAfterASaveOnItsDayIsRefunded) {
+	TempDir dir;
+	const int region = regionWithoutBigLead();
+	ASSERT_NE(region, -1);
+	hq().cpUsed = 2;
+	openFootSoldierWindow(region, [&](TstateMachinesForm& window) { click(window, window.createFSImage); });
+	ASSERT_TRUE(ridingBox(region, 0).isCreatingFootSoldier());
+	ASSERT_EQ(hq().cpUsed, 3);
+	const std::string file = dir.file("recruiting.sav");
+	gui::testhook::answerNextFile(file);
+	answerMessage();
+	form->saveGame();
+
+	// What an older build wrote: the same game with the spare figure at 0.
+	const std::string older = dir.file("older.sav");
+	ridingBox(region, 0).setRecruitmentChargedOn(0);
+	gui::testhook::answerNextFile(older);
+	answerMessage();
+	form->saveGame();
+
+	for (const auto& [path, refund] : {std::pair(file, true), std::pair(older, false)}) {
+		SCOPED_TRACE(path);
+		gui::testhook::answerNextFile(path);
+		ASSERT_EQ(form->loadGame(), 1);
+		game = form->getGame();
+		player = game->getCurrentPlayer();
+		ASSERT_TRUE(ridingBox(region, 0).isCreatingFootSoldier());
+		ASSERT_EQ(hq().cpUsed, 3);
+		openFootSoldierWindow(region, [&](TstateMachinesForm& window) {
+			ASSERT_EQ(window.box(), &ridingBox(region, 0));
+			click(window, window.createFSImage);
+		});
+		EXPECT_FALSE(ridingBox(region, 0).isCreatingFootSoldier());
+		EXPECT_EQ(hq().cpUsed, refund ? 2 : 3);
+	}
 }
 
 } // namespace

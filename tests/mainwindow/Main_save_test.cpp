@@ -8,8 +8,10 @@
 #include "engine/Save_game.h"
 #include "foundation/Line_list.h"
 #include "foundation/Money_scale.h"
+#include "foundation/New_game.h"
 #include "platform/Screen.h"
 #include "shell/Options_form.h"
+#include "shell/New_game_defaults.h"
 #include "tests/mainwindow/Main_window_fixture.h"
 #include "tests/support/Player_home.h"
 #include "tests/support/Program_scenarios.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -277,6 +280,55 @@ TEST_F(SaveAndLoad, AFailedLoadKeepsTheRunningGame) {
 	EXPECT_EQ(messages, std::vector<std::string>{"Game saved."});
 }
 
+// A campaign saved between turns, as only a hand-edited file holds one, is whole and consistent but
+// gives the window no human turn to show: the load refuses it with a message that says why, and the
+// running game goes on. Without any human party in the race it says that instead.
+TEST_F(SaveAndLoad, ASavedGameWithoutAHumanTurnIsRefused) {
+	TempDir dir;
+	startGame(twoHumans());
+	const int runningScale = getMoneyScale();
+	struct Case {
+		const char* name;
+		const char* humanSlot;
+		std::string message;
+	};
+	const Case cases[] = {
+	    {"between turns", "human", "This saved game is at no human player's turn, so it cannot be played."},
+	    {"no human party", "computer", "This saved game has no human player, so it cannot be played."},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		NewGameChoices choices = defaultNewGameChoices("calvennia/");
+		std::replace(choices.slotTypes.begin(), choices.slotTypes.end(), std::string("human"),
+		             std::string(c.humanSlot));
+		std::unique_ptr<Game> between = NewGameInitializer::buildGame(choices);
+		ASSERT_TRUE(between);
+		// A started campaign whose first human turn has not been called yet.
+		between->startCampaign();
+		ASSERT_EQ(between->getCurrentPlayerIndex(), -1);
+		SaveGameHeader header;
+		header.scenarioFolder = "calvennia/";
+		header.selectedRegion = between->getNumRegions();
+		header.moneyScale = getMoneyScale();
+		header.pictureFolder = form->backgroundGraphicsFolder;
+		const std::string file = dir.file(std::string(c.humanSlot) + ".sav");
+		ASSERT_TRUE(writeSaveGame(file, header, *between));
+		ASSERT_TRUE(readSaveGame(file).game) << "the file itself is sound";
+
+		setMoneyScale(runningScale + 2);
+		form->selectedRegion = 1;
+		const RunningState before = runningState(*form);
+		testhook::clearShownMessages();
+		testhook::answerNextFile(file);
+		EXPECT_EQ(form->loadGame(), 0);
+		ASSERT_EQ(testhook::shownMessages().size(), 1u);
+		EXPECT_EQ(testhook::shownMessages()[0].text, c.message);
+		EXPECT_EQ(testhook::shownMessages()[0].title, "File Error");
+		EXPECT_TRUE(runningState(*form) == before);
+		EXPECT_GE(form->getGame()->getCurrentPlayerIndex(), 0);
+	}
+}
+
 // A save that cannot be written says so and never "Game saved."; the game goes on. A cancelled
 // dialog writes nothing and says nothing.
 TEST_F(SaveAndLoad, AFailedSaveSaysSoAndNeverGameSaved) {
@@ -316,7 +368,13 @@ TEST_F(SaveAndLoad, TheWaitCursorShowsWhileAGameIsSavedOrLoaded) {
 	testhook::clearCursorLog();
 	testhook::answerNextFile(file);
 	answerTheOutcome();
+	// The cursor as the file's bytes go out.
+	std::vector<int> cursorWhileWriting;
+	setSaveGameWriteWatcher([&cursorWhileWriting] { cursorWhileWriting.push_back(screenCursor()); });
 	form->saveGame();
+	setSaveGameWriteWatcher({});
+	ASSERT_FALSE(cursorWhileWriting.empty()) << "the watcher saw the file written";
+	EXPECT_EQ(cursorWhileWriting, std::vector<int>(cursorWhileWriting.size(), kWaitCursor));
 	EXPECT_EQ(testhook::cursorLog(), waitedOnce) << "saving";
 	EXPECT_EQ(cursorAtTheOutcome, kNormalCursor) << "Game saved.";
 

@@ -4,7 +4,8 @@
 # Exit button, as a player would. Catches what the screenless platform hides: a missing
 # plugin, font or library. The game runs in a private copy of the program folder, as the other
 # window tests do, with the player's folders beside it: its start window rewrites the quotation
-# counter on every run.
+# counter on every run, which belongs in the player's data folder. The program folder, installed
+# read-only and shared, must come out of the run byte for byte as it went in.
 # Usage: zelk_under_xvfb.sh <program folder> <grab_screen> <picture out>
 set -euo pipefail
 built=$1
@@ -17,7 +18,12 @@ folder="$work/zelk"
 mkdir -p "$folder"
 cp -r "$built"/. "$folder/"
 counter=scenarios/quotation_number.kvx
-builtCounter=$(cat "$built/$counter")
+# Every file of a folder with its checksum, and every folder, by its path inside the folder.
+listing() {
+	(cd "$1" && find . -type d -printf 'folder %p\n' && find . -type f -exec sha256sum {} +) | LC_ALL=C sort
+}
+builtBefore=$(listing "$built")
+copyBefore=$(listing "$folder")
 displayfile=$(mktemp)
 # The player's folders the game writes into, never a real home.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
@@ -42,6 +48,18 @@ export ASAN_OPTIONS=detect_leaks=0
 
 "$folder/zelk" &
 zelk=$!
+# The process is the private copy's program (once the shell that forked it has become it).
+copied=$(readlink -f "$folder/zelk")
+running=""
+for _ in $(seq 50); do
+	running=$(readlink -f "/proc/$zelk/exe" 2>/dev/null || true)
+	[ "$running" = "$copied" ] && break
+	sleep 0.1
+done
+if [ "$running" != "$copied" ]; then
+	echo "the running program is $running, not the private copy $copied" >&2
+	exit 1
+fi
 
 # After the splash, the 800 by 600 start window centred on the 1024 by 768 screen: its left edge at
 # 112, its top at 84. Its blue octagon border, the Exit button's face at 480, 448 of the window, the
@@ -62,9 +80,15 @@ if [ "$status" -ne 0 ]; then
 	echo "zelk ended with status $status" >&2
 	exit 1
 fi
-# The build's program folder is left as it was, and the counter is the player's own.
-if [ "$(cat "$built/$counter")" != "$builtCounter" ]; then
-	echo "the run rewrote $built/$counter" >&2
+# Neither the program folder the game ran in nor the build's is changed, and the counter is the
+# player's own.
+if [ "$(listing "$folder")" != "$copyBefore" ]; then
+	echo "the run changed its program folder:" >&2
+	diff <(echo "$copyBefore") <(listing "$folder") >&2 || true
+	exit 1
+fi
+if [ "$(listing "$built")" != "$builtBefore" ]; then
+	echo "the run changed the build's program folder $built" >&2
 	exit 1
 fi
 if [ ! -s "$XDG_DATA_HOME/zelk/$counter" ]; then
