@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks share: a scenario folder of their own and a line-up of computer parties.
 
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "tools/Scenario_check.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // 110 ridings, 16 parties), every party played by the computer; and counting the largest election.
 #include "bench/Bench_scenario.h"
 #include "engine/Game.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "tools/Max_scenario.h"

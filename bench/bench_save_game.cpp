@@ -8,7 +8,7 @@
 #include "bench/helpers/Process_status.h"
 #include "engine/Game.h"
 #include "engine/Save_game.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "tools/Max_scenario.h"

@@ -108,6 +108,13 @@ void President::setAllIssueFamiliarity(int value) {
 	issueFamiliarity.fill(value);
 }
 
+static_assert(LeaderFigures::kNumIssues == President::kNumIssues);
+
+LeaderFigures President::figures() const {
+	return LeaderFigures{partyName, leadership, integrity, experience, charisma, issueFamiliarity[0], platform,
+	                     regionalBonuses};
+}
+
 int President::getPlatformPosition(int issue) const {
 	return isIssueWithinTable(issue, "error in President::getPlatformPosition") ? platform[issue] : 3;
 }

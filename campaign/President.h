@@ -5,6 +5,7 @@
 // riding.
 
 #include "campaign/Activity.h"
+#include "foundation/Leader_figures.h"
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
 
@@ -155,6 +156,8 @@ public:
 	// The candidate file's regional bonus lines (region name / bonus pairs), absent when the file
 	// has none.
 	const std::optional<LineList>& getRegionalBonuses() const { return regionalBonuses; }
+	// What the voters of a new country read of this leader.
+	LeaderFigures figures() const;
 	void setRegionalBonuses(std::optional<LineList> lines) { regionalBonuses = std::move(lines); }
 
 	bool operator==(const President& other) const = default;

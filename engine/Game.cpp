@@ -83,7 +83,7 @@ Game::Game(GameSetup setup) {
 	LeaderList leaders;
 	LineList partyNames;
 	for (const auto& player : players) {
-		leaders.push_back(&player->getPresident());
+		leaders.push_back(player->getPresident().figures());
 		partyNames.push_back(player->getPresident().getPartyName());
 	}
 	removeAbsentParties(partyNames, setup.ridingsData, setup.electorateTrendsLines);

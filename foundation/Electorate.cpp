@@ -1,6 +1,5 @@
 #include "foundation/Electorate.h"
 
-#include "campaign/President.h"
 #include "foundation/Close_ridings.h"
 #include "foundation/Country.h"
 #include "foundation/Figure_ranges.h"
@@ -174,7 +173,7 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 	bool reportedTooMany = false;
 	std::vector<const std::string*> partyNames;
 	for (int p = 0; p < numParties; ++p)
-		partyNames.push_back(&leaders[p]->getPartyName());
+		partyNames.push_back(&leaders[p].partyName);
 	const PartyEntryFinder finder(partyNames);
 	std::vector<int> entries;
 	// Where each riding's lines end, found first so that the lists below are made at their size: a
@@ -216,7 +215,7 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 			ridingPopulations.push_back(strToInt(ridingsData[line + 1]));
 			if (!literalForms()) finder.find(ridingsData, line + 2, end, entries);
 			for (int p = 0; p < numParties; ++p) {
-				int found = literalForms() ? indexOfIgnoringCase(ridingsData, leaders[p]->getPartyName(), line + 2, end)
+				int found = literalForms() ? indexOfIgnoringCase(ridingsData, leaders[p].partyName, line + 2, end)
 				                           : entries[static_cast<size_t>(p)];
 				if (found >= 0 && found + 4 < end) {
 					appendEntry(ridingsData, found, ridingPartyNames, ridingValues, candidateNames,
@@ -229,7 +228,7 @@ void Electorate::initializeRidingData(const LeaderList& leaders, const std::stri
 					            candidateStrengths, spareLines);
 				} else {
 					// Too short for a stand-in entry: the party runs no candidate here.
-					ridingPartyNames.push_back(leaders[p]->getPartyName());
+					ridingPartyNames.push_back(leaders[p].partyName);
 					ridingValues.push_back("-1");
 					candidateNames.push_back("none");
 					candidateStrengths.push_back(0);
@@ -279,7 +278,7 @@ void Electorate::setupInitialPartyPercentages(const LeaderList& leaders, const L
 		decidedShares[t] = readInt(trendBlock, 2 * t + 1) * 10;
 		// The party that takes trend position t's share where it runs, found once for every riding.
 		for (int p = 0; p < static_cast<int>(leaders.size()) && p < kMaxParties; ++p)
-			if (leaders[p]->getPartyName() == trendPartyNames[t]) {
+			if (leaders[p].partyName == trendPartyNames[t]) {
 				receivers[t] = p;
 				break;
 			}
@@ -326,16 +325,16 @@ void Electorate::dealTrendShare(int trendPosition, int units, int riding, const 
 	int total = 50;
 	for (int i = 0; i < numParties; ++i) {
 		if (i == trendPosition || !blockPresent) continue;
-		if (!isPartyRunningInRiding(leaders[i]->getPartyName(), riding)) continue;
-		const President& leader = *leaders[i];
-		const int attributes[4] = {leader.getLeadership(), leader.getIntegrity(), leader.getExperience(),
-		                           leader.getIssueFamiliarity(0)};
+		if (!isPartyRunningInRiding(leaders[i].partyName, riding)) continue;
+		const LeaderFigures& leader = leaders[i];
+		const int attributes[4] = {leader.leadership, leader.integrity, leader.experience,
+		                           leader.firstIssueFamiliarity};
 		int sum = 75;
 		for (int k = 0; k < 4; ++k)
 			sum += (profileLevels[k] + 1) * (attributes[k] - 3);
-		sum += 3 * (leader.getCharisma() - 3);
-		for (int j = 0; j < President::kNumIssues; ++j)
-			sum -= (profileLevels[4 + j] + 1) * std::abs(leader.getPlatformPosition(j) -
+		sum += 3 * (leader.charisma - 3);
+		for (int j = 0; j < LeaderFigures::kNumIssues; ++j)
+			sum -= (profileLevels[4 + j] + 1) * std::abs(leader.platform[j] -
 			                                             strToInt(allDefaultCandidates[blockStart + 5 + j]));
 		weights[i] = 3 * std::max(0, sum);
 		total += weights[i];
@@ -356,7 +355,7 @@ void Electorate::dealTrendShare(int trendPosition, int units, int riding, const 
 
 void Electorate::applyRegionalBonuses(const LeaderList& leaders, const std::string& regionName) {
 	for (int p = 0; p < static_cast<int>(leaders.size()) && p < kMaxParties; ++p) {
-		const auto& bonuses = leaders[p]->getRegionalBonuses();
+		const auto& bonuses = leaders[p].regionalBonuses;
 		if (!bonuses) continue;
 		int at = indexOfIgnoringCase(*bonuses, regionName);
 		if (at < 0) continue;
@@ -369,7 +368,7 @@ void Electorate::applyRegionalBonuses(const LeaderList& leaders, const std::stri
 		// the sum is taken wide and held within a share's cell.
 		const int64_t bonus = int64_t{strToInt((*bonuses)[at + 1])} * 10;
 		for (int riding = 0; riding < numRidings; ++riding) {
-			if (!isPartyRunningInRiding(leaders[p]->getPartyName(), riding)) continue;
+			if (!isPartyRunningInRiding(leaders[p].partyName, riding)) continue;
 			int32_t& cell = records[riding][decided(p)];
 			cell = static_cast<int32_t>(std::clamp<int64_t>(cell + bonus, 0, INT32_MAX));
 		}

@@ -4,6 +4,7 @@
 // party's issue momentum in the region. It builds every riding's starting support from the
 // scenario and offers the elementary voter moves that every campaign action uses.
 
+#include "foundation/Leader_figures.h"
 #include "foundation/Line_list.h"
 #include "foundation/Literal_forms.h"
 
@@ -14,10 +15,6 @@
 #include <unordered_map>
 #include <vector>
 
-class President;
-
-// The parties' leaders in player order; a party's position here is its slot in every record.
-using LeaderList = std::vector<const President*>;
 
 // Where each "@" section line of the ridings data starts, built once for all regions so that a
 // region finds its block without scanning the whole file.

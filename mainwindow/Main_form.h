@@ -4,7 +4,7 @@
 // flow from the start window through the turns of every human party to the election and back. It
 // is the main window every other window reaches (MainFormCore), so it is made before any of them.
 
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "platform/Services.h"
 #include "shell/Highscore_file.h"
 #include "shell/Owner_drawn_form.h"

@@ -3,7 +3,7 @@
 // party the scenario switches on plays, the first one by a human and the others by the computer,
 // each with the first candidate its party file lists.
 
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 
 #include <string>
 

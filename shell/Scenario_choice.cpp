@@ -1,7 +1,7 @@
 #include "shell/Scenario_choice.h"
 
 #include "engine/Game.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"

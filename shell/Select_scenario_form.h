@@ -6,7 +6,7 @@
 // A scenario whose header or default-parties file cannot be read is refused with a message naming
 // the file and line, and the scenario chosen before stays chosen.
 
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "platform/Timer.h"
 #include "shell/Owner_drawn_form.h"
 #include "shell/Scenario_choice.h"

@@ -5,7 +5,7 @@
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
 #include "foundation/Money_scale.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"

@@ -5,7 +5,7 @@
 // new game.
 
 #include "foundation/Line_list.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 // depends on nothing but the scenario's text, this source and the Liberation fonts, so every build
 // draws the same bytes.
 
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "platform/core/Text_encoding.h"
 #include "tools/Picture_files.h"
 #include "tools/Picture_glyphs.h"

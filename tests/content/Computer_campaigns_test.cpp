@@ -6,7 +6,7 @@
 #include "engine/Game.h"
 #include "engine/Save_game.h"
 #include "foundation/Money_scale.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"

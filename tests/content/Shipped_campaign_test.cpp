@@ -5,7 +5,7 @@
 #include "campaign/Player.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "tools/Max_scenario.h"

@@ -2,7 +2,7 @@
 #include "engine/Game.h"
 #include "foundation/Country.h"
 #include "foundation/Electorate.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"

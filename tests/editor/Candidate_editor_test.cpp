@@ -8,7 +8,7 @@
 #include "editor/Candidate_editor_form.h"
 #include "editor/Editor_files.h"
 #include "engine/Game.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/Application.h"
 #include "platform/Test_hook.h"

@@ -2,7 +2,7 @@
 // The test scenario at tests/fixtures/scenarios/quellmark: a copy of it in a fresh folder that is the
 // current folder while the copy lives, and the new-game choices that play it.
 
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "tests/support/Temp_dir.h"
 #include "tools/Scenario_check.h"
 

@@ -6,7 +6,7 @@
 #include "campaign/Player.h"
 #include "foundation/Country.h"
 #include "foundation/Literal_forms.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "platform/core/Error_box.h"
 #include "tests/engine/Fixture_scenario.h"
 

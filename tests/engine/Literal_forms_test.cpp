@@ -8,7 +8,7 @@
 #include "engine/Game.h"
 #include "foundation/Country.h"
 #include "foundation/Literal_forms.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Poll_threads.h"
 #include "foundation/Random.h"

@@ -1,4 +1,4 @@
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 
 #include "campaign/Ad_types.h"
 #include "campaign/Endorsers_box.h"

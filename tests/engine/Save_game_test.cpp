@@ -7,7 +7,7 @@
 #include "engine/Save_game.h"
 #include "foundation/Country.h"
 #include "foundation/Money_scale.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"

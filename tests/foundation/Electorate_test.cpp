@@ -19,7 +19,7 @@ const int32_t kLevels[22] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 
 // Two parties, A and B; riding North has both, riding South only A.
 struct SmallRegion {
 	President a{1}, b{1};
-	LeaderList leaders{&a, &b};
+	std::vector<const President*> presidents{&a, &b};
 	LineList trendNames{"A", "B"};
 	// (offset, decided %) per trend party, then undecided and fixed.
 	LineList trendBlock{"0", "60", "-5", "50", "20", "5"};
@@ -44,8 +44,14 @@ struct SmallRegion {
 		a.setPartyName("A");
 		b.setPartyName("B");
 	}
+	LeaderList leaders() const {
+		LeaderList figures;
+		for (const President* president : presidents)
+			figures.push_back(president->figures());
+		return figures;
+	}
 	Electorate build(bool dynamism = true, bool offsets = false) {
-		return Electorate(0, leaders, true, 1000, trendBlock, trendNames, kLevels, dynamism, LineList{},
+		return Electorate(0, leaders(), true, 1000, trendBlock, trendNames, kLevels, dynamism, LineList{},
 		                  "Coast", false, nullptr, running, ridings, offsets);
 	}
 };
@@ -157,7 +163,7 @@ TEST(Electorate, UnmatchedTrendPartyIsDealtToRunningPartiesOnly) {
 	defaults[0] = "Default A";
 	defaults[23] = "Default B";
 	seedRandom(7);
-	Electorate e(0, region.leaders, true, 1000, region.trendBlock, region.trendNames, kLevels, true, defaults,
+	Electorate e(0, region.leaders(), true, 1000, region.trendBlock, region.trendNames, kLevels, true, defaults,
 	             "Coast", false, nullptr, region.running, region.ridings, false);
 	// Position 1's share (300 units in North) goes to parties other than slot 1 and only where they run.
 	EXPECT_EQ(e.getRidingShare(1, 0), 0);
@@ -167,7 +173,7 @@ TEST(Electorate, UnmatchedTrendPartyIsDealtToRunningPartiesOnly) {
 TEST(Electorate, MissingProvinceAndPartyAreReported) {
 	ErrorBoxCapture boxes;
 	SmallRegion region;
-	Electorate none(0, region.leaders, true, 1000, region.trendBlock, region.trendNames, kLevels, true,
+	Electorate none(0, region.leaders(), true, 1000, region.trendBlock, region.trendNames, kLevels, true,
 	                LineList{}, "Nowhere", false, nullptr, region.running, region.ridings, false);
 	ASSERT_EQ(boxes.count(), 1u);
 	EXPECT_EQ(boxes.boxes()[0].text, "Can't find province");
@@ -442,7 +448,7 @@ TEST(Electorate, ProjectionLeaders) {
 	SmallRegion region;
 	President c{1};
 	c.setPartyName("C");
-	region.leaders.push_back(&c);
+	region.presidents.push_back(&c);
 	region.ridings = {"@Coast", "Only", "100", "A", "10", "x", "1", "", "B",           "10",
 	                  "y",      "1",    "",    "C", "10", "z", "1", "", "@end riding", "@end province"};
 	region.trendNames = {"A", "B", "C"};
@@ -646,7 +652,7 @@ TEST(Electorate, PartyEntriesAreFoundAsTheSearchPartyByPartyFindsThem) {
 	bee.setPartyName("Bee Party");
 	longParty.setPartyName(longName);
 	zed.setPartyName("Zed");
-	const LeaderList leaders{&a, &bee, &longParty, &zed};
+	const LeaderList leaders{a.figures(), bee.figures(), longParty.figures(), zed.figures()};
 	const LineList trendNames{"A", "Bee Party", longName, "Zed"};
 	const LineList trendBlock{"0", "30", "0", "30", "0", "20", "0", "10", "5", "5"};
 	const LineList ridings{"@Coast",

@@ -9,7 +9,7 @@
 #include "engine/Save_game.h"
 #include "foundation/Country.h"
 #include "foundation/E_functions_data.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/State.h"
 #include "platform/Graphics.h"
 #include "platform/core/Error_box.h"

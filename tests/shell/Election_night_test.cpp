@@ -4,7 +4,7 @@
 #include "platform/Application.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "shell/Election_form.h"
 #include "shell/New_game_defaults.h"
 #include "shell/Winner_form.h"

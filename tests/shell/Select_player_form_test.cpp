@@ -1,4 +1,4 @@
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "campaign/Player.h"
 #include "campaign/President.h"
 #include "engine/Game.h"

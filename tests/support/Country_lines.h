@@ -38,7 +38,7 @@ struct CountryLines {
 			leader->setAllIssueFamiliarity(1 + (p + 3) % 5);
 			for (int issue = 0; issue < President::kNumIssues; ++issue)
 				leader->setPlatformPosition(issue, 1 + (p + issue) % 5);
-			leaders.push_back(leader.get());
+			leaders.push_back(leader->figures());
 			presidents.push_back(std::move(leader));
 		}
 		electorateTrends.push_back(std::to_string(parties));

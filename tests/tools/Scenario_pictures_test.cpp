@@ -1,4 +1,4 @@
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "tests/support/Temp_dir.h"
 #include "tests/tools/Content_files.h"
 #include "tools/Max_scenario.h"

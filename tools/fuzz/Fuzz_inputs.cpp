@@ -4,7 +4,7 @@
 #include "editor/Editor_files.h"
 #include "engine/Save_game.h"
 #include "foundation/Money_scale.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "foundation/Random.h"
 #include "platform/Graphics.h"
 #include "platform/core/Error_box.h"

@@ -1,10 +1,10 @@
 // The new-game builder's party steps: the parties of the game from their party files, the chosen
 // candidate and running-mate files, and the relations between parties.
 
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 
 #include "campaign/Player.h"
-#include "foundation/Figure_ranges.h"
+#include "engine/Figure_ranges.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"

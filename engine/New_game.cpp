@@ -1,10 +1,10 @@
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 
 #include "campaign/Player.h"
 #include "engine/Game.h"
 #include "foundation/Calendar.h"
 #include "foundation/E_functions_data.h"
-#include "foundation/Figure_ranges.h"
+#include "engine/Figure_ranges.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"

@@ -1,7 +1,7 @@
 // The new-game builder's last steps: the region, riding and other tables, checked and brought into
 // the shape the Country and the Game read, and the Game made from everything read.
 
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 
 #include "campaign/Player.h"
 #include "engine/Game.h"
