@@ -4,7 +4,6 @@
 
 #include "campaign/Foot_soldier.h"
 #include "campaign/Upgrade.h"
-#include "foundation/Large_pages.h"
 #include "foundation/Line_list.h"
 
 #include <string>
@@ -89,9 +88,7 @@ private:
 	static const Upgrade& newCreation();
 
 	static constexpr size_t kUsualMostSoldiers = 10;
-	// The room for the usual most, which a day's recruitment gives thousands of boxes far apart, comes
-	// from large pages; the general allocator would also search its lists for each.
-	std::vector<FootSoldier, large_pages::Allocator<FootSoldier, kUsualMostSoldiers>> soldiers;
+	std::vector<FootSoldier> soldiers;
 	Upgrade creation = newCreation();
 	int morale = 0;
 	RegionCount regionCount;

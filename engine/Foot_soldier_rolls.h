@@ -14,7 +14,7 @@
 #include <cstdint>
 
 namespace foot_soldier_rolls {
-constexpr int kBlock = random_detail::Generator::kSize;
+constexpr int kBlock = draw_words::kBlockWords;
 // A roll takes up to four words, so the last position a roll is worked out from.
 constexpr int kLastStart = kBlock - 4;
 
@@ -33,13 +33,14 @@ public:
 
 	// Brings the tables up to the generator's present block.
 	void follow() {
-		if (block != random_detail::generator.blocks) {
-			workOut(random_detail::generator.output, wideLanes);
-			block = random_detail::generator.blocks;
+		const draw_words::Ahead ahead = draw_words::look();
+		if (block != ahead.block) {
+			workOut(ahead.words);
+			block = ahead.block;
 		}
 	}
-	// The tables for the given block's words, in the wide lanes or without them (the same tables).
-	void workOut(const uint64_t* words, bool wide);
+	// The tables for the given block's words.
+	void workOut(const uint64_t* words);
 
 	// The last position from at on from which a roll is worked out from its words: a roll one of
 	// whose words random() would reject for a slot or a percent chance is left to random().
@@ -53,15 +54,11 @@ public:
 	alignas(64) std::array<uint32_t, kBlock> cell;
 
 private:
-	void workOutNarrow();
-	void workOutWide();
-
 	// The pass is won when the upper half of its word lies below this.
 	uint64_t passWonBelow;
 	unsigned aimedSlots;
 	// The cell of each slot a voter is taken from when the coin does not take the undecided.
 	std::array<uint32_t, Theme::kNumSlots> slotCells{};
-	bool wideLanes;
 	uint64_t block = ~uint64_t{0};
 	// The words the tables were worked out from, and whether random() rejects any of them for a slot
 	// or a percent chance.

@@ -8,17 +8,19 @@
 #include "foundation/Literal_forms.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
+#include "platform/core/Compiler_warnings.h"
 
 namespace {
 constexpr int kPacHighSuccessChance = 20;
-constexpr int kMaxTopicImportance = 4;
 
 // The PAC's share moved, as its summary line shows it: in whole points under dynamism, else in
 // halves of the steps it took.
 std::string pacEffectText(int effect, bool dynamism) {
 	if (dynamism) return formatSignedChange(effect, false, "");
 	const std::string half = std::to_string(effect * 0.5);
+	ZELK_STRING_PREFIX_WARNING_OFF
 	return effect > 0 ? "+" + half.substr(0, 3) : half.substr(0, 4);
+	ZELK_WARNING_BACK_ON
 }
 } // namespace
 

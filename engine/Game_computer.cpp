@@ -45,7 +45,6 @@ constexpr int kMaxAdsKept = 4;
 constexpr int kMaxAdRunningLimit = 10;
 constexpr int kAdQuality = 2;
 constexpr int kWeightMode = 0;
-constexpr int kCrusaderMode = 1;
 constexpr int kTravelMode = 3;
 constexpr int kScandalChanceWanted = 50;
 constexpr int kContestedMargin = 10;

@@ -35,25 +35,11 @@ using foot_soldier_rolls::PartyRolls;
 constexpr std::array<uint64_t, 101> kPercentWonBelow = [] {
 	std::array<uint64_t, 101> bounds{};
 	for (int percent = 0; percent <= 100; ++percent)
-		bounds[percent] = drawnFromWordBound(percent, 100);
+		bounds[percent] = draw_words::bound(percent, 100);
 	return bounds;
 }();
 uint64_t percentWonBelow(int percent) {
 	return kPercentWonBelow[std::clamp(percent, 0, 100)];
-}
-
-// ifTrue when condition holds, else ifFalse, by a conditional move: the compiler makes a branch of
-// the walk's own choice, which the rolls' chances make a guess at random.
-inline uint32_t chosen(uint64_t value, uint64_t below, uint32_t ifTrue, uint32_t ifFalse) {
-#if defined(__x86_64__) && defined(__GNUC__)
-	asm("cmpq %[below], %[value]\n\tcmovbl %[ifTrue], %[ifFalse]"
-	    : [ifFalse] "+r"(ifFalse)
-	    : [value] "r"(value), [below] "rm"(below), [ifTrue] "rm"(ifTrue)
-	    : "cc");
-	return ifFalse;
-#else
-	return value < below ? ifTrue : ifFalse;
-#endif
 }
 
 // Every roll of one party in one region, as Game::runFootSoldiers rolls them: for each riding one
@@ -73,12 +59,14 @@ public:
 
 private:
 	// Where the walk over the list stands: the next roll, whether any roll stepped, the position in
-	// the block of the roll's first word, and the last position a roll is worked out from.
+	// the block of the roll's first word, the last position a roll is worked out from, and the
+	// block's words.
 	struct Walk {
 		size_t roll;
 		unsigned stepped;
 		uint32_t at;
 		int last;
+		const uint64_t* words;
 	};
 	// The rolls from the walk's on, up to the end or the first that draws through random(). The loop
 	// calls nothing, so that what it carries from roll to roll stays in registers.
@@ -135,15 +123,16 @@ RegionRolls::RegionRolls(const PartyRolls& party, BlockRolls& block, Electorate&
 	gaining = riding_record::leaning(party.party);
 }
 
-// Each outcome is a 0 or 1 in a whole number and each choice is made with a mask or a conditional
-// move: the compiler would make a branch of a condition.
+// Each outcome is a 0 or 1 in a whole number, applied with masks, and the next position a choice
+// between two values read either way, which compilers make a conditional move: a branch on a roll's
+// outcome would mostly be guessed wrong.
 template <bool kPassCertain>
 void RegionRolls::rollOn(Walk& walk, RidingRecord* records) const {
 	size_t n = walk.roll;
 	unsigned stepped = walk.stepped;
 	uint32_t at = walk.at;
 	const int last = walk.last;
-	const uint64_t* const words = random_detail::generator.output;
+	const uint64_t* const words = walk.words;
 	const uint32_t* const wonNext = block.wonNext.data();
 	const uint32_t* const passed = block.passed.data();
 	const uint32_t* const cell = block.cell.data();
@@ -160,7 +149,7 @@ void RegionRolls::rollOn(Walk& walk, RidingRecord* records) const {
 		from -= moved;
 		record[gaining] += moved;
 		stepped |= stepping;
-		at = chosen(drawn, wonBelow[riding], wonNext[at], at + 2);
+		at = drawn < wonBelow[riding] ? wonNext[at] : at + 2;
 	}
 	walk.roll = n;
 	walk.stepped = stepped;
@@ -169,14 +158,16 @@ void RegionRolls::rollOn(Walk& walk, RidingRecord* records) const {
 
 void RegionRolls::place(Walk& walk) const {
 	block.follow();
-	walk.at = static_cast<uint32_t>(draw_words::position() - random_detail::generator.output);
-	walk.last = block.lastFromWords(static_cast<int>(walk.at));
+	const draw_words::Ahead ahead = draw_words::look();
+	walk.words = ahead.words;
+	walk.at = static_cast<uint32_t>(ahead.next);
+	walk.last = block.lastFromWords(ahead.next);
 }
 
 template <class RollAlone>
 void RegionRolls::roll(RollAlone rollAlone) {
 	electorate.stepRidings([&](RidingRecord* records) {
-		Walk walk{0, 0, 0, 0};
+		Walk walk{0, 0, 0, 0, nullptr};
 		place(walk);
 		for (;;) {
 			// A move of full power wins its one pass whatever the word.
@@ -185,12 +176,12 @@ void RegionRolls::roll(RollAlone rollAlone) {
 			else
 				rollOn<false>(walk, records);
 			if (walk.roll >= numRolls) break;
-			draw_words::setPosition(random_detail::generator.output + walk.at);
+			draw_words::takeUpTo(static_cast<int>(walk.at));
 			rollAlone(rolls[walk.roll], strengthOf(rolls[walk.roll]));
 			place(walk);
 			++walk.roll;
 		}
-		draw_words::setPosition(random_detail::generator.output + walk.at);
+		draw_words::takeUpTo(static_cast<int>(walk.at));
 		return walk.stepped != 0;
 	});
 }

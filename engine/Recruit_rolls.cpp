@@ -3,6 +3,7 @@
 #include "campaign/Foot_soldier.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
+#include "platform/core/Compiler_warnings.h"
 #include "platform/core/Processors.h"
 
 #include <algorithm>
@@ -27,12 +28,12 @@ struct Window {
 
 // random(100) < score from a word alone.
 inline bool isChanceWon(uint64_t word, int score) {
-	return static_cast<int>(((word >> 32) * 100) >> 32) < score;
+	return draw_words::drawn(word, 100) < score;
 }
 
 // random(5) + 1 as drawSkill makes it from a word alone.
 inline int skillOf(uint64_t word) {
-	return static_cast<int>(((word >> 32) * 5) >> 32) + 1;
+	return draw_words::drawn(word, 5) + 1;
 }
 
 Window narrowWindow(const uint64_t* word, const int* scores) {
@@ -40,7 +41,7 @@ Window narrowWindow(const uint64_t* word, const int* scores) {
 	for (int i = 0; i < kWindow; ++i)
 		window.won |= static_cast<unsigned>(isChanceWon(word[i], scores[i])) << i;
 	for (int i = 0; i <= kWindow; ++i)
-		window.alone &= isDrawnFromWordAlone(word[i], 100);
+		window.alone &= draw_words::isAlone(word[i], 100);
 	return window;
 }
 
@@ -53,8 +54,10 @@ Window narrowWindow(const uint64_t* word, const int* scores) {
 // the skill, where those lie in the block and make their numbers alone, else through random().
 template <class WindowOf>
 [[gnu::always_inline]] inline int rollFrom(const int* scores, int ridings, Recruit* found, WindowOf windowOf) {
-	const uint64_t* word = draw_words::position();
-	const uint64_t* const end = draw_words::blockEnd();
+	draw_words::Ahead ahead = draw_words::look();
+	const uint64_t* word = ahead.words + ahead.next;
+	const uint64_t* const end = ahead.words + draw_words::kBlockWords;
+	auto take = [&] { draw_words::takeUpTo(static_cast<int>(word - ahead.words)); };
 	int count = 0;
 	int riding = 0;
 	while (riding < ridings) {
@@ -75,30 +78,32 @@ template <class WindowOf>
 				continue;
 			}
 		}
-		if (end - word >= 2 && isDrawnFromWordAlone(word[0], 100) && isDrawnFromWordAlone(word[1], 5)) {
+		if (end - word >= 2 && draw_words::isAlone(word[0], 100) && draw_words::isAlone(word[1], 5)) {
 			const int hit = static_cast<int>(isChanceWon(word[0], scores[riding]));
 			found[count] = {riding, skillOf(word[1])};
 			count += hit;
 			word += 1 + hit;
 		} else {
-			draw_words::setPosition(word);
+			take();
 			if (percentChance(scores[riding])) found[count++] = {riding, FootSoldier::drawSkill()};
-			word = draw_words::position();
+			ahead = draw_words::look();
+			word = ahead.words + ahead.next;
 		}
 		++riding;
 	}
-	draw_words::setPosition(word);
+	take();
 	return count;
 }
 
 #ifdef ZELK_WIDE_RECRUITS
+ZELK_VECTOR_HEADERS_WARNING_OFF
 #define ZELK_WIDE __attribute__((target("avx512f")))
 
 // A window in the wide lanes: eight ridings to a vector, each lane one word and its riding's score.
 ZELK_WIDE inline Window wideWindow(const uint64_t* word, const int* scores) {
 	const __m512i hundred = _mm512_set1_epi64(100);
 	const __m512i lowHalf = _mm512_set1_epi64(0xffffffff);
-	const __m512i rejectedBelow = _mm512_set1_epi64(drawRejectedBelow(100));
+	const __m512i rejectedBelow = _mm512_set1_epi64(draw_words::aloneFrom(100));
 	unsigned won = 0;
 	unsigned rejected = 0;
 	for (int part = 0; part < kWindow / 8; ++part) {
@@ -110,7 +115,7 @@ ZELK_WIDE inline Window wideWindow(const uint64_t* word, const int* scores) {
 		rejected |= static_cast<unsigned>(_mm512_cmplt_epu64_mask(_mm512_and_si512(product, lowHalf), rejectedBelow))
 		            << 8 * part;
 	}
-	return {won, rejected == 0 && isDrawnFromWordAlone(word[kWindow], 100)};
+	return {won, rejected == 0 && draw_words::isAlone(word[kWindow], 100)};
 }
 #endif
 } // namespace
@@ -125,6 +130,7 @@ ZELK_WIDE int rollRecruitsWide(const int* scores, int ridings, Recruit* found) {
 		return wideWindow(word, window);
 	});
 }
+ZELK_WARNING_BACK_ON
 #else
 int rollRecruitsWide(const int* scores, int ridings, Recruit* found) {
 	return rollRecruitsNarrow(scores, ridings, found);
@@ -132,6 +138,6 @@ int rollRecruitsWide(const int* scores, int ridings, Recruit* found) {
 #endif
 
 int rollRecruits(const int* scores, int ridings, Recruit* found) {
-	return hasWideVectorLanes() ? rollRecruitsWide(scores, ridings, found) : rollRecruitsNarrow(scores, ridings, found);
+	return useWideLanes() ? rollRecruitsWide(scores, ridings, found) : rollRecruitsNarrow(scores, ridings, found);
 }
 } // namespace recruit_rolls

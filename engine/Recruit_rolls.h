@@ -16,8 +16,8 @@ struct Recruit {
 constexpr int kWindow = 16;
 
 // Rolls ridings ridings (scores[0..ridings-1]), writes the recruits into found in riding order and
-// gives their number; found has room for one recruit per riding. Runs in the processor's wide lanes
-// where it has them.
+// gives their number; found has room for one recruit per riding. Runs in the wide lanes where the
+// model runs them (useWideLanes).
 int rollRecruits(const int* scores, int ridings, Recruit* found);
 // The same in the narrow form, and in the wide lanes, which only a processor that has them may run.
 int rollRecruitsNarrow(const int* scores, int ridings, Recruit* found);

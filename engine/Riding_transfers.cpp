@@ -1,6 +1,7 @@
 #include "engine/Riding_transfers.h"
 
 #include "foundation/Quilmo_general_functions.h"
+#include "platform/core/Compiler_warnings.h"
 #include "platform/core/Processors.h"
 
 #include <algorithm>
@@ -13,7 +14,10 @@
 
 namespace riding_transfers {
 // The reciprocal's quotient lies within a few units in the last place of the divided one, so wherever
-// it is not that close to a rounding boundary both round alike; near one the division decides.
+// it is not that close to a rounding boundary both round alike; near one the division decides. With
+// the reciprocal, the product and the added half each rounded once (nothing is fused into one
+// rounding), the shifted quotient lies within 2^-51 of its own size of the exact one, far inside the
+// margin of 2^-40 of it; the wide lanes compute it the same way.
 int dealtPart(double product, double total, double reciprocal) {
 	const double shifted = product * reciprocal + 0.5;
 	if (shifted < 2147483647.0) {
@@ -79,10 +83,7 @@ void transferStages(Shares& values, const int* strengths, int numParties, int st
 }
 
 #ifdef ZELK_WIDE_TRANSFERS
-// The compiler's own vector headers start some results from an undefined vector, which it then takes
-// for a value that may be used uninitialised.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+ZELK_VECTOR_HEADERS_WARNING_OFF
 namespace {
 // Shares within this bound keep a party's rank (share * 32 + party) inside 32 bits through every
 // stage: sixteen of them add up below 2^24, and a stage adds at most half a unit a party.
@@ -226,13 +227,13 @@ ZELK_WIDE void transferRidingsWide(Shares* values, const Shares* strengths, size
 	}
 }
 } // namespace
-#pragma GCC diagnostic pop
+ZELK_WARNING_BACK_ON
 #endif
 
 void transferRidings(Shares* values, const Shares* strengths, size_t ridings, int numParties, int stages,
                      const HeldTerms& terms) {
 #ifdef ZELK_WIDE_TRANSFERS
-	if (hasWideVectorLanes() && numParties > 0 && numParties <= kLanes) {
+	if (useWideLanes() && numParties > 0 && numParties <= kLanes) {
 		transferRidingsWide(values, strengths, ridings, numParties, stages, terms);
 		return;
 	}

@@ -1,5 +1,6 @@
 #include "foundation/Close_ridings.h"
 
+#include "platform/core/Compiler_warnings.h"
 #include "platform/core/Processors.h"
 
 #include <algorithm>
@@ -25,7 +26,10 @@ constexpr int kBelowAll = INT_MIN / 2;
 
 // Each step runs over all sixteen slots, those past the parties counted holding a support below
 // every other and counting nothing, so that each is one pass of whole-row operations without a
-// branch on the figures.
+// branch on the figures, which the compiler makes vectors of as wide as the processor has.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
 Counts countNarrow(const RidingRecord* records, int ridings, int numParties) {
 	Counts counts{};
 	for (int riding = 0; riding < ridings; ++riding) {
@@ -52,10 +56,9 @@ Counts countNarrow(const RidingRecord* records, int ridings, int numParties) {
 }
 
 #ifdef ZELK_WIDE_CLOSE_RIDINGS
-// The compiler's own vector headers start some results from an undefined vector, which it then takes
-// for a value used before it is set.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Written by hand, the wide lanes count a region about three times as fast as the compiler's vectors
+// of the narrow form, which the computer parties' day feels (bench/bench_wide_lanes.cpp).
+ZELK_VECTOR_HEADERS_WARNING_OFF
 namespace {
 #define ZELK_WIDE __attribute__((target("avx512f,avx512dq")))
 
@@ -99,7 +102,7 @@ ZELK_WIDE Counts countWide(const RidingRecord* records, int ridings, int numPart
 	_mm512_storeu_si512(result.data(), counts);
 	return result;
 }
-#pragma GCC diagnostic pop
+ZELK_WARNING_BACK_ON
 #else
 Counts countWide(const RidingRecord* records, int ridings, int numParties) {
 	return countNarrow(records, ridings, numParties);
@@ -108,7 +111,7 @@ Counts countWide(const RidingRecord* records, int ridings, int numParties) {
 
 Counts count(const RidingRecord* records, int ridings, int numParties) {
 #ifdef ZELK_WIDE_CLOSE_RIDINGS
-	if (hasWideVectorLanes()) return countWide(records, ridings, numParties);
+	if (useWideLanes()) return countWide(records, ridings, numParties);
 #endif
 	return countNarrow(records, ridings, numParties);
 }

@@ -15,8 +15,8 @@ using Counts = std::array<int, riding_record::kMaxParties>;
 // The counts of the first numParties party slots over ridings records; the other slots count 0.
 Counts count(const RidingRecord* records, int ridings, int numParties);
 
-// The same, one party slot at a time and in the wide lanes where this processor has them; count
-// chooses between them.
+// The same, one party slot at a time and in the wide lanes, which only a processor that has them may
+// run; count chooses the wide lanes where the model runs them (useWideLanes).
 Counts countNarrow(const RidingRecord* records, int ridings, int numParties);
 Counts countWide(const RidingRecord* records, int ridings, int numParties);
 } // namespace close_ridings

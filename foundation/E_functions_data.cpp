@@ -2,6 +2,7 @@
 
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
+#include "platform/core/Compiler_warnings.h"
 #include "platform/core/File_error.h"
 
 #include <algorithm>
@@ -96,7 +97,9 @@ std::string formatNumber(double value, int decimals) {
 		grouped += whole[i];
 	}
 	bool negative = value < 0 && scaled != 0;
+	ZELK_STRING_PREFIX_WARNING_OFF
 	return (negative ? "-" : "") + grouped + (places > 0 ? "." + digits.substr(digits.size() - places) : "");
+	ZELK_WARNING_BACK_ON
 }
 
 uint32_t scaleColour(uint32_t colour, bool lighten, double amount) {

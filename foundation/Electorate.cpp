@@ -402,15 +402,7 @@ void Electorate::computeRegionalAverages() const {
 	std::array<double, kCells> sums{};
 	if (population > 0) {
 		const double total = static_cast<double>(population);
-		// The faster form takes the quotients in wide lanes where it can (Weighted_records.h): the same sums.
-		const bool summed = !literalForms() && weighted_records::addWeightedRecords(
-		                                           sums.data(), ridingPopulations.data(), records.data(), numRidings, total);
-		for (int riding = 0; !summed && riding < numRidings; ++riding) {
-			const double share = ridingPopulations[riding];
-			const RidingRecord& record = records[riding];
-			for (int cell = 0; cell < kCells; ++cell)
-				sums[cell] += share * record[cell] / total;
-		}
+		weighted_records::addWeightedRecords(sums.data(), ridingPopulations.data(), records.data(), numRidings, total);
 	} else {
 		// Without populations to weigh by, every riding counts the same.
 		for (const RidingRecord& record : records)

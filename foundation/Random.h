@@ -25,15 +25,18 @@ struct Generator {
 
 	void seed(uint64_t value);
 	void refill();
-	// The next block from the state, in the processor's wide lanes where it has them or in the
-	// narrow loops (the same words).
-	void twist(bool wide);
 	uint64_t operator()() {
 		if (next == kSize) refill();
 		return output[next++];
 	}
 };
 extern constinit Generator generator;
+
+// random(n) takes a further word where the low half of the product of a word's upper half and n lies
+// below this.
+constexpr uint32_t rejectedBelow(uint64_t range) {
+	return static_cast<uint32_t>((0x100000000ULL - range) % range);
+}
 } // namespace random_detail
 
 // A uniform integer in 0..n-1; random(0) (or less) is 0 and draws nothing.
@@ -46,42 +49,58 @@ inline int random(int n) {
 	// The rejection threshold lies below the range, so a low part at or above the range is taken
 	// without working the threshold out: the division is left to the few draws near a rejection.
 	if (static_cast<uint32_t>(product) < range) {
-		const uint32_t threshold = static_cast<uint32_t>((0x100000000ULL - range) % range);
+		const uint32_t threshold = random_detail::rejectedBelow(range);
 		while (static_cast<uint32_t>(product) < threshold)
 			product = (generator() >> 32) * range;
 	}
 	return static_cast<int>(product >> 32);
 }
 
-// For a loop that works its draws out from the generator's words (see draw_words below): random(n)
-// takes a further word exactly when the low half of the upper half's product with n lies below this.
-constexpr uint32_t drawRejectedBelow(int n) {
-	const uint64_t range = static_cast<uint64_t>(n);
-	return static_cast<uint32_t>((0x100000000ULL - range) % range);
+// Drawing from the generator's words. A loop whose draws depend on one another (how many words a
+// roll takes depends on what it drew) can work several out at once, with no branch on each, from the
+// words they would come from: it looks at the words ahead, works out from each word what random(n)
+// would make of it alone, takes the words its draws used, and leaves to random() every draw whose
+// word random(n) would not take alone. What it looked at holds until the next draw or take.
+namespace draw_words {
+constexpr int kBlockWords = random_detail::Generator::kSize;
+
+// The generator's present block: words[next], words[next + 1], ... up to words[kBlockWords - 1] are
+// the words the next draws take, in order (none when next is kBlockWords: the next draw refills the
+// block). block changes with every refill, so that what a loop worked out from one block's words can
+// tell whether it still holds.
+struct Ahead {
+	const uint64_t* words;
+	int next;
+	uint64_t block;
+};
+inline Ahead look() {
+	const auto& generator = random_detail::generator;
+	return {generator.output, generator.next, generator.blocks};
 }
-// Whether random(n) makes its number from the word alone, taking no further word for it.
-constexpr bool isDrawnFromWordAlone(uint64_t word, int n) {
-	return static_cast<uint32_t>((word >> 32) * static_cast<uint64_t>(n)) >= drawRejectedBelow(n);
-}
-// The least upper half of a word from which random(n) gives value or more (value in 0..n), so that a
-// word drawn alone gives less than value exactly when its upper half lies below this: a comparison
-// in place of the multiplication.
-constexpr uint64_t drawnFromWordBound(int value, int n) {
-	return ((static_cast<uint64_t>(value) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n);
+// Takes the words of the block looked at before position at (from its next up to kBlockWords), as
+// the draws made from them would have.
+inline void takeUpTo(int at) {
+	random_detail::generator.next = at;
 }
 
-// A loop whose draws depend on one another can work out several at once from the words they come
-// from, with no branch on each: it reads the words of the generator's block from the position of
-// the next draw up to the block's end, takes them by moving the position past them, and sets the
-// position before it draws through random() (which refills the block at its end).
-namespace draw_words {
-inline const uint64_t* position() {
-	return random_detail::generator.output + random_detail::generator.next;
+// Whether random(n) makes its number from the word alone, taking no further word for it.
+constexpr bool isAlone(uint64_t word, int n) {
+	const uint64_t range = static_cast<uint64_t>(n);
+	return static_cast<uint32_t>((word >> 32) * range) >= random_detail::rejectedBelow(range);
 }
-inline const uint64_t* blockEnd() {
-	return random_detail::generator.output + random_detail::Generator::kSize;
+// The same for loops that ask it of many words at once: random(n) makes its number from a word alone
+// where the low half of the product of the word's upper half and n is at or above this.
+constexpr uint32_t aloneFrom(int n) {
+	return random_detail::rejectedBelow(static_cast<uint64_t>(n));
 }
-inline void setPosition(const uint64_t* at) {
-	random_detail::generator.next = static_cast<int>(at - random_detail::generator.output);
+// The number random(n) makes from the word, where it makes it from the word alone.
+constexpr int drawn(uint64_t word, int n) {
+	return static_cast<int>(((word >> 32) * static_cast<uint64_t>(n)) >> 32);
+}
+// The least upper half of a word from which random(n) makes value or more (value in 0..n), so that a
+// word drawn alone gives less than value exactly when its upper half lies below this: a comparison
+// in place of the multiplication.
+constexpr uint64_t bound(int value, int n) {
+	return ((static_cast<uint64_t>(value) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n);
 }
 } // namespace draw_words

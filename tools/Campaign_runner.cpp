@@ -261,8 +261,10 @@ std::string describeRidings(const Game& game) {
 		const Electorate& electorate = country.getElectorate(region);
 		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
 			text += std::to_string(region) + "." + std::to_string(riding) + ":";
-			for (int cell : electorate.getRidingRecord(riding))
-				text += " " + std::to_string(cell);
+			for (int cell : electorate.getRidingRecord(riding)) {
+				text += ' ';
+				text += std::to_string(cell);
+			}
 			text += '\n';
 		}
 	}

@@ -2,6 +2,8 @@
 
 #include <sched.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 int usableProcessors() {
@@ -25,4 +27,26 @@ bool hasWideVectorLanes() {
 #else
 	return false;
 #endif
+}
+
+namespace {
+bool& wideLanesChosen() {
+	static bool chosen = [] {
+		const char* setting = std::getenv("ZELK_WIDE_LANES");
+		return hasWideVectorLanes() && !(setting && std::strcmp(setting, "0") == 0);
+	}();
+	return chosen;
+}
+} // namespace
+
+bool useWideLanes() {
+	return wideLanesChosen();
+}
+
+WideLanesScope::WideLanesScope(bool on) : previous(wideLanesChosen()) {
+	wideLanesChosen() = on && hasWideVectorLanes();
+}
+
+WideLanesScope::~WideLanesScope() {
+	wideLanesChosen() = previous;
 }

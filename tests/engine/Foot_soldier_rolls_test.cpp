@@ -1,11 +1,9 @@
 // The tables a party's foot-soldier rolls look up in the generator's block: worked cases at the slot
-// and pass bounds, the coin's top bit and the block's edges (the wide lanes' last group and the
-// positions after it), the rejected words a roll is left to random() for, and the wide lanes
-// against the narrow loops on many blocks.
+// and pass bounds, the coin's top bit and the block's edges, and the rejected words a roll is left to
+// random() for.
 
 #include "engine/Foot_soldier_rolls.h"
 #include "foundation/Electorate.h"
-#include "platform/core/Processors.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +19,6 @@ using foot_soldier_rolls::PartyRolls;
 
 constexpr uint64_t withUpperHalf(uint32_t upper) {
 	return (static_cast<uint64_t>(upper) << 32) | 0x1234u;
-}
-
-std::vector<bool> formsToTry() {
-	if (hasWideVectorLanes()) return {false, true};
-	return {false};
 }
 
 // Party 2 with its slots aimed at itself, at party 5 and at party 7, whose leaning cells are 11 and
@@ -49,7 +42,7 @@ TEST(FootSoldierRolls, WorkedCasesAtTheBoundsAndTheBlocksEdges) {
 	words[32] = withUpperHalf(0xe6666668u);
 	words[40] = withUpperHalf(0xaaaaaaaau);
 	words[43] = withUpperHalf(0x7fffffffu);
-	// The last group of the wide lanes and the positions after it.
+	// The block's last sixteen positions and the positions after them.
 	words[301] = withUpperHalf(0xaaaaaaabu);
 	words[303] = withUpperHalf(0x55555556u);
 	words[304] = withUpperHalf(0x7fffffffu);
@@ -72,20 +65,18 @@ TEST(FootSoldierRolls, WorkedCasesAtTheBoundsAndTheBlocksEdges) {
 	    {301, 10, 305, 1, 15}, {303, 10, 307, 1, 32},
 	    {306, 10, 310, 1, 15}, {kLastStart, 10, kLastStart + 4, 1, 11},
 	};
-	for (bool wide : formsToTry())
-		for (int power : {9, 10}) {
-			auto rolls = std::make_unique<BlockRolls>(partyOf(power));
-			rolls->workOut(words.data(), wide);
-			for (const Expected& expected : cases) {
-				if (expected.power != power) continue;
-				SCOPED_TRACE((wide ? "wide, position " : "narrow, position ") + std::to_string(expected.at) +
-				             ", power " + std::to_string(power));
-				EXPECT_EQ(rolls->wonNext[expected.at], expected.wonNext);
-				EXPECT_EQ(rolls->passed[expected.at], expected.passed);
-				EXPECT_EQ(rolls->cell[expected.at], expected.cell);
-			}
-			EXPECT_EQ(rolls->lastFromWords(0), kLastStart);
+	for (int power : {9, 10}) {
+		auto rolls = std::make_unique<BlockRolls>(partyOf(power));
+		rolls->workOut(words.data());
+		for (const Expected& expected : cases) {
+			if (expected.power != power) continue;
+			SCOPED_TRACE("position " + std::to_string(expected.at) + ", power " + std::to_string(power));
+			EXPECT_EQ(rolls->wonNext[expected.at], expected.wonNext);
+			EXPECT_EQ(rolls->passed[expected.at], expected.passed);
+			EXPECT_EQ(rolls->cell[expected.at], expected.cell);
 		}
+		EXPECT_EQ(rolls->lastFromWords(0), kLastStart);
+	}
 }
 
 // A roll takes its slot, chance and pass from its first three words: where one of them is a word
@@ -100,52 +91,18 @@ TEST(FootSoldierRolls, RejectedWordsStopTheRollsThatWouldDrawThem) {
 	words[100] = withUpperHalf(0u);
 	words[200] = withUpperHalf(42949673u);
 	words[kBlock - 1] = withUpperHalf(0u);
-	for (bool wide : formsToTry()) {
-		SCOPED_TRACE(wide ? "wide" : "narrow");
-		auto rolls = std::make_unique<BlockRolls>(partyOf(10));
-		rolls->workOut(words.data(), wide);
-		EXPECT_EQ(rolls->lastFromWords(0), 97);
-		EXPECT_EQ(rolls->lastFromWords(97), 97);
-		EXPECT_EQ(rolls->lastFromWords(98), 97);
-		EXPECT_EQ(rolls->lastFromWords(101), 197);
-		EXPECT_EQ(rolls->lastFromWords(201), kLastStart);
-		EXPECT_EQ(rolls->lastFromWords(kBlock), kLastStart);
-	}
+	auto rolls = std::make_unique<BlockRolls>(partyOf(10));
+	rolls->workOut(words.data());
+	EXPECT_EQ(rolls->lastFromWords(0), 97);
+	EXPECT_EQ(rolls->lastFromWords(97), 97);
+	EXPECT_EQ(rolls->lastFromWords(98), 97);
+	EXPECT_EQ(rolls->lastFromWords(101), 197);
+	EXPECT_EQ(rolls->lastFromWords(201), kLastStart);
+	EXPECT_EQ(rolls->lastFromWords(kBlock), kLastStart);
 	// A word every range takes alone (the top one) stops nothing.
 	words[100] = withUpperHalf(0xffffffffu);
 	words[200] = withUpperHalf(0xffffffffu);
-	for (bool wide : formsToTry()) {
-		auto rolls = std::make_unique<BlockRolls>(partyOf(10));
-		rolls->workOut(words.data(), wide);
-		EXPECT_EQ(rolls->lastFromWords(0), kLastStart) << wide;
-	}
-}
-
-// The wide lanes work out the narrow loops' tables on blocks of the generator, for parties of every
-// aim, both powers and leaning cells across the record, with rejected words planted here and there.
-TEST(FootSoldierRolls, WideLanesMatchTheNarrowLoopsOnManyBlocks) {
-	if (!hasWideVectorLanes()) GTEST_SKIP() << "this processor has no wide lanes";
-	std::mt19937_64 source(20261213);
-	std::vector<uint64_t> words(kBlock);
-	for (int block = 0; block < 400; ++block) {
-		for (uint64_t& word : words)
-			word = source();
-		if (block % 3 == 0) words[static_cast<size_t>(block) % kBlock] = withUpperHalf(0u);
-		if (block % 5 == 0) words[static_cast<size_t>(block * 7) % kBlock] = withUpperHalf(42949673u);
-		const PartyRolls party{block % 16,
-		                       9 + block % 2,
-		                       {block % 16, (block + 3) % 16, 15 - block % 16},
-		                       static_cast<unsigned>(block % 8)};
-		auto narrow = std::make_unique<BlockRolls>(party);
-		auto wide = std::make_unique<BlockRolls>(party);
-		narrow->workOut(words.data(), false);
-		wide->workOut(words.data(), true);
-		for (int at = 0; at <= kLastStart; ++at) {
-			ASSERT_EQ(wide->wonNext[at], narrow->wonNext[at]) << block << ", " << at;
-			ASSERT_EQ(wide->passed[at], narrow->passed[at]) << block << ", " << at;
-			ASSERT_EQ(wide->cell[at], narrow->cell[at]) << block << ", " << at;
-			ASSERT_EQ(wide->lastFromWords(at), narrow->lastFromWords(at)) << block << ", " << at;
-		}
-	}
+	rolls->workOut(words.data());
+	EXPECT_EQ(rolls->lastFromWords(0), kLastStart);
 }
 } // namespace

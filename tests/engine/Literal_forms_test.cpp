@@ -1,7 +1,8 @@
 // The faster forms of the campaign's algorithms against their literal forms: a seeded campaign on
 // the test scenario, and one on a small generated country of sixteen parties counting preferences,
 // played both ways, must leave every riding record, regional average, poll, message and story the
-// same, day by day.
+// same, day by day; the faster forms both in their narrow loops, which every processor runs, and in
+// the wide lanes where this processor has them.
 
 #include "campaign/News_box.h"
 #include "campaign/Player.h"
@@ -13,6 +14,7 @@
 #include "foundation/Poll_threads.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
+#include "platform/core/Processors.h"
 #include "platform/core/Text_file.h"
 #include "tests/engine/Fixture_scenario.h"
 #include "tests/support/Temp_dir.h"
@@ -24,9 +26,19 @@
 #include <algorithm>
 #include <climits>
 #include <set>
-#include <thread>
 
 namespace {
+// The lane modes the faster forms are played in: the narrow loops, and the wide lanes where this
+// processor has them.
+std::vector<bool> laneModes() {
+	if (hasWideVectorLanes()) return {false, true};
+	return {false};
+}
+
+std::string laneName(bool wide) {
+	return wide ? "in the wide lanes" : "in the narrow loops";
+}
+
 NewGameChoices campaignChoices() {
 	NewGameChoices choices = fixture_scenario::fixtureChoices();
 	choices.fogOfWar = 1;
@@ -181,13 +193,16 @@ LineList playCampaign(bool literal, int days) {
 TEST(LiteralForms, ASeededCampaignIsTheSameBothWays) {
 	fixture_scenario::ScenarioCopy folder;
 	ErrorBoxCapture boxes;
-	const LineList faster = playCampaign(false, 10);
 	const LineList literal = playCampaign(true, 10);
-	ASSERT_GT(faster.size(), 1000u);
-	EXPECT_EQ(faster.back(), "the voters moved");
-	ASSERT_EQ(faster.size(), literal.size());
-	for (size_t line = 0; line < faster.size(); ++line)
-		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	for (bool wide : laneModes()) {
+		const WideLanesScope lanes(wide);
+		const LineList faster = playCampaign(false, 10);
+		ASSERT_GT(faster.size(), 1000u);
+		EXPECT_EQ(faster.back(), "the voters moved");
+		ASSERT_EQ(faster.size(), literal.size()) << laneName(wide);
+		for (size_t line = 0; line < faster.size(); ++line)
+			ASSERT_EQ(faster[line], literal[line]) << laneName(wide) << ", first difference at line " << line;
+	}
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
@@ -248,12 +263,15 @@ TEST(LiteralForms, APreferentialCountryPollsTheSameBothWays) {
 	writeMaxScenario(dir.file("country"), ScenarioSize{2, 6, 16});
 	ErrorBoxCapture boxes;
 	// A week: one poll weekday, with the public poll and every party's own.
-	const LineList faster = playPreferentialCountry(false, dir.file("country"), 7);
 	const LineList literal = playPreferentialCountry(true, dir.file("country"), 7);
-	ASSERT_GT(faster.size(), 1000u);
-	ASSERT_EQ(faster.size(), literal.size());
-	for (size_t line = 0; line < faster.size(); ++line)
-		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	for (bool wide : laneModes()) {
+		const WideLanesScope lanes(wide);
+		const LineList faster = playPreferentialCountry(false, dir.file("country"), 7);
+		ASSERT_GT(faster.size(), 1000u);
+		ASSERT_EQ(faster.size(), literal.size()) << laneName(wide);
+		for (size_t line = 0; line < faster.size(); ++line)
+			ASSERT_EQ(faster[line], literal[line]) << laneName(wide) << ", first difference at line " << line;
+	}
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
@@ -284,13 +302,16 @@ TEST(LiteralForms, TheShippedScenarioPlaysTheSameBothWays) {
 		recordDay(game, seen);
 		return seen;
 	};
-	const LineList faster = play(false);
 	const LineList literal = play(true);
 	EXPECT_TRUE(grouped);
-	ASSERT_GT(faster.size(), 1000u);
-	ASSERT_EQ(faster.size(), literal.size());
-	for (size_t line = 0; line < faster.size(); ++line)
-		ASSERT_EQ(faster[line], literal[line]) << "first difference at line " << line;
+	for (bool wide : laneModes()) {
+		const WideLanesScope lanes(wide);
+		const LineList faster = play(false);
+		ASSERT_GT(faster.size(), 1000u);
+		ASSERT_EQ(faster.size(), literal.size()) << laneName(wide);
+		for (size_t line = 0; line < faster.size(); ++line)
+			ASSERT_EQ(faster[line], literal[line]) << laneName(wide) << ", first difference at line " << line;
+	}
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
@@ -299,7 +320,7 @@ TEST(LiteralForms, TheShippedScenarioPlaysTheSameBothWays) {
 // literal forms: the draws stay in party order and each thread writes only its own poll or region,
 // so whichever thread runs what, nothing differs.
 TEST(LiteralForms, APreferentialCountryPollsTheSameOnSeveralThreads) {
-	if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one thread only on this machine";
+	if (usableProcessors() < 2) GTEST_SKIP() << "one processor only for this process";
 	TempDir dir;
 	writeMaxScenario(dir.file("country"), ScenarioSize{5, 9, 16});
 	ErrorBoxCapture boxes;
@@ -369,12 +390,18 @@ TEST(LiteralForms, APreferentialCountCountsTheSameBothWays) {
 	    {"-310", "35", "-4", "11", "-27", "-6"},
 	};
 	for (const LineList& weights : weightsTable) {
-		if (!weights.empty()) ASSERT_TRUE(saveTextFileSafely(folder + "/preference_weights.kvx", weights));
+		if (!weights.empty()) {
+			ASSERT_TRUE(saveTextFileSafely(folder + "/preference_weights.kvx", weights));
+		}
 		ErrorBoxCapture boxes;
-		const LineList faster = countPreferentialCountry(false, folder);
 		const LineList literal = countPreferentialCountry(true, folder);
-		ASSERT_EQ(faster.size(), 36u);
-		EXPECT_EQ(faster, literal) << "weights " << (weights.empty() ? "of the scenario" : weights.back());
+		for (bool wide : laneModes()) {
+			const WideLanesScope lanes(wide);
+			const LineList faster = countPreferentialCountry(false, folder);
+			ASSERT_EQ(faster.size(), 36u);
+			EXPECT_EQ(faster, literal) << "weights " << (weights.empty() ? "of the scenario" : weights.back()) << ", "
+			                           << laneName(wide);
+		}
 		EXPECT_EQ(boxes.count(), 0u);
 	}
 }

@@ -31,7 +31,10 @@ TEST(CloseRidings, BothFormsCountTheWorkedRidings) {
 	records[1][decided(0)] = -15;
 	records[1][leaning(1)] = -45;
 	records[1][decided(5)] = 900;
-	for (auto count : {close_ridings::countNarrow, close_ridings::countWide}) {
+	// The wide form only where this processor has the lanes it is written for.
+	std::vector<close_ridings::Counts (*)(const RidingRecord*, int, int)> forms = {close_ridings::countNarrow};
+	if (hasWideVectorLanes()) forms.push_back(close_ridings::countWide);
+	for (auto count : forms) {
 		EXPECT_EQ(count(records.data(), 2, 4), countsOf({2, 2, 2, 1}));
 		// Slot 5 counted leads the second riding by 90, far ahead of every party, and is far behind in the first.
 		EXPECT_EQ(count(records.data(), 2, 6), countsOf({1, 1, 1, 0, 0, 0}));

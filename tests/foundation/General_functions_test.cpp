@@ -4,7 +4,6 @@
 #include "foundation/Random.h"
 #include "foundation/Rask_array.h"
 #include "platform/core/Error_box.h"
-#include "platform/core/Processors.h"
 #include "platform/core/File_error.h"
 
 #include <gtest/gtest.h>
@@ -319,93 +318,70 @@ TEST(Random, DrawsFollowTheRejectionRuleOfTheGenerator) {
 	}
 }
 
-// The generator's blocks, twisted in the wide lanes or in the narrow loops, are the standard 64-bit
-// Mersenne Twister's: the standard gives its 10000th number from the default seed 5489. The two
-// twists give the same state and words block after block, from seeds of every kind, and from a state
-// whose words have their top or low bits set everywhere, which the twist's choices turn on.
-TEST(Random, BothTwistsGiveTheStandardGeneratorsWords) {
+// The generator's blocks, twisted and tempered in whichever vectors the processor has, are the
+// standard 64-bit Mersenne Twister's: the standard gives its 10000th number from the default seed
+// 5489, and the library's engine gives every word of forty blocks from seeds of every kind.
+TEST(Random, TheBlocksAreTheStandardGeneratorsWords) {
 	using random_detail::Generator;
-	for (bool wide : {false, true}) {
-		if (wide && !hasWideVectorLanes()) continue;
-		auto generator = std::make_unique<Generator>();
-		generator->seed(5489);
-		uint64_t word = 0;
-		for (int draw = 0; draw < 10000; ++draw) {
-			if (generator->next == Generator::kSize) {
-				generator->twist(wide);
-				generator->next = 0;
-			}
-			word = generator->output[generator->next++];
-		}
-		EXPECT_EQ(word, 9981545732273789042ULL) << (wide ? "wide" : "narrow");
-	}
-	if (!hasWideVectorLanes()) GTEST_SKIP() << "this processor has no wide lanes";
-	std::vector<std::function<void(Generator&, int)>> starts;
-	for (uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{20261213}, ~uint64_t{0}})
-		starts.push_back([seed](Generator& generator, int) { generator.seed(seed); });
-	for (uint64_t fill : {~uint64_t{0}, uint64_t{1}, uint64_t{1} << 63, uint64_t{0x8000000000000001}})
-		starts.push_back([fill](Generator& generator, int) {
-			for (uint64_t& word : generator.state)
-				word = fill;
-		});
-	for (size_t start = 0; start < starts.size(); ++start) {
-		auto narrow = std::make_unique<Generator>();
-		auto wide = std::make_unique<Generator>();
-		starts[start](*narrow, 0);
-		starts[start](*wide, 0);
-		for (int block = 0; block < 40; ++block) {
-			narrow->twist(false);
-			wide->twist(true);
-			ASSERT_TRUE(std::equal(std::begin(narrow->state), std::end(narrow->state), std::begin(wide->state)))
-			    << start << ", block " << block;
-			ASSERT_TRUE(std::equal(std::begin(narrow->output), std::end(narrow->output), std::begin(wide->output)))
-			    << start << ", block " << block;
-		}
+	auto generator = std::make_unique<Generator>();
+	generator->seed(5489);
+	uint64_t word = 0;
+	for (int draw = 0; draw < 10000; ++draw)
+		word = (*generator)();
+	EXPECT_EQ(word, 9981545732273789042ULL);
+	for (uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{20261213}, ~uint64_t{0}}) {
+		generator->seed(seed);
+		std::mt19937_64 reference(seed);
+		for (int draw = 0; draw < 40 * Generator::kSize; ++draw)
+			ASSERT_EQ((*generator)(), reference()) << seed << ", draw " << draw;
 	}
 }
 
 // A loop may work a draw out from the generator's word: where the word gives random(n) alone,
-// random(n) takes that one word and falls below each value exactly when the word's upper half lies
-// below the value's bound; where it does not (a word of zero, which every range but two rejects),
-// random(n) takes a further word. Bounds worked out by hand: a third and two thirds of 2^32 rounded
-// up, and 2^32 for the whole range.
+// random(n) takes that one word, makes the word's number, and falls below each value exactly when the
+// word's upper half lies below the value's bound; where it does not (a word of zero, which every range
+// but two rejects), random(n) takes a further word. Bounds worked out by hand: a third and two thirds
+// of 2^32 rounded up, and 2^32 for the whole range.
 TEST(Random, AWordGivesItsDrawAsRandomDoes) {
-	EXPECT_EQ(drawnFromWordBound(0, 3), 0u);
-	EXPECT_EQ(drawnFromWordBound(1, 3), 1431655766u);
-	EXPECT_EQ(drawnFromWordBound(2, 3), 2863311531u);
-	EXPECT_EQ(drawnFromWordBound(3, 3), 0x100000000u);
-	EXPECT_EQ(drawnFromWordBound(30, 100), 1288490189u);
-	EXPECT_EQ(drawnFromWordBound(100, 100), 0x100000000u);
+	EXPECT_EQ(draw_words::bound(0, 3), 0u);
+	EXPECT_EQ(draw_words::bound(1, 3), 1431655766u);
+	EXPECT_EQ(draw_words::bound(2, 3), 2863311531u);
+	EXPECT_EQ(draw_words::bound(3, 3), 0x100000000u);
+	EXPECT_EQ(draw_words::bound(30, 100), 1288490189u);
+	EXPECT_EQ(draw_words::bound(100, 100), 0x100000000u);
 	for (int range : {2, 3, 22, 100}) {
-		EXPECT_EQ(isDrawnFromWordAlone(0, range), range == 2) << range;
+		EXPECT_EQ(draw_words::isAlone(0, range), range == 2) << range;
 		seedRandom(static_cast<uint64_t>(range));
 		int alone = 0;
 		for (int draw = 0; draw < 5000; ++draw) {
-			const uint64_t* word = draw_words::position();
-			if (word == draw_words::blockEnd()) {
+			const draw_words::Ahead ahead = draw_words::look();
+			if (ahead.next == draw_words::kBlockWords) {
 				random(range);
 				continue;
 			}
-			ASSERT_TRUE(isDrawnFromWordAlone(*word, range));
-			const uint64_t upper = *word >> 32;
+			const uint64_t word = ahead.words[ahead.next];
+			ASSERT_TRUE(draw_words::isAlone(word, range));
 			const int drawn = random(range);
-			ASSERT_EQ(draw_words::position(), word + 1);
+			ASSERT_EQ(draw_words::look().next, ahead.next + 1);
+			ASSERT_EQ(drawn, draw_words::drawn(word, range));
 			for (int value = 0; value <= range; ++value)
-				ASSERT_EQ(drawn < value, upper < drawnFromWordBound(value, range)) << range << ", " << value;
+				ASSERT_EQ(drawn < value, (word >> 32) < draw_words::bound(value, range)) << range << ", " << value;
 			++alone;
 		}
 		EXPECT_GT(alone, 4900) << range;
 	}
-	// A rejected word: random() goes on to the next.
-	seedRandom(8);
-	random(1);
-	auto& words = random_detail::generator;
-	const uint64_t* word = draw_words::position();
-	words.output[words.next] = 0;
-	const int fromNext = static_cast<int>(((words.output[words.next + 1] >> 32) * 100) >> 32);
-	EXPECT_EQ(random(100), fromNext);
-	EXPECT_EQ(draw_words::position(), word + 2);
-	// Set back, the position gives the same draw again.
-	draw_words::setPosition(word);
-	EXPECT_EQ(random(100), fromNext);
+	// A rejected word: random() goes on to the next; a loop that takes the word itself leaves the
+	// next draw to the word after it.
+	for (bool taken : {false, true}) {
+		seedRandom(8);
+		random(1);
+		auto& words = random_detail::generator;
+		const draw_words::Ahead ahead = draw_words::look();
+		words.output[ahead.next] = 0;
+		const int fromNext = static_cast<int>(((words.output[ahead.next + 1] >> 32) * 100) >> 32);
+		if (taken) draw_words::takeUpTo(ahead.next + 1);
+		EXPECT_EQ(random(100), fromNext) << taken;
+		EXPECT_EQ(draw_words::look().next, ahead.next + 2) << taken;
+		EXPECT_EQ(draw_words::look().block, ahead.block) << taken;
+	}
 }

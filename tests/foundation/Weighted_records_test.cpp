@@ -1,9 +1,7 @@
-// A region's weighted sums in the wide lanes against the plain divisions they stand for: every
-// quotient and every sum must be the division's to the last bit.
+// A region's weighted sums, in whichever vectors this processor has, against the plain divisions one
+// at a time: every quotient and every sum must be the division's to the last bit.
 
 #include "foundation/Weighted_records.h"
-
-#include "platform/core/Processors.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +21,11 @@ std::vector<double> dividedSums(const std::vector<int32_t>& populations, const s
 	return sums;
 }
 
-std::vector<double> wideSums(const std::vector<int32_t>& populations, const std::vector<RidingRecord>& records,
+std::vector<double> loopSums(const std::vector<int32_t>& populations, const std::vector<RidingRecord>& records,
                              double total) {
 	std::vector<double> sums(riding_record::kCells, 0.0);
-	EXPECT_TRUE(weighted_records::addWeightedRecords(sums.data(), populations.data(), records.data(),
-	                                                 static_cast<int>(records.size()), total));
+	weighted_records::addWeightedRecords(sums.data(), populations.data(), records.data(),
+	                                     static_cast<int>(records.size()), total);
 	return sums;
 }
 
@@ -48,7 +46,6 @@ std::vector<uint64_t> bitsOf(const std::vector<double>& values) {
 // a significand of all ones, powers of two, primes, and many drawn at random, each cell of the record
 // (the last two in the vector of their own) a different case.
 TEST(WeightedRecords, EachQuotientIsTheDivisions) {
-	if (!hasWideVectorLanes()) GTEST_SKIP() << "no wide lanes on this processor";
 	const std::vector<double> totals = {1, 3, 7, 1000, 1048576, 9007199254740991.0, 1099511627777.0, 123456789};
 	const std::vector<int32_t> populations = {1, 3, 1000003, INT32_MAX, 65537, 999};
 	const std::vector<int32_t> values = {0, 1, -1, 7, 999, 1000, INT32_MAX, INT32_MIN, 333, 12345678, -54321};
@@ -66,7 +63,7 @@ TEST(WeightedRecords, EachQuotientIsTheDivisions) {
 			                     : static_cast<int32_t>(draw() % (uint64_t{1} << (1 + draw() % 31))) - (cell % 3 == 0 ? 500 : 0);
 		const std::vector<int32_t> oneRiding = {population};
 		const std::vector<RidingRecord> oneRecord = {record};
-		ASSERT_EQ(bitsOf(wideSums(oneRiding, oneRecord, total)), bitsOf(dividedSums(oneRiding, oneRecord, total)))
+		ASSERT_EQ(bitsOf(loopSums(oneRiding, oneRecord, total)), bitsOf(dividedSums(oneRiding, oneRecord, total)))
 		    << "population " << population << ", total " << total;
 		quotients += riding_record::kCells;
 	}
@@ -75,7 +72,6 @@ TEST(WeightedRecords, EachQuotientIsTheDivisions) {
 
 // A region's worth of ridings, summed in riding order, on sums that start from what they held.
 TEST(WeightedRecords, ARegionsSumsAreTheDivisions) {
-	if (!hasWideVectorLanes()) GTEST_SKIP() << "no wide lanes on this processor";
 	std::mt19937 draw(7);
 	for (int ridings : {1, 2, 110}) {
 		std::vector<int32_t> populations;
@@ -88,15 +84,15 @@ TEST(WeightedRecords, ARegionsSumsAreTheDivisions) {
 				record[cell] = static_cast<int32_t>(draw() % 1001);
 		}
 		const double total = static_cast<double>(population);
-		std::vector<double> wide = wideSums(populations, records, total);
+		std::vector<double> summed = loopSums(populations, records, total);
 		const std::vector<double> divided = dividedSums(populations, records, total);
-		EXPECT_EQ(bitsOf(wide), bitsOf(divided)) << ridings << " ridings";
+		EXPECT_EQ(bitsOf(summed), bitsOf(divided)) << ridings << " ridings";
 		// Added to sums already there, as a second pass over the same ridings adds.
-		EXPECT_TRUE(weighted_records::addWeightedRecords(wide.data(), populations.data(), records.data(), ridings, total));
+		weighted_records::addWeightedRecords(summed.data(), populations.data(), records.data(), ridings, total);
 		std::vector<double> twice = divided;
 		for (size_t riding = 0; riding < records.size(); ++riding)
 			for (int cell = 0; cell < riding_record::kCells; ++cell)
 				twice[cell] += static_cast<double>(populations[riding]) * records[riding][cell] / total;
-		EXPECT_EQ(bitsOf(wide), bitsOf(twice)) << ridings << " ridings, twice";
+		EXPECT_EQ(bitsOf(summed), bitsOf(twice)) << ridings << " ridings, twice";
 	}
 }
