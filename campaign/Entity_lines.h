@@ -2,6 +2,7 @@
 // Reading helpers of the campaign entities' loaders beyond the shared save-line readers of
 // Line_list: a saved array is checked against the sizes, values and bounds it may have.
 
+#include "foundation/Figure_ranges.h"
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
 
@@ -10,10 +11,8 @@
 
 namespace entityLines {
 
-// A leader's attributes and skill levels run 1..5 (skills from 0) in every scenario. A save may
-// hold figures of a scenario that stretches the scale, but none this far out; within it every
-// weight and chance the day builds from a leader's figures stays far inside an int.
-constexpr int kLeaderScaleLimit = 100;
+// How far a leader's figures may stretch the scale, as the builder and the save hold them.
+constexpr int kLeaderScaleLimit = figureRanges::kLeaderScaleLimit;
 
 // How established a party is: 1..5 as the new-game builder holds it, 0 in a party not yet filled
 // in. The figure multiplies money and points in the day's steps, so nothing else may be loaded.

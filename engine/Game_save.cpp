@@ -7,7 +7,7 @@
 #include "campaign/Player.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
-#include "engine/Figure_ranges.h"
+#include "foundation/Figure_ranges.h"
 #include "engine/New_game.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Primary_secondary_converter.h"

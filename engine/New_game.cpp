@@ -4,7 +4,7 @@
 #include "engine/Game.h"
 #include "foundation/Calendar.h"
 #include "foundation/E_functions_data.h"
-#include "engine/Figure_ranges.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"

@@ -4,7 +4,7 @@
 #include "engine/New_game.h"
 
 #include "campaign/Player.h"
-#include "engine/Figure_ranges.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"

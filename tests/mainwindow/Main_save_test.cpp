@@ -8,7 +8,7 @@
 #include "engine/Save_game.h"
 #include "foundation/Line_list.h"
 #include "foundation/Money_scale.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "platform/Screen.h"
 #include "shell/Options_form.h"
 #include "shell/New_game_defaults.h"

@@ -4,8 +4,6 @@
 // range, naming the file and the line, and the save loader refuses the same figure in a save: what
 // the game saves, it loads, and a figure that could not be loaded is never built.
 
-#include "campaign/Entity_lines.h"
-
 #include <climits>
 #include <string>
 
@@ -24,6 +22,11 @@ struct FigureRange {
 };
 
 namespace figureRanges {
+
+// A leader's attributes and skill levels run 1..5 (skills from 0) in every scenario. A save may
+// hold figures of a scenario that stretches the scale, but none this far out; within it every
+// weight and chance the day builds from a leader's figures stays far inside an int.
+inline constexpr int kLeaderScaleLimit = 100;
 
 // Each unused CP is turned into money one at a time every evening.
 inline constexpr FigureRange kBaseCP{0, 1000, "the base CP"};
@@ -46,7 +49,7 @@ inline constexpr FigureRange kCandidateStrength{-kSavedFigureLimit, kSavedFigure
 // averages stay averages of the riding records.
 inline constexpr FigureRange kRidingPopulation{0, INT_MAX, "the riding population"};
 // A leader's attributes and skills, as a candidate file gives them and a save holds them.
-inline constexpr FigureRange kLeaderFigure{-entityLines::kLeaderScaleLimit, entityLines::kLeaderScaleLimit,
+inline constexpr FigureRange kLeaderFigure{-kLeaderScaleLimit, kLeaderScaleLimit,
                                            "the leader's figure"};
 
 } // namespace figureRanges
