@@ -173,10 +173,7 @@ TadvertisingForm::TadvertisingForm(TmainForm& main)
 }
 
 void TadvertisingForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(at("doneImage"), *this);
-	mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &at("doneImage"), .helpLabel = helpLabel});
 	firstRow = 0;
 	game = mainWindow.getGame();
 	player = game ? game->getCurrentPlayer() : nullptr;

@@ -97,10 +97,10 @@ TcrusaderForm::TcrusaderForm(TmainForm& main)
 }
 
 void TcrusaderForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
-	loadBackgroundPicture(backgroundImage, mainWindow.backgroundGraphicsFolder + "crusaders.bmp");
+	mainFormCore().graphics().startWindow(
+	    *this, {.doneImage = &doneImage,
+	            .backgroundImage = &backgroundImage,
+	            .backgroundFile = mainWindow.backgroundGraphicsFolder + "crusaders.bmp"});
 	game = mainWindow.getGame();
 	player = game ? game->getCurrentPlayer() : nullptr;
 	refresh();

@@ -4,7 +4,6 @@
 #include "shell/Drawing_functions.h"
 
 #include <algorithm>
-#include <filesystem>
 
 gui::Bitmap makeBadgePicture(gui::Colour fill, const std::string& mark) {
 	gui::Bitmap picture(32, 32, gui::kWhite);
@@ -137,12 +136,6 @@ void drawDialogImages(gui::Canvas& canvas, const ControlList& images, const Cont
 		else
 			canvas.drawKeyed(image->left, image->top, image->picture, gui::kWhite);
 	}
-}
-
-void loadBackgroundPicture(gui::Placeholder& image, const std::string& path) {
-	image.picture = std::filesystem::exists(path) ? loadPictureOrBlank(path) : gui::Bitmap();
-	image.width = image.picture.width();
-	image.height = image.picture.height();
 }
 
 void setBuildBar(gui::Placeholder& frame, gui::Placeholder& filling, const Upgrade& build) {

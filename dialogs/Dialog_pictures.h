@@ -32,8 +32,6 @@ gui::Bitmap makeCyclePicture();
 // Draws the shown images of a window's list: the pictures made here are keyed on their white, the
 // pictures read from files (the done picture, a background) are drawn whole.
 void drawDialogImages(gui::Canvas& canvas, const ControlList& images, const ControlList& filePictures);
-// The scenario's background picture of a window, when its file exists; otherwise none.
-void loadBackgroundPicture(gui::Placeholder& image, const std::string& path);
 
 // The pale text of the planning windows (crusaders, endorsers, foot soldiers) and the frame of
 // their list rows.

@@ -90,9 +90,7 @@ TelectoralStrategyForm::TelectoralStrategyForm(TmainForm& main, gui::Form* owner
 }
 
 void TelectoralStrategyForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(at("doneImage"), *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &at("doneImage")});
 	game = mainWindow.getGame();
 	player = game ? game->getCurrentPlayer() : nullptr;
 	ads = player ? &player->getAdBox() : nullptr;

@@ -238,10 +238,7 @@ TendorsersForm::TendorsersForm(TmainForm& main)
 void TendorsersForm::FormShow() {
 	partyOffset = 0;
 	endorserOffset = 0;
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
-	mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage, .helpLabel = helpLabel});
 	game = mainWindow.getGame();
 	player = game ? game->getCurrentPlayer() : nullptr;
 	selectedEndorser = -1;

@@ -168,10 +168,7 @@ TplatformForm::TplatformForm(TmainForm& main, gui::Form* owner)
 }
 
 void TplatformForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
-	mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage, .helpLabel = helpLabel});
 	game = mainWindow.getGame();
 	takeViewedPlayer();
 	setRegionLine();

@@ -219,10 +219,7 @@ void TplayersInfoForm::setHints() {
 }
 
 void TplayersInfoForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
-	mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage, .helpLabel = helpLabel});
 	scrollOffset = 0;
 	game = mainWindow.getGame();
 	shownPlayer = game ? game->getCurrentPlayerIndex() : 0;

@@ -74,9 +74,7 @@ void TpollForm::centre(const char* label) {
 }
 
 void TpollForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(at("doneImage"), *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &at("doneImage")});
 	const Game* game = mainWindow.getGame();
 	player = game ? game->getCurrentPlayer() : nullptr;
 	updateTexts();

@@ -103,10 +103,10 @@ TresearchForm::TresearchForm(TmainForm& main)
 }
 
 void TresearchForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
-	loadBackgroundPicture(backgroundImage, mainWindow.backgroundGraphicsFolder + "research.bmp");
+	mainFormCore().graphics().startWindow(
+	    *this, {.doneImage = &doneImage,
+	            .backgroundImage = &backgroundImage,
+	            .backgroundFile = mainWindow.backgroundGraphicsFolder + "research.bmp"});
 	game = mainWindow.getGame();
 	player = game ? game->getCurrentPlayer() : nullptr;
 	fillWindow();

@@ -143,9 +143,7 @@ void TselectFocusForm::setup(int newFocus, int newTarget, const std::string& new
 }
 
 void TselectFocusForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
+	mainFormCore().graphics().startWindow(*this, {.helpLabel = helpLabel});
 	firstPartyRow = 0;
 	player = game.getCurrentPlayer();
 	for (gui::Placeholder* shape : shapes)

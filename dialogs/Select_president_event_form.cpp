@@ -144,10 +144,7 @@ void TselectPresidentEventForm::FormShow() {
 	shapes[fundraisingRow]->showHint = false;
 	for (const auto* column : {&epLabels, &cpLabels, &costLabels, &newsLabels})
 		(*column)[fundraisingRow]->showHint = false;
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
-	mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage, .helpLabel = helpLabel});
 	fillRows();
 	resetHoverStates();
 	drawForm();

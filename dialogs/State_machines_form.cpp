@@ -141,10 +141,7 @@ FootSoldiersBox* TstateMachinesForm::box() const {
 }
 
 void TstateMachinesForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
-	mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage, .helpLabel = helpLabel});
 	flagPicture = gui::Bitmap();
 	try {
 		if (game) {

@@ -113,24 +113,18 @@ TthemeForm::TthemeForm(TmainForm& main)
 }
 
 void TthemeForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
-	mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
-	loadBackground();
+	mainFormCore().graphics().startWindow(
+	    *this, {.doneImage = &doneImage,
+	            .helpLabel = helpLabel,
+	            .backgroundImage = &backgroundImage,
+	            .backgroundFile = mainWindow.backgroundGraphicsFolder + "theme.bmp"});
+	// Centred across the window; without the scenario's picture the frame stands alone.
+	backgroundImage.left = clientWidth() / 2 - backgroundImage.width / 2;
 	game = mainWindow.getGame();
 	player = game ? game->getCurrentPlayer() : nullptr;
 	refresh();
 	resetHoverStates();
 	drawWindow();
-}
-
-void TthemeForm::loadBackground() {
-	// Without the scenario's picture the frame stands alone.
-	backgroundImage.picture = loadPictureOrBlank(mainWindow.backgroundGraphicsFolder + "theme.bmp");
-	backgroundImage.width = backgroundImage.picture.width();
-	backgroundImage.height = backgroundImage.picture.height();
-	backgroundImage.left = clientWidth() / 2 - backgroundImage.width / 2;
 }
 
 void TthemeForm::refresh() {

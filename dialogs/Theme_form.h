@@ -42,7 +42,6 @@ protected:
 	void FormShow() override;
 
 private:
-	void loadBackground();
 	void drawWindow();
 
 	TmainForm& mainWindow;

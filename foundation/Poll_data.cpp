@@ -479,10 +479,31 @@ LeaderAndRunnerUp PollData::rankRegion(int region, bool twoParty, const char* ca
 	                             [&](int party) { return regionFigure(party, region, twoParty); });
 }
 
-int PollData::getRegionPercentage(int party, int region) const {
-	const char* caller = "error in PollData::getRegionPercentage";
+int PollData::checkedRegionFigure(int party, int region, bool twoParty, const char* caller) const {
 	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
-	return regionFigure(party, region, false);
+	return regionFigure(party, region, twoParty);
+}
+
+int PollData::regionMargin(int party, int region, bool twoParty, const char* caller) const {
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	return marginOf(rankRegion(region, twoParty, caller), party, regionFigure(party, region, twoParty));
+}
+
+int PollData::regionMarginChange(int party, int region, bool twoParty, const char* caller) const {
+	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
+	const LeaderAndRunnerUp rank = rankRegion(region, twoParty, caller);
+	const int rival = party == rank.leader ? rank.runnerUp : rank.leader;
+	const RidingRecord& change =
+	    (twoParty ? tables->twoPartyChange : tables->regionRowChange)[static_cast<size_t>(region)];
+	auto changeOf = [&change](int p) {
+		return p < 0 ? 0 : change[riding_record::decided(p)] + change[riding_record::leaning(p)];
+	};
+	const int tenthsOrPercent = changeOf(party) - changeOf(rival);
+	return twoParty ? tenthsOrPercent : cutTenths(tenthsOrPercent);
+}
+
+int PollData::getRegionPercentage(int party, int region) const {
+	return checkedRegionFigure(party, region, false, "error in PollData::getRegionPercentage");
 }
 
 int PollData::getRegionDecided(int party, int region) const {
@@ -516,21 +537,10 @@ int PollData::getRegionRunnerUpPercentage(int region) const {
 }
 
 int PollData::getRegionMargin(int party, int region) const {
-	const char* caller = "error in PollData::getRegionMargin";
-	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
-	return marginOf(rankRegion(region, false, caller), party, regionFigure(party, region, false));
+	return regionMargin(party, region, false, "error in PollData::getRegionMargin");
 }
-
 int PollData::getMarginChange(int party, int region) const {
-	const char* caller = "error in PollData::getMarginChange";
-	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
-	LeaderAndRunnerUp rank = rankRegion(region, false, caller);
-	const int rival = party == rank.leader ? rank.runnerUp : rank.leader;
-	const RidingRecord& change = tables->regionRowChange[static_cast<size_t>(region)];
-	auto changeOf = [&change](int p) {
-		return p < 0 ? 0 : change[riding_record::decided(p)] + change[riding_record::leaning(p)];
-	};
-	return cutTenths(changeOf(party) - changeOf(rival));
+	return regionMarginChange(party, region, false, "error in PollData::getMarginChange");
 }
 
 int PollData::getRegionStanding(int region, int party) const {
@@ -548,9 +558,7 @@ int PollData::getRegionStanding(int region, int party) const {
 // Two-party rows.
 
 int PollData::getTwoPartyPercentage(int party, int region) const {
-	const char* caller = "error in PollData::getTwoPartyPercentage";
-	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
-	return regionFigure(party, region, true);
+	return checkedRegionFigure(party, region, true, "error in PollData::getTwoPartyPercentage");
 }
 
 int PollData::getTwoPartyUndecided(int region) const {
@@ -572,9 +580,7 @@ int PollData::getTwoPartyRunnerUpPercentage(int region) const {
 }
 
 int PollData::getTwoPartyMargin(int party, int region) const {
-	const char* caller = "error in PollData::getTwoPartyMargin";
-	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
-	return marginOf(rankRegion(region, true, caller), party, regionFigure(party, region, true));
+	return regionMargin(party, region, true, "error in PollData::getTwoPartyMargin");
 }
 
 int PollData::getTwoPartyChange(int party, int region) const {
@@ -585,11 +591,7 @@ int PollData::getTwoPartyChange(int party, int region) const {
 }
 
 int PollData::getTwoPartyMarginChange(int party, int region) const {
-	const char* caller = "error in PollData::getTwoPartyMarginChange";
-	if (!isPartyWithin(party, caller) || !isRowWithin(region, caller)) return 0;
-	LeaderAndRunnerUp rank = rankRegion(region, true, caller);
-	const int rival = party == rank.leader ? rank.runnerUp : rank.leader;
-	return getTwoPartyChange(party, region) - (rival < 0 ? 0 : getTwoPartyChange(rival, region));
+	return regionMarginChange(party, region, true, "error in PollData::getTwoPartyMarginChange");
 }
 
 // Riding tables.

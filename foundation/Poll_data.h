@@ -213,7 +213,12 @@ private:
 	const std::string& commentaryOf(const std::array<std::string, kRows>& texts, int region,
 	                                const char* caller) const;
 
+	// The region rows (tenths, rounded or cut to whole percent) and the two-party rows (whole
+	// percent) answer the same questions through one walk each, told apart by twoParty.
 	LeaderAndRunnerUp rankRegion(int region, bool twoParty, const char* caller) const;
+	int checkedRegionFigure(int party, int region, bool twoParty, const char* caller) const;
+	int regionMargin(int party, int region, bool twoParty, const char* caller) const;
+	int regionMarginChange(int party, int region, bool twoParty, const char* caller) const;
 	LeaderAndRunnerUp rankRiding(int region, int riding, bool twoParty, const char* caller) const;
 	int regionFigure(int party, int region, bool twoParty) const;
 	int ridingFigure(int party, int region, int riding, bool twoParty) const;

@@ -91,9 +91,7 @@ void TgraphsForm::FormShow() {
 	regionIndex = game ? mainWindow.selectedRegion : 0;
 	if (game && !game->isValidRegion(regionIndex)) regionIndex = game->getNumRegions();
 	setCaption("Regional Popularity (Private Polls)");
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage});
 	// The scenario's graph paper; plain paper of the control's size where the scenario has none.
 	background = loadPictureOrBlank(mainWindow.backgroundGraphicsFolder + "graph.bmp");
 	if (background.empty()) background = gui::Bitmap(graphImage.width, graphImage.height, gui::kBlack);

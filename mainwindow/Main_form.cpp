@@ -393,8 +393,7 @@ TmainForm::TmainForm()
 	makeHoverStates();
 
 	if (gui::screenWidth() > kWidth || gui::screenHeight() > kHeight) {
-		centreForm(*this);
-		setOctagonFormRegion(*this);
+		graphics().startWindow(*this);
 	} else {
 		maximise();
 	}

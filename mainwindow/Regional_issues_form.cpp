@@ -107,9 +107,7 @@ bool TregionalIssuesForm::isWholeCountry() const {
 }
 
 void TregionalIssuesForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage});
 	partyPageOffset = 0;
 	if (game && !game->isValidRegion(regionIndex)) regionIndex = game->getNumRegions();
 	setCaption(game && !isWholeCountry() ? "Regional Momentum" : "National Momentum");

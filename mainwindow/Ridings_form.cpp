@@ -228,11 +228,7 @@ void TridingsForm::FormShow() {
 	firstListedSeat = 0;
 	loadFlag();
 	refresh();
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	MainGraphics& graphics = mainFormCore().graphics();
-	graphics.placeDoneImage(doneImage, *this);
-	graphics.placeHelpLabel(*helpLabel, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage, .helpLabel = helpLabel});
 	resetHoverStates();
 	redraw();
 }

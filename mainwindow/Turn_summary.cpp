@@ -86,8 +86,8 @@ TturnSummaryForm::TturnSummaryForm(TmainForm& main)
 }
 
 void TturnSummaryForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
+	mainFormCore().graphics().startWindow(*this);
+	// The done picture keeps the height its table gives it.
 	doneImage.left = clientWidth() - doneImage.width - 20;
 	whereLineOffset = 0;
 	refresh();

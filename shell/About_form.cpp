@@ -121,9 +121,7 @@ void TaboutForm::FormShow() {
 	for (gui::Placeholder* label : {&caldrixLabel, &emailLabel, &urlLabel, &quilmoLabel, &presentsLabel})
 		label->font.colour = gui::kWhite;
 	closing = 0;
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage});
 	resetHoverStates();
 	drawForm();
 }

@@ -280,8 +280,7 @@ std::vector<gui::Point> TelectionForm::fillPointsOf(int region) const {
 void TelectionForm::FormShow() {
 	refreshList = true;
 	columnOffset = 0;
-	centreForm(*this);
-	setOctagonFormRegion(*this);
+	mainFormCore().graphics().startWindow(*this);
 
 	game.calculateElectionResults();
 	const Country& country = game.getCountry();

@@ -159,9 +159,7 @@ ThighscoresForm::ThighscoresForm(gui::Form* owner)
 }
 
 void ThighscoresForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage});
 	readTable();
 	centreForm(*this, false);
 	resetHoverStates();

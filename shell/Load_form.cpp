@@ -50,8 +50,7 @@ void TloadForm::setContent(const std::string& newTitle, const std::string& blurb
 }
 
 void TloadForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
+	mainFormCore().graphics().startWindow(*this);
 	listBox.setItems(lines ? *lines : LineList{});
 	listBox.setItemIndex(0);
 }

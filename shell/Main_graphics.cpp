@@ -5,6 +5,7 @@
 #include "foundation/State.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
+#include "shell/Drawing_functions.h"
 
 namespace {
 
@@ -106,6 +107,18 @@ void MainGraphics::placeHelpLabel(gui::Placeholder& label, const gui::Form& wind
 	label.setCaption("");
 	label.left = leftMargin + 4;
 	label.top = window.clientHeight() - bottomMargin / 2 - label.height / 2 - 2;
+}
+
+void MainGraphics::startWindow(gui::Form& window, const WindowStart& start) const {
+	centreForm(window);
+	setOctagonFormRegion(window);
+	if (start.doneImage) placeDoneImage(*start.doneImage, window);
+	if (start.helpLabel) placeHelpLabel(*start.helpLabel, window);
+	if (gui::Placeholder* background = start.backgroundImage) {
+		background->picture = loadPictureOrBlank(start.backgroundFile);
+		background->width = background->picture.width();
+		background->height = background->picture.height();
+	}
 }
 
 int MainGraphics::loadButtonImages(gui::ImageList& list, int width, int height, const std::vector<std::string>& names,

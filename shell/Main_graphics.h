@@ -17,6 +17,18 @@ class Game;
 // A window's placeholders of one kind, in drawing and hit-test order (the first hit wins).
 using ControlList = std::vector<gui::Placeholder*>;
 
+// What a game window places as it opens; each only where the window has it (null where not).
+struct WindowStart {
+	// In the top-right corner.
+	gui::Placeholder* doneImage = nullptr;
+	// In the bottom margin, emptied.
+	gui::Placeholder* helpLabel = nullptr;
+	// The scenario's picture read from backgroundFile, the placeholder sized to it; none (size 0)
+	// where the file is missing or unreadable, for the window serves without it.
+	gui::Placeholder* backgroundImage = nullptr;
+	std::string backgroundFile;
+};
+
 // The skin, the margins every window keeps free for it, and the main window's display settings.
 class MainGraphics {
 public:
@@ -33,6 +45,9 @@ public:
 	// The done picture in the top-right corner, and the hover-help line in the bottom margin.
 	void placeDoneImage(gui::Placeholder& control, const gui::Form& window) const;
 	void placeHelpLabel(gui::Placeholder& label, const gui::Form& window) const;
+	// How a game window opens: centred on the screen (clamped), cut to the octagon, then whatever of
+	// WindowStart it has put in place.
+	void startWindow(gui::Form& window, const WindowStart& start = {}) const;
 
 	// Fills the list with folder's pictures name + suffix, each cropped or extended to width by height
 	// (never scaled) and keyed on its bottom-left pixel when masked. folder is the window's own

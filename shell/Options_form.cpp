@@ -55,9 +55,7 @@ ToptionsForm::ToptionsForm(GameOptions& mainOptions, gui::Form* owner, const std
 }
 
 void ToptionsForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeDoneImage(doneImage, *this);
+	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage});
 	soundCheckBox.setChecked(options.sound != 0);
 	hoverHelpCheckBox.setChecked(options.hoverHelp != 0);
 	colourModeCheckBox.setChecked(options.fiveColourMap != 0);

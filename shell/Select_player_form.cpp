@@ -143,9 +143,7 @@ void TselectPlayerForm::FormShow() {
 	while (currentSlot < slotCount() && isOff(currentSlot)) ++currentSlot;
 	loadPartyCandidates();
 	settleOnActiveParty();
-	setOctagonFormRegion(*this);
-	centreForm(*this);
-	mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
+	mainFormCore().graphics().startWindow(*this, {.helpLabel = helpLabel});
 	resetHoverStates();
 	redraw();
 	blurbTimer.setEnabled(true);

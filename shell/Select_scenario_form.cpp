@@ -171,9 +171,7 @@ void TselectScenarioForm::FormShow() {
 	} catch (const FileError& error) {
 		showMessageForm(error.what(), this);
 	}
-	centreForm(*this);
-	setOctagonFormRegion(*this);
-	mainFormCore().graphics().placeHelpLabel(*helpLabel, *this);
+	mainFormCore().graphics().startWindow(*this, {.helpLabel = helpLabel});
 	resetHoverStates();
 	// Every showing starts from the first scenario of the list.
 	scenarioFolder.clear();

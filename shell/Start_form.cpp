@@ -141,8 +141,7 @@ void TstartForm::FormShow() {
 	userLabel.font.colour = gui::kWhite;
 	candidateEditorButton.showHint = false;
 	if (gui::screenWidth() > 800 || gui::screenHeight() > 600) {
-		centreForm(*this);
-		setOctagonFormRegion(*this);
+		mainFormCore().graphics().startWindow(*this);
 	} else {
 		maximise();
 	}

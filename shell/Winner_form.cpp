@@ -118,8 +118,7 @@ void TwinnerForm::setResult(int points, bool female, const std::string& leaderNa
 }
 
 void TwinnerForm::FormShow() {
-	centreForm(*this);
-	setOctagonFormRegion(*this);
+	mainFormCore().graphics().startWindow(*this);
 	image1.picture = loadPictureOrBlank(backgroundFolder + "winner.bmp");
 	image1.width = image1.picture.width();
 	image1.height = image1.picture.height();

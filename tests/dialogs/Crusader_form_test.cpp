@@ -9,6 +9,8 @@
 #include "tests/dialogs/Campaign_fixture.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -82,6 +84,25 @@ TEST_F(CrusadersWindow, FiveCrusadersBlockANewBuildButNotStoppingOne) {
 		EXPECT_FALSE(box().isCreatingCrusader());
 	});
 	EXPECT_EQ(hq().cpUsed, 0);
+}
+
+// A scenario made on Windows may name its picture folder in another case than the folder has: the
+// window still shows its background, sized to the picture.
+TEST_F(CrusadersWindow, TheBackgroundIsFoundWhateverTheCaseItsFolderIsNamedIn) {
+	const std::string folder = form->backgroundGraphicsFolder;
+	const gui::Bitmap picture = gui::Bitmap::fromFile(folder + "crusaders.bmp");
+	ASSERT_GT(picture.width(), 0);
+	std::string otherCase = folder;
+	std::ranges::transform(otherCase, otherCase.begin(),
+	                       [](unsigned char c) { return char(std::toupper(c)); });
+	ASSERT_NE(otherCase, folder);
+	form->backgroundGraphicsFolder = otherCase;
+	openCrusadersWindow([&](TcrusaderForm& window) {
+		EXPECT_EQ(window.backgroundImage.width, picture.width());
+		EXPECT_EQ(window.backgroundImage.height, picture.height());
+		EXPECT_EQ(window.backgroundImage.picture.pixel(5, 5), picture.pixel(5, 5));
+		click(window, window.doneImage);
+	});
 }
 
 // A build at its last day is finished by the day driver: the crusader joins and its row shows its

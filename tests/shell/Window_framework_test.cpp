@@ -226,6 +226,49 @@ TEST_F(WindowFramework, ChromeCentresCutsTheOctagonAndDrawsItsBorder) {
 	EXPECT_EQ(bitmap.pixel(1, 1), kNavy);     // the corners are cut
 }
 
+// A game window opens centred and cut to the octagon, its done picture in the top-right corner, its
+// hover-help line emptied in the bottom margin and its background sized to the picture file; the
+// file is found whatever the case its folder is named in, and a missing one leaves no picture.
+TEST_F(WindowFramework, AGameWindowStartsWithItsPicturesInPlace) {
+	const Bitmap skin = Bitmap::fromFile("graphics/general/background.bmp");
+	ASSERT_GT(skin.width(), 0);
+	struct Case {
+		const char* file;
+		int width, height;
+	};
+	const Case cases[] = {
+	    {"graphics/general/background.bmp", skin.width(), skin.height()},
+	    {"GRAPHICS/General/background.bmp", skin.width(), skin.height()},
+	    {"graphics/general/no-such-picture.bmp", 0, 0},
+	};
+	for (const Case& c : cases) {
+		FrameworkForm form(events);
+		Placeholder& done = form.placeholders["doneImage"];
+		Placeholder& help = form.placeholders["helpLabel"];
+		Placeholder& background = form.placeholders["mapImage"];
+		done.left = done.top = help.left = help.top = 0;
+		help.setCaption("Left over.");
+		help.font.colour = kWhite;
+		mainFormCore().graphics().startWindow(form, {.doneImage = &done,
+		                                             .helpLabel = &help,
+		                                             .backgroundImage = &background,
+		                                             .backgroundFile = c.file});
+		EXPECT_EQ(std::pair(form.left(), form.top()),
+		          std::pair(screenWidth() / 2 - 150, screenHeight() / 2 - 100));
+		EXPECT_FALSE(form.regionContains(0, 0));
+		EXPECT_TRUE(form.regionContains(10, 0));
+		// 300 wide, less the picture's 24 and 20 to the right; the line 4 inside the 20 of the left
+		// margin, centred on its text height in the 30 of the bottom margin and 2 higher.
+		EXPECT_EQ(std::pair(done.left, done.top), std::pair(256, 10));
+		ASSERT_GT(help.height, 0);
+		EXPECT_EQ(std::pair(help.left, help.top), std::pair(24, 200 - 15 - help.height / 2 - 2));
+		EXPECT_EQ(help.caption(), "");
+		EXPECT_EQ(help.font.colour, kYellow);
+		EXPECT_EQ(std::pair(background.width, background.height), std::pair(c.width, c.height)) << c.file;
+		EXPECT_EQ(background.picture.width(), c.width) << c.file;
+	}
+}
+
 TEST_F(WindowFramework, SkinFillsTheMarginsAndFramesTheInside) {
 	FrameworkForm form(events);
 	const MainGraphics& graphics = core->graphics();
