@@ -4,6 +4,8 @@
 // range, naming the file and the line, and the save loader refuses the same figure in a save: what
 // the game saves, it loads, and a figure that could not be loaded is never built.
 
+#include "foundation/Line_list.h"
+
 #include <climits>
 #include <string>
 
