@@ -134,6 +134,34 @@ TEST_F(PlatformWindow, AnotherPartysPlatformIsOnlyShown) {
 	EXPECT_EQ(game.getCurrentPlayer()->getPresident().getPlatformPosition(4), std::max(1, before - 1));
 }
 
+// Paging wraps at both ends of the party list, and only the current party's own page offers the step
+// buttons: the shipped game's five parties run from 0 to 4, the human party first, so the page
+// before the first is the fifth and the page after the fifth the first.
+TEST_F(PlatformWindow, PagingWrapsAtBothEndsAndOnlyTheOwnPageSteps) {
+	Game& game = startGame();
+	ASSERT_EQ(game.getNumPlayers(), 5);
+	ASSERT_EQ(game.getCurrentPlayerIndex(), 0);
+	struct Case {
+		int from;
+		bool next;
+		int to;
+	};
+	const Case cases[] = {{0, false, 4}, {4, true, 0},  {0, true, 1},
+	                      {4, false, 3}, {1, false, 0}, {3, true, 4}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::to_string(c.from) + (c.next ? " next" : " previous"));
+		auto window = openWindow(c.from, game.getNumRegions());
+		EXPECT_EQ(window->increaseButtons[0]->isShown(), c.from == 0);
+		click(*window, c.next ? window->nextPlayerImage : window->previousPlayerImage);
+		ASSERT_EQ(window->playerIndex, c.to);
+		const President& shown = game.getPlayer(c.to)->getPresident();
+		EXPECT_EQ(window->playerNameLabel.caption(),
+		          shown.getFirstName() + " " + shown.getLastName() + "'s platform.");
+		EXPECT_EQ(window->increaseButtons[0]->isShown(), c.to == 0);
+		EXPECT_EQ(window->decreaseButtons[0]->isShown(), c.to == 0);
+	}
+}
+
 // With regional centres the whole country shows names without advantages, asks for a region and
 // puts every centre tick at the middle; a region shows its name, its flag and the advantages.
 TEST_F(PlatformWindow, TheRegionLineFollowsTheRegionalCentres) {

@@ -6,13 +6,13 @@
 // the platform's start hook. They act only as people would, by mouse clicks on the window in front,
 // from a timer of their own; every timer of the game runs by itself. The first game has two human
 // parties at one screen: the first party opens every window of the main window once, clicks the
-// targeting, activity, visits and travel controls, saves the game from the options window in the
-// middle of its turn and hands over with the done button; the second party finds the screen
-// covered, then its own summary and figures; a day later the saved game is loaded through the load
-// window and must stand as it was saved. The game is played to the election, the night is counted
-// and the winner and high scores follow. The second game is a day of the two-party scenario, whose
-// two-party view is switched on in the main window and in the seats window and read in the graphs
-// window.
+// targeting, activity, visits and travel controls (one riding visit planned), saves the game from
+// the options window in the middle of its turn and hands over with the done button; the second
+// party finds the screen covered, then its own summary and figures; a day later the saved game is
+// loaded through the load window and must stand as it was saved. The game is played to the
+// election, the night is counted and the winner and high scores follow. The second game is a day of
+// the two-party scenario, whose two-party view is switched on in the main window and in the seats
+// window, and whose graphs window plots the two-party figures the main window shows.
 //
 // Every message window must show a text the players expect, exactly. Each stage of the games must
 // come within a bounded time, and when one does not, the program ends with status 1 and names the
@@ -745,6 +745,7 @@ private:
 			        visits.rfind("Times barnstormed in " + running.getCountry().getRegionName(region) + ": ",
 			                     0) == 0,
 			        "the visits of the leader's region (the label reads \"" + visits + "\")");
+			    planVisit(ridings);
 			    click(ridings, ridings.doneImage);
 		    }));
 		auto destination = std::make_shared<int>(-1);
@@ -759,6 +760,34 @@ private:
 			                expect(game().getCurrentPlayer()->getPresident().getNextRegion() == *destination,
 			                       "the leader's destination picked on the map after the travel button");
 		                }});
+	}
+
+	// One riding visit planned from the first row that offers one: its label turns from the times
+	// visited to the visit's power, 10 for a riding visited fewer than twice, and planning costs no CP.
+	void planVisit(TridingsForm& ridings) {
+		const Game& running = game();
+		const Player& player = *running.getCurrentPlayer();
+		const President& leader = player.getPresident();
+		const int region = leader.getCurrentRegion();
+		for (int r = 0; r < TridingsForm::kRows; ++r) {
+			gui::Placeholder& button = ridings.row("barnstormingButton", r);
+			const int seat = ridings.seatOfRow(r);
+			if (!button.isShown() || seat < 0 || leader.isRidingVisitPlanned(region, seat)) continue;
+			const int visited = leader.getRidingVisits(region, seat);
+			const std::string before = ridings.row("barnstormingLabel", r).caption();
+			expect(before == "times visited: " + std::to_string(visited),
+			       "the row's visit count before the visit (it reads \"" + before + "\")");
+			const int cpUsed = player.getHQ().cpUsed;
+			click(ridings, button);
+			const std::string after = ridings.row("barnstormingLabel", r).caption();
+			expect(leader.isRidingVisitPlanned(region, seat) &&
+			           after == (visited < 2 ? "+10 Power barnstorming" : "+5 Power barnstorming"),
+			       "the planned visit's power in its row (it reads \"" + after + "\")");
+			expect(player.getHQ().cpUsed == cpUsed, "a planned visit costs no CP");
+			say("planned a visit: " + after);
+			return;
+		}
+		fail("a riding of the leader's region to visit");
 	}
 
 	// The game saved from the options window in the middle of the first party's turn; the saved
@@ -855,9 +884,35 @@ private:
 		plan.push_back(openAndClose("graphsButton", is<TgraphsForm>, [this](gui::Form& window) {
 			auto& graphs = static_cast<TgraphsForm&>(window);
 			expect(graphs.pollViewKind == 2, "the graphs window drawing two-party figures");
+			checkTwoPartyGraph(graphs);
 			click(graphs, graphs.doneImage);
 		}));
 		plan.push_back(doneStep("the done button of the two-party day", Stage::DayAfter));
+	}
+
+	// The graph ends with the campaign's first poll, which on the first day is every party's own
+	// poll: its last point for each party is the two-party figure the main window's panel shows for
+	// the region chosen before the seats window opened.
+	void checkTwoPartyGraph(TgraphsForm& graphs) {
+		Game& running = game();
+		const int polls = static_cast<int>(running.getPollHistory().size());
+		expect(polls == 1 && running.getToday() == running.getStartDate(),
+		       "the first day's one poll in the graph");
+		expect(main->selectedRegion == 0, "the seats window's region chosen for the graph");
+		int compared = 0;
+		for (int row = 0; row < 4; ++row) {
+			const int party = main->partyListScrollOffset + row;
+			if (!running.isValidPlayer(party)) continue;
+			const std::string shown =
+			    main->at("numRegionalPercentage" + std::to_string(row + 1) + "Label").caption();
+			if (shown.empty()) continue;
+			const std::string plotted = std::to_string(graphs.plottedShare(polls - 1, party)) + "%";
+			expect(shown == plotted, "the graph's two-party figure of party " + std::to_string(party) + ", " +
+			                             plotted + ", on the main window (it shows " + shown + ")");
+			++compared;
+		}
+		expect(compared >= 2, "two parties' two-party figures on the main window");
+		say("the graph plots the two-party figures the main window shows");
 	}
 
 	void playTheMainWindow() {

@@ -1024,6 +1024,119 @@ TEST_F(MainWindow, TargetingPointsCostACommandPointEach) {
 	EXPECT_EQ(hq.cpUsed, used);
 }
 
+// A targeting CP comes back only while ten points are free: a CP buys ten points, the party's
+// establishment adds its own, and each targeted riding takes one. With exactly ten free the less
+// button gives the CP back; with nine it refuses and keeps it.
+TEST_F(MainWindow, ATargetingCPComesBackOnlyWithTenPointsFree) {
+	startGame(twoHumans());
+	Player& player = *form->getGame()->getCurrentPlayer();
+	HQ& hq = player.getHQ();
+	ASSERT_GE(form->getGame()->getCountry().getNumRidingsInRegion(0), 10 + player.howEstablished);
+	Placeholder& less = form->at("lessTargetingPointsButton");
+	Placeholder& more = form->at("moreTargetingPointsButton");
+	auto click = [&](Placeholder& button) {
+		form->sendMouseUp(MouseButton::Left, button.left + 5, button.top + 5);
+	};
+	for (const int free : {10, 9}) {
+		SCOPED_TRACE(free);
+		hq.clearTargeting();
+		hq.clearFootSoldierHelp();
+		ASSERT_EQ(hq.getTargetingCP(), 0);
+		click(more);
+		ASSERT_EQ(hq.getTargetingCP(), 1);
+		const int targeted = 10 + player.howEstablished - free;
+		for (int riding = 0; riding < targeted; ++riding)
+			hq.toggleTargeting(0, riding);
+		ASSERT_EQ(hq.getTargetingPointsLeft(), free);
+		const int used = hq.cpUsed;
+		messages.clear();
+		if (free < 10) answerMessage(kResultOk);
+		click(less);
+		if (free == 10) {
+			EXPECT_EQ(hq.getTargetingCP(), 0);
+			EXPECT_EQ(hq.cpUsed, used - 1);
+			EXPECT_TRUE(messages.empty());
+		} else {
+			EXPECT_EQ(hq.getTargetingCP(), 1);
+			EXPECT_EQ(hq.cpUsed, used);
+			EXPECT_EQ(messages,
+			          std::vector<std::string>{"You need to free up some Targeting Points before you can "
+			                                   "reduce the CPs that you are using for Targeting Points."});
+			hq.clearTargeting();
+			click(less);
+			EXPECT_EQ(hq.getTargetingCP(), 0);
+		}
+	}
+}
+
+// The means panel at the edges of its colours and texts: the energy bar turns red below 50, the CP
+// line warns once the CP used pass the capacity, and the morale line is empty at 0 and red below 1.
+TEST_F(MainWindow, TheMeansPanelAtItsLimits) {
+	startGame(twoHumans());
+	Player& player = *form->getGame()->getCurrentPlayer();
+	HQ& hq = player.getHQ();
+	struct Case {
+		int energy, cpUsed, cpCapacity, morale;
+		Colour bar;
+		std::string cp;
+		Colour cpColour;
+		std::string moraleText;
+		Colour moraleColour;
+	};
+	const Case cases[] = {
+	    {50, 10, 10, 1, 0x800000, "10/10 used", 0xFFFF80, "HQ Morale: +1 to CP", 0xFF962D},
+	    {49, 11, 10, 0, 0x0000FF, "11/10 *losing EPs", 0x0000FF, "", 0x0000FF},
+	    {51, 9, 10, -1, 0x800000, "9/10 used", 0xFFFF80, "HQ Morale: -1 to CP", 0x0000FF},
+	    {100, 0, 0, 2, 0x800000, "0/0 used", 0xFFFF80, "HQ Morale: +2 to CP", 0xFF962D},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::to_string(c.energy) + " energy, " + c.cp + ", morale " + std::to_string(c.morale));
+		player.getPresident().setEnergy(c.energy);
+		hq.cpUsed = c.cpUsed;
+		hq.cpCapacity = c.cpCapacity;
+		hq.setMorale(c.morale);
+		form->updatePanels();
+		EXPECT_EQ(form->at("epInnerShape").shape.brush.colour, c.bar);
+		EXPECT_EQ(form->at("cpLabel").caption(), c.cp);
+		EXPECT_EQ(form->at("cpLabel").font.colour, c.cpColour);
+		EXPECT_EQ(form->at("moraleLabel").caption(), c.moraleText);
+		EXPECT_EQ(form->at("moraleLabel").font.colour, c.moraleColour);
+	}
+}
+
+// The party figures belong to the chosen region: a party with no candidate in the region shows no
+// figure there, while a region where it stands and the whole country show one. In the shipped game
+// the Vireaux Rally stands in Vireaux and not in Westerhaven.
+TEST_F(MainWindow, APartyShowsNoFigureInARegionWhereItRunsNoCandidate) {
+	startGame(twoHumans());
+	const Game& game = *form->getGame();
+	const Country& country = game.getCountry();
+	int party = -1, without = -1, with = -1;
+	for (int p = 0; p < game.getNumPlayers(); ++p)
+		if (game.getPlayer(p)->getPresident().getPartyName() == "Vireaux Rally") party = p;
+	for (int region = 0; region < game.getNumRegions(); ++region) {
+		if (country.getRegionName(region) == "Westerhaven") without = region;
+		if (country.getRegionName(region) == "Vireaux") with = region;
+	}
+	ASSERT_GE(party, 0);
+	ASSERT_GE(without, 0);
+	ASSERT_GE(with, 0);
+	form->partyListScrollOffset = std::max(0, party - 3);
+	const std::string row = std::to_string(party - form->partyListScrollOffset + 1);
+	for (const auto& [region, shown] :
+	     {std::pair(without, false), std::pair(with, true), std::pair(game.getNumRegions(), true)}) {
+		SCOPED_TRACE(region);
+		form->selectedRegion = region;
+		form->updatePanels();
+		EXPECT_EQ(form->at("regionalPercentage" + row + "Label").caption(), "Vireaux Rally");
+		const std::string figure = form->at("numRegionalPercentage" + row + "Label").caption();
+		EXPECT_EQ(figure.empty(), !shown) << figure;
+		if (shown) {
+			EXPECT_EQ(figure.back(), '%');
+		}
+	}
+}
+
 // The party rows scroll by four; rows without a party stay empty and the arrows hide at the ends.
 TEST_F(MainWindow, ThePartyRowsScrollByFour) {
 	startGame(twoHumans());
