@@ -162,14 +162,26 @@ void ThighscoresForm::FormShow() {
 	centreForm(*this);
 	setOctagonFormRegion(*this);
 	mainFormCore().graphics().placeDoneImage(doneImage, *this);
-	readTable();
+	if (shownFirst) {
+		showTable(*shownFirst);
+		shownFirst.reset();
+	} else {
+		readTable();
+	}
 	centreForm(*this, false);
 	resetHoverStates();
 	redraw();
 }
 
 void ThighscoresForm::readTable() {
-	const size_t rowsRead = size_t(readHighScoreFile(rows, fileName));
+	ShownHighScores shown;
+	shown.rows = readHighScoreFile(shown.table, fileName);
+	showTable(shown);
+}
+
+void ThighscoresForm::showTable(const ShownHighScores& shown) {
+	rows = shown.table;
+	const size_t rowsRead = size_t(shown.rows);
 	for (size_t row = 0; row < rows.size(); ++row) {
 		RowControls& controls = rowControls[row];
 		if (row >= rowsRead) {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -277,8 +279,8 @@ TEST_F(SaveAndLoad, AFailedLoadKeepsTheRunningGame) {
 	EXPECT_EQ(messages, std::vector<std::string>{"Game saved."});
 }
 
-// A save that cannot be written says so and never "Game saved."; the game goes on. A cancelled
-// dialog writes nothing and says nothing.
+// A save that cannot be written says so, naming the file and why, and never "Game saved."; the game
+// goes on. A cancelled dialog writes nothing and says nothing.
 TEST_F(SaveAndLoad, AFailedSaveSaysSoAndNeverGameSaved) {
 	TempDir dir;
 	startGame(twoHumans());
@@ -287,7 +289,8 @@ TEST_F(SaveAndLoad, AFailedSaveSaysSoAndNeverGameSaved) {
 	testhook::answerNextFile(blocker + "/game.sav");
 	answerMessage(kResultOk);
 	form->saveGame();
-	EXPECT_EQ(messages, std::vector<std::string>{kSaveWriteFailed});
+	EXPECT_EQ(messages, std::vector<std::string>{kSaveWriteFailed + " " + blocker + "/game.sav (cannot create a "
+	                                             "temporary file: " + std::strerror(ENOTDIR) + ")."});
 	EXPECT_EQ(form->getGame(), running);
 
 	messages.clear();
