@@ -73,7 +73,8 @@ size_t lineCountOfOneKind(std::string_view text) {
 
 // The file's lines split as forEachLineOf splits them, in one walk; blank and comment lines never
 // take room, and the lists are made once at the file's count of line ends.
-ScenarioFile::ScenarioFile(const std::string& path) : name(path) {
+// Its faults name the file actually read: a player's copy stands in for the shipped name.
+ScenarioFile::ScenarioFile(const std::string& path) : name(resolvePath(path)) {
 	std::string text;
 	try {
 		text = loadTextFileText(path);

@@ -63,13 +63,14 @@ void TmainForm::saveGame() {
 	header.partyListOffset = partyListScrollOffset;
 
 	bool saved = false;
+	std::string whyNot;
 	{
 		gui::WaitCursor waiting;
 		std::unique_ptr<TmessageForm> notice = showWorkingNotice("Saving game ... Please wait.", *this);
 		// The file is written beside its target and put in place only when every write has succeeded.
-		saved = writeSaveGame(path, header, *game);
+		saved = writeSaveGame(path, header, *game, &whyNot);
 	}
-	showMessageForm(saved ? "Game saved." : kSaveWriteFailed, this);
+	showMessageForm(saved ? "Game saved." : kSaveWriteFailed + " " + path + " (" + whyNot + ").", this);
 }
 
 int TmainForm::loadGame() {

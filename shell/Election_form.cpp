@@ -674,10 +674,10 @@ void TelectionForm::showPlayerOutcome(int party, int points) {
 	int totalSeats = 0;
 	for (int won : seats)
 		totalSeats += won;
-	insertHighScore({points, name, seats[size_t(party)], share, totalSeats, leader.getSmallPortraitPath()},
-	                settings.highScoreFile);
 	ThighscoresForm scores(this);
 	scores.fileName = settings.highScoreFile;
+	scores.shownFirst = insertHighScore(
+	    {points, name, seats[size_t(party)], share, totalSeats, leader.getSmallPortraitPath()}, settings.highScoreFile);
 	scores.showModal();
 }
 

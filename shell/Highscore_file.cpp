@@ -4,8 +4,11 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -48,22 +51,66 @@ bool parseInt(const std::string& text, int& value) {
 
 // The table written over the file; false, with the file and the reason in whyNot, when it was not.
 bool writeTable(const HighScoreTable& table, const std::string& path, std::string& whyNot) {
-	const std::string target = resolvePathForWriting(path);
-	std::string reason;
-	if (saveTextFileSafely(target, highScoreLines(table), &reason)) return true;
+	std::string reason, target;
+	if (saveTextFileSafely(path, highScoreLines(table), &reason, &target)) return true;
 	whyNot = "Unable to write to the high score file " + target + " (" + reason + ").";
 	return false;
 }
 
-void reportWriteFailure(const std::string& whyNot) {
-	gui::messageBox(whyNot, "File Error", gui::MessageButtons::OkCancel);
+void reportFileError(const std::string& text) {
+	gui::messageBox(text, "File Error", gui::MessageButtons::OkCancel);
 }
 
-const char* const kResultNotKept = "The result of this campaign was not kept in the high score table.";
+const char* const kResultForSessionOnly =
+    "The result of this campaign is shown in the high score table for this session only.";
 
-void reportUnreadableLine(int line) {
-	gui::messageBox("Unable to load line " + std::to_string(line) + " from specified high score file.", "File Error",
-	                gui::MessageButtons::OkCancel);
+// This session's results that their file could not take, by the file's name as the callers give it:
+// the table shown holds them until a write of the whole table settles them (it holds them, or the
+// player has reset it).
+std::map<std::string, std::vector<HighScoreResult>>& unsavedResults() {
+	static std::map<std::string, std::vector<HighScoreResult>> results;
+	return results;
+}
+
+// The session's unsaved results put into a table read up to rows entries; the entries that now hold
+// values.
+int withUnsavedResults(HighScoreTable& table, int rows, const std::string& path) {
+	const auto found = unsavedResults().find(path);
+	if (found == unsavedResults().end()) return rows;
+	for (const HighScoreResult& result : found->second)
+		if (insertResult(table, result)) rows = std::min(rows + 1, kHighScoreRows);
+	return rows;
+}
+
+// The file read without a word to the player.
+struct TableRead {
+	// Entries read before a fault, or all ten.
+	int rows = 0;
+	// No file yet: the default table stands for it.
+	bool missing = false;
+	// What went wrong, for the player, when fewer than ten entries were read.
+	std::string fault;
+};
+
+TableRead readTable(HighScoreTable& table, const std::string& path) {
+	const std::string resolved = resolvePath(path);
+	if (!fileExists(resolved) && !folderExists(resolved)) {
+		table = defaultHighScoreTable(false);
+		return {kHighScoreRows, true, ""};
+	}
+	LineList lines;
+	try {
+		lines = loadTextFile(resolved);
+	} catch (const FileError& error) {
+		table = HighScoreTable{};
+		return {0, false,
+		        "Unable to load the high score file " + (error.file().empty() ? resolved : error.file()) + " (" +
+		            error.reason() + ")."};
+	}
+	const int badLine = parseHighScoreLines(lines, table);
+	if (badLine == 0) return {kHighScoreRows, false, ""};
+	return {(badLine - 1) / kHighScoreLinesPerRow, false,
+	        "Unable to load line " + std::to_string(badLine) + " from specified high score file."};
 }
 
 } // namespace
@@ -161,44 +208,43 @@ bool insertResult(HighScoreTable& table, const HighScoreResult& result) {
 }
 
 int readHighScoreFile(HighScoreTable& table, const std::string& path) {
-	const std::string resolved = resolvePath(path);
-	if (!fileExists(resolved) && !folderExists(resolved)) {
-		if (!writeHighScoreFile(defaultHighScoreTable(false), path) || !fileExists(resolved)) {
-			gui::messageBox("Error creating high scores", "");
-			table = HighScoreTable{};
-			return 0;
-		}
-	}
-	LineList lines;
-	try {
-		lines = loadTextFile(resolved);
-	} catch (const FileError&) {
-		table = HighScoreTable{};
-		reportUnreadableLine(1);
-		return 0;
-	}
-	const int badLine = parseHighScoreLines(lines, table);
-	if (badLine == 0) return kHighScoreRows;
-	reportUnreadableLine(badLine);
-	return (badLine - 1) / kHighScoreLinesPerRow;
+	const TableRead read = readTable(table, path);
+	std::string whyNot;
+	if (read.missing && !writeTable(table, path, whyNot))
+		// The default table still shows; the player hears once why it is not on disk.
+		gui::messageBox("Error creating high scores. " + whyNot, "");
+	if (!read.fault.empty()) reportFileError(read.fault);
+	return withUnsavedResults(table, read.rows, path);
 }
 
 bool writeHighScoreFile(const HighScoreTable& table, const std::string& path) {
 	std::string whyNot;
-	if (writeTable(table, path, whyNot)) return true;
-	reportWriteFailure(whyNot);
+	if (writeTable(table, path, whyNot)) {
+		unsavedResults().erase(path);
+		return true;
+	}
+	reportFileError(whyNot);
 	return false;
 }
 
-void insertHighScore(const HighScoreResult& result, const std::string& path) {
-	HighScoreTable table;
-	if (readHighScoreFile(table, path) < kHighScoreRows) {
-		gui::messageBox(kResultNotKept, "File Error");
-		return;
+ShownHighScores insertHighScore(const HighScoreResult& result, const std::string& path) {
+	ShownHighScores shown;
+	const TableRead read = readTable(shown.table, path);
+	shown.rows = withUnsavedResults(shown.table, read.rows, path);
+	// A result below all ten rows leaves the table as it was.
+	const bool placed = insertResult(shown.table, result);
+	if (placed) shown.rows = std::min(shown.rows + 1, kHighScoreRows);
+	// A file that could not be read whole stays as it is for the player to mend; the result then
+	// lives in the table shown for this session, as it does when the table cannot be written.
+	std::string whyNot = read.fault;
+	if (whyNot.empty() && writeTable(shown.table, path, whyNot)) {
+		unsavedResults().erase(path);
+		return shown;
 	}
-	// A result below all ten rows leaves the table as it was, written back unchanged.
-	const bool placed = insertResult(table, result);
-	std::string whyNot;
-	if (!writeTable(table, path, whyNot))
-		reportWriteFailure(placed ? whyNot + " " + kResultNotKept : whyNot);
+	if (placed) {
+		unsavedResults()[path].push_back(result);
+		whyNot += std::string(" ") + kResultForSessionOnly;
+	}
+	reportFileError(whyNot);
+	return shown;
 }

@@ -61,18 +61,27 @@ int parseHighScoreLines(const LineList& lines, HighScoreTable& table);
 // name gets the score's epithet. False when all ten rows score at least as much.
 bool insertResult(HighScoreTable& table, const HighScoreResult& result);
 
-// Reading and writing the file, reporting in message boxes as the player sees them. A missing file
-// is replaced by the default table; a file that exists but cannot be read, or holds a bad entry, is
-// reported with the line and left as it is. Returns the number of entries read before the fault, or
-// all ten.
+// Reading and writing the file, reporting in message boxes as the player sees them, each fault once,
+// naming the file and the reason. A missing file is replaced by the default table (when it cannot be
+// written, the default table still shows); a file that exists but cannot be read, or holds a bad
+// entry, is reported and left as it is. This session's results that the file could not take are in
+// the table read. Returns the number of entries that hold values: those read before a fault (or all
+// ten), and the session's results.
 int readHighScoreFile(HighScoreTable& table, const std::string& path = kHighScoreFile);
 // Replaces the file safely; a failure is reported, naming the file and the reason, and the old file
-// stays. True when written.
+// stays. True when written; the session's unsaved results are then settled (the table written is
+// the player's).
 bool writeHighScoreFile(const HighScoreTable& table, const std::string& path = kHighScoreFile);
 
+// The table a high-score window shows: rows entries hold values, the rest are blank.
+struct ShownHighScores {
+	HighScoreTable table;
+	int rows = 0;
+};
+
 // Enters a finished campaign's result into the high-score file: the election night calls it for a
-// party that formed the government, joined it or reached its goal, before showing the high-score
-// window. The file is read, the result takes its place (see insertResult) and the table is written
-// back. A file that cannot be read is reported and kept as it is, without the result; the player is
-// told when the result could not be kept, whether the file could not be read or not be written.
-void insertHighScore(const HighScoreResult& result, const std::string& path = kHighScoreFile);
+// party that formed the government, joined it or reached its goal, and shows the table it returns.
+// The file is read, the result takes its place (see insertResult) and the table is written back. A
+// file that cannot be read whole is kept as it is; when the result cannot go into the file, it stays
+// in the table shown for the rest of the session, and the player is told once why and that it does.
+ShownHighScores insertHighScore(const HighScoreResult& result, const std::string& path = kHighScoreFile);

@@ -160,14 +160,26 @@ ThighscoresForm::ThighscoresForm(gui::Form* owner)
 
 void ThighscoresForm::FormShow() {
 	mainFormCore().graphics().startWindow(*this, {.doneImage = &doneImage});
-	readTable();
+	if (shownFirst) {
+		showTable(*shownFirst);
+		shownFirst.reset();
+	} else {
+		readTable();
+	}
 	centreForm(*this, false);
 	resetHoverStates();
 	redraw();
 }
 
 void ThighscoresForm::readTable() {
-	const size_t rowsRead = size_t(readHighScoreFile(rows, fileName));
+	ShownHighScores shown;
+	shown.rows = readHighScoreFile(shown.table, fileName);
+	showTable(shown);
+}
+
+void ThighscoresForm::showTable(const ShownHighScores& shown) {
+	rows = shown.table;
+	const size_t rowsRead = size_t(shown.rows);
 	for (size_t row = 0; row < rows.size(); ++row) {
 		RowControls& controls = rowControls[row];
 		if (row >= rowsRead) {

@@ -7,6 +7,7 @@
 #include "shell/Owner_drawn_form.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class ThighscoresForm : public OwnerDrawnForm {
@@ -17,6 +18,10 @@ public:
 	std::string fileName = kHighScoreFile;
 
 	const HighScoreTable& table() const { return rows; }
+
+	// What the window shows when it opens in place of reading the file: the election night hands
+	// in the table it has just put a result into.
+	std::optional<ShownHighScores> shownFirst;
 
 	// The reset, when the table holds results: asks, then writes the default table and shows it.
 	void clearImageClick();
@@ -47,6 +52,7 @@ protected:
 
 private:
 	void readTable();
+	void showTable(const ShownHighScores& shown);
 	void showRows();
 
 	HighScoreTable rows;

@@ -38,9 +38,8 @@ bool writeOptionsFile(const GameOptions& options, const std::string& path, std::
 	const std::vector<std::string> lines = {"// sound", flag(options.sound), flag(options.hoverHelp),
 	                                        flag(options.fiveColourMap), flag(options.showChanges)};
 	// Named as the file the write goes to, the player's own copy when there is one to write.
-	const std::string target = resolvePathForWriting(path);
-	std::string reason;
-	if (saveTextFileSafely(target, lines, &reason)) return true;
+	std::string reason, target;
+	if (saveTextFileSafely(path, lines, &reason, &target)) return true;
 	if (whyNot) *whyNot = target + " (" + reason + ")";
 	return false;
 }

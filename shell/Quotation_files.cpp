@@ -4,8 +4,8 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 
-#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -22,40 +22,58 @@ bool readCleanLines(const std::string& path, LineList& lines) {
 	return true;
 }
 
-// The stored index when it names one of count quotations, else 0.
-int storedIndex(const LineList& numberLines, int count) {
-	if (numberLines.empty()) return 0;
+// The whole number the number file begins with, or -1 when it holds none that can name a quotation.
+int storedNumber(const LineList& numberLines) {
+	if (numberLines.empty()) return -1;
 	const std::string& text = numberLines.front();
 	int value = 0;
 	const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-	if (error != std::errc() || rest != text.data() + text.size()) return 0;
-	return value >= 0 && value < count ? value : 0;
+	if (error != std::errc() || rest != text.data() + text.size()) return -1;
+	return value;
+}
+
+// Adds a cleaned line to a quotation's lines within the bounds of what the start window shows.
+void keepShownLine(LineList& lines, std::string_view line) {
+	if (lines.size() < kQuotationShownLines) lines.emplace_back(line.substr(0, kQuotationShownLineLength));
 }
 
 } // namespace
 
 Quotation loadQuotation(const std::string& numberFile, const std::string& textFile) {
 	Quotation quotation;
-	LineList text;
-	if (!readCleanLines(textFile, text)) return quotation;
+	std::string text;
+	try {
+		text = loadTextFileText(resolvePath(textFile));
+	} catch (const FileError&) {
+		return quotation;
+	}
 	LineList numberLines;
 	readCleanLines(numberFile, numberLines);
+	const int stored = storedNumber(numberLines);
 
-	const int count = int(std::count(text.begin(), text.end(), kEndOfQuotation));
-	const int index = storedIndex(numberLines, count);
+	// One walk over the file counts the quotations and keeps, within what the window shows, the
+	// lines of the one stored and of the first, which stands in when the stored one is not there. A
+	// quotation runs to its "@", the last one to the end of the file when it lacks its "@".
+	int count = 0;
+	LineList first, chosen;
+	forEachLineOf(text, [&](std::string_view raw) {
+		const std::string_view line = cleanedLine(raw);
+		if (line.empty()) return;
+		if (line == kEndOfQuotation) {
+			++count;
+			return;
+		}
+		if (count == 0) keepShownLine(first, line);
+		if (count == stored && stored > 0) keepShownLine(chosen, line);
+	});
+	const int index = stored >= 0 && stored < count ? stored : 0;
 
 	LineList written(numberLines.empty() ? numberLines.begin() : numberLines.begin() + 1, numberLines.end());
 	written.push_back(std::to_string(index < count - 1 ? index + 1 : 0));
-	const std::string target = resolvePathForWriting(numberFile);
-	std::string reason;
-	quotation.indexWritten = saveTextFileSafely(target, written, &reason);
+	std::string reason, target;
+	quotation.indexWritten = saveTextFileSafely(numberFile, written, &reason, &target);
 	if (!quotation.indexWritten) quotation.writeFailure = target + " (" + reason + ")";
 
-	// Skip the quotations before it, then keep its lines up to its "@" (or the end of the file when
-	// the last one lacks its "@").
-	auto line = text.begin();
-	for (int skipped = 0; skipped < index; ++skipped)
-		line = std::find(line, text.end(), kEndOfQuotation) + 1;
-	quotation.lines.assign(line, std::find(line, text.end(), kEndOfQuotation));
+	quotation.lines = std::move(index == 0 ? first : chosen);
 	return quotation;
 }

@@ -5,14 +5,21 @@
 
 #include "foundation/Line_list.h"
 
+#include <cstddef>
 #include <string>
 
 inline const char* const kQuotationNumberFile = "scenarios/quotation_number.kvx";
 inline const char* const kQuotationTextFile = "scenarios/start_text.kvx";
 
+// The most of a quotation the start window shows, so that what it draws and measures stays small
+// whatever the file holds: a quotation is a few lines, each scrolling by in some three seconds, and
+// a line of 400 letters is already far wider than the box it is centred in.
+constexpr size_t kQuotationShownLines = 20;
+constexpr size_t kQuotationShownLineLength = 400;
+
 struct Quotation {
-	// The lines of the quotation to show now, each shown as one centred line; empty when the
-	// quotation file is missing or holds no quotation.
+	// The lines of the quotation to show now, each shown as one centred line, within the bounds
+	// above; empty when the quotation file is missing or holds no quotation.
 	LineList lines;
 	// False when the number file could not be written; the quotation still shows.
 	bool indexWritten = true;

@@ -20,12 +20,16 @@ bool containsIgnoringCase(const LineList& list, const std::string& name) {
 	return std::any_of(list.begin(), list.end(), [&](const std::string& entry) { return lowerCase(entry) == wanted; });
 }
 
-// The folders in folder, in name order without regard to case, as the old directory search gave them.
+// The folders in the copies of folder, the player's and the shipped one together, each name once, in
+// name order without regard to case, as the old directory search gave them.
 LineList foldersIn(const std::string& folder) {
 	LineList folders;
-	std::error_code error;
-	for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-		if (entry.is_directory(error)) folders.push_back(entry.path().filename().string());
+	for (const std::string& place : copiesOfPath(folder)) {
+		std::error_code error;
+		for (const auto& entry : std::filesystem::directory_iterator(place, error))
+			if (entry.is_directory(error) && !containsIgnoringCase(folders, entry.path().filename().string()))
+				folders.push_back(entry.path().filename().string());
+	}
 	std::stable_sort(folders.begin(), folders.end(),
 	                 [](const std::string& a, const std::string& b) { return lowerCase(a) < lowerCase(b); });
 	return folders;
@@ -53,15 +57,28 @@ void cleanScenarioLines(LineList& list) {
 }
 
 void loadScenarioList(LineList& list, const std::string& path) {
-	list = loadTextFile(path);
-	cleanScenarioLines(list);
-	for (std::string& line : list)
-		if (!line.empty() && line.back() == '/') line.pop_back();
+	// The player's list comes first, so its first entry is the default, and the shipped list's
+	// scenarios follow: a player's list adds to what is shipped and hides none of it.
+	std::vector<std::string> copies = copiesOfPath(path);
+	if (copies.empty()) copies.push_back(path);
+	LineList named;
+	for (const std::string& copy : copies) {
+		LineList lines = loadTextFile(copy);
+		cleanScenarioLines(lines);
+		for (std::string& line : lines)
+			if (!line.empty() && line.back() == '/') line.pop_back();
+		named.insert(named.end(), lines.begin(), lines.end());
+	}
 
-	const std::string resolved = resolvePath(path);
-	const size_t slash = resolved.find_last_of('/');
-	const std::string folder = slash == std::string::npos ? "." : resolved.substr(0, slash);
-	std::erase_if(list, [&](const std::string& name) { return !isScenarioFolder(folder, name); });
+	// Each entry is found as every other read finds it: in the player's copy, then in the shipped
+	// folder.
+	std::string slashed = path;
+	std::replace(slashed.begin(), slashed.end(), '\\', '/');
+	const size_t slash = slashed.find_last_of('/');
+	const std::string folder = slash == std::string::npos ? "." : slashed.substr(0, slash);
+	list.clear();
+	for (const std::string& name : named)
+		if (!containsIgnoringCase(list, name) && isScenarioFolder(folder, name)) list.push_back(name);
 	for (const std::string& name : foldersIn(folder))
 		if (!containsIgnoringCase(list, name)) list.push_back(name);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The scenario list the scenario window offers: the folders named in "scenarios/scenarios.txt", in
-// the file's order (its first entry is the default scenario), followed by every other scenario folder
-// on disk.
+// The scenario list the scenario window offers: the folders named in "scenarios/scenarios.txt", the
+// player's copy of the list first (its first entry is then the default scenario) and the shipped
+// list after it, in each file's order, followed by every other scenario folder on disk.
 
 #include "foundation/Line_list.h"
 
@@ -14,8 +14,10 @@ void stripCommentLines(LineList& list);
 void trimListLines(LineList& list);
 void cleanScenarioLines(LineList& list);
 
-// Fills list from the list file at path and the folders beside it. Lines are cleaned of blanks and
-// comments and lose one trailing "/"; names compare without regard to case. An entry that is not an
-// existing folder directly beside the list file is left out, since it could only fail when chosen.
-// A missing list file raises FileError.
+// Fills list from the copies of the list file at path (the player's, then the shipped one) and the
+// folders beside them. Lines are cleaned of blanks and comments and lose one trailing "/"; names
+// compare without regard to case, and each scenario is offered once, where it comes first. An entry
+// is kept when it names a folder directly inside the list's folder, in the player's copy of that
+// folder or in the shipped one, since any other could only fail when chosen. A list file that is
+// nowhere, or that cannot be read, raises FileError.
 void loadScenarioList(LineList& list, const std::string& path);

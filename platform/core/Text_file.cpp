@@ -85,10 +85,10 @@ std::string loadFileBytes(const std::string& path, std::uint64_t maxBytes) {
 	while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
 		if (bytes.size() + got > maxBytes)
 			throw FileError("the file grew past " + std::to_string(maxBytes) + " bytes while it was read",
-			                path);
+			                resolvePath(path));
 		bytes.append(buffer, got);
 	}
-	if (std::ferror(file.get())) throw FileError("cannot read file", path);
+	if (std::ferror(file.get())) throw FileError("cannot read file", resolvePath(path));
 	return bytes;
 }
 
@@ -150,7 +150,7 @@ std::string resolvePath(const std::string& path) {
 	return found.empty() ? slashed : found;
 }
 
-std::string resolvePathForWriting(const std::string& path) {
+std::string resolvePathForWriting(const std::string& path, std::string* whyNot) {
 	const std::string slashed = slashedPath(path);
 	std::string root, rest;
 	if (!playerRootOf(slashed, root, rest)) return resolvePath(path);
@@ -165,8 +165,10 @@ std::string resolvePathForWriting(const std::string& path) {
 	struct stat info;
 	if (rest.find('/') == std::string::npos ||
 	    (slash != std::string::npos && ::stat(spelled.substr(0, slash).c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
-		std::error_code ignored;
-		std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
+		const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+		std::error_code error;
+		std::filesystem::create_directories(folder, error);
+		if (error && whyNot) *whyNot = "cannot make the folder " + folder.string() + ": " + error.message();
 	}
 	return target;
 }
@@ -206,17 +208,27 @@ bool isPathInsideFolder(const std::string& path, const std::string& folder) {
 	}
 }
 
-std::vector<std::string> fileNamesInFolder(const std::string& folder) {
-	const std::string slashed = slashedPath(folder);
-	if (slashed.empty()) return {};
-	std::vector<std::string> places;
+std::vector<std::string> copiesOfPath(const std::string& path) {
+	const std::string slashed = slashedPath(path);
+	std::vector<std::string> copies;
+	if (slashed.empty()) return copies;
 	std::string root, rest;
-	if (playerRootOf(slashed, root, rest)) places.push_back(walkIgnoringCase(root, rest, false));
-	places.push_back(findIgnoringCase(slashed));
-	std::vector<std::string> names;
-	for (const std::string& place : places) {
+	if (playerRootOf(slashed, root, rest))
+		if (std::string mine = walkIgnoringCase(root, rest, false); !mine.empty()) copies.push_back(mine);
+	// Named in full, since the relative name would lead a reader to the player's copy again.
+	if (std::string shipped = findIgnoringCase(slashed); !shipped.empty()) {
 		std::error_code error;
-		if (place.empty()) continue;
+		const std::filesystem::path full = std::filesystem::absolute(shipped, error);
+		if (!error) shipped = full.lexically_normal().string();
+		if (copies.empty() || copies[0] != shipped) copies.push_back(shipped);
+	}
+	return copies;
+}
+
+std::vector<std::string> fileNamesInFolder(const std::string& folder) {
+	std::vector<std::string> names;
+	for (const std::string& place : copiesOfPath(folder)) {
+		std::error_code error;
 		for (const auto& entry : std::filesystem::directory_iterator(place, error))
 			if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
 	}
@@ -236,34 +248,35 @@ bool folderExists(const std::string& path) {
 }
 
 FileHandle openFileForReading(const std::string& path, std::uint64_t maxBytes) {
+	// Faults name the file actually opened: the player's copy stands in for the shipped name.
 	const std::string resolved = resolvePath(path);
 	// Asked before opening, since opening a device can have effects of its own; asked again of
 	// what was opened, which a rename in between could have changed.
 	struct stat info;
 	if (::stat(resolved.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-		throw FileError(describeNonFile(info.st_mode), path);
+		throw FileError(describeNonFile(info.st_mode), resolved);
 	// Not blocking, so a pipe without a writer is refused rather than waited on.
 	const int fd = ::open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-	if (fd < 0) throw FileError(std::string("cannot open file: ") + std::strerror(errno), path);
+	if (fd < 0) throw FileError(std::string("cannot open file: ") + std::strerror(errno), resolved);
 	if (::fstat(fd, &info) != 0) {
 		::close(fd);
-		throw FileError(std::string("cannot read file: ") + std::strerror(errno), path);
+		throw FileError(std::string("cannot read file: ") + std::strerror(errno), resolved);
 	}
 	if (!S_ISREG(info.st_mode)) {
 		::close(fd);
-		throw FileError(describeNonFile(info.st_mode), path);
+		throw FileError(describeNonFile(info.st_mode), resolved);
 	}
 	if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
 		::close(fd);
 		throw FileError("the file holds " + std::to_string(info.st_size) + " bytes, more than the " +
 		                    std::to_string(maxBytes) + " it may hold",
-		                path);
+		                resolved);
 	}
 	::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 	std::FILE* file = ::fdopen(fd, "rb");
 	if (!file) {
 		::close(fd);
-		throw FileError("cannot open file", path);
+		throw FileError("cannot open file", resolved);
 	}
 	return FileHandle(file, &std::fclose);
 }
@@ -281,8 +294,10 @@ void forEachTextFileLine(const std::string& path, const std::function<void(std::
 	forEachLineOf(loadTextFileText(path, maxBytes), [&take](std::string_view line) { take(std::string(line)); });
 }
 
-bool saveTextFileSafely(const std::string& path, const std::vector<std::string>& lines, std::string* whyNot) {
+bool saveTextFileSafely(const std::string& path, const std::vector<std::string>& lines, std::string* whyNot,
+                        std::string* target) {
 	SafeTextWriter writer(path);
+	if (target) *target = writer.path();
 	writer.write(lines);
 	return writer.commit(whyNot);
 }
@@ -292,8 +307,15 @@ void ignoreFileSizeLimitSignal() {
 	(void)ignored;
 }
 
-SafeTextWriter::SafeTextWriter(const std::string& path) : target(resolvePathForWriting(path)) {
+SafeTextWriter::SafeTextWriter(const std::string& path) {
 	ignoreFileSizeLimitSignal();
+	// A folder that could not be made is the reason, not the temporary file it then cannot hold.
+	std::string folderFailure;
+	target = resolvePathForWriting(path, &folderFailure);
+	if (!folderFailure.empty()) {
+		fail(folderFailure);
+		return;
+	}
 	temporary = target + ".tmp-XXXXXX";
 	const int fd = ::mkstemp(temporary.data());
 	if (fd < 0) {
@@ -367,7 +389,7 @@ bool SafeTextWriter::commit(std::string* whyNot) {
 }
 
 TextLineReader::TextLineReader(const std::string& path, std::uint64_t maxBytes, size_t maxLineBytes)
-    : name(path), file(openFileForReading(path, maxBytes)), limit(maxBytes), lineLimit(maxLineBytes),
+    : name(resolvePath(path)), file(openFileForReading(path, maxBytes)), limit(maxBytes), lineLimit(maxLineBytes),
       buffer(size_t{1} << 20) {
 	struct stat info;
 	if (::fstat(::fileno(file.get()), &info) == 0) fileBytes = static_cast<std::uint64_t>(info.st_size);

@@ -18,8 +18,8 @@
 std::string resolvePath(const std::string& path);
 // The file a write to path goes to: a relative path goes to the player's copy, named as the
 // shipped file is, its folders made where the shipped files have them; an absolute path is
-// resolved as for reading.
-std::string resolvePathForWriting(const std::string& path);
+// resolved as for reading. When such a folder cannot be made, whyNot (when given) says which and why.
+std::string resolvePathForWriting(const std::string& path, std::string* whyNot = nullptr);
 
 // The path of a file that a file inside folder names: name is taken relative to base, a folder
 // inside folder ("" or ending in "/"), and the text of folder + base + name is returned as it
@@ -30,6 +30,11 @@ std::string pathInsideFolder(const std::string& folder, const std::string& base,
 // Whether path, as another file stored it, begins with folder and stays inside it: the test for a
 // path that a data file holds whole, as a save holds the pictures the new-game builder found.
 bool isPathInsideFolder(const std::string& path, const std::string& folder);
+
+// Every copy a path names that exists, for a reader that takes them all: the player's copy when
+// there is one, then the shipped file or folder when there is one, each as a full path that names
+// that copy alone. An absolute path names at most the one it resolves to.
+std::vector<std::string> copiesOfPath(const std::string& path);
 
 // The names of the regular files in a folder: in the player's copy of it and the shipped one
 // together, each name once, in name order.
@@ -126,9 +131,10 @@ void ignoreFileSizeLimitSignal();
 
 // Writes the lines with CR LF ends to a temporary file beside the file resolvePathForWriting names,
 // flushes it and renames it over that file, so a failed write leaves the old file as it was. On
-// failure returns false and, when asked, says why.
+// failure returns false and, when asked, says why; target, when given, is set to the file written
+// to (or that could not be), for the player's messages.
 bool saveTextFileSafely(const std::string& path, const std::vector<std::string>& lines,
-                        std::string* whyNot = nullptr);
+                        std::string* whyNot = nullptr, std::string* target = nullptr);
 
 // The safe write of saveTextFileSafely for a file too large to hold as one list: lines are added in
 // batches through a buffer into a temporary file in the target's folder, and commit() puts the file
@@ -138,6 +144,8 @@ class SafeTextWriter {
 public:
 	explicit SafeTextWriter(const std::string& path);
 	~SafeTextWriter();
+	// The file the writer puts in place: path as resolvePathForWriting names it.
+	const std::string& path() const { return target; }
 	SafeTextWriter(const SafeTextWriter&) = delete;
 	SafeTextWriter& operator=(const SafeTextWriter&) = delete;
 

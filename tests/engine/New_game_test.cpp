@@ -415,8 +415,7 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 		 "lantern_halloran.txt, line 19", "the stamina 2147483647 is outside -100..100", false},
 		{"two parties of one name", edit("parties/tidewater.txt", "Tidewater League\n", "lantern party\n"),
 		 "tidewater.txt, line 1",
-		 "the party lantern party is also the party of scenarios/quellmark/parties/lantern.txt; each playing party "
-		 "needs a name of its own",
+		 "scenarios/quellmark/parties/lantern.txt; each playing party needs a name of its own",
 		 false},
 		{"a region without its block of running parties",
 		 edit("regions_candidates_running.kvx",

@@ -1,4 +1,6 @@
 #include "foundation/Line_list.h"
+#include "foundation/New_game.h"
+#include "platform/core/File_error.h"
 #include "platform/core/Player_folders.h"
 #include "platform/core/Text_file.h"
 #include "tests/support/Current_folder.h"
@@ -8,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -57,6 +62,65 @@ TEST(PlayerFolders, ReadingTakesThePlayersCopyFirstAndTheShippedFileOtherwise) {
 	EXPECT_EQ(loadTextFile("options/options.kvx"), (LineList{"// sound", "1"}));
 	put(playerConfigPath("options.kvx"), "// sound\r\n0\r\n");
 	EXPECT_EQ(loadTextFile("options/options.kvx"), (LineList{"// sound", "0"}));
+}
+
+// A player's copy that cannot be read is refused under its own name, whichever reader opens it, and
+// so is a fault in one that can: the shipped file of the same name is intact and not the one at fault.
+TEST(PlayerFolders, ARefusedPlayersCopyIsNamedAsTheFileRead) {
+	TempDir shipped;
+	const std::string relative = "scenarios/calvennia/ridings/ridings_data.kvx";
+	shipped.write(relative, "intact\r\n");
+	const CurrentFolder inShipped(shipped.path());
+	const std::string mine = playerDataPath(relative);
+	fs::create_directories(fs::path(mine).parent_path());
+
+	struct Copy {
+		const char* kind;
+		std::function<void()> make;
+		const char* why;
+	} const copies[] = {
+	    {"pipe", [&] { ASSERT_EQ(::mkfifo(mine.c_str(), 0600), 0); }, "is a pipe, not a file"},
+	    {"folder", [&] { fs::create_directory(mine); }, "is a folder, not a file"},
+	    {"too large",
+	     [&] {
+		     put(mine, "");
+		     ASSERT_EQ(::truncate(mine.c_str(), static_cast<off_t>(kTextFileLimit + 1)), 0);
+	     },
+	     "more than the 67108864 it may hold"},
+	};
+	struct Reader {
+		const char* name;
+		std::function<void(const std::string&)> read;
+	} const readers[] = {
+	    {"text file", [](const std::string& path) { loadTextFile(path); }},
+	    {"line reader", [](const std::string& path) { TextLineReader(path, kTextFileLimit); }},
+	    {"scenario file", [](const std::string& path) { ScenarioFile{path}; }},
+	};
+	for (const Copy& copy : copies) {
+		copy.make();
+		for (const Reader& reader : readers) {
+			try {
+				reader.read(relative);
+				ADD_FAILURE() << reader.name << " read the " << copy.kind;
+			} catch (const FileError& error) {
+				EXPECT_EQ(error.file(), mine) << reader.name << ", " << copy.kind;
+				EXPECT_EQ(std::string(error.what()).rfind(mine + ": ", 0), 0u) << error.what();
+				EXPECT_NE(std::string(error.what()).find(copy.why), std::string::npos) << error.what();
+			}
+		}
+		fs::remove(mine);
+	}
+	// A copy that opens but holds a fault is named in the same way.
+	put(mine, "// mine\r\nnot a number\r\n");
+	try {
+		ScenarioFile(relative).integer(0, "the riding count");
+		ADD_FAILURE() << "the fault was not found";
+	} catch (const FileError& error) {
+		EXPECT_EQ(error.file(), mine);
+		EXPECT_EQ(error.line(), 1);
+	}
+	fs::remove(mine);
+	EXPECT_EQ(loadTextFile(relative), LineList{"intact"});
 }
 
 TEST(PlayerFolders, WritesGoToThePlayersFoldersAsTheShippedFilesAreNamedAndLeaveThemAsTheyWere) {

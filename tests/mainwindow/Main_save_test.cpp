@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -329,8 +331,8 @@ TEST_F(SaveAndLoad, ASavedGameWithoutAHumanTurnIsRefused) {
 	}
 }
 
-// A save that cannot be written says so and never "Game saved."; the game goes on. A cancelled
-// dialog writes nothing and says nothing.
+// A save that cannot be written says so, naming the file and why, and never "Game saved."; the game
+// goes on. A cancelled dialog writes nothing and says nothing.
 TEST_F(SaveAndLoad, AFailedSaveSaysSoAndNeverGameSaved) {
 	TempDir dir;
 	startGame(twoHumans());
@@ -339,7 +341,8 @@ TEST_F(SaveAndLoad, AFailedSaveSaysSoAndNeverGameSaved) {
 	testhook::answerNextFile(blocker + "/game.sav");
 	answerMessage(kResultOk);
 	form->saveGame();
-	EXPECT_EQ(messages, std::vector<std::string>{kSaveWriteFailed});
+	EXPECT_EQ(messages, std::vector<std::string>{kSaveWriteFailed + " " + blocker + "/game.sav (cannot create a "
+	                                             "temporary file: " + std::strerror(ENOTDIR) + ")."});
 	EXPECT_EQ(form->getGame(), running);
 
 	messages.clear();

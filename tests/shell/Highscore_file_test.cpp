@@ -1,5 +1,8 @@
 #include "platform/Test_hook.h"
 #include "shell/Highscore_file.h"
+#include "platform/core/Text_file.h"
+#include "tests/support/Current_folder.h"
+#include "tests/support/Player_home.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +10,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -165,23 +170,24 @@ TEST_F(HighScoreFile, ADamagedOrUnreadableFileIsReportedAndKept) {
 	EXPECT_EQ(table[2].name, defaultHighScoreTable(false)[2].name);
 	EXPECT_EQ(table[3].used, 0);
 
-	// Inserting into it reports the damage again, says the result was not kept and leaves the file as
-	// it was.
+	// Inserting into it reports the damage again, in the same box as the fate of the result, and
+	// leaves the file as it was.
 	gui::testhook::clearShownMessages();
 	insertHighScore(result("Ada", 40), path);
 	EXPECT_EQ(messages(),
-	          (std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file.",
-	                                    "File Error: The result of this campaign was not kept in the high score "
-	                                    "table."}));
+	          (std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file. The "
+	                                    "result of this campaign is shown in the high score table for this "
+	                                    "session only."}));
 	EXPECT_EQ(dir.read("highscore.kvx"), damaged);
 
-	// A folder in the file's place cannot be read: reported, and nothing written over it.
+	// A folder in the file's place cannot be read: reported with its name and why, and nothing
+	// written over it.
 	gui::testhook::clearShownMessages();
 	const std::string folder = dir.file("folder.kvx");
 	std::filesystem::create_directory(folder);
 	EXPECT_EQ(readHighScoreFile(table, folder), 0);
-	EXPECT_EQ(messages(),
-	          std::vector<std::string>{"File Error: Unable to load line 1 from specified high score file."});
+	EXPECT_EQ(messages(), std::vector<std::string>{"File Error: Unable to load the high score file " + folder +
+	                                               " (is a folder, not a file)."});
 	EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
@@ -196,18 +202,21 @@ TEST_F(HighScoreFile, AResultIsWrittenAtItsPlace) {
 	EXPECT_TRUE(messages().empty());
 }
 
+// Once, with the file and the reason; the default table still shows.
 TEST_F(HighScoreFile, AFileThatCannotBeCreatedIsReported) {
 	HighScoreTable table;
 	const std::string missing = dir.file("no-such-folder/highscore.kvx");
-	EXPECT_EQ(readHighScoreFile(table, missing), 0);
-	EXPECT_EQ(messages(), (std::vector<std::string>{"File Error: Unable to write to the high score file " + missing +
-	                                                    " (cannot create a temporary file: " + std::strerror(ENOENT) +
-	                                                    ").",
-	                                                ": Error creating high scores"}));
+	EXPECT_EQ(readHighScoreFile(table, missing), kHighScoreRows);
+	EXPECT_EQ(messages(), (std::vector<std::string>{": Error creating high scores. Unable to write to the high score "
+	                                                "file " +
+	                                                missing + " (cannot create a temporary file: " +
+	                                                std::strerror(ENOENT) + ")."}));
+	EXPECT_EQ(names(table), names(defaultHighScoreTable(false)));
 }
 
 // A file that reads but cannot be written over (no temporary file fits beside a name this long): the
-// message names the file and the reason, and says the result was not kept; the file stays as it was.
+// message names the file and the reason, and says the result is kept for the session only; the file
+// stays as it was.
 TEST_F(HighScoreFile, AResultThatCannotBeWrittenIsReportedAsNotKept) {
 	const std::string longPath = dir.write(std::string(246, 'h') + ".kvx", withCrLf(highScoreLines(defaultHighScoreTable(false))));
 	const std::string before = dir.read(std::string(246, 'h') + ".kvx");
@@ -215,7 +224,109 @@ TEST_F(HighScoreFile, AResultThatCannotBeWrittenIsReportedAsNotKept) {
 	EXPECT_EQ(messages(), (std::vector<std::string>{"File Error: Unable to write to the high score file " + longPath +
 	                                                " (cannot create a temporary file: " +
 	                                                std::strerror(ENAMETOOLONG) +
-	                                                "). The result of this campaign was not kept in the high "
-	                                                "score table."}));
+	                                                "). The result of this campaign is shown in the high score "
+	                                                "table for this session only."}));
 	EXPECT_EQ(dir.read(std::string(246, 'h') + ".kvx"), before);
+}
+
+// Whatever keeps a result out of the file (one that cannot be read, a bad entry, a file or a data
+// folder that cannot be written), the player is told once, naming the file and the reason, and the
+// result is in the table shown, then and whenever the table is shown again in this session.
+TEST_F(HighScoreFile, AResultThatTheFileCannotTakeIsShownForTheSession) {
+	const std::string defaults = withCrLf(highScoreLines(defaultHighScoreTable(false)));
+	LineList damagedLines = highScoreLines(defaultHighScoreTable(false));
+	damagedLines[9] = "yes";
+	const std::string sessionOnly = " The result of this campaign is shown in the high score table for this session only.";
+	const std::string longName = std::string(246, 'h') + ".kvx";
+	const std::string gameFolder = playerDataPath();
+	struct Case {
+		const char* name;
+		std::function<std::string()> make; // the path the game is given
+		std::string fault;                 // what the player is told of the file
+		bool faultOnEveryRead;             // whether showing the table again meets a fault of the file
+	} const cases[] = {
+	    {"a folder",
+	     [&] {
+		     std::filesystem::create_directory(dir.file("folder.kvx"));
+		     return dir.file("folder.kvx");
+	     },
+	     "Unable to load the high score file " + dir.file("folder.kvx") + " (is a folder, not a file).", true},
+	    {"a 2 GB file",
+	     [&] {
+		     const std::string big = dir.write("big.kvx", defaults);
+		     EXPECT_EQ(::truncate(big.c_str(), off_t{2} << 30), 0);
+		     return big;
+	     },
+	     "Unable to load the high score file " + dir.file("big.kvx") +
+	         " (the file holds 2147483648 bytes, more than the 67108864 it may hold).",
+	     true},
+	    {"a bad entry", [&] { return dir.write("damaged.kvx", withCrLf(damagedLines)); },
+	     "Unable to load line 10 from specified high score file.", true},
+	    {"a file that cannot be written over", [&] { return dir.write(longName, defaults); },
+	     "Unable to write to the high score file " + dir.file(longName) + " (cannot create a temporary file: " +
+	         std::strerror(ENAMETOOLONG) + ").",
+	     false},
+	    {"a data folder that cannot be made",
+	     [&] {
+		     std::filesystem::create_directories(std::filesystem::path(gameFolder).parent_path().parent_path());
+		     std::ofstream(std::filesystem::path(gameFolder).parent_path()) << "in the way";
+		     return std::string(kHighScoreFile);
+	     },
+	     "Unable to write to the high score file " + gameFolder + "highscore.kvx (cannot make the folder " +
+	         gameFolder.substr(0, gameFolder.size() - 1) + ": " + std::strerror(ENOTDIR) + ").",
+	     true},
+	};
+	const CurrentFolder inEmptyProgramFolder(dir.path());
+	for (const Case& c : cases) {
+		gui::testhook::clearShownMessages();
+		const std::string file = c.make();
+		const ShownHighScores shown = insertHighScore(result("Ada", 40), file);
+		EXPECT_EQ(messages(), std::vector<std::string>{"File Error: " + c.fault + sessionOnly}) << c.name;
+		EXPECT_EQ(shown.table[0].name, "Ada the Tricky") << c.name;
+		EXPECT_EQ(shown.table[0].score, "40") << c.name;
+
+		// Shown again later: the file's fault is told again only where reading meets it.
+		gui::testhook::clearShownMessages();
+		HighScoreTable again;
+		const int rows = readHighScoreFile(again, file);
+		EXPECT_EQ(again[0].name, "Ada the Tricky") << c.name;
+		EXPECT_EQ(rows, shown.rows) << c.name;
+		EXPECT_LE(messages().size(), 1u) << c.name;
+		EXPECT_EQ(messages().size() == 1u, c.faultOnEveryRead) << c.name;
+	}
+	// Nothing was written over what the player has.
+	EXPECT_EQ(dir.read("damaged.kvx"), withCrLf(damagedLines));
+	EXPECT_EQ(dir.read(longName), defaults);
+	EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.kvx")));
+}
+
+// Once the file can take the table again, the session's results go into it with the next one; a
+// reset of the table lets them go.
+TEST_F(HighScoreFile, TheSessionsResultsGoIntoTheFileOnceItCanTakeThem) {
+	const CurrentFolder inEmptyProgramFolder(dir.path());
+	const std::string gameFolder = playerDataPath();
+	const std::filesystem::path blocker = std::filesystem::path(gameFolder).parent_path();
+	std::filesystem::create_directories(blocker.parent_path());
+	std::ofstream(blocker) << "in the way";
+	// A name of its own: the session's results are the process's, whatever test ran before.
+	const std::string file = "later_highscore.kvx";
+	insertHighScore(result("Ada", 40), file);
+	std::filesystem::remove(blocker);
+	gui::testhook::clearShownMessages();
+	const ShownHighScores shown = insertHighScore(result("Bo", 50), file);
+	EXPECT_TRUE(messages().empty());
+	EXPECT_EQ(shown.rows, kHighScoreRows);
+	HighScoreTable written;
+	ASSERT_EQ(parseHighScoreLines(loadTextFile(gameFolder + file), written), 0);
+	EXPECT_EQ(written[0].name, "Bo the Great");
+	EXPECT_EQ(written[1].name, "Ada the Tricky");
+	EXPECT_EQ(written[2].name, defaultHighScoreTable(false)[0].name);
+
+	// A result the file cannot take, then the reset: the table is the default one again.
+	const std::string reset = dir.write("reset.kvx", "not a table");
+	insertHighScore(result("Cy", 60), reset);
+	ASSERT_TRUE(writeHighScoreFile(defaultHighScoreTable(false), reset));
+	HighScoreTable table;
+	EXPECT_EQ(readHighScoreFile(table, reset), kHighScoreRows);
+	EXPECT_EQ(names(table), names(defaultHighScoreTable(false)));
 }

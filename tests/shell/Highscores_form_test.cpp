@@ -146,3 +146,29 @@ TEST_F(HighScoresWindow, TheDoneImageCloses) {
 	EXPECT_EQ(form->doneImage.left, 583 - 24 - 20);
 	form->hide();
 }
+
+// After election night the window shows the table the result was put into, so a file that cannot be
+// read is told of once; the result shows then, and when the table is opened again.
+TEST_F(HighScoresWindow, AResultTheFileCannotTakeShowsAfterOneMessage) {
+	std::filesystem::create_directory(path);
+	auto form = std::make_unique<ThighscoresForm>();
+	form->fileName = path;
+	form->shownFirst = insertHighScore(result("Ada Brell", 61, ""), path);
+	form->show();
+	ASSERT_EQ(testhook::shownMessages().size(), 1u);
+	EXPECT_EQ(testhook::shownMessages()[0].text,
+	          "Unable to load the high score file " + path +
+	              " (is a folder, not a file). The result of this campaign is shown in the high score table for "
+	              "this session only.");
+	EXPECT_EQ(form->rowControls[0].playerName->caption(), "Ada Brell the Masterful");
+	EXPECT_TRUE(rowShown(*form, 0));
+	EXPECT_FALSE(rowShown(*form, 1));
+	form->hide();
+
+	testhook::clearShownMessages();
+	auto again = showForm();
+	EXPECT_EQ(testhook::shownMessages().size(), 1u);
+	EXPECT_EQ(again->rowControls[0].playerName->caption(), "Ada Brell the Masterful");
+	EXPECT_TRUE(rowShown(*again, 0));
+	again->hide();
+}

@@ -1,7 +1,14 @@
 #include "shell/Quotation_files.h"
+#include "tests/support/Current_folder.h"
+#include "tests/support/Player_home.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -83,4 +90,60 @@ TEST(QuotationFiles, AnUnclosedLastQuotationShowsToTheEnd) {
 	EXPECT_EQ(dir.read("quotation_number.kvx"), "0\r\n");
 	const Quotation none = loadQuotation(dir.write("none.kvx", "0\n"), dir.write("plain.kvx", "Just a line\n"));
 	EXPECT_EQ(none.lines, LineList{"Just a line"});
+}
+
+// Whatever the quotation file holds, the quotation handed to the start window is at most twenty
+// lines of at most 400 bytes each: the first lines, and the first bytes of each. A quotation as long
+// as the shipped ones (five lines, a line of a hundred letters) stays whole.
+TEST(QuotationFiles, AQuotationIsBoundedWhateverTheFileHolds) {
+	const std::string hundred(100, 'w');
+	std::string manyLines;
+	for (int i = 0; i < 100000; ++i)
+		manyLines += char('a' + i % 26) + std::string("\n");
+	std::string longLine(size_t{4} << 20, 'm');
+	longLine[0] = 'M';
+	LineList firstTwenty;
+	for (int i = 0; i < 20; ++i)
+		firstTwenty.push_back(std::string(1, char('a' + i % 26)));
+	const std::string firstBytes = "M" + std::string(399, 'm');
+
+	struct Case {
+		const char* name;
+		std::string text;
+		const char* number;
+		LineList shown;
+	} const cases[] = {
+	    {"100,000 one-letter lines", manyLines + "@\n", "0", firstTwenty},
+	    {"100,000 lines in the second quotation", "One\n@\n" + manyLines + "@\n", "1", firstTwenty},
+	    {"100,000 lines and no @", manyLines, "0", firstTwenty},
+	    {"one line of 4 MiB", longLine + "\n@\n", "0", {firstBytes}},
+	    {"a line of 4 MiB in the second quotation", "One\n@\n" + longLine + "\r\nafter\r\n@\r\n", "1",
+	     {firstBytes, "after"}},
+	    {"a quotation as the shipped ones are", "1\n2\n" + hundred + "\n4\n5\n@\n", "0",
+	     {"1", "2", hundred, "4", "5"}},
+	};
+	for (const Case& c : cases) {
+		TempDir dir;
+		const Quotation quotation =
+		    loadQuotation(dir.write("quotation_number.kvx", c.number), dir.write("start_text.kvx", c.text));
+		EXPECT_EQ(quotation.lines, c.shown) << c.name;
+	}
+}
+
+// A counter whose player's folder cannot be made says so, rather than that the file is missing.
+TEST(QuotationFiles, ACounterWhosePlayersFolderCannotBeMadeNamesTheFolder) {
+	TempDir shipped;
+	shipped.write("scenarios/start_text.kvx", "Only one\n@\n");
+	shipped.write("scenarios/quotation_number.kvx", "0\n");
+	// The data folder's game folder is taken by a file, as a read-only data folder refuses it.
+	const std::string gameFolder = playerDataPath();
+	std::filesystem::create_directories(std::filesystem::path(gameFolder).parent_path().parent_path());
+	std::ofstream(std::filesystem::path(gameFolder).parent_path()) << "in the way";
+	const CurrentFolder inShipped(shipped.path());
+	const Quotation quotation = loadQuotation();
+	EXPECT_FALSE(quotation.indexWritten);
+	EXPECT_EQ(quotation.writeFailure, gameFolder + "scenarios/quotation_number.kvx (cannot make the folder " +
+	                                      gameFolder + "scenarios: " + std::strerror(ENOTDIR) + ")");
+	EXPECT_EQ(quotation.lines, LineList{"Only one"});
+	EXPECT_EQ(shipped.read("scenarios/quotation_number.kvx"), "0\n");
 }

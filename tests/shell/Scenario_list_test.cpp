@@ -1,10 +1,13 @@
 #include "platform/core/File_error.h"
 #include "shell/Scenario_list.h"
+#include "tests/support/Current_folder.h"
+#include "tests/support/Player_home.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 TEST(ScenarioList, FileEntriesFirstThenTheOtherFoldersOnDisk) {
 	TempDir dir;
@@ -27,4 +30,45 @@ TEST(ScenarioList, FileEntriesFirstThenTheOtherFoldersOnDisk) {
 	EXPECT_EQ(list, (LineList{"Quellmark", "northshore", "alpha", "Zeta"}));
 
 	EXPECT_THROW(loadScenarioList(list, dir.file("nowhere/scenarios.txt")), FileError);
+}
+
+// The player's list adds to the shipped one and hides none of it: each listed folder is found in the
+// player's copy or the shipped folder, the player's entries come first (the first is the default),
+// each scenario once, then the folders on disk in either place that no list names.
+TEST(ScenarioList, ThePlayersListAddsToTheShippedOne) {
+	struct Case {
+		const char* name;
+		const char* playersList; // nullptr: the player has none
+		LineList offered;
+	} const cases[] = {
+	    {"no list of the player's", nullptr, {"calvennia", "quellmark", "alpha", "newland", "zeta"}},
+	    {"a new scenario and the shipped two",
+	     "newland\r\ncalvennia\r\nquellmark\r\n",
+	     {"newland", "calvennia", "quellmark", "alpha", "zeta"}},
+	    {"an empty list", "// nothing of mine\r\n", {"calvennia", "quellmark", "alpha", "newland", "zeta"}},
+	    {"the new one alone", "newland/\r\n", {"newland", "calvennia", "quellmark", "alpha", "zeta"}},
+	    {"a shipped one first, named in another case",
+	     "Quellmark\r\nCALVENNIA/\r\nquellmark\r\n",
+	     {"Quellmark", "CALVENNIA", "alpha", "newland", "zeta"}},
+	    {"names that are no folder anywhere", "gone\r\n../up\r\nzeta\r\n",
+	     {"zeta", "calvennia", "quellmark", "alpha", "newland"}},
+	};
+	for (const Case& c : cases) {
+		TempDir shipped;
+		shipped.write("scenarios/scenarios.txt", "calvennia\r\nquellmark\r\n");
+		for (const char* folder : {"scenarios/calvennia", "scenarios/quellmark", "scenarios/alpha"})
+			std::filesystem::create_directories(shipped.file(folder));
+		// The player's own scenario, a folder the player has beside it, and a copy of a shipped one.
+		for (const char* folder : {"scenarios/newland", "scenarios/zeta", "scenarios/calvennia/parties"})
+			std::filesystem::create_directories(playerDataPath(folder));
+		if (c.playersList) {
+			std::ofstream(playerDataPath("scenarios/scenarios.txt"), std::ios::binary) << c.playersList;
+		} else {
+			std::filesystem::remove(playerDataPath("scenarios/scenarios.txt"));
+		}
+		const CurrentFolder inShipped(shipped.path());
+		LineList list;
+		loadScenarioList(list, "scenarios/scenarios.txt");
+		EXPECT_EQ(list, c.offered) << c.name;
+	}
 }

@@ -208,6 +208,39 @@ TEST_F(StartWindow, TheQuotationScrollsThroughTheBoxAndStops) {
 	}
 }
 
+// A quotation file of 100,000 lines, or of one line of 4 MiB, gives the window no more to draw than
+// twenty lines of 400 bytes: the quotation it keeps, and the ticks it scrolls for (the height of its
+// text pictures), stay within those bounds.
+TEST_F(StartWindow, AHugeQuotationFileGivesABoundedQuotation) {
+	std::string manyLines;
+	for (int i = 0; i < 100000; ++i)
+		manyLines += "I\n";
+	const int lineHeight = gui::textHeight(Font{"MS Sans Serif", 8}, "A");
+	struct Case {
+		const char* name;
+		std::string text;
+		size_t lines;
+		size_t longest;
+	} const cases[] = {
+	    {"100,000 lines", manyLines + "@\n", 20, 1},
+	    {"one line of 4 MiB", std::string(size_t{4} << 20, 'W') + "\n@\n", 1, 400},
+	};
+	for (const Case& c : cases) {
+		auto form = makeForm(c.text, false);
+		form->show();
+		ASSERT_EQ(form->quotationLines().size(), c.lines) << c.name;
+		for (const std::string& line : form->quotationLines())
+			EXPECT_EQ(line.size(), c.longest) << c.name;
+		int ticks = 0;
+		while (form->scrollingTextTimer().enabled() && ticks < 2000) {
+			form->scrollingTextTimerTimer();
+			++ticks;
+		}
+		EXPECT_EQ(ticks, kBoxHeight + lineHeight * int(c.lines)) << c.name;
+		form->hide();
+	}
+}
+
 TEST_F(StartWindow, SuccessiveWindowsShowTheNextQuotation) {
 	const std::string quotations = "First\n@\nSecond\n@\n";
 	std::vector<std::string> shown;
