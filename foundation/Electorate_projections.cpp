@@ -1,0 +1,120 @@
+// Projections of who leads each riding from a poll's figures, margins, and the close ridings.
+#include "foundation/Electorate.h"
+
+#include "foundation/Close_ridings.h"
+#include "foundation/Literal_forms.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace riding_record;
+
+int Electorate::getProjectedRidingPercentage(int value, int party, int riding) const {
+	return std::max(0, value + getRidingPercentage(party, riding) - getRegionalSupport(party) / 10);
+}
+
+int Electorate::getProjectedRidingUndecided(int value, int riding) const {
+	return std::max(0, value + getRidingUndecided(riding) / 10 - getRegionalShares()[kUndecided] / 10);
+}
+
+void Electorate::projectionLeader(const int* values, int riding, int numParties, int& leader,
+                                  int& leaderValue, int& runnerUpValue) const {
+	numParties = std::clamp(numParties, 0, kMaxParties);
+	leader = -1;
+	leaderValue = -1;
+	runnerUpValue = -1;
+	for (int party = 0; party < numParties; ++party) {
+		const int projected = getProjectedRidingPercentage(values[party], party, riding);
+		if (projected > leaderValue) {
+			if (leader >= 0) runnerUpValue = leaderValue;
+			leader = party;
+			leaderValue = projected;
+		} else if (projected > runnerUpValue) {
+			runnerUpValue = projected;
+		}
+	}
+}
+
+int Electorate::getNumRidingsLeading(const int* values, int party, int numParties) const {
+	int count = 0;
+	for (int riding = 0; riding < numRidings; ++riding) {
+		int leader, leaderValue, runnerUpValue;
+		projectionLeader(values, riding, numParties, leader, leaderValue, runnerUpValue);
+		if (leader == party && leaderValue - runnerUpValue > 3) ++count;
+	}
+	return count;
+}
+
+int Electorate::getSafeRidingLeader(const int* values, int riding, int numParties) const {
+	if (!isRidingWithin(riding, "error in Electorate::getSafeRidingLeader")) return -1;
+	int leader, leaderValue, runnerUpValue;
+	projectionLeader(values, riding, numParties, leader, leaderValue, runnerUpValue);
+	return leader >= 0 && leaderValue - runnerUpValue >= 15 ? leader : -1;
+}
+
+int Electorate::getLikelyRidingLeader(const int* values, int riding, int numParties) const {
+	if (!isRidingWithin(riding, "error in Electorate::getLikelyRidingLeader")) return -1;
+	int leader, leaderValue, runnerUpValue;
+	projectionLeader(values, riding, numParties, leader, leaderValue, runnerUpValue);
+	return leader >= 0 && leaderValue - runnerUpValue >= 4 ? leader : -1;
+}
+
+int Electorate::getBestOtherParty(int party, int riding, int numParties) const {
+	if (!isRidingWithin(riding, "error in Electorate::getBestOtherParty")) return -1;
+	numParties = std::clamp(numParties, 0, kMaxParties);
+	int best = -1, bestValue = -1;
+	for (int other = 0; other < numParties; ++other) {
+		if (other == party) continue;
+		const int value = getRidingPercentage(other, riding);
+		if (value > bestValue) {
+			best = other;
+			bestValue = value;
+		}
+	}
+	return best;
+}
+
+int Electorate::getRidingMargin(int party, int riding, int numParties) const {
+	const int other = getBestOtherParty(party, riding, numParties);
+	const int otherValue = other >= 0 ? getRidingPercentage(other, riding) : -1;
+	return std::abs(otherValue - getRidingPercentage(party, riding));
+}
+
+// getRidingMargin of every riding, read straight from the records: the computer parties weigh every
+// region by it several times a day, for every party, so the faster form counts all parties at once
+// and keeps the counts until the records change.
+int Electorate::getNumCloseRidings(int party, int numParties) const {
+	if (party < 0 || party >= kMaxParties || static_cast<int>(records.size()) < numRidings) {
+		int count = 0;
+		for (int riding = 0; riding < numRidings; ++riding)
+			if (getRidingMargin(party, riding, numParties) < 5) ++count;
+		return count;
+	}
+	numParties = std::clamp(numParties, 0, kMaxParties);
+	if (literalForms() || party >= numParties) return countCloseRidings(party, numParties);
+	if (closeRidingsParties != numParties) countAllCloseRidings(numParties);
+	return closeRidings[party];
+}
+
+int Electorate::countCloseRidings(int party, int numParties) const {
+	int count = 0;
+	for (int riding = 0; riding < numRidings; ++riding) {
+		const RidingRecord& record = records[riding];
+		// Dividing by ten cuts toward zero and so keeps the order: the largest quotient is the
+		// quotient of the largest sum, taken without a division for every party. Without another
+		// party the largest stays INT_MIN, whose quotient is held at -1 like an empty riding's.
+		int largest = INT_MIN;
+		for (int other = 0; other < party && other < numParties; ++other)
+			largest = std::max(largest, record[decided(other)] + record[leaning(other)]);
+		for (int other = party + 1; other < numParties; ++other)
+			largest = std::max(largest, record[decided(other)] + record[leaning(other)]);
+		const int bestOther = std::max(-1, largest / 10);
+		if (std::abs(bestOther - (record[decided(party)] + record[leaning(party)]) / 10) < 5) ++count;
+	}
+	return count;
+}
+
+void Electorate::countAllCloseRidings(int numParties) const {
+	closeRidings = close_ridings::count(records.data(), numRidings, numParties);
+	closeRidingsParties = numParties;
+}
