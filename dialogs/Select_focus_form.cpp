@@ -74,10 +74,6 @@ const std::vector<gui::PlaceholderEntry>& focusPlaceholders() {
 	return table;
 }
 
-gui::Colour issueColour(const Game& game, int topic) {
-	return colourOfRgb(game.getIssueColour(topic));
-}
-
 } // namespace
 
 TselectFocusForm::TselectFocusForm(Game& runningGame, gui::Form* owner)

@@ -26,7 +26,7 @@ struct WindowStart {
 	// The scenario's picture read from backgroundFile, the placeholder sized to it; none (size 0)
 	// where the file is missing or unreadable, for the window serves without it.
 	gui::Placeholder* backgroundImage = nullptr;
-	std::string backgroundFile;
+	std::string backgroundFile{};
 };
 
 // The skin, the margins every window keeps free for it, and the main window's display settings.

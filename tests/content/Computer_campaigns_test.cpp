@@ -84,7 +84,7 @@ void checkSaveAndResume(const std::string& folder, int daysBeforeSave, int daysA
 	seedRandom(22);
 	const std::string resumed = playOn(*loaded.game, daysAfterSave);
 	EXPECT_TRUE(played == resumed) << "the resumed campaign plays on the same";
-	if (daysAfterSave < 0) EXPECT_NE(played.find("Largest party: "), std::string::npos) << played.substr(0, 400);
+	if (daysAfterSave < 0) { EXPECT_NE(played.find("Largest party: "), std::string::npos) << played.substr(0, 400); }
 	EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.boxes()[0].title + ": " + boxes.boxes()[0].text : "");
 }
 } // namespace

@@ -186,8 +186,9 @@ TEST_F(PlatformWindow, TheRegionLineFollowsTheRegionalCentres) {
 	EXPECT_EQ(window->issueNameLabels[0]->caption().rfind(game.getPlatformIssueName(0) + ", ", 0), 0u);
 	const int centre = game.getCountry().getRegionalIssueCenter(0, 0);
 	const int y = window->decreaseButtons[0]->top;
-	if (centre != game.getCurrentPlayer()->getPresident().getPlatformPosition(0))
+	if (centre != game.getCurrentPlayer()->getPresident().getPlatformPosition(0)) {
 		EXPECT_EQ(window->backBuffer().pixel(scaleX(*window, 0, centre), y + 4), kScaleBlue);
+	}
 }
 
 // Without regional centres: the country's name and flag, the advantage after every issue, the

@@ -633,7 +633,7 @@ TEST_F(EditorFlow, PlatformDialogKeepsPositionsInRange) {
 		const size_t dots = second.find(" ...");
 		EXPECT_GT(dots, 0u) << second;
 		EXPECT_NE(dots, std::string::npos) << second;
-		if (dots != std::string::npos) EXPECT_EQ(rest.compare(0, dots, second.substr(0, dots)), 0) << second;
+		if (dots != std::string::npos) { EXPECT_EQ(rest.compare(0, dots, second.substr(0, dots)), 0) << second; }
 
 		// A word wider than the line is broken inside it, as the game breaks it.
 		const TplatformCEForm::Row& word = editor.platformForm.rows[1];

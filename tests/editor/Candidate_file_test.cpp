@@ -193,10 +193,10 @@ TEST(CandidateFile, FileNamesAndRunningMates) {
 	EXPECT_EQ(runningMateFileLines(mate),
 	          (LineList{"Lena", "_", "Tollmarsh", "1", "0", "0", "0", "1", "0", "0", "0"}));
 	EXPECT_EQ(findUnwritableRunningMate(mate, "rm_lena"), "");
-	const std::pair<RunningMate, const char*> refused[] = {{{"//Lena", "Marsh"}, "rm.txt"},
-	                                                       {{"Lena", "@end"}, "rm.txt"},
-	                                                       {{"Lena", "Marsh"}, "@rm.txt"},
-	                                                       {{"Lena", "Marsh"}, " "}};
+	const std::pair<RunningMate, const char*> refused[] = {{{"//Lena", "Marsh", ""}, "rm.txt"},
+	                                                       {{"Lena", "@end", ""}, "rm.txt"},
+	                                                       {{"Lena", "Marsh", ""}, "@rm.txt"},
+	                                                       {{"Lena", "Marsh", ""}, " "}};
 	for (const auto& [refusedMate, file] : refused)
 		EXPECT_NE(findUnwritableRunningMate(refusedMate, file), "") << refusedMate.firstName << " " << file;
 }

@@ -323,7 +323,7 @@ TEST_F(GameFixture, TheLeadersActivityIsChargedTwiceAndRestIsChosenByEnergy) {
 		}
 		if (activity->name == "Barnstorming") {
 			int planned = 0;
-			if (seed % 2 == 0) EXPECT_TRUE(leader.isRidingVisitPlanned(region, kept));
+			if (seed % 2 == 0) { EXPECT_TRUE(leader.isRidingVisitPlanned(region, kept)); }
 			const Electorate& electorate = game->getCountry().getElectorate(region);
 			for (int riding = 0; riding < kRidings; ++riding)
 				if (leader.isRidingVisitPlanned(region, riding)) {

@@ -80,7 +80,7 @@ TEST_F(GameFixture, CrusadersRestOneDayAndStayPutMeanwhile) {
 		game->restCrusaders();
 		game->toggleCrusaderRest();
 		game->moveCrusaders();
-		if (restedToday) EXPECT_FALSE(crusaders.isCrusaderResting(0)) << "day " << day;
+		if (restedToday) { EXPECT_FALSE(crusaders.isCrusaderResting(0)) << "day " << day; }
 		if (crusaders.isCrusaderResting(0)) {
 			++rests;
 			EXPECT_EQ(crusaders.getCrusaderRegion(0), region) << "day " << day;
@@ -152,9 +152,9 @@ TEST_F(GameFixture, RecruitsInTargetedRidingsAreAnnounced) {
 		soonLines += countLinesStartingWith(player, "New footsoldier in soon-to-be");
 		targetedLines += countLinesStartingWith(player, "New footsoldier in targeted constituency: ");
 		// A separator closes the lines (none opens them on an empty summary).
-		if (countLinesStartingWith(player, "New footsoldier") > 0) EXPECT_TRUE(player.turnSummary.back().empty());
+		if (countLinesStartingWith(player, "New footsoldier") > 0) { EXPECT_TRUE(player.turnSummary.back().empty()); }
 		for (const std::string& text : player.turnSummary)
-			if (text.rfind("New footsoldier in soon-to-be", 0) == 0) EXPECT_EQ(text, soonLine);
+			if (text.rfind("New footsoldier in soon-to-be", 0) == 0) { EXPECT_EQ(text, soonLine); }
 	}
 	const int inSoon = player.getRegionInfo(2)->getFootSoldiersBox(2)->getNumFootSoldiers();
 	EXPECT_EQ(soonLines, inSoon);

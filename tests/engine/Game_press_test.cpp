@@ -94,7 +94,7 @@ TEST_F(GameFixture, ASureSpinMovesTheStoryByItsRules) {
 		for (int party = 0; party < game->getNumPlayers(); ++party)
 			EXPECT_TRUE(hasLine(*game->getPlayer(party), "Arlo successfully spun story \"Headline\"")) << c.what;
 		EXPECT_EQ(game->getPlayer(0)->getSpinCPArray().getValue(0), 0) << c.what;
-		if (c.kind == NewsStory::Ordinary) EXPECT_EQ(box.isSpinnable(0), 0) << c.what;
+		if (c.kind == NewsStory::Ordinary) { EXPECT_EQ(box.isSpinnable(0), 0) << c.what; }
 	}
 }
 

@@ -74,7 +74,7 @@ TEST_F(GameFixture, LeakedScandalsAreReleasedTogetherAndMayStick) {
 			EXPECT_EQ(count(told, "Scandal on Corvo!"), 1);
 			const bool sticks = target.getTopicBonus(1) == c.bonus - 1;
 			EXPECT_EQ(count(told, "Scandal on Brant sticks! (-1 to " + game->getIssueName(1) + ".)"), sticks ? 1 : 0);
-			if (!sticks) EXPECT_EQ(target.getTopicBonus(1), c.bonus);
+			if (!sticks) { EXPECT_EQ(target.getTopicBonus(1), c.bonus); }
 			stuck += sticks;
 		}
 		if (c.mayStick) {

@@ -311,7 +311,7 @@ TEST_F(GameFixture, AShakeUpKeepsItsSumAndNoCellBelowZero) {
 			game->shakeUpPercentageArray(kept, 0, 32, 40, true, 3);
 			EXPECT_EQ(inPlaySum(kept), inPlaySum(start));
 			EXPECT_EQ(kept[kFixed], 77);
-			if (literal) EXPECT_EQ(kept, record) << "the faster form differs";
+			if (literal) { EXPECT_EQ(kept, record) << "the faster form differs"; }
 			record = kept;
 		}
 	}

@@ -518,7 +518,7 @@ TEST(SaveGameFile, ALineLongerThanAnyTheGameWritesIsRefused) {
 		EXPECT_FALSE(loaded.game);
 		EXPECT_EQ(loaded.message, kSaveReadFailed);
 		EXPECT_NE(loaded.detail.find("longer than the 65536 bytes"), std::string::npos) << loaded.detail;
-		if (*before) EXPECT_NE(loaded.detail.find("line 3:"), std::string::npos) << loaded.detail;
+		if (*before) { EXPECT_NE(loaded.detail.find("line 3:"), std::string::npos) << loaded.detail; }
 	}
 }
 

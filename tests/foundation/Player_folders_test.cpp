@@ -1,5 +1,5 @@
 #include "foundation/Line_list.h"
-#include "foundation/New_game.h"
+#include "engine/New_game.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Player_folders.h"
 #include "platform/core/Text_file.h"

@@ -446,7 +446,7 @@ TEST_F(RidingsWindow, TheTwoPartyViewJudgesGainsByTheTwoPartyLeader) {
 						differing += leader != poll.getRidingLeader(region, seat);
 					}
 					const int marked = window.markedLine(r);
-					if (gain && marked >= 0) EXPECT_EQ(marked + window.partyOffsets[size_t(r)], leader) << seat;
+					if (gain && marked >= 0) { EXPECT_EQ(marked + window.partyOffsets[size_t(r)], leader) << seat; }
 				}
 				window.nextRidingsButtonClick();
 			}

@@ -254,9 +254,10 @@ TEST_F(ShellTest, TheLargestVoteTotalFitsItsColumn) {
 			               count.top + textHeight(count.font, largest)};
 			EXPECT_FALSE(text.meets(boxOf(night.upImage))) << scenario << largest << " column " << column;
 			EXPECT_FALSE(text.meets(boxOf(night.downImage))) << scenario << largest << " column " << column;
-			if (column < 3)
+			if (column < 3) {
 				EXPECT_FALSE(text.meets(boxOf(*night.columns[size_t(column) + 1].candidateImage)))
 				    << scenario << largest << " column " << column;
+			}
 			EXPECT_LT(text.right, panel.left + panel.width - 1) << scenario << largest << " column " << column;
 		}
 	}
