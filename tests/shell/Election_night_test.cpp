@@ -1,9 +1,11 @@
-// The election night's clock, calling order, region winners, shares and map fills, and the winner
-// window's rating ladder and sentences.
+// The election night's clock, calling order, region winners, the winner named at the majority, shares
+// and map fills, and the winner window's rating ladder and sentences.
 
 #include "platform/Application.h"
+#include "campaign/Player.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
+#include "foundation/Electorate.h"
 #include "engine/New_game.h"
 #include "shell/Election_form.h"
 #include "shell/New_game_defaults.h"
@@ -215,6 +217,114 @@ TEST_F(ShellTest, TheNightsDetailsOpenTheRegionsSeats) {
 		return testhook::ModalAnswer{kResultCancel, ""};
 	});
 	night.showModal();
+}
+
+// The night names a winner in the call that brings a party's tally to the seats a majority needs,
+// half the seats rounded down and one more, and not a seat sooner. Every riding goes wholly to one
+// party: party A wins the case's number of ridings, the other ridings alternate between two parties,
+// which stay far from a majority.
+TEST_F(ShellTest, AWinnerIsNamedAtExactlyTheMajority) {
+	for (const int fromMajority : {-1, 0, 1}) {
+		SCOPED_TRACE(fromMajority);
+		std::unique_ptr<Game> game = NewGameInitializer::buildGame(defaultNewGameChoices("calvennia/"));
+		ASSERT_NE(game, nullptr);
+		game->startCampaign();
+		Country& country = game->getCountry();
+		int total = 0;
+		for (int region = 0; region < country.getNumRegions(); ++region)
+			total += country.getNumRidingsInRegion(region);
+		const int majority = total / 2 + 1;
+		const int target = majority + fromMajority;
+
+		// Parties that stand in every riding, in player order: the first is A, the next two share the rest.
+		std::vector<int> everywhere;
+		for (int party = 0; party < game->getNumPlayers(); ++party) {
+			bool runs = true;
+			for (int region = 0; region < country.getNumRegions(); ++region)
+				for (int riding = 0; riding < country.getNumRidingsInRegion(region); ++riding)
+					runs = runs && country.getElectorate(region).isPartyRunningInRiding(
+					                   game->getPlayer(party)->getPresident().getPartyName(), riding);
+			if (runs) everywhere.push_back(party);
+		}
+		ASSERT_GE(everywhere.size(), 3u);
+		const int a = everywhere[0];
+
+		std::vector<int> closing;
+		for (int region = 0; region < country.getNumRegions(); ++region)
+			closing.push_back(country.getRegion(region).getPollsClose());
+		const std::vector<int> order = pollClosingOrder(closing);
+		// A gets part of the largest region other than the last called, and whole regions, from the
+		// last called back, while they fit: its total is reached in the last call, a region it wins
+		// outright, so the winner label stays empty.
+		size_t part = 0;
+		for (size_t i = 1; i + 1 < order.size(); ++i)
+			if (country.getNumRidingsInRegion(order[i]) > country.getNumRidingsInRegion(order[part]))
+				part = i;
+		std::vector<int> aRidings(order.size(), 0);
+		int sum = 0;
+		for (size_t i = order.size(); i-- > 0;) {
+			const int size = country.getNumRidingsInRegion(order[i]);
+			if (i != part && sum + size <= target) {
+				aRidings[size_t(order[i])] = size;
+				sum += size;
+			}
+		}
+		ASSERT_GT(aRidings[size_t(order.back())], 0);
+		aRidings[size_t(order[part])] = target - sum;
+		ASSERT_GT(aRidings[size_t(order[part])], 0);
+		ASSERT_LT(aRidings[size_t(order[part])], country.getNumRidingsInRegion(order[part]));
+
+		int other = 0;
+		for (int region = 0; region < country.getNumRegions(); ++region)
+			for (int riding = 0; riding < country.getNumRidingsInRegion(region); ++riding) {
+				const int party = riding < aRidings[size_t(region)] ? a : everywhere[size_t(1 + other++ % 2)];
+				RidingRecord record{};
+				record[riding_record::decided(party)] = 1000;
+				country.getElectorate(region).setRidingRecord(riding, record);
+			}
+
+		// A's total after each call, and the call that reaches the majority (none when it is not reached).
+		std::vector<int> tally;
+		int deciding = -1;
+		for (size_t i = 0; i < order.size(); ++i) {
+			tally.push_back((i > 0 ? tally.back() : 0) + aRidings[size_t(order[i])]);
+			if (deciding < 0 && tally.back() >= majority) deciding = int(i);
+		}
+		EXPECT_EQ(deciding < 0, fromMajority < 0);
+
+		const std::string lastName = game->getPlayer(a)->getPresident().getLastName();
+		const std::string partyName = game->getPlayer(a)->getPresident().getPartyName();
+		TelectionForm night(*game, {Bitmap::fromFile("scenarios/calvennia/map.bmp"), "calvennia/",
+		                            "graphics/scenario-specific/calvennia-2034/"});
+		testhook::answerNext([&](const testhook::ModalRequest&) {
+			EXPECT_EQ(night.votesNeededLabel.caption(), std::to_string(majority));
+			for (int tick = 0; tick < 24 * 60 * 3 && !night.isFinished(); ++tick) {
+				const int before = night.regionsCalled();
+				night.electionTimerTimer();
+				night.currentTimeTimerTimer();
+				if (night.regionsCalled() > before) {
+					const int call = before;
+					const std::string region = country.getRegionName(order[size_t(call)]);
+					EXPECT_EQ(night.seatTally()[size_t(a)], tally[size_t(call)]) << region;
+					if (call == deciding) {
+						EXPECT_EQ(night.commentary(), "The " + partyName + " party wins " + region + "! " +
+						                                  lastName + " HAS WON THE ELECTION!!!");
+					} else {
+						EXPECT_EQ(night.commentary().find("HAS WON"), std::string::npos) << region;
+					}
+					EXPECT_EQ(night.decidedParty(), deciding >= 0 && call >= deciding ? a : -1) << region;
+					EXPECT_EQ(night.winnerLabel.caption(),
+					          deciding >= 0 && call > deciding ? lastName + " HAS WON THE ELECTION!!!" : "")
+					    << region;
+				}
+				if (night.isPaused() && !night.isFinished()) night.spacebarLabelMouseUp();
+			}
+			EXPECT_TRUE(night.isFinished());
+			EXPECT_EQ(night.seatTally()[size_t(a)], target);
+			return testhook::ModalAnswer{kResultCancel, ""};
+		});
+		night.showModal();
+	}
 }
 
 // Each column's vote total, at the most votes a party can have in a shipped scenario (every voter
