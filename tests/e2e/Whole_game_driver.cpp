@@ -9,15 +9,18 @@
 // targeting, activity, visits and travel controls (one riding visit planned), saves the game from
 // the options window in the middle of its turn and hands over with the done button; the second
 // party finds the screen covered, then its own summary and figures; a day later the saved game is
-// loaded through the load window and must stand as it was saved. The game is played to the
-// election, the night is counted and the winner and high scores follow. The second game is a day of
-// the two-party scenario, whose two-party view is switched on in the main window and in the seats
-// window, and whose graphs window plots the two-party figures the main window shows.
+// loaded through the load window and must stand as it was saved. On the second day the first party
+// spins a story of the newspaper, and the next day's summary tells how the spin went. The game is
+// played to the election, the night is counted and the winner and high scores follow. The second
+// game is a day of the two-party scenario, whose two-party view is switched on in the main window
+// and in the seats window, and whose graphs window plots the two-party figures the main window
+// shows.
 //
 // Every message window must show a text the players expect, exactly. Each stage of the games must
 // come within a bounded time, and when one does not, the program ends with status 1 and names the
 // stage it waited for; so does a check that fails, and a program that ends before the last stage.
 
+#include "campaign/News_box.h"
 #include "campaign/Player.h"
 #include "dialogs/Advertising_form.h"
 #include "dialogs/Crusader_form.h"
@@ -105,6 +108,12 @@ std::string withoutSpaces(std::string text) {
 
 std::string leaderName(const Player& party) {
 	return party.getPresident().getFirstName() + " " + party.getPresident().getLastName();
+}
+
+// The chance of success one CP buys on a story: the points count from how established the party is
+// (1 to 5) less 5, so only a party of 5 gets anything from one point, and that is an even chance.
+int chanceOfOneSpinCP(int howEstablished) {
+	return howEstablished >= 5 ? 50 : 0;
 }
 
 std::string goalLine(const Player& party) {
@@ -364,6 +373,7 @@ private:
 		if (auto* summary = dynamic_cast<TturnSummaryForm*>(&window)) {
 			findMain(window);
 			checkSecondPartysSummary(*summary);
+			checkSpinOutcome(*summary);
 			act([summary] { click(*summary, summary->doneImage); });
 			return;
 		}
@@ -638,7 +648,10 @@ private:
 	}
 
 	void answerElectionNight(TelectionForm& night) {
-		if (stage == Stage::Campaign) reach(Stage::ElectionNight);
+		if (stage == Stage::Campaign) {
+			expect(spinOutcomeSeen, "a story spun, and how the spin went in the next day's summary");
+			reach(Stage::ElectionNight);
+		}
 		if (stage == Stage::ElectionNight) reach(Stage::CountFinished);
 		gui::Placeholder* next = electionNightControl(night);
 		if (next == &night.continueImage && stage == Stage::CountFinished) reach(Stage::WinnerWindow);
@@ -790,6 +803,84 @@ private:
 		fail("a riding of the leader's region to visit");
 	}
 
+	// The newspaper opened from the main window and one CP put on the first story it lets the party
+	// spin: the CP is charged at once and the paper shows it with the chance it buys; the main window
+	// counts it, and the paper opened again still holds it, as the party's spin order for the day.
+	void planSpin() {
+		plan.push_back(openAndClose("spinButton", is<TspinMeistersForm>, [this](gui::Form& window) {
+			auto& paper = static_cast<TspinMeistersForm&>(window);
+			spinOneStory(paper);
+			click(paper, paper.doneImage);
+		}));
+		plan.back().after = [this](TmainForm& form) {
+			const HQ& hq = game().getCurrentPlayer()->getHQ();
+			const std::string expected =
+			    std::to_string(cpBeforeSpin + 1) + "/" + std::to_string(hq.cpCapacity) + " used";
+			const std::string shown = form.at("cpLabel").caption();
+			expect(shown == expected,
+			       "the spin's CP on the main window, " + expected + " (it reads " + shown + ")");
+		};
+		plan.push_back(openAndClose("spinButton", is<TspinMeistersForm>, [this](gui::Form& window) {
+			auto& paper = static_cast<TspinMeistersForm&>(window);
+			const std::string shown = paper.row("CPLabel", spunRow).caption();
+			expect(shown == spinLabel && game().getCurrentPlayer()->getHQ().cpUsed == cpBeforeSpin + 1,
+			       "the spin still in the paper opened again, " + spinLabel + " (it reads " + shown + ")");
+			click(paper, paper.doneImage);
+		}));
+	}
+
+	void spinOneStory(TspinMeistersForm& paper) {
+		Game& running = game();
+		Player& player = *running.getCurrentPlayer();
+		const NewsBox& news = running.getNewsBox();
+		for (int row = 0; row < TspinMeistersForm::kRows; ++row) {
+			if (!news.isSpinnable(row)) continue;
+			gui::Placeholder& more = paper.row("increaseCPButton", row);
+			const std::string before = paper.row("CPLabel", row).caption();
+			expect(more.isShown() && before == "0 CP",
+			       "the arrows of a story the party may spin, and no CP on it (it reads \"" + before + "\")");
+			cpBeforeSpin = player.getHQ().cpUsed;
+			click(paper, more);
+			const std::string after = paper.row("CPLabel", row).caption();
+			const std::string expected =
+			    "1 CP, " + std::to_string(chanceOfOneSpinCP(player.howEstablished)) + "% spin";
+			expect(player.getHQ().cpUsed == cpBeforeSpin + 1,
+			       "one CP charged for the spin (CP used went from " + std::to_string(cpBeforeSpin) + " to " +
+			           std::to_string(player.getHQ().cpUsed) + ")");
+			expect(after == expected,
+			       "the paper showing the spin as \"" + expected + "\" (it reads \"" + after + "\")");
+			spinner = running.getCurrentPlayerIndex();
+			spinDay = running.getToday();
+			spunRow = row;
+			spunHeadline = news.getHeadline(row);
+			spinLabel = after;
+			say("spun the story \"" + spunHeadline + "\": " + after);
+			return;
+		}
+		fail("a story the party may spin in the paper (the first day's poll headline)");
+	}
+
+	// The day after the spin the party's summary tells how it went: its leader named as having spun
+	// the story, or its attempts for the story unsuccessful.
+	void checkSpinOutcome(TturnSummaryForm& summary) {
+		if (spinner < 0 || spinOutcomeSeen) return;
+		Game& running = game();
+		if (running.getCurrentPlayerIndex() != spinner || running.getToday() <= spinDay) return;
+		spinOutcomeSeen = true;
+		std::string shown;
+		for (const std::string& line : summary.turnSummaryListBox.items())
+			shown += line;
+		const std::string story = "\"" + spunHeadline + "\"";
+		const std::string success =
+		    running.getPlayer(spinner)->getPresident().getLastName() + " successfully spun story " + story;
+		const std::string failure = "Our spin attempts for story " + story + " were unsuccessful.";
+		const bool succeeded = withoutSpaces(shown).find(withoutSpaces(success)) != std::string::npos;
+		const bool failed = withoutSpaces(shown).find(withoutSpaces(failure)) != std::string::npos;
+		expect(succeeded != failed, "the spin's outcome in the next day's summary, \"" + success +
+		                                "\" or \"" + failure + "\" (it reads \"" + shown + "\")");
+		say(succeeded ? "the summary tells the spin succeeded" : "the summary tells the spin failed");
+	}
+
 	// The game saved from the options window in the middle of the first party's turn; the saved
 	// figures are kept for the load.
 	void planSave() {
@@ -891,8 +982,8 @@ private:
 	}
 
 	// The graph ends with the campaign's first poll, which on the first day is every party's own
-	// poll: its last point for each party is the two-party figure the main window's panel shows for
-	// the region chosen before the seats window opened.
+	// poll: its last point for each party, and for the undecided, is the two-party figure the main
+	// window's panel shows for the region chosen before the seats window opened.
 	void checkTwoPartyGraph(TgraphsForm& graphs) {
 		Game& running = game();
 		const int polls = static_cast<int>(running.getPollHistory().size());
@@ -912,7 +1003,11 @@ private:
 			++compared;
 		}
 		expect(compared >= 2, "two parties' two-party figures on the main window");
-		say("the graph plots the two-party figures the main window shows");
+		const std::string undecided = main->at("numRegionalPercentageUndecidedLabel").caption();
+		const std::string plottedUndecided = std::to_string(graphs.plottedShare(polls - 1, -1)) + "%";
+		expect(undecided == plottedUndecided, "the graph's undecided, " + plottedUndecided +
+		                                          ", on the main window (it shows " + undecided + ")");
+		say("the graph plots the two-party figures and the undecided the main window shows");
 	}
 
 	void playTheMainWindow() {
@@ -962,6 +1057,15 @@ private:
 			reach(Stage::Campaign);
 			[[fallthrough]];
 		case Stage::Campaign:
+			// The first party spins on the second day, whose paper carries the first day's news.
+			if (!spinPlanned && running.getCurrentPlayerIndex() == humans[0] &&
+			    running.getToday() != running.getStartDate()) {
+				spinPlanned = true;
+				planSpin();
+			}
+			if (spinner == running.getCurrentPlayerIndex() && running.getToday() > spinDay &&
+			    !spinOutcomeSeen)
+				fail("the spin's outcome in the summary of the day after the spin");
 			plan.push_back(doneStep("the done button"));
 			return;
 		case Stage::TwoPartyDay:
@@ -1000,6 +1104,10 @@ private:
 	int handOvers = 0, handOversBefore = 0;
 	bool firstTurnPlanned = false, secondSummarySeen = false, loadPlanned = false, twoPartyPlanned = false;
 	int advertisingStep = 0;
+	bool spinPlanned = false, spinOutcomeSeen = false;
+	int spinner = -1, spunRow = -1, cpBeforeSpin = 0;
+	double spinDay = 0;
+	std::string spunHeadline, spinLabel;
 };
 
 const bool started = [] {

@@ -22,6 +22,16 @@ cp "$player_program" "$folder/zelk"
 
 source "$(dirname "$0")/brief_scenario.sh"
 add_brief_scenario "$folder" "$scenario" "$pictures" "$work"
+# The weekly poll on the campaign's first weekday, so that the first day's news holds the poll's
+# headline: a story about a party and a topic, which the players may spin on the second day. Weekdays
+# count from 1 for Sunday.
+brief="$folder/scenarios/brief/scenario.kvx"
+start=$(awk '/campaign start/ { n = 1; next } n >= 1 && n <= 3 { sub(/\r$/, ""); d[n++] = $0 }
+             END { printf "%s-%s-%s", d[1], d[2], d[3] }' "$brief")
+weekday=$(($(date -u -d "$start" +%w) + 1))
+awk -v weekday="$weekday" 'poll == 1 { print weekday; poll = 0; next }
+     /^@day_of_week_poll_results/ { poll = 1 }
+     { print }' "$brief" >"$work/brief.kvx" && mv "$work/brief.kvx" "$brief"
 
 export QT_QPA_PLATFORM=offscreen
 # Whatever the game writes for its player (options, saved games, high scores) stays in this run.

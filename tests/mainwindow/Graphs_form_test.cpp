@@ -5,6 +5,7 @@
 #include "mainwindow/Graphs_form.h"
 
 #include "foundation/Country.h"
+#include "foundation/Electorate.h"
 #include "foundation/Poll_data.h"
 #include "platform/Screen.h"
 #include "tests/mainwindow/Map_windows_fixture.h"
@@ -89,21 +90,36 @@ TEST_F(GraphsWindow, ARegionsSharesArePlottedPollByPoll) {
 }
 
 // With the main map's two-party view on, Orvandel's graph plots the two-party shares, for the whole
-// country from its national row.
+// country from its national row, and the undecided in whole percent cut from the poll's tenths: 12.7%
+// undecided, which the two-party row keeps rounded to 13, is plotted at 12%.
 TEST_F(GraphsWindow, TheTwoPartyViewPlotsTwoPartyShares) {
 	Game& game = startScenario("orvandel/");
 	ASSERT_TRUE(game.isPreferentialVoting());
 	const int nation = game.getNumRegions();
 	ASSERT_EQ(form->selectedRegion, nation);
+	PollData& latest = *game.getPollHistory().back();
+	RidingRecord row = latest.getRegionRow(nation);
+	row[riding_record::kUndecided] = 127;
+	latest.setRegionRow(nation, row);
+	RidingRecord twoPartyRow = latest.getTwoPartyRow(nation);
+	twoPartyRow[riding_record::kUndecided] = 13;
+	latest.setTwoPartyRow(nation, twoPartyRow);
 	clickMain("twoPartyPreferenceButton");
 	ASSERT_EQ(form->graphics().getPollViewKind(), 2);
 	openThrough<TgraphsForm>("graphsButton", [&](TgraphsForm& window) {
 		EXPECT_EQ(window.pollViewKind, 2);
 		const PollData& poll = *game.getPollHistory().back();
-		const int last = int(game.getPollHistory().size()) - 1;
+		const int polls = int(game.getPollHistory().size());
+		const int last = polls - 1;
 		for (int party = 0; party < game.getNumPlayers(); ++party)
 			EXPECT_EQ(window.plottedShare(last, party), poll.getTwoPartyPercentage(party, nation)) << party;
-		EXPECT_EQ(window.plottedShare(last, -1), poll.getTwoPartyUndecided(nation));
+		EXPECT_EQ(window.plottedShare(last, -1), 12);
+		// The undecided's white line, drawn last, ends one pixel up and left of 12% of the plot's height
+		// above the bottom axis.
+		const gui::Bitmap& graph = window.graph();
+		const int x = graphPollX(last, polls, graph.width() - 100);
+		const int y = int(graph.height() - 50 - (graph.height() - 100) * 12 / 100.0);
+		EXPECT_EQ(graph.pixel(x - 1, y - 1), gui::kWhite);
 		saveWindowPicture(window.backBuffer(), "graphs_two_party.png");
 		click(window, window.doneImage);
 	});
