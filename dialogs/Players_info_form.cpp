@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_join.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 
@@ -371,7 +372,7 @@ void TplayersInfoForm::fillRelations() {
 		}
 		cells[0]->font.colour = other.mainColour;
 		cells[1]->setCaption(std::to_string(shown.getRelations(party)));
-		cells[2]->setCaption("(" + shown.getRelationsText(party) + ")");
+		cells[2]->setCaption(joinText({"(", shown.getRelationsText(party), ")"}));
 		cells[3]->setCaption(shown.getCoalitionMarker(party));
 	}
 }

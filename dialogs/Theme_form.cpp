@@ -5,6 +5,7 @@
 #include "dialogs/Select_focus_form.h"
 #include "engine/Game.h"
 #include "mainwindow/Main_form.h"
+#include "platform/core/Text_join.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 
@@ -150,7 +151,7 @@ void TthemeForm::refresh() {
 		focus.setCaption(text);
 		focus.font.colour = colourOfRgb(game->getIssueColour(topic));
 		bonus.font.colour = focus.font.colour;
-		bonus.setCaption("+" + std::to_string(theme.getThemeBonus(slot, true)));
+		bonus.setCaption(joinText({"+", std::to_string(theme.getThemeBonus(slot, true))}));
 	}
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_join.h"
 #include "platform/core/Text_file.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ bool readersMisreadLine(const std::string& value) {
 // back changed: a first value that begins with those bytes is written after a blank, which the
 // readers trim away.
 LineList keepingMarkOffTheStart(LineList lines) {
-	if (!lines.empty() && beginsWithByteOrderMark(lines.front())) lines.front().insert(0, " ");
+	if (!lines.empty() && beginsWithByteOrderMark(lines.front())) lines.front() = joinText({" ", lines.front()});
 	return lines;
 }
 
@@ -172,12 +173,12 @@ std::string findUnwritableValue(const Candidate& c) {
 }
 
 void normaliseCandidate(Candidate& c) {
-	auto trimmedOr = [](std::string& value, const char* fallback) {
+	auto trimmedOr = [](std::string& value, std::string fallback) {
 		std::string line = value;
 		if (cleanUpLine(line))
 			value = line;
 		else if (isBlank(value))
-			value = fallback;
+			value = std::move(fallback);
 	};
 	trimmedOr(c.title, "none");
 	trimmedOr(c.firstName, "_");

@@ -8,7 +8,7 @@
 #include "foundation/Literal_forms.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
-#include "platform/core/Compiler_warnings.h"
+#include "platform/core/Text_join.h"
 
 namespace {
 constexpr int kPacHighSuccessChance = 20;
@@ -18,9 +18,7 @@ constexpr int kPacHighSuccessChance = 20;
 std::string pacEffectText(int effect, bool dynamism) {
 	if (dynamism) return formatSignedChange(effect, false, "");
 	const std::string half = std::to_string(effect * 0.5);
-	ZELK_STRING_PREFIX_WARNING_OFF
-	return effect > 0 ? "+" + half.substr(0, 3) : half.substr(0, 4);
-	ZELK_WARNING_BACK_ON
+	return effect > 0 ? joinText({"+", std::string_view(half).substr(0, 3)}) : half.substr(0, 4);
 }
 } // namespace
 

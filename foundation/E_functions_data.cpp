@@ -2,8 +2,8 @@
 
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
-#include "platform/core/Compiler_warnings.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_join.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,9 +97,8 @@ std::string formatNumber(double value, int decimals) {
 		grouped += whole[i];
 	}
 	bool negative = value < 0 && scaled != 0;
-	ZELK_STRING_PREFIX_WARNING_OFF
-	return (negative ? "-" : "") + grouped + (places > 0 ? "." + digits.substr(digits.size() - places) : "");
-	ZELK_WARNING_BACK_ON
+	const std::string_view fraction = std::string_view(digits).substr(digits.size() - places);
+	return joinText({negative ? "-" : "", grouped, places > 0 ? "." : "", fraction});
 }
 
 uint32_t scaleColour(uint32_t colour, bool lighten, double amount) {

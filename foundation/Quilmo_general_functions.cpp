@@ -2,9 +2,9 @@
 
 #include "foundation/Random.h"
 #include "foundation/Rask_array.h"
-#include "platform/core/Compiler_warnings.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_join.h"
 
 #include <algorithm>
 #include <cctype>
@@ -136,9 +136,7 @@ std::string formatThousands(int64_t value) {
 	if (value == 0) return "0";
 	// Unsigned, so that the lowest value has a magnitude too.
 	const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-	ZELK_STRING_PREFIX_WARNING_OFF
-	return (value < 0 ? "-" : "") + groupDigits(std::to_string(magnitude));
-	ZELK_WARNING_BACK_ON
+	return joinText({value < 0 ? "-" : "", groupDigits(std::to_string(magnitude))});
 }
 
 std::string intToThousandsText(int value) {
@@ -155,9 +153,7 @@ std::string formatSignedChange(int value, bool withUnit, const std::string& unit
 
 std::string formatSignedRealChange(double value) {
 	if (value == 0) return "+-";
-	ZELK_STRING_PREFIX_WARNING_OFF
-	return (value > 0 ? "+" : "-") + floatToStr(std::fabs(value));
-	ZELK_WARNING_BACK_ON
+	return joinText({value > 0 ? "+" : "-", floatToStr(std::fabs(value))});
 }
 
 std::string repeatText(int count, const std::string& text) {

@@ -24,7 +24,6 @@ namespace {
 using gui::Kind;
 constexpr int kClick = gui::kClickableCursor;
 constexpr gui::Colour kLightCyan = 0xFFFF80;
-constexpr gui::Colour kLightBlue = 0xFF962D;
 const gui::Font kText = {"Arial", 8, kLightCyan};
 const gui::Font kValue = {"Arial", 8, gui::kWhite};
 const gui::Font kHeading = {"Arial", 10, kLightCyan, true};

@@ -192,16 +192,13 @@ bool insertResult(HighScoreTable& table, const HighScoreResult& result) {
 		if (table[place].used && scoreValue(table[place].score) >= result.points) continue;
 		for (size_t row = table.size() - 1; row > place; --row)
 			table[row] = std::move(table[row - 1]);
-		HighScoreRow& row = table[place];
-		row.used = 1;
-		row.name = result.leaderName + scoreEpithet(result.points);
-		row.portrait = result.portrait;
-		row.score = std::to_string(result.points);
-		row.seats = std::to_string(result.seats);
-		row.share = std::to_string(result.share);
-		row.totalSeats = std::to_string(result.totalSeats);
-		row.reservedValue = "0";
-		row.reservedFlag = 0;
+		table[place] = HighScoreRow{.used = 1,
+		                            .name = result.leaderName + scoreEpithet(result.points),
+		                            .portrait = result.portrait,
+		                            .score = std::to_string(result.points),
+		                            .seats = std::to_string(result.seats),
+		                            .share = std::to_string(result.share),
+		                            .totalSeats = std::to_string(result.totalSeats)};
 		return true;
 	}
 	return false;

@@ -185,7 +185,7 @@ void ThighscoresForm::showTable(const ShownHighScores& shown) {
 		if (row >= rowsRead) {
 			// Past a fault in the file: nothing to show, as for a row scoring 0.
 			rows[row] = HighScoreRow{};
-			rows[row].score = "0";
+			rows[row].score = '0';
 		} else if (!rows[row].used) {
 			rows[row] = HighScoreRow{};
 			rows[row].name = "empty";

@@ -116,7 +116,12 @@ void writeWave(const std::string& path, const Samples& samples) {
 		word(v & 0xFFFF);
 		word(v >> 16);
 	};
-	auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+	// Byte by byte, as a word goes: GCC 12 at -O2 takes four bytes inserted at the vector's end for a
+	// write past it (-Wstringop-overflow).
+	auto tag = [&out](const char* t) {
+		for (int i = 0; i < 4; ++i)
+			out.push_back(t[i]);
+	};
 	const unsigned dataBytes = samples.size() * 2;
 	tag("RIFF");
 	dword(36 + dataBytes);

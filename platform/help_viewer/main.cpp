@@ -4,6 +4,7 @@
 // and the editor start it for the window in front, and end it before they start the next one.
 
 #include "platform/core/File_error.h"
+#include "platform/core/Text_join.h"
 #include "platform/help_viewer/Help_window.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
 	try {
 		HelpWindow window(argv[1]);
 		if (argc > 2 && numberEnd && *numberEnd != '\0')
-			window.browser().showTopic(argv[2][0] == '/' ? std::string(argv[2]) : "/" + std::string(argv[2]));
+			window.browser().showTopic(joinText({argv[2][0] == '/' ? "" : "/", argv[2]}));
 		else
 			window.showContext(context);
 		window.show();

@@ -78,7 +78,7 @@ TEST(Activity, LoadRejectsShortOrNonNumericLines) {
 	LineList shortList(lines.begin(), lines.end() - 1);
 	Activity a;
 	EXPECT_THROW(a.load(shortList, 0), FileError);
-	lines[5] = "x";
+	lines[5] = 'x';
 	EXPECT_THROW(a.load(lines, 0), FileError);
 }
 
@@ -111,8 +111,8 @@ TEST(Activity, LoadRefusesFiguresTheGameCannotWorkWith) {
 	LineList edges = lines;
 	edges[1] = "1000000";
 	edges[12] = "2000000000"; // money cost: scaled money, not a summed figure
-	edges[17] = "0";
-	edges[19] = "0";
+	edges[17] = '0';
+	edges[19] = '0';
 	Activity a;
 	EXPECT_EQ(a.load(edges, 0), Activity::kSavedLines);
 	EXPECT_EQ(a.basePower, 1000000);

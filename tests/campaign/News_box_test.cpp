@@ -1,6 +1,7 @@
 #include "campaign/News_box.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_join.h"
 #include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ TEST(NewsBox, RankingSortsCutsAndIsDeterministic) {
 		NewsBox ranked;
 		int n = 0;
 		for (auto [subject, profile] : c.subjectAndProfile)
-			ranked.addStory(subject, 4, profile, 1, "s" + std::to_string(n++), NewsStory::Ordinary);
+			ranked.addStory(subject, 4, profile, 1, joinText({"s", std::to_string(n++)}), NewsStory::Ordinary);
 		ranked.rankStories(established);
 		EXPECT_EQ(headlinesOf(ranked), c.expected) << c.name;
 	}

@@ -81,7 +81,7 @@ TEST(SpiesBox, FourthAttemptSucceedsWithEightPercent) {
 	box.addSpy(0);
 	LineList lines;
 	box.save(lines);
-	lines[5] = "6";
+	lines[5] = '6';
 	box.load(lines, 0);
 	int successes = 0;
 	const int trials = 4000;

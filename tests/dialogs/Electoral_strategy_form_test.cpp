@@ -7,6 +7,7 @@
 #include "dialogs/Advertising_form.h"
 #include "dialogs/Electoral_strategy_form.h"
 #include "foundation/Country.h"
+#include "platform/core/Text_join.h"
 #include "tests/dialogs/Campaign_fixture.h"
 
 using namespace gui;
@@ -99,8 +100,8 @@ TEST_F(AdRegions, AGroupRunsTheAdWhereItHasTurnsLeft) {
 	ASSERT_GT(int(lines.size()), bramwick);
 	const std::string weight = std::to_string(game->getCountry().getRegionWeights().getValue(tollmarsh));
 	// The name and its group pass the column's 31 characters: cut to 29 and "..".
-	const std::string start = " " + std::string(3 - std::min<size_t>(3, weight.size()), ' ') + weight + " " +
-	                          "Tollmarsh (Western Broadcasti.. ";
+	const std::string start = joinText({" ", std::string(3 - std::min<size_t>(3, weight.size()), ' '), weight, " ",
+	                                    "Tollmarsh (Western Broadcasti.. "});
 	EXPECT_EQ(lines[size_t(tollmarsh)].rfind(start + " Power: ", 0), 0u) << lines[size_t(tollmarsh)];
 	EXPECT_NE(lines[size_t(tollmarsh)].find(", Running"), std::string::npos) << lines[size_t(tollmarsh)];
 	EXPECT_NE(lines[size_t(bramwick)].find(", " + std::to_string(most) + "/" + std::to_string(most) + " turns"),

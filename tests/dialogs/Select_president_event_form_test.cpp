@@ -91,7 +91,7 @@ TEST_F(ActivityWindow, EurosShowTheEuroIcons) {
 	std::string lines = text.str();
 	const size_t at = lines.find("C$", lines.find("@monetary_symbol"));
 	ASSERT_NE(at, std::string::npos);
-	lines.replace(at, 2, "\x80");
+	lines.replace(at, 2, 1, '\x80');
 	std::ofstream(scenario, std::ios::binary) << lines;
 	std::filesystem::current_path(copy.path());
 

@@ -223,10 +223,14 @@ TEST_F(SpinWindow, ThePaperIsTornBelowItsLastStory) {
 // The issue number counts whole days from the start, the first two days both being number 1.
 TEST_F(SpinWindow, TheIssueNumberCountsTheDays) {
 	const double start = game->getStartDate();
-	for (const auto& [day, number] : std::vector<std::pair<int, std::string>>{{0, "1"}, {1, "1"}, {2, "2"}, {9, "9"}}) {
-		game->setToday(start + day);
+	const struct {
+		int day;
+		std::string number;
+	} days[] = {{0, "1"}, {1, "1"}, {2, "2"}, {9, "9"}};
+	for (const auto& c : days) {
+		game->setToday(start + c.day);
 		openSpinWindow([&](TspinMeistersForm& window) {
-			EXPECT_EQ(window.volumeNumberLabel.caption(), "Volume 1, Number " + number);
+			EXPECT_EQ(window.volumeNumberLabel.caption(), "Volume 1, Number " + c.number);
 			EXPECT_EQ(window.volumeNumberLabel.left + window.volumeNumberLabel.width, 679);
 		});
 	}

@@ -70,8 +70,10 @@ TEST_F(ThemeWindow, ASlotIsChangedThroughTheFocusChooser) {
 	const int topic = freeTopic();
 	const int held = theme->getIssueForSlot(1);
 	answerWindow<TthemeForm>([&](TthemeForm& window) {
-		for (int slot = 0; slot < TthemeForm::kSlots; ++slot)
-			EXPECT_EQ(window.bonusLabels[size_t(slot)]->caption(), "+" + std::to_string(theme->getThemeBonus(slot, true)));
+		for (int slot = 0; slot < TthemeForm::kSlots; ++slot) {
+			const std::string bonus = std::to_string(theme->getThemeBonus(slot, true));
+			EXPECT_EQ(window.bonusLabels[size_t(slot)]->caption(), "+" + bonus);
+		}
 		answerChooser(topic, rival, gui::kResultOk);
 		click(window, *window.changeIssueImages[0]);
 		EXPECT_EQ(theme->getIssueForSlot(0), topic);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_join.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST(PrimarySecondaryConverter, AWholeRowConvertsAsEachPartyAlone) {
 	for (int parties : {1, 7, 16, 18}) {
 		LineList table = {"@parties"};
 		for (int p = 0; p < parties; ++p)
-			table.push_back("P" + std::to_string(p));
+			table.push_back(joinText({"P", std::to_string(p)}));
 		table.push_back("@end parties");
 		for (int p = 0; p < parties; ++p) {
 			table.push_back("P" + std::to_string(p));
