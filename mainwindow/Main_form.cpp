@@ -23,10 +23,9 @@ namespace {
 
 using gui::Kind;
 constexpr int kClick = gui::kClickableCursor;
-constexpr gui::Colour kLightCyan = 0xFFFF80;
-const gui::Font kText = {"Arial", 8, kLightCyan};
+const gui::Font kText = {"Arial", 8, gui::kLightCyan};
 const gui::Font kValue = {"Arial", 8, gui::kWhite};
-const gui::Font kHeading = {"Arial", 10, kLightCyan, true};
+const gui::Font kHeading = {"Arial", 10, gui::kLightCyan, true};
 const gui::ShapeSpec kFrame = {gui::ShapeKind::Rectangle, {gui::kNavy, gui::BrushStyle::Clear}, {gui::kBlue}};
 const gui::ShapeSpec kNavyBar = {gui::ShapeKind::Rectangle, {gui::kNavy}, {gui::kBlue}};
 const gui::ShapeSpec kSeatRow = {gui::ShapeKind::Rectangle, {0x660000}, {0x660000}};

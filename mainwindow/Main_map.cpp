@@ -19,7 +19,6 @@ namespace {
 constexpr gui::Colour kGrey = 0x808080;
 constexpr gui::Colour kSilver = 0xC0C0C0;
 constexpr gui::Colour kAzure = 0xFF8000;
-constexpr gui::Colour kLightCyan = 0xFFFF80;
 
 // The anchors of a region that are in use and lie on the map.
 std::vector<gui::Point> usedAnchors(const State& region) {
@@ -193,7 +192,7 @@ void TmainForm::drawMapOverlays(gui::Bitmap& map) const {
 		const auto [at, text] = label(selectedRegion);
 		const int left = at.x - (24 - canvas.textWidth(text)) / 2;
 		const int top = at.y - (24 - canvas.textHeight(text)) / 2;
-		canvas.pen = gui::Pen{kLightCyan};
+		canvas.pen = gui::Pen{gui::kLightCyan};
 		canvas.brush = gui::Brush{gui::kBlue};
 		canvas.ellipse(left, top, left + 24, top + 24);
 	}

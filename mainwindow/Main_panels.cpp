@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr gui::Colour kLightCyan = 0xFFFF80;
-constexpr gui::Colour kLightBlue = 0xFF962D;
 
 const Player* partyAt(const Game& game, int party) {
 	return party >= 0 && party < game.getNumPlayers() ? game.getPlayer(party) : nullptr;
@@ -215,7 +213,7 @@ void TmainForm::updateDateAndMeans() {
 	gui::Placeholder& cp = at("cpLabel");
 	const std::string used = std::to_string(hq.cpUsed) + "/" + std::to_string(hq.cpCapacity);
 	if (hq.cpUsed <= hq.cpCapacity) {
-		cp.font.colour = kLightCyan;
+		cp.font.colour = gui::kLightCyan;
 		cp.setCaption(used + " used");
 	} else {
 		cp.font.colour = gui::kRed;
@@ -224,7 +222,7 @@ void TmainForm::updateDateAndMeans() {
 	gui::Placeholder& morale = at("moraleLabel");
 	const int m = hq.getMorale();
 	morale.setCaption(m == 0 ? "" : "HQ Morale: " + formatSignedChange(m, false, "") + " to CP");
-	morale.font.colour = m < 1 ? gui::kRed : kLightBlue;
+	morale.font.colour = m < 1 ? gui::kRed : gui::kLightBlue;
 }
 
 std::vector<int> TmainForm::twoPartyRidingsLed() const {

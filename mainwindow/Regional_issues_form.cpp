@@ -19,8 +19,6 @@ using gui::Kind;
 constexpr int kClick = gui::kClickableCursor;
 constexpr gui::Colour kFormColour = 0x400000;
 constexpr gui::Colour kOddRowColour = 0x510000;
-constexpr gui::Colour kLightBlue = 0xFF962D;
-constexpr gui::Colour kLightCyan = 0xFFFF80;
 constexpr gui::Colour kAqua = 0xFFFF00;
 const gui::Font kText = {"Arial", -11, gui::kWhite};
 const gui::ShapeSpec kEvenRow = {gui::ShapeKind::Rectangle, {kFormColour}, {kFormColour}};
@@ -39,7 +37,7 @@ std::vector<gui::PlaceholderEntry> makeMomentumPlaceholders() {
 	// The generated names live as long as the table.
 	static std::deque<std::string> names;
 	auto name = [](const std::string& text) { return names.emplace_back(text).c_str(); };
-	const gui::Font heading = {"Arial", -11, kLightCyan};
+	const gui::Font heading = {"Arial", -11, gui::kLightCyan};
 	const gui::Font total = {"Arial", -11, kAqua};
 	std::vector<gui::PlaceholderEntry> table = {
 	    // name                 kind         left top  width height cursor hint
@@ -48,7 +46,7 @@ std::vector<gui::PlaceholderEntry> makeMomentumPlaceholders() {
 	    {"previousImage", Kind::Image, 231, 87, 40, 20, kClick},
 	    {"nextImage", Kind::Image, 663, 87, 40, 20, kClick},
 	    {"regionFlagShape", Kind::Shape, 232, 49, 40, 30, 1, "", "", {}, "", kFlagFrame},
-	    {"whoHasMomentumLabel", Kind::Label, 38, 56, 0, 0, 1, "", "", {"Arial", -11, kLightBlue}},
+	    {"whoHasMomentumLabel", Kind::Label, 38, 56, 0, 0, 1, "", "", {"Arial", -11, gui::kLightBlue}},
 	    {"veryHighProfileLabel", Kind::Label, 536, 45, 0, 0, 1, "", "Very High Profile", kText},
 	    {"highProfileLabel", Kind::Label, 536, 61, 0, 0, 1, "", "High Profile", kText},
 	    {"mediumProfileLabel", Kind::Label, 632, 45, 0, 0, 1, "", "Medium Profile", kText},
@@ -89,8 +87,8 @@ TregionalIssuesForm::TregionalIssuesForm(TmainForm& main)
 	color = kFormColour;
 	helpContext = 2000;
 	imagesOnly = true;
-	previousImage.picture = makeArrowPicture(40, 20, ArrowDirection::Left, kFormColour, 0x804000, kLightCyan);
-	nextImage.picture = makeArrowPicture(40, 20, ArrowDirection::Right, kFormColour, 0x804000, kLightCyan);
+	previousImage.picture = makeArrowPicture(40, 20, ArrowDirection::Left, kFormColour, 0x804000, gui::kLightCyan);
+	nextImage.picture = makeArrowPicture(40, 20, ArrowDirection::Right, kFormColour, 0x804000, gui::kLightCyan);
 	images = {&doneImage, &regionFlagImage, &previousImage, &nextImage};
 	for (gui::Placeholder* placeholder : placeholders.all()) {
 		if (placeholder->kind() == Kind::Shape) shapes.push_back(placeholder);

@@ -18,13 +18,12 @@ namespace {
 
 using gui::Kind;
 constexpr int kClick = gui::kClickableCursor;
-constexpr gui::Colour kLightCyan = 0xFFFF80;
 constexpr gui::Colour kOrange = 0x0080FF;
 constexpr gui::Colour kGrey = 0x808080;
 constexpr gui::Colour kPanelColour = 0x400000;
 const gui::Font kText = {"MS Sans Serif", -11, gui::kWhite};
 const gui::Font kBold = {"MS Sans Serif", -11, gui::kWhite, true};
-const gui::Font kHeading = {"MS Sans Serif", -11, kLightCyan};
+const gui::Font kHeading = {"MS Sans Serif", -11, gui::kLightCyan};
 const gui::Font kOrangeText = {"MS Sans Serif", -11, kOrange};
 const gui::ShapeSpec kBar = {gui::ShapeKind::Rectangle, {gui::kNavy}, {gui::kNavy}};
 const gui::ShapeSpec kPanel = {gui::ShapeKind::Rectangle, {kPanelColour}, {kPanelColour}};

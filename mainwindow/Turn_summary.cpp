@@ -12,11 +12,9 @@ namespace {
 
 using gui::Kind;
 constexpr int kClick = gui::kClickableCursor;
-constexpr gui::Colour kLightBlue = 0xFF962D;
-constexpr gui::Colour kLightCyan = 0xFFFF80;
 constexpr gui::Colour kDarkBlue = 0x5B0000;
-const gui::Font kText = {"Arial", -11, kLightBlue};
-const gui::Font kWhere = {"Arial", -11, kLightCyan};
+const gui::Font kText = {"Arial", -11, gui::kLightBlue};
+const gui::Font kWhere = {"Arial", -11, gui::kLightCyan};
 const gui::ShapeSpec kStrip = {gui::ShapeKind::Rectangle, {gui::kNavy, gui::BrushStyle::Clear}, {gui::kBlue}};
 const gui::ShapeSpec kPanel = {gui::ShapeKind::Rectangle, {kDarkBlue}, {gui::kBlue}};
 constexpr int kWidth = 625;
@@ -29,7 +27,7 @@ const gui::PlaceholderEntry kSummaryPlaceholders[] = {
     SHOWN("messageTitleShape", Kind::Shape, 0, 1, kWidth, 26, 1, "", {}, "", kStrip),
     SHOWN("Shape1", Kind::Shape, 32, 108, 561, 241, 1, "", {}, "", kPanel),
     SHOWN("footerShape", Kind::Shape, 0, 363, kWidth, 25, 1, "", {}, "", kStrip),
-    SHOWN("messageTitleLabel", Kind::Label, 0, 4, 0, 0, 1, "Turn Summary", (gui::Font{"Arial", -16, kLightBlue}), "",
+    SHOWN("messageTitleLabel", Kind::Label, 0, 4, 0, 0, 1, "Turn Summary", (gui::Font{"Arial", -16, gui::kLightBlue}), "",
           {}),
     SHOWN("doneImage", Kind::Image, 0, 6, 24, 24, kClick, "", {}, "graphics/general/done.bmp", {}),
     SHOWN("dateLabel", Kind::Label, 40, 40, 0, 0, 1, "", kText, "", {}),
@@ -49,8 +47,8 @@ const gui::PlaceholderEntry kSummaryPlaceholders[] = {
 gui::Bitmap arrowPicture(bool up) {
 	gui::Bitmap picture(20, 10, gui::kNavy);
 	gui::Canvas& canvas = picture.canvas();
-	canvas.pen = gui::Pen{kLightBlue};
-	canvas.brush = gui::Brush{kLightBlue};
+	canvas.pen = gui::Pen{gui::kLightBlue};
+	canvas.brush = gui::Brush{gui::kLightBlue};
 	if (up)
 		canvas.polygon({{10, 1}, {16, 8}, {4, 8}});
 	else
@@ -76,7 +74,7 @@ TturnSummaryForm::TturnSummaryForm(TmainForm& main)
 	downImage.picture = arrowPicture(false);
 	turnSummaryListBox.setBorder(false);
 	turnSummaryListBox.setColour(kDarkBlue);
-	turnSummaryListBox.setFont({"MS Sans Serif", -11, kLightBlue});
+	turnSummaryListBox.setFont({"MS Sans Serif", -11, gui::kLightBlue});
 	turnSummaryListBox.setItemHeight(13);
 	turnSummaryListBox.onKeyPress = [this](char key) { FormKeyPress(key); };
 	doneImage.onClick = [this] { doneImageClick(); };

@@ -23,6 +23,9 @@ constexpr Colour kRed = 0x0000FF;
 constexpr Colour kBlue = 0xFF0000;
 constexpr Colour kNavy = 0x800000;
 constexpr Colour kYellow = 0x00FFFF;
+// The two text colours most of the game's windows write in.
+constexpr Colour kLightBlue = 0xFF962D;
+constexpr Colour kLightCyan = 0xFFFF80;
 
 struct Point {
 	int x = 0;

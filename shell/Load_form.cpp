@@ -7,7 +7,6 @@ namespace {
 
 constexpr gui::Colour kVeryDarkBlue = 0x400000;
 constexpr gui::Colour kDarkBlue = 0x5B0000;
-constexpr gui::Colour kLightBlue = 0xFF962D;
 
 const gui::PlaceholderEntry kLoadPlaceholders[] = {
     // name           kind               left top  width height cursor hint caption
@@ -29,7 +28,7 @@ TloadForm::TloadForm(gui::Form* owner)
 	helpContext = 1400;
 	listBox.setBorder(false);
 	listBox.setColour(kDarkBlue);
-	listBox.setFont({"MS Sans Serif", 8, kLightBlue});
+	listBox.setFont({"MS Sans Serif", 8, gui::kLightBlue});
 	listBox.setItemHeight(13);
 
 	MainGraphics::loadButtonImages(buttonImages, 85, 23, {"ok", "cancel"}, "load", true, "-on.bmp");

@@ -6,15 +6,14 @@
 
 namespace {
 
-constexpr gui::Colour kLightBlue = 0xFF962D;
 const gui::ShapeSpec kBar = {gui::ShapeKind::Rectangle, {gui::kNavy}, {gui::kBlue}};
 
 const gui::PlaceholderEntry kMessagePlaceholders[] = {
     // name               kind               left top  width height cursor hint
     {"messageTitleShape", gui::Kind::Shape, 0, 1, 330, 25, 1, "", "", {}, "", kBar},
     {"footerShape", gui::Kind::Shape, 0, 136, 330, 25, 1, "", "", {}, "", kBar},
-    {"messageTitleLabel", gui::Kind::Label, 0, 4, 0, 0, 1, "", "Message", {"Arial", 12, kLightBlue}},
-    {"messageLabel", gui::Kind::Label, 32, 48, 265, 49, 1, "", "", {"MS Sans Serif", 8, kLightBlue}},
+    {"messageTitleLabel", gui::Kind::Label, 0, 4, 0, 0, 1, "", "Message", {"Arial", 12, gui::kLightBlue}},
+    {"messageLabel", gui::Kind::Label, 32, 48, 265, 49, 1, "", "", {"MS Sans Serif", 8, gui::kLightBlue}},
     {"yesButton", gui::Kind::Button, 71, 104, 85, 23, 2},
     {"okButton", gui::Kind::Button, 119, 104, 85, 23, 2},
     {"noButton", gui::Kind::Button, 175, 104, 85, 23, 2},

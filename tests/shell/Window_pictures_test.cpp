@@ -20,8 +20,9 @@ using namespace gui;
 
 namespace {
 
-constexpr Colour kLightBlue = 0xFF962D;
-constexpr Colour kLightCyan = 0xFFFF80;
+// The text colours, written out here so that a changed colour in the windows fails these tests.
+constexpr Colour kTextBlue = 0xFF962D;
+constexpr Colour kTextCyan = 0xFFFF80;
 // Where the window's region cuts the picture away.
 constexpr Colour kOutside = 0x000000;
 
@@ -98,11 +99,11 @@ TEST_F(WindowPictures, MessageWindow) {
 	expectOctagon(screen);
 
 	// The title, centred in its bar, and the message in the same light blue.
-	const Ink title = inkIn(screen, {2, 2, 328, 26}, kLightBlue);
+	const Ink title = inkIn(screen, {2, 2, 328, 26}, kTextBlue);
 	EXPECT_GT(title.pixels, 40);
 	EXPECT_NEAR(title.middle, 165, 3);
-	EXPECT_GT(inkIn(screen, {32, 48, 297, 97}, kLightBlue).pixels, 200);
-	EXPECT_EQ(inkIn(screen, {32, 98, 297, 104}, kLightBlue).pixels, 0);
+	EXPECT_GT(inkIn(screen, {32, 48, 297, 97}, kTextBlue).pixels, 200);
+	EXPECT_EQ(inkIn(screen, {32, 98, 297, 104}, kTextBlue).pixels, 0);
 	EXPECT_EQ(screen.pixel(165, 25), kBlue); // the title bar's lower edge
 
 	// Yes hovered, No not, no OK between them; only the down arrow on the first page.
@@ -140,7 +141,7 @@ TEST_F(WindowPictures, ListPicker) {
 	EXPECT_EQ(screen.pixel(30, 300), 0x400000u);
 
 	// The title in light cyan over its navy shadow, centred in the top strip.
-	const Ink title = inkIn(screen, {22, 2, 300, 36}, kLightCyan);
+	const Ink title = inkIn(screen, {22, 2, 300, 36}, kTextCyan);
 	EXPECT_GT(title.pixels, 40);
 	EXPECT_NEAR(title.middle, 161, 3);
 	EXPECT_GT(inkIn(screen, {22, 2, 300, 36}, kNavy).pixels, 20);
@@ -156,7 +157,7 @@ TEST_F(WindowPictures, ListPicker) {
 	const Ink chosen = inkIn(screen, {48, 80, 273, 93}, kWhite);
 	EXPECT_GT(chosen.pixels, 40);
 	EXPECT_LT(chosen.middle, 110);
-	EXPECT_GT(inkIn(screen, {48, 93, 273, 106}, kLightBlue).pixels, 40);
+	EXPECT_GT(inkIn(screen, {48, 93, 273, 106}, kTextBlue).pixels, 40);
 	EXPECT_EQ(inkIn(screen, {48, 106, 273, 249}, 0x5B0000).pixels, 225 * 143);
 	form.hide();
 }
@@ -307,7 +308,7 @@ TEST_F(WindowPictures, HighScoresWindow) {
 	EXPECT_TRUE(showsPicture(screen, 464, 417, "graphics/general/english/highscores/clear-on.bmp", 85, 23));
 	EXPECT_TRUE(showsPicture(screen, 539, 10, "graphics/general/done.bmp", 24, 24));
 	// The title in light cyan in the top strip.
-	EXPECT_NEAR(inkIn(screen, {22, 2, 560, 36}, kLightCyan).middle, 291, 3);
+	EXPECT_NEAR(inkIn(screen, {22, 2, 560, 36}, kTextCyan).middle, 291, 3);
 	form.hide();
 }
 
