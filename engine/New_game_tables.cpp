@@ -66,6 +66,25 @@ int readNumber(const ScenarioFile& file, int index, Describe describe) {
 		file.fail(index, describe() + " '" + line + "' is not a whole number");
 	}
 }
+
+// The first fault noted in a table (or in one item of it): a table whose faulty items are left out
+// is reported once, after the walk, with how many went.
+struct FirstFault {
+	int at = -1;
+	std::string why;
+	int items = 0;
+	void note(int index, const std::string& reason) {
+		if (why.empty()) {
+			at = index;
+			why = reason;
+		}
+	}
+	void report(const ScenarioFile& file) const {
+		if (items == 0) return;
+		file.report(at, why + "; it is left out" +
+		                    (items > 1 ? " (and " + std::to_string(items - 1) + " more faulty items)" : ""));
+	}
+};
 } // namespace
 
 void NewGameInitializer::readRegionalCenters() {
@@ -347,26 +366,19 @@ void NewGameInitializer::readMediaLinkedRegions() {
 	if (!file) return;
 	LineList regionNames;
 	for (int j = 0; j < setup.numRegions; ++j) regionNames.push_back(regionVariables.lines()[j * State::kBlockLines]);
-	int faultAt = -1;
-	std::string fault;
-	auto note = [&](int index, const std::string& why) {
-		if (faultAt < 0 && fault.empty()) {
-			faultAt = index;
-			fault = why;
-		}
-	};
+	FirstFault fault;
 	const LineList& lines = file->lines();
 	int at = 0;
 	while (at < file->size()) {
 		if (lines[at] != "@group") {
-			note(at, "'" + lines[at] + "' stands outside a group");
+			fault.note(at, "'" + lines[at] + "' stands outside a group");
 			++at;
 			continue;
 		}
 		int end = at + 2;
 		while (end < file->size() && lines[end] != "@end group" && lines[end] != "@group") ++end;
 		if (end >= file->size() || lines[end] != "@end group" || end == at + 1) {
-			note(at, "a group is not closed by \"@end group\"");
+			fault.note(at, "a group is not closed by \"@end group\"");
 			at = end;
 			continue;
 		}
@@ -375,13 +387,13 @@ void NewGameInitializer::readMediaLinkedRegions() {
 			if (indexOfIgnoringCase(regionNames, lines[i]) >= 0)
 				group.push_back(lines[i]);
 			else
-				note(i, "'" + lines[i] + "' is not a region of the scenario");
+				fault.note(i, "'" + lines[i] + "' is not a region of the scenario");
 		}
 		group.push_back("@end group");
 		setup.mediaLinkedRegions.insert(setup.mediaLinkedRegions.end(), group.begin(), group.end());
 		at = end + 1;
 	}
-	if (!fault.empty()) file->report(faultAt, fault + "; that part is left out");
+	if (!fault.why.empty()) file->report(fault.at, fault.why + "; that part is left out");
 }
 
 void NewGameInitializer::readPreferenceWeights() {
@@ -399,25 +411,6 @@ void NewGameInitializer::readPreferenceWeights() {
 	setup.preferenceWeights = std::move(weights->lines());
 }
 
-namespace {
-// The first fault of a table whose faulty items are left out; reported once, after the walk.
-struct FirstFault {
-	int at = -1;
-	std::string why;
-	int items = 0;
-	void note(int index, const std::string& reason) {
-		if (why.empty()) {
-			at = index;
-			why = reason;
-		}
-	}
-	void report(const ScenarioFile& file) const {
-		if (items == 0) return;
-		file.report(at, why + "; it is left out" +
-		                    (items > 1 ? " (and " + std::to_string(items - 1) + " more faulty items)" : ""));
-	}
-};
-} // namespace
 
 // Every event the daily step will walk, checked whole: an event that breaks the format is reported
 // and left out, so the step never reads a keyword's value past its event or a date that is none.
@@ -448,24 +441,17 @@ void NewGameInitializer::readEvents() {
 		while (end < size && lines[end] != "@end event" && lines[end] != "@event") ++end;
 		const bool closed = end < size && lines[end] == "@end event";
 		const int next = closed ? end + 1 : end;
-		std::string why;
-		int whyAt = begin;
-		auto fails = [&](int index, const std::string& reason) {
-			if (why.empty()) {
-				why = reason;
-				whyAt = index;
-			}
-		};
+		FirstFault item;
 		// The line after keyword within the event, or -1 after noting the fault.
 		auto valueOf = [&](const std::string& keyword, int from, int count) {
 			int found = from + 1;
 			while (found < end && lines[found] != keyword) ++found;
 			if (found >= end) {
-				fails(from, "an event has no \"" + keyword + "\"");
+				item.note(from, "an event has no \"" + keyword + "\"");
 				return -1;
 			}
 			if (found + count >= end) {
-				fails(found, "\"" + keyword + "\" is cut short");
+				item.note(found, "\"" + keyword + "\" is cut short");
 				return -1;
 			}
 			return found + 1;
@@ -474,18 +460,18 @@ void NewGameInitializer::readEvents() {
 			const int first = valueOf(keyword, from, count);
 			if (first < 0) return first;
 			for (int i = first; i < first + count; ++i)
-				if (!isWholeNumber(lines[i])) fails(i, "'" + lines[i] + "' after \"" + keyword + "\" is not a whole number");
+				if (!isWholeNumber(lines[i])) item.note(i, "'" + lines[i] + "' after \"" + keyword + "\" is not a whole number");
 			return first;
 		};
 		auto date = [&](const std::string& keyword) {
 			const int first = numbers(keyword, begin, 3);
-			if (first >= 0 && why.empty() &&
+			if (first >= 0 && item.why.empty() &&
 			    !isValidDate(strToInt(lines[first]), strToInt(lines[first + 1]), strToInt(lines[first + 2])))
-				fails(first, "\"" + keyword + "\" is not a date of the calendar");
+				item.note(first, "\"" + keyword + "\" is not a date of the calendar");
 		};
 
-		if (!closed) fails(begin, "an event is not closed by \"@end event\"");
-		if (begin + 1 >= end) fails(begin, "an event has no name");
+		if (!closed) item.note(begin, "an event is not closed by \"@end event\"");
+		if (begin + 1 >= end) item.note(begin, "an event has no name");
 		// The dependency blocks, in their order, each closed.
 		int cursor = begin + 1;
 		for (const char* block : {"@depends_if", "@depends_if_not", "@depends_if_who"}) {
@@ -494,7 +480,7 @@ void NewGameInitializer::readEvents() {
 			int close = open + 1;
 			while (close < end && lines[close] != "@end " + std::string(block).substr(1)) ++close;
 			if (close >= end) {
-				fails(open, "\"" + std::string(block) + "\" is not closed");
+				item.note(open, "\"" + std::string(block) + "\" is not closed");
 				break;
 			}
 			cursor = close;
@@ -510,7 +496,7 @@ void NewGameInitializer::readEvents() {
 			++outcomes;
 			const int name = line + 1;
 			if (name >= end) {
-				fails(line, "an outcome has no name");
+				item.note(line, "an outcome has no name");
 				break;
 			}
 			numbers("@chance_outcome", name, 1);
@@ -520,13 +506,13 @@ void NewGameInitializer::readEvents() {
 				numbers(number, name, 1);
 			numbers("@issue_position_rewards", name, 5);
 		}
-		if (outcomes == 0) fails(begin, "an event has no \"@outcome\"");
+		if (outcomes == 0) item.note(begin, "an event has no \"@outcome\"");
 
-		if (why.empty()) {
+		if (item.why.empty()) {
 			kept.insert(kept.end(), lines.begin() + begin, lines.begin() + next);
 		} else {
 			const std::string name = begin + 1 < end ? lines[begin + 1] : "";
-			fault.note(whyAt, "the event " + name + ": " + why);
+			fault.note(item.at, "the event " + name + ": " + item.why);
 			++fault.items;
 		}
 		at = next;
@@ -559,17 +545,10 @@ void NewGameInitializer::readAdTypes() {
 		const int begin = at;
 		int end = begin + 1;
 		while (end < size && lines[end] != "@ad_type") ++end;
-		std::string why;
-		int whyAt = begin;
-		auto fails = [&](int index, const std::string& reason) {
-			if (why.empty()) {
-				why = reason;
-				whyAt = index;
-			}
-		};
+		FirstFault item;
 		int nameAt = begin + 1;
 		while (nameAt < end && lines[nameAt] != "@ad_type_name") ++nameAt;
-		if (nameAt + 1 >= end) fails(begin, "an ad type has no \"@ad_type_name\" and name");
+		if (nameAt + 1 >= end) item.note(begin, "an ad type has no \"@ad_type_name\" and name");
 		for (int line = begin + 1; line < end; ++line) {
 			const std::string& keyword = lines[line];
 			const bool whole = std::find(std::begin(kWholeKeywords), std::end(kWholeKeywords), keyword) !=
@@ -577,18 +556,18 @@ void NewGameInitializer::readAdTypes() {
 			const bool real = keyword == "@cost_to_run_per_turn_coefficient";
 			if (!whole && !real) continue;
 			if (line + 1 >= end) {
-				fails(line, "\"" + keyword + "\" has no value");
+				item.note(line, "\"" + keyword + "\" has no value");
 			} else if (whole ? !isWholeNumber(lines[line + 1]) : !isRealNumber(lines[line + 1])) {
-				fails(line + 1, "'" + lines[line + 1] + "' after \"" + keyword + "\" is not a number");
+				item.note(line + 1, "'" + lines[line + 1] + "' after \"" + keyword + "\" is not a number");
 			}
 			++line;
 		}
-		if (why.empty()) {
+		if (item.why.empty()) {
 			kept.insert(kept.end(), lines.begin() + begin, lines.begin() + end);
 			++types;
 		} else {
-			fault.note(whyAt, "the ad type " + (nameAt + 1 < end ? lines[nameAt + 1] : std::string("without a name")) +
-			                      ": " + why);
+			fault.note(item.at, "the ad type " + (nameAt + 1 < end ? lines[nameAt + 1] : std::string("without a name")) +
+			                      ": " + item.why);
 			++fault.items;
 		}
 		at = end;

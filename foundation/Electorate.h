@@ -187,6 +187,9 @@ private:
 	bool isRidingWithin(int riding, const char* caller) const;
 	bool isPartyWithin(int party, const char* caller) const;
 	bool areMoveArgumentsValid(int party, int riding, const char* caller) const;
+	// Up to steps voter steps of each riding (all with -1) from one record column to another; the
+	// caller has checked the party and the riding.
+	void moveSteps(int fromColumn, int toColumn, int steps, int riding);
 	// Fills candidateRuns and the columns from ridingValues and candidateStrengths, which change
 	// only when the riding data is read.
 	void indexCandidates();

@@ -33,54 +33,36 @@ bool Electorate::areMoveArgumentsValid(int party, int riding, const char* caller
 	return riding == -1 || isRidingWithin(riding, caller);
 }
 
-void Electorate::moveUndecidedToParty(int party, int steps, int riding) {
-	if (!areMoveArgumentsValid(party, riding, "error in Electorate::moveUndecidedToParty")) return;
+void Electorate::moveSteps(int fromColumn, int toColumn, int steps, int riding) {
 	const int step = getVoterStep();
 	const int first = riding == -1 ? 0 : riding, last = riding == -1 ? numRidings : riding + 1;
 	for (int r = first; r < last; ++r) {
 		RidingRecord& record = records[r];
 		for (int s = 0; s < steps; ++s) {
-			const int moved = std::min(step, record[kUndecided]);
+			const int moved = std::min(step, record[fromColumn]);
 			if (moved <= 0) break;
-			record[kUndecided] -= moved;
-			record[leaning(party)] += moved;
+			record[fromColumn] -= moved;
+			record[toColumn] += moved;
 		}
 	}
 	markChanged();
 }
 
+void Electorate::moveUndecidedToParty(int party, int steps, int riding) {
+	if (!areMoveArgumentsValid(party, riding, "error in Electorate::moveUndecidedToParty")) return;
+	moveSteps(kUndecided, leaning(party), steps, riding);
+}
+
 void Electorate::moveToUndecided(int party, int steps, int riding) {
 	if (!areMoveArgumentsValid(party, riding, "error in Electorate::moveToUndecided")) return;
-	const int step = getVoterStep();
-	const int first = riding == -1 ? 0 : riding, last = riding == -1 ? numRidings : riding + 1;
-	for (int r = first; r < last; ++r) {
-		RidingRecord& record = records[r];
-		for (int s = 0; s < steps; ++s) {
-			const int moved = std::min(step, record[leaning(party)]);
-			if (moved <= 0) break;
-			record[leaning(party)] -= moved;
-			record[kUndecided] += moved;
-		}
-	}
-	markChanged();
+	moveSteps(leaning(party), kUndecided, steps, riding);
 }
 
 void Electorate::moveBetweenParties(int gaining, int losing, int steps, int riding) {
 	if (!areMoveArgumentsValid(gaining, riding, "error in Electorate::moveBetweenParties") ||
 	    !isPartyWithin(losing, "error in Electorate::moveBetweenParties"))
 		return;
-	const int step = getVoterStep();
-	const int first = riding == -1 ? 0 : riding, last = riding == -1 ? numRidings : riding + 1;
-	for (int r = first; r < last; ++r) {
-		RidingRecord& record = records[r];
-		for (int s = 0; s < steps; ++s) {
-			const int moved = std::min(step, record[leaning(losing)]);
-			if (moved <= 0) break;
-			record[leaning(losing)] -= moved;
-			record[leaning(gaining)] += moved;
-		}
-	}
-	markChanged();
+	moveSteps(leaning(losing), leaning(gaining), steps, riding);
 }
 
 bool Electorate::takeFromUndecided(int party, int amount, int riding) {

@@ -14,14 +14,5 @@ mkdir -p "$folder"
 cp -r "$program_folder"/. "$folder/"
 cp "$user_program" "$folder/stellic"
 
-export QT_QPA_PLATFORM=offscreen
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" \
-	XDG_CACHE_HOME="$work/cache"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME"
-status=0
-timeout 300 "$folder/stellic" || status=$?
-if [ "$status" -ne 0 ]; then
-	echo "the editor ended with status $status" >&2
-	exit 1
-fi
-echo "the editor ended with status 0"
+source "$(dirname "$0")/private_run.sh"
+run_privately "$work" 300 "the editor" "$folder/stellic"

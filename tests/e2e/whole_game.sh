@@ -33,15 +33,5 @@ awk -v weekday="$weekday" 'poll == 1 { print weekday; poll = 0; next }
      /^@day_of_week_poll_results/ { poll = 1 }
      { print }' "$brief" >"$work/brief.kvx" && mv "$work/brief.kvx" "$brief"
 
-export QT_QPA_PLATFORM=offscreen
-# Whatever the game writes for its player (options, saved games, high scores) stays in this run.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" \
-	XDG_CACHE_HOME="$work/cache"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME"
-status=0
-timeout 900 "$folder/zelk" || status=$?
-if [ "$status" -ne 0 ]; then
-	echo "the game ended with status $status" >&2
-	exit 1
-fi
-echo "the game ended with status 0"
+source "$(dirname "$0")/private_run.sh"
+run_privately "$work" 900 "the game" "$folder/zelk"
