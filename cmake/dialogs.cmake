@@ -1,5 +1,5 @@
-# The campaign dialogs opened from the main window. They and the main window call each other, so
-# the two static libraries link both ways.
+# The campaign dialogs opened from the main window. They read the window that opens them through
+# its CampaignContext only, so they build on the shell alone; the main window links them.
 file(GLOB ZELK_DIALOGS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dialogs/*.cpp)
 if(ZELK_DIALOGS_SOURCES)
 	add_library(zelk_dialogs STATIC ${ZELK_DIALOGS_SOURCES})

@@ -5,7 +5,6 @@ add_library(zelk_mainwindow STATIC ${ZELK_MAINWINDOW_SOURCES})
 target_link_libraries(zelk_mainwindow PUBLIC zelk_shell)
 if(TARGET zelk_dialogs)
 	target_link_libraries(zelk_mainwindow PUBLIC zelk_dialogs)
-	target_link_libraries(zelk_dialogs PUBLIC zelk_mainwindow)
 endif()
 
 add_executable(zelk ${CMAKE_SOURCE_DIR}/apps/zelk.cpp)

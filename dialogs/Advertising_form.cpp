@@ -9,7 +9,8 @@
 #include "foundation/Country.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Quilmo_general_functions.h"
-#include "mainwindow/Main_form.h"
+#include "platform/Services.h"
+#include "shell/Campaign_context.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 
@@ -112,8 +113,9 @@ std::string tenthsText(int tenths) {
 
 } // namespace
 
-TadvertisingForm::TadvertisingForm(TmainForm& main)
-    : OwnerDrawnForm(kWidth, kHeight, &main), placeholders(std::span(advertisingPlaceholders())), mainWindow(main) {
+TadvertisingForm::TadvertisingForm(CampaignContext& main)
+    : OwnerDrawnForm(kWidth, kHeight, &main.window()), placeholders(std::span(advertisingPlaceholders())),
+      mainWindow(main) {
 	color = 0x400000;
 	helpContext = 600;
 	setCaption("Advertisements");

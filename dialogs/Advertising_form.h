@@ -11,7 +11,7 @@
 class AdBox;
 class Game;
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TadvertisingForm : public OwnerDrawnForm {
 public:
@@ -23,7 +23,7 @@ public:
 	static constexpr int kTypeBlurb = -2;
 
 	// The game, its current party and that party's ads are taken from the main window at each show.
-	explicit TadvertisingForm(TmainForm& main);
+	explicit TadvertisingForm(CampaignContext& main);
 
 	// The commands, as their buttons give them; a row command takes the button's Tag.
 	void newAdButtonClick();
@@ -70,7 +70,7 @@ private:
 	void releaseInsight(int ad, int topic);
 	void drawSubject(int ad, const gui::Placeholder& issueImage, const gui::Placeholder& personImage);
 
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	Game* game = nullptr;
 	Player* player = nullptr;
 	AdBox* ads = nullptr;

@@ -4,9 +4,9 @@
 #include "dialogs/Dialog_pictures.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
-#include "mainwindow/Main_form.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
+#include "shell/Campaign_context.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 
@@ -52,8 +52,8 @@ const gui::PlaceholderEntry kCrusaderPlaceholders[] = {
 
 } // namespace
 
-TcrusaderForm::TcrusaderForm(TmainForm& main)
-    : OwnerDrawnForm(442, 390, &main), placeholders(kCrusaderPlaceholders),
+TcrusaderForm::TcrusaderForm(CampaignContext& main)
+    : OwnerDrawnForm(442, 390, &main.window()), placeholders(kCrusaderPlaceholders),
       backgroundImage(placeholders["backgroundImage"]), doneImage(placeholders["doneImage"]),
       createCrusaderImage(placeholders["createCrusaderImage"]),
       createCrusaderIconImage(placeholders["createCrusaderIconImage"]),

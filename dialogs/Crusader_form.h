@@ -10,14 +10,14 @@
 
 class Game;
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TcrusaderForm : public OwnerDrawnForm {
 public:
 	static constexpr int kRows = 5;
 
 	// The game and its current party are taken from the main window each time the window shows.
-	explicit TcrusaderForm(TmainForm& main);
+	explicit TcrusaderForm(CampaignContext& main);
 
 	// Starts the build of a crusader, or stops the one under way.
 	void createCrusaderImageClick();
@@ -46,7 +46,7 @@ protected:
 	void FormShow() override;
 
 private:
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	Game* game = nullptr;
 	Player* player = nullptr;
 };

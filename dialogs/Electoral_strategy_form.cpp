@@ -5,9 +5,9 @@
 #include "engine/Game.h"
 #include "foundation/Country.h"
 #include "foundation/E_functions_data.h"
-#include "mainwindow/Main_form.h"
 #include "platform/Application.h"
 #include "platform/Image_list.h"
+#include "shell/Campaign_context.h"
 #include "shell/Main_graphics.h"
 #include "shell/Message_form.h"
 
@@ -51,9 +51,10 @@ std::string padLeft(const std::string& text, size_t width) {
 
 } // namespace
 
-TelectoralStrategyForm::TelectoralStrategyForm(TmainForm& main, gui::Form* owner)
-    : SkinnedControlsForm(kWidth, kHeight, owner, false), placeholders(kRegionsPlaceholders), Panel1(*this, 49, 110, 526, 148),
-      electoralStrategyRegionsListBox(Panel1, 0, 0, 526, 148), mainWindow(main) {
+TelectoralStrategyForm::TelectoralStrategyForm(CampaignContext& main, gui::Form* owner)
+    : SkinnedControlsForm(kWidth, kHeight, owner, false), placeholders(kRegionsPlaceholders),
+      Panel1(*this, 49, 110, 526, 148), electoralStrategyRegionsListBox(Panel1, 0, 0, 526, 148),
+      mainWindow(main) {
 	color = gui::kNavy;
 	helpContext = 1000;
 	Panel1.setColour(gui::kNavy);

@@ -13,7 +13,7 @@
 class AdBox;
 class Game;
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TelectoralStrategyForm : public SkinnedControlsForm {
 public:
@@ -22,7 +22,7 @@ public:
 
 	// The game and its current party are taken from the main window at each show; the opener sets
 	// the mode and the ad before it shows the window.
-	TelectoralStrategyForm(TmainForm& main, gui::Form* owner);
+	TelectoralStrategyForm(CampaignContext& main, gui::Form* owner);
 
 	// 1: an ad, the only mode there is.
 	int mode = 1;
@@ -62,7 +62,7 @@ private:
 	void switchOff(int region);
 	bool hasRunsLeft(int region) const;
 
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	Game* game = nullptr;
 	Player* player = nullptr;
 	AdBox* ads = nullptr;

@@ -7,8 +7,8 @@
 #include "foundation/Country.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Quilmo_general_functions.h"
-#include "mainwindow/Main_form.h"
 #include "platform/Application.h"
+#include "shell/Campaign_context.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 
@@ -154,8 +154,8 @@ const std::vector<gui::PlaceholderEntry>& endorserPlaceholders() {
 
 } // namespace
 
-TendorsersForm::TendorsersForm(TmainForm& main)
-    : OwnerDrawnForm(692, 609, &main), placeholders(std::span(endorserPlaceholders())),
+TendorsersForm::TendorsersForm(CampaignContext& main)
+    : OwnerDrawnForm(692, 609, &main.window()), placeholders(std::span(endorserPlaceholders())),
       doneImage(placeholders["doneImage"]), decreasePPImage(placeholders["decreasePPImage"]),
       increasePPImage(placeholders["increasePPImage"]), decreaseCPImage(placeholders["decreaseCPImage"]),
       increaseCPImage(placeholders["increaseCPImage"]), upButton(placeholders["upButton"]),
@@ -283,7 +283,7 @@ std::string TendorsersForm::nameLine(int e) const {
 std::string TendorsersForm::issueLine(int e) const {
 	const EndorsersBox& endorsers = game->getEndorsersBox();
 	std::string line = game->getPlatformIssueName(endorsers.getIssue(e)) + " - " +
-	                   TmainForm::getPositionName(endorsers.getIssuePosition(e));
+	                   Game::getPositionName(endorsers.getIssuePosition(e));
 	if (endorsers.hasFixedDate(e) && !endorsers.isEndorsed(e))
 		line += " - Endorses by " + formatDate(0, endorsers.getDate(e));
 	return line;
@@ -357,11 +357,11 @@ void TendorsersForm::fillRow(int i, int e) {
 		                 points);
 		std::string position;
 		if (issue >= 0) {
-			position = TmainForm::getPositionName(courting.getPresident().getPlatformPosition(issue));
+			position = Game::getPositionName(courting.getPresident().getPlatformPosition(issue));
 		} else {
 			const double average = game->getWeightedPlatformAverage(party);
-			position = TmainForm::getPositionName(int(std::floor(average + 0.5))) + " (" +
-			           formatNumber(average, 1) + ")";
+			position =
+			    Game::getPositionName(int(std::floor(average + 0.5))) + " (" + formatNumber(average, 1) + ")";
 		}
 		cell("playerPositionLabel", i, j).setCaption(position);
 	}

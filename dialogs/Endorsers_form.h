@@ -12,7 +12,7 @@
 
 class Game;
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TendorsersForm : public OwnerDrawnForm {
 public:
@@ -20,7 +20,7 @@ public:
 	static constexpr int kColumns = 4;
 
 	// The game and its current party are taken from the main window each time the window shows.
-	explicit TendorsersForm(TmainForm& main);
+	explicit TendorsersForm(CampaignContext& main);
 
 	// Selects the endorser of the row (plus the endorser offset) to court.
 	void issueLabel0Click(int row);
@@ -77,7 +77,7 @@ private:
 	void setArrowHints(int ppEffect);
 	void makePartyIcons();
 
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	Game* game = nullptr;
 	Player* player = nullptr;
 	int endorserOffset = 0;

@@ -6,8 +6,8 @@
 #include "foundation/Country.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Quilmo_general_functions.h"
-#include "mainwindow/Main_form.h"
 #include "platform/core/File_error.h"
+#include "shell/Campaign_context.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Text_wrap.h"
 
@@ -101,18 +101,20 @@ const std::vector<gui::PlaceholderEntry>& platformPlaceholders() {
 
 // A position name of an average, rounded half up.
 std::string averagePositionName(double average) {
-	return TmainForm::getPositionName(static_cast<int>(std::floor(average + 0.5)));
+	return Game::getPositionName(static_cast<int>(std::floor(average + 0.5)));
 }
 
 } // namespace
 
-TplatformForm::TplatformForm(TmainForm& main, gui::Form* owner)
+TplatformForm::TplatformForm(CampaignContext& main, gui::Form* owner)
     : OwnerDrawnForm(kWidth, kHeight, owner), placeholders(std::span(platformPlaceholders())),
       doneImage(placeholders["doneImage"]), playerImage(placeholders["playerImage"]),
-      regionFlagImage(placeholders["regionFlagImage"]), previousPlayerImage(placeholders["previousPlayerImage"]),
+      regionFlagImage(placeholders["regionFlagImage"]),
+      previousPlayerImage(placeholders["previousPlayerImage"]),
       nextPlayerImage(placeholders["nextPlayerImage"]), playerNameLabel(placeholders["playerNameLabel"]),
-      bonusesAreForLabel(placeholders["bonusesAreForLabel"]), regionViewingLabel(placeholders["regionViewingLabel"]),
-      overallLabel(placeholders["overallLabel"]), bedeutungButton(placeholders["bedeutungButton"]), mainWindow(main),
+      bonusesAreForLabel(placeholders["bonusesAreForLabel"]),
+      regionViewingLabel(placeholders["regionViewingLabel"]), overallLabel(placeholders["overallLabel"]),
+      bedeutungButton(placeholders["bedeutungButton"]), mainWindow(main),
       buttonIconImageList(kLegendWidth, kLegendHeight) {
 	color = 0x400000;
 	helpContext = 1700;
@@ -256,7 +258,7 @@ void TplatformForm::refresh() {
 		const int position = leader.getPlatformPosition(issue);
 		gui::Placeholder& positionLabel = *positionLabels[size_t(issue)];
 		const gui::Placeholder& increase = *increaseButtons[size_t(issue)];
-		positionLabel.setCaption(TmainForm::getPositionName(position));
+		positionLabel.setCaption(Game::getPositionName(position));
 		positionLabel.left = increase.left + increase.width + 38 - positionLabel.width / 2;
 		fillDescription(issue, position);
 	}

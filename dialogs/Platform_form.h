@@ -12,7 +12,7 @@
 
 class Game;
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TplatformForm : public OwnerDrawnForm {
 public:
@@ -22,7 +22,7 @@ public:
 	static constexpr int kHeight = 562;
 
 	// The game is taken from the main window on show.
-	TplatformForm(TmainForm& main, gui::Form* owner);
+	TplatformForm(CampaignContext& main, gui::Form* owner);
 
 	// Set by the opener before showing: the viewed party, and the region whose bonuses and issue
 	// centres are shown (the region count for the whole country).
@@ -68,7 +68,7 @@ private:
 	void drawPositionScales(gui::Canvas& canvas);
 	bool isCurrentPartyViewed() const;
 
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	Game* game = nullptr;
 	Player* player = nullptr;
 	gui::ImageList buttonIconImageList;

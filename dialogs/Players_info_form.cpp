@@ -1,16 +1,18 @@
 #include "dialogs/Players_info_form.h"
 
+#include "campaign/Party_goal.h"
 #include "campaign/Player.h"
 #include "dialogs/Dialog_pictures.h"
 #include "dialogs/Platform_form.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
 #include "foundation/Quilmo_general_functions.h"
-#include "mainwindow/Main_form.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/Services.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_join.h"
+#include "shell/Campaign_context.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 
@@ -142,16 +144,16 @@ std::string computerLevelName(int level) {
 
 } // namespace
 
-TplayersInfoForm::TplayersInfoForm(TmainForm& main)
-    : OwnerDrawnForm(kWidth, kHeight, &main), placeholders(std::span(playersInfoPlaceholders())),
+TplayersInfoForm::TplayersInfoForm(CampaignContext& main)
+    : OwnerDrawnForm(kWidth, kHeight, &main.window()), placeholders(std::span(playersInfoPlaceholders())),
       backgroundImage(placeholders["backgroundImage"]), doneImage(placeholders["doneImage"]),
       partyImage(placeholders["partyImage"]), candidateImage(placeholders["candidateImage"]),
       checkmarkImage(placeholders["checkmarkImage"]), platformButton(placeholders["platformButton"]),
-      previousPlayerButton(placeholders["previousPlayerButton"]), nextPlayerButton(placeholders["nextPlayerButton"]),
-      createSpyButton(placeholders["createSpyButton"]), offerCoalitionButton(placeholders["offerCoalitionButton"]),
-      upButton(placeholders["upButton"]), downButton(placeholders["downButton"]),
-      frontShape0(placeholders["frontShape0"]), offerCoalitionLabel(placeholders["offerCoalitionLabel"]),
-      mainWindow(main) {
+      previousPlayerButton(placeholders["previousPlayerButton"]),
+      nextPlayerButton(placeholders["nextPlayerButton"]), createSpyButton(placeholders["createSpyButton"]),
+      offerCoalitionButton(placeholders["offerCoalitionButton"]), upButton(placeholders["upButton"]),
+      downButton(placeholders["downButton"]), frontShape0(placeholders["frontShape0"]),
+      offerCoalitionLabel(placeholders["offerCoalitionLabel"]), mainWindow(main) {
 	color = gui::kBlack;
 	helpContext = 1800;
 	setCaption("Player Info");
@@ -289,9 +291,10 @@ void TplayersInfoForm::fillPlayer() {
 	fillAttributes(shown);
 	label("fundsLabel").setCaption("Current funds: " + game->getCurrencySymbol() + " " + formatThousands(leader.getFunds()));
 	label("howEstablishedPartyLabel").setCaption("How Established Party: " + std::to_string(shown.howEstablished));
-	label("partyGoalLabel").setCaption(shown.partyGoals ? "Party goal for this election: " +
-	                                                          TmainForm::getPartyGoalText(&*shown.partyGoals)
-	                                                    : "");
+	label("partyGoalLabel")
+	    .setCaption(shown.partyGoals ? "Party goal for this election: " +
+	                                       partyGoalSentence(PartyGoal::fromLines(*shown.partyGoals))
+	                                 : "");
 	fillSpies();
 	fillRelations();
 

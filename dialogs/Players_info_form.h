@@ -13,7 +13,7 @@
 
 class Game;
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TplayersInfoForm : public OwnerDrawnForm {
 public:
@@ -24,7 +24,7 @@ public:
 	static constexpr int kCoalitionCP = 2;
 
 	// The game and the viewing party are taken from the main window on show.
-	explicit TplayersInfoForm(TmainForm& main);
+	explicit TplayersInfoForm(CampaignContext& main);
 
 	void previousPlayerButtonClick();
 	void nextPlayerButtonClick();
@@ -73,7 +73,7 @@ private:
 	void refill();
 	std::string fitToNameWidth(const std::string& text) const;
 
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	Game* game = nullptr;
 	Player* viewer = nullptr;
 	int shownPlayer = 0;

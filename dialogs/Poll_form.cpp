@@ -5,9 +5,9 @@
 #include "foundation/Money_scale.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Quilmo_general_functions.h"
-#include "mainwindow/Main_form.h"
 #include "platform/Application.h"
 #include "platform/Image_list.h"
+#include "shell/Campaign_context.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Main_graphics.h"
 #include "shell/Message_form.h"
@@ -44,8 +44,9 @@ const gui::PlaceholderEntry kPollPlaceholders[] = {
 
 } // namespace
 
-TpollForm::TpollForm(TmainForm& main)
-    : SkinnedControlsForm(kWidth, kHeight, &main, true), placeholders(kPollPlaceholders), mainWindow(main) {
+TpollForm::TpollForm(CampaignContext& main)
+    : SkinnedControlsForm(kWidth, kHeight, &main.window(), true), placeholders(kPollPlaceholders),
+      mainWindow(main) {
 	color = kWindowColour;
 	helpContext = 1900;
 	title = "Polls";

@@ -10,14 +10,14 @@
 #include <string>
 
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TpollForm : public SkinnedControlsForm {
 public:
 	static constexpr int kWidth = 319;
 	static constexpr int kHeight = 255;
 
-	explicit TpollForm(TmainForm& main);
+	explicit TpollForm(CampaignContext& main);
 
 	void pollEveryDayImageClick();
 	void notPollEveryDayImageClick();
@@ -36,6 +36,6 @@ private:
 	// party gets its accurate poll before the week it paid for.
 	bool startsAtOnce() const;
 
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	Player* player = nullptr;
 };

@@ -4,9 +4,9 @@
 #include "dialogs/Dialog_pictures.h"
 #include "dialogs/Select_focus_form.h"
 #include "engine/Game.h"
-#include "mainwindow/Main_form.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
+#include "shell/Campaign_context.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 
@@ -60,8 +60,8 @@ const gui::PlaceholderEntry kResearchPlaceholders[] = {
 
 } // namespace
 
-TresearchForm::TresearchForm(TmainForm& main)
-    : OwnerDrawnForm(676, 320, &main), placeholders(kResearchPlaceholders),
+TresearchForm::TresearchForm(CampaignContext& main)
+    : OwnerDrawnForm(676, 320, &main.window()), placeholders(kResearchPlaceholders),
       backgroundImage(placeholders["backgroundImage"]), doneImage(placeholders["doneImage"]),
       cpImage(placeholders["cpImage"]), insightScandalImage(placeholders["insightScandalImage"]),
       beginResearchButton(placeholders["beginResearchButton"]), researchLabel(placeholders["researchLabel"]),

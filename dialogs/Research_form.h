@@ -11,14 +11,14 @@
 
 class Game;
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TresearchForm : public OwnerDrawnForm {
 public:
 	static constexpr int kScandalRows = 3;
 
 	// The game and its current party are taken from the main window each time the window shows.
-	explicit TresearchForm(TmainForm& main);
+	explicit TresearchForm(CampaignContext& main);
 
 	// Starts a project through the focus chooser, or asks before stopping the one under way.
 	void beginResearchButtonClick();
@@ -50,7 +50,7 @@ private:
 	void startResearch();
 	void stopResearch();
 
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	Game* game = nullptr;
 	Player* player = nullptr;
 	// The research list's position of the scandal each row shows; -1 for an empty row.

@@ -3,11 +3,12 @@
 #include "campaign/News_box.h"
 #include "campaign/Player.h"
 #include "engine/Game.h"
+#include "foundation/Calendar.h"
 #include "foundation/Quilmo_general_functions.h"
-#include "mainwindow/Main_form.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
+#include "shell/Campaign_context.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 
@@ -97,11 +98,11 @@ constexpr size_t kMaxOutlinePoints = 500;
 
 } // namespace
 
-TspinMeistersForm::TspinMeistersForm(TmainForm& main)
-    : OwnerDrawnForm(kWidth, kHeight, &main), placeholders(kSpinPlaceholders),
+TspinMeistersForm::TspinMeistersForm(CampaignContext& main)
+    : OwnerDrawnForm(kWidth, kHeight, &main.window()), placeholders(kSpinPlaceholders),
       bannerImage(placeholders["bannerImage"]), doneImage(placeholders["doneImage"]),
-      dateLabel(placeholders["dateLabel"]), volumeNumberLabel(placeholders["volumeNumberLabel"]), mainWindow(main),
-      bringToFrontTimer(1000, [this] { bringToFront(); }) {
+      dateLabel(placeholders["dateLabel"]), volumeNumberLabel(placeholders["volumeNumberLabel"]),
+      mainWindow(main), bringToFrontTimer(1000, [this] { bringToFront(); }) {
 	color = gui::kWhite;
 	helpContext = 2400;
 	// Without its masthead the paper still carries the day's stories: the turn goes on.
@@ -199,7 +200,7 @@ void TspinMeistersForm::fillRows() {
 	if (!game || !player) return;
 	NewsBox& news = game->getNewsBox();
 	const double today = game->getToday();
-	dateLabel.setCaption(formatDate(weekdayOf(today), today));
+	dateLabel.setCaption(formatDate(dayOfWeek(today), today));
 	long long number = static_cast<long long>(today) - static_cast<long long>(game->getStartDate());
 	if (number == 0) number = 1;
 	volumeNumberLabel.setCaption("Volume 1, Number " + std::to_string(number));

@@ -13,7 +13,7 @@
 
 class Game;
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TspinMeistersForm : public OwnerDrawnForm {
 public:
@@ -22,7 +22,7 @@ public:
 	static constexpr int kHeight = 473;
 
 	// The game and its current party are taken from the main window each time the window shows.
-	explicit TspinMeistersForm(TmainForm& main);
+	explicit TspinMeistersForm(CampaignContext& main);
 
 	// One more CP on the row's story, or one back from it; the row is the button's Tag.
 	void increaseCPLabel0Click(int row);
@@ -59,7 +59,7 @@ private:
 	// A notice over this window: the front timer would otherwise push the paper over it.
 	void showNotice(const std::string& text);
 
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	Game* game = nullptr;
 	Player* player = nullptr;
 	std::vector<gui::Point> outline;

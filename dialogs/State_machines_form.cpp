@@ -8,10 +8,10 @@
 #include "foundation/Poll_data.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/State.h"
-#include "mainwindow/Main_form.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
 #include "platform/core/File_error.h"
+#include "shell/Campaign_context.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 
@@ -79,8 +79,8 @@ const gui::PlaceholderEntry kStateMachinesPlaceholders[] = {
 
 } // namespace
 
-TstateMachinesForm::TstateMachinesForm(TmainForm& main)
-    : OwnerDrawnForm(409, 448, &main), placeholders(kStateMachinesPlaceholders),
+TstateMachinesForm::TstateMachinesForm(CampaignContext& main)
+    : OwnerDrawnForm(409, 448, &main.window()), placeholders(kStateMachinesPlaceholders),
       doneImage(placeholders["doneImage"]), regionFlagImage(placeholders["regionFlagImage"]),
       createFSImage(placeholders["createFSImage"]), createFSIconImage(placeholders["createFSIconImage"]),
       backShape0(placeholders["backShape0"]), frontShape0(placeholders["frontShape0"]),

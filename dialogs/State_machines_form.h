@@ -12,13 +12,13 @@
 class FootSoldiersBox;
 class Game;
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TstateMachinesForm : public OwnerDrawnForm {
 public:
 	static constexpr int kRows = 5;
 
-	explicit TstateMachinesForm(TmainForm& main);
+	explicit TstateMachinesForm(CampaignContext& main);
 
 	// Set by the opener before the window is shown.
 	Game* game = nullptr;
@@ -59,7 +59,7 @@ protected:
 	void FormMouseMove(int x, int y) override;
 
 private:
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	// The pictures stored in the layout.
 	gui::Bitmap fsPicture;
 	gui::Bitmap changeFSPicture;

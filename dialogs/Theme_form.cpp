@@ -4,8 +4,8 @@
 #include "dialogs/Dialog_pictures.h"
 #include "dialogs/Select_focus_form.h"
 #include "engine/Game.h"
-#include "mainwindow/Main_form.h"
 #include "platform/core/Text_join.h"
+#include "shell/Campaign_context.h"
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 
@@ -68,8 +68,8 @@ const gui::PlaceholderEntry kThemePlaceholders[] = {
 
 } // namespace
 
-TthemeForm::TthemeForm(TmainForm& main)
-    : OwnerDrawnForm(kWidth, kHeight, &main), placeholders(kThemePlaceholders),
+TthemeForm::TthemeForm(CampaignContext& main)
+    : OwnerDrawnForm(kWidth, kHeight, &main.window()), placeholders(kThemePlaceholders),
       backgroundImage(placeholders["backgroundImage"]), doneImage(placeholders["doneImage"]),
       backgroundShape(placeholders["backgroundShape"]), mainWindow(main) {
 	color = gui::kNavy;

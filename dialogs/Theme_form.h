@@ -11,7 +11,7 @@
 
 class Game;
 class Player;
-class TmainForm;
+class CampaignContext;
 
 class TthemeForm : public OwnerDrawnForm {
 public:
@@ -20,7 +20,7 @@ public:
 	static constexpr int kHeight = 248;
 
 	// The game and its current party are taken from the main window on show.
-	explicit TthemeForm(TmainForm& main);
+	explicit TthemeForm(CampaignContext& main);
 
 	// Opens the focus chooser on the slot and keeps what was chosen.
 	void changeIssueImage0Click(int slot);
@@ -44,7 +44,7 @@ protected:
 private:
 	void drawWindow();
 
-	TmainForm& mainWindow;
+	CampaignContext& mainWindow;
 	Game* game = nullptr;
 	Player* player = nullptr;
 };

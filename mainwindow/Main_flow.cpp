@@ -5,6 +5,7 @@
 #include "campaign/Player.h"
 #include "dialogs/Spin_meisters_form.h"
 #include "engine/Game.h"
+#include "foundation/Calendar.h"
 #include "foundation/Country.h"
 #include "foundation/Poll_data.h"
 #include "mainwindow/Turn_summary.h"
@@ -262,7 +263,7 @@ void TmainForm::runAfterTurnSequence() {
 void TmainForm::announceLeadChanges() {
 	const double today = game->getToday();
 	if (today == game->getStartDate()) return;
-	if (weekdayOf(today) != game->getPollWeekday() % 7 + 1) return;
+	if (dayOfWeek(today) != game->getPollWeekday() % 7 + 1) return;
 	const Country& country = game->getCountry();
 	const int viewer = game->getCurrentPlayerIndex();
 	const PollData& poll = currentPlayer().getOwnPoll();

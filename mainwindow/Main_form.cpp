@@ -324,14 +324,9 @@ const char* const kProductTitle = "Votarion";
 
 } // namespace
 
-int weekdayOf(double date) {
-	// Day 0 of the calendar, 30 December 1899, was a Saturday (7).
-	const long long day = static_cast<long long>(date);
-	return static_cast<int>(((day % 7 + 7) % 7 + 6) % 7) + 1;
-}
-
 TmainForm::TmainForm()
-    : OwnerDrawnForm(kWidth, kHeight), placeholders(kMainPlaceholders), mapImage(placeholders["mapImage"]),
+    : OwnerDrawnForm(kWidth, kHeight), CampaignContext(static_cast<gui::Form&>(*this)),
+      placeholders(kMainPlaceholders), mapImage(placeholders["mapImage"]),
       capitolImage(placeholders["capitolImage"]), portraitImage(placeholders["portraitImage"]),
       helpLabel(placeholders["helpLabel"]), nextPlayerShape(placeholders["nextPlayerShape"]),
       doneButton(placeholders["doneButton"]), adViewingModeButton(placeholders["adViewingModeButton"]),

@@ -6,6 +6,7 @@
 
 #include "engine/New_game.h"
 #include "platform/Services.h"
+#include "shell/Campaign_context.h"
 #include "shell/Highscore_file.h"
 #include "shell/Owner_drawn_form.h"
 
@@ -20,7 +21,7 @@ class Player;
 class TselectPlayerForm;
 class TselectScenarioForm;
 
-class TmainForm : public OwnerDrawnForm, public MainFormCore {
+class TmainForm : public OwnerDrawnForm, public MainFormCore, public CampaignContext {
 public:
 	static constexpr int kWidth = 800;
 	static constexpr int kHeight = 600;
@@ -39,8 +40,6 @@ public:
 	TmainForm();
 	~TmainForm() override;
 
-	// The running campaign; none between games.
-	Game* getGame() const { return game.get(); }
 	Player& currentPlayer() const;
 	// Takes a built game over as a new game does after building it (tests hand in their own).
 	void adoptNewGame(std::unique_ptr<Game> newGame, const std::string& folder);
@@ -108,15 +107,12 @@ public:
 	// The options every window reads, and the view state of the map.
 	int fiveColourMap = 0;
 	int showChanges = 0;
-	int selectedRegion = 0;
 	// 0 normal, 1 normal after a travel pick, 2 picking the leader's travel destination.
 	int mapMode = 0;
 	// 0 none, 1 foot soldiers, 2 ads, 3 targeting held after the mouse leaves its button.
 	int stickyView = 0;
 	int partyListScrollOffset = 0;
 	int firstStart = 1;
-	std::string scenarioFolder;
-	std::string backgroundGraphicsFolder = "graphics/scenario-specific/calvennia-2034/";
 	// Where the election night enters results and the start window reads them (tests point it elsewhere).
 	std::string highScoreFile = kHighScoreFile;
 
@@ -210,7 +206,6 @@ private:
 	void regionalMomentumButtonClick();
 	void graphsButtonClick();
 
-	std::unique_ptr<Game> game;
 	// The scenario and party windows of one visit of the start window, made when it opens and freed
 	// when it closes: the difficulty and options chosen in them last through Cancel and another New Game.
 	std::unique_ptr<TselectPlayerForm> selectPlayerForm;
@@ -225,6 +220,3 @@ private:
 	bool ended = false;
 	int savedWidth = kWidth;
 };
-
-// The first human party's weekday rule: 1 Sunday .. 7 Saturday of a campaign day.
-int weekdayOf(double date);

@@ -2,6 +2,7 @@
 
 #include "campaign/Player.h"
 #include "engine/Game.h"
+#include "foundation/Calendar.h"
 #include "foundation/Country.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Quilmo_general_functions.h"
@@ -194,7 +195,7 @@ void TmainForm::updateDateAndMeans() {
 	const President& leader = player.getPresident();
 	const HQ& hq = player.getHQ();
 	const double today = game->getToday();
-	at("dateLabel").setCaption(formatDate(weekdayOf(today), today));
+	at("dateLabel").setCaption(formatDate(dayOfWeek(today), today));
 	at("daysLeftLabel").setCaption(daysLeftText(static_cast<int>(game->getElectionDate() - today)));
 	const std::string& currency = game->getCurrencySymbol();
 	const std::string icon = currency == "\xA3" ? "moneyPoundIconButton"

@@ -2,6 +2,7 @@
 
 #include "campaign/Player.h"
 #include "engine/Game.h"
+#include "foundation/Calendar.h"
 #include "mainwindow/Main_form.h"
 #include "platform/Application.h"
 #include "platform/List_box_helpers.h"
@@ -106,7 +107,7 @@ void TturnSummaryForm::refresh() {
 	const bool startDay = today == game->getStartDate();
 	upImage.showHint = whereLineOffset == 0 || startDay;
 	downImage.showHint = whereLineOffset + 4 >= parties || startDay;
-	dateLabel.setCaption(formatDate(weekdayOf(today), today));
+	dateLabel.setCaption(formatDate(dayOfWeek(today), today));
 	const int width = clientWidth() - whereLabels[1]->left - whereLabels[0]->left;
 	for (int i = 0; i < 4; ++i) {
 		gui::Placeholder& label = *whereLabels[i];

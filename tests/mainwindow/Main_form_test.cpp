@@ -6,6 +6,7 @@
 #include "campaign/Player.h"
 #include "campaign/Theme.h"
 #include "engine/Game.h"
+#include "foundation/Calendar.h"
 #include "foundation/Country.h"
 #include "foundation/Percentages.h"
 #include "foundation/Poll_data.h"
@@ -13,7 +14,6 @@
 #include "foundation/Seats.h"
 #include "foundation/State.h"
 #include "mainwindow/Main_form.h"
-#include "shell/Start_form.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/Test_hook.h"
@@ -24,6 +24,7 @@
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
 #include "shell/Select_scenario_form.h"
+#include "shell/Start_form.h"
 #include "shell/Winner_form.h"
 #include "tests/mainwindow/Main_window_fixture.h"
 #include "tests/support/Program_scenarios.h"
@@ -455,10 +456,10 @@ TEST(MainWindowTexts, PositionNamesAndWeekdays) {
 	for (int position = 0; position <= 6; ++position)
 		EXPECT_EQ(TmainForm::getPositionName(position), names[size_t(position)]);
 	// 30 December 1899 was a Saturday, 1 January 2000 (day 36526) too, 4 March 2008 a Tuesday.
-	EXPECT_EQ(weekdayOf(0), 7);
-	EXPECT_EQ(weekdayOf(1), 1);
-	EXPECT_EQ(weekdayOf(36526), 7);
-	EXPECT_EQ(weekdayOf(39511), 3);
+	EXPECT_EQ(dayOfWeek(0), 7);
+	EXPECT_EQ(dayOfWeek(1), 1);
+	EXPECT_EQ(dayOfWeek(36526), 7);
+	EXPECT_EQ(dayOfWeek(39511), 3);
 }
 
 namespace {
@@ -507,7 +508,7 @@ TEST_F(MainWindow, LeadChangesAreAnnouncedTheDayAfterThePoll) {
 	                          {3, {{{us, 30}, {them, 30}}, {}, 0}},
 	                          {4, {{{us, 40}, {them, 10}}, {}, 4}}});
 	double afterPoll = game.getStartDate() + 1;
-	while (weekdayOf(afterPoll) != game.getPollWeekday() % 7 + 1)
+	while (dayOfWeek(afterPoll) != game.getPollWeekday() % 7 + 1)
 		afterPoll += 1;
 	struct Case {
 		double day;

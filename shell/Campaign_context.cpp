@@ -1,0 +1,6 @@
+#include "shell/Campaign_context.h"
+
+#include "engine/Game.h"
+
+CampaignContext::CampaignContext(gui::Form& window) : ownerWindow(window) {}
+CampaignContext::~CampaignContext() = default;
