@@ -84,8 +84,16 @@ bool isPictureSizeAllowed(std::int64_t width, std::int64_t height) {
 	return width > 0 && height > 0 && width <= 30000 && height <= 30000 && width * height <= kMaxPicturePixels;
 }
 
+// What a JPEG may ask of the decoder before its pixels are seen: a progressive file is read whole
+// into buffers of the whole picture before the first row comes out, and every scan passes over all
+// of them, so a file of a few hundred bytes can claim minutes and gigabytes. Encoders write ten or
+// so scans; the largest picture allowed needs some 100 MiB of buffers.
+constexpr int kMaxJpegScans = 100;
+constexpr long kJpegMemoryLimit = 256L << 20;
+
 struct JpegErrorManager {
 	jpeg_error_mgr base;
+	jpeg_progress_mgr progress;
 	std::jmp_buf jump;
 	char message[JMSG_LENGTH_MAX];
 };
@@ -96,26 +104,46 @@ void jpegErrorExit(j_common_ptr info) {
 	std::longjmp(manager->jump, 1);
 }
 
+// Called before each marker or row of input is taken in: the scan count is known as each scan starts.
+void jpegProgress(j_common_ptr info) {
+	const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+	if (decompress->input_scan_number <= kMaxJpegScans) return;
+	auto* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+	std::snprintf(manager->message, sizeof manager->message, "more than %d scans", kMaxJpegScans);
+	std::longjmp(manager->jump, 1);
+}
+
 // Decodes into a caller-made image so that no C++ object lives across the long jump. Returns an
-// empty string on success, else libjpeg's reason.
+// empty string on success, else libjpeg's reason or ours. The claimed size is judged from the
+// header, before a single scan is decoded.
 std::string decodeJpeg(const std::string& bytes, QImage& out) {
 	jpeg_decompress_struct info{};
 	JpegErrorManager errors{};
 	info.err = jpeg_std_error(&errors.base);
 	errors.base.error_exit = jpegErrorExit;
+	errors.progress.progress_monitor = jpegProgress;
 	if (setjmp(errors.jump)) {
 		jpeg_destroy_decompress(&info);
 		return errors.message;
 	}
 	jpeg_create_decompress(&info);
+	info.mem->max_memory_to_use = kJpegMemoryLimit;
+	info.progress = &errors.progress;
 	jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 	jpeg_read_header(&info, TRUE);
 	info.out_color_space = JCS_RGB;
-	jpeg_start_decompress(&info);
-	if (info.output_components != 3 || !isPictureSizeAllowed(info.output_width, info.output_height)) {
+	jpeg_calc_output_dimensions(&info);
+	if (!isPictureSizeAllowed(info.output_width, info.output_height)) {
+		const std::string why = "it claims " + std::to_string(info.output_width) + " by " +
+		                        std::to_string(info.output_height) + " pixels";
 		jpeg_destroy_decompress(&info);
-		return "unsupported picture size or colours";
+		return why;
 	}
+	if (info.output_components != 3) {
+		jpeg_destroy_decompress(&info);
+		return "unsupported colours";
+	}
+	jpeg_start_decompress(&info);
 	out = blankImage(int(info.output_width), int(info.output_height), kWhite);
 	// The row lives in libjpeg's own pool, which jpeg_destroy_decompress frees also after a long
 	// jump out of a damaged scan.
@@ -163,13 +191,15 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
 }
 
 Bitmap Bitmap::fromFile(const std::string& path) {
+	// Faults name the file actually read: a player's copy stands in for the shipped name.
+	const std::string resolved = resolvePath(path);
 	std::string bytes;
 	try {
-		bytes = loadFileBytes(resolvePath(path), kPictureFileLimit);
+		bytes = loadFileBytes(resolved, kPictureFileLimit);
 	} catch (const FileError& e) {
-		throw FileError("Cannot open the picture: " + e.reason(), path);
+		throw FileError("Cannot open the picture: " + e.reason(), resolved);
 	}
-	return fromBytes(bytes, path);
+	return fromBytes(bytes, resolved);
 }
 
 Bitmap Bitmap::fromBytes(const std::string& bytes, const std::string& path) {
