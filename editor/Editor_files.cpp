@@ -5,7 +5,7 @@
 #include "platform/Graphics.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
-#include "shell/Scenario_list.h"
+#include "foundation/Scenario_list.h"
 
 #include <filesystem>
 #include <system_error>

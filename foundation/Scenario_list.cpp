@@ -1,4 +1,4 @@
-#include "shell/Scenario_list.h"
+#include "foundation/Scenario_list.h"
 
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"

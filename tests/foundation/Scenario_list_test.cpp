@@ -1,6 +1,6 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
-#include "shell/Scenario_list.h"
+#include "foundation/Scenario_list.h"
 #include "tests/support/Current_folder.h"
 #include "tests/support/Player_home.h"
 #include "tests/support/Temp_dir.h"
