@@ -2,8 +2,6 @@
 # the windows every part of the game opens (message, list picker, ...). Built on the model and the
 # platform layer.
 file(GLOB ZELK_SHELL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/*.cpp)
-# The scenario list is built into the text library the editor shares (root CMakeLists.txt).
-list(REMOVE_ITEM ZELK_SHELL_SOURCES ${CMAKE_SOURCE_DIR}/shell/Scenario_list.cpp)
 # Word wrapping is shared with the candidate editor, which links no other game window code.
 list(REMOVE_ITEM ZELK_SHELL_SOURCES ${CMAKE_SOURCE_DIR}/shell/Text_wrap.cpp)
 add_library(zelk_text_wrap STATIC ${CMAKE_SOURCE_DIR}/shell/Text_wrap.cpp)

@@ -159,28 +159,41 @@ void TcandidateEditorForm::loadSelection(Selection& s, bool editing) {
 	s.partyFiles = std::move(parties.files);
 	s.partyIndex = loadForm.choose("Select a Party:", s.partyNames);
 	if (s.partyIndex < 0) return;
-	s.candidateFiles = loadPartyCandidates(scenario, s.partyFiles[s.partyIndex]);
+	// A file named in another is refused under the name of the file that names it, the player's copy
+	// where there is one.
+	auto namedIn = [](const std::string& naming, auto open) {
+		try {
+			return open();
+		} catch (const FileError& error) {
+			throw error.withFile(resolvePath(naming));
+		}
+	};
+	const std::string partyFile = partiesFolder(scenario) + s.partyFiles[s.partyIndex];
+	s.candidateFiles = namedIn("scenarios/" + scenario + "scenario.kvx",
+	                           [&] { return loadPartyCandidates(scenario, s.partyFiles[s.partyIndex]); });
 	if (s.candidateFiles.empty())
 		throw FileError("the party lists no candidate file in its \"@candidates\" list",
-		                partiesFolder(scenario) + s.partyFiles[s.partyIndex]);
+		                resolvePath(partyFile));
 	int chosen = 0;
 	if (editing) {
 		chosen = loadForm.choose("Select a Candidate File Name:", s.candidateFiles);
 		if (chosen < 0) return;
 	}
 	const std::string& file = s.candidateFiles[chosen];
-	s.candidateFileLines = loadCandidateLines(scenario, file);
+	s.candidateFileLines = namedIn(partyFile, [&] { return loadCandidateLines(scenario, file); });
 	s.regionNames = loadRegionNames(scenario);
-	try {
-		s.candidate = parseCandidateFile(s.candidateFileLines);
-	} catch (const FileError& error) {
-		throw error.withFile(candidatesFolder(scenario) + file);
-	}
 	const std::string folder = candidatesFolder(scenario);
-	s.largePortrait = scaledPicture(gui::Bitmap::fromFile(fileInFolder(folder, s.candidate.largePortrait)),
-	                                kLargeWidth, kLargeHeight);
-	s.smallPortrait = scaledPicture(gui::Bitmap::fromFile(fileInFolder(folder, s.candidate.smallPortrait)),
-	                                kSmallSize, kSmallSize);
+	const std::string candidateFile = folder + file;
+	namedIn(candidateFile, [&] {
+		s.candidate = parseCandidateFile(s.candidateFileLines);
+		return 0;
+	});
+	s.largePortrait =
+	    scaledPicture(gui::Bitmap::fromFile(namedIn(candidateFile, [&] { return fileInFolder(folder, s.candidate.largePortrait); })),
+	                  kLargeWidth, kLargeHeight);
+	s.smallPortrait =
+	    scaledPicture(gui::Bitmap::fromFile(namedIn(candidateFile, [&] { return fileInFolder(folder, s.candidate.smallPortrait); })),
+	                  kSmallSize, kSmallSize);
 	s.candidateIndex = chosen;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/Graphics.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
-#include "shell/Scenario_list.h"
+#include "foundation/Scenario_list.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,14 +18,16 @@ LineList loadCleaned(const std::string& path) {
 	return lines;
 }
 
-// Runs read on the cleaned lines of path; a fault in them is reported with the file's name.
+// Runs read on the cleaned lines of path; a fault in them is reported with the name of the file
+// read, the player's copy where there is one.
 template <class Read>
 auto readFile(const std::string& path, Read read) {
-	const LineList lines = loadCleaned(path);
+	const std::string resolved = resolvePath(path);
+	const LineList lines = loadCleaned(resolved);
 	try {
 		return read(lines);
 	} catch (const FileError& error) {
-		throw error.file().empty() ? error.withFile(path) : error;
+		throw error.file().empty() ? error.withFile(resolved) : error;
 	}
 }
 

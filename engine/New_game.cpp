@@ -71,6 +71,12 @@ size_t lineCountOfOneKind(std::string_view text) {
 }
 } // namespace
 
+bool namesAFile(const std::string& name) {
+	const size_t slash = name.find_last_of("/\\");
+	const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
+	return !last.empty() && last != "." && last != "..";
+}
+
 // The file's lines split as forEachLineOf splits them, in one walk; blank and comment lines never
 // take room, and the lists are made once at the file's count of line ends.
 // Its faults name the file actually read: a player's copy stands in for the shipped name.
@@ -100,7 +106,7 @@ ScenarioFile::ScenarioFile(const std::string& path) : name(resolvePath(path)) {
 		if (cleaned.size() > kSaveTextLimit)
 			throw FileError("a line of " + std::to_string(cleaned.size()) + " bytes is longer than the " +
 			                    std::to_string(kSaveTextLimit) + " a line of a saved game can carry",
-			                path, lastLine - 1);
+			                name, lastLine - 1);
 		if (!cleaned.empty()) {
 			kept.emplace_back(cleaned);
 			numbers.push_back(lastLine);
@@ -256,6 +262,7 @@ std::string NewGameInitializer::scenarioPath(const std::string& relativeName) co
 std::string NewGameInitializer::namedPath(const std::string& base, const std::string& name,
                                           const ScenarioFile& naming, int line) const {
 	try {
+		if (!namesAFile(name)) throw FileError("the file name '" + name + "' names no file");
 		return pathInsideFolder(scenarioPath(""), base, name);
 	} catch (const FileError& e) {
 		naming.fail(line, e.reason());

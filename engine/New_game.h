@@ -44,6 +44,10 @@ struct NewGameChoices {
 	int omniscient = 0;
 };
 
+// Whether a file name that a scenario file holds could name a file at all: its last part is not
+// empty, ".", or "..", which would name a folder.
+bool namesAFile(const std::string& name);
+
 // One scenario file as the readers see it: cleaned, with the number of each kept line in the file
 // as written, so that every fault can name the file and the line.
 class ScenarioFile {

@@ -10,7 +10,7 @@
 #include "shell/Drawing_functions.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
-#include "shell/Scenario_list.h"
+#include "foundation/Scenario_list.h"
 #include "platform/core/File_error.h"
 #include "shell/Options_file.h"
 #include "shell/Start_form.h"

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
+#include "platform/core/Text_join.h"
 
 #include <algorithm>
 #include <charconv>
@@ -107,10 +108,13 @@ TableRead readTable(HighScoreTable& table, const std::string& path) {
 		        "Unable to load the high score file " + (error.file().empty() ? resolved : error.file()) + " (" +
 		            error.reason() + ")."};
 	}
-	const int badLine = parseHighScoreLines(lines, table);
+	std::string why;
+	const int badLine = parseHighScoreLines(lines, table, &why);
 	if (badLine == 0) return {kHighScoreRows, false, ""};
+	// The system's sentence, then the file, the line and what is wrong with it.
 	return {(badLine - 1) / kHighScoreLinesPerRow, false,
-	        "Unable to load line " + std::to_string(badLine) + " from specified high score file."};
+	        "Unable to load line " + std::to_string(badLine) + " from specified high score file. " +
+	            FileError(why, resolved, badLine - 1).what() + "."};
 }
 
 } // namespace
@@ -164,22 +168,29 @@ LineList highScoreLines(const HighScoreTable& table) {
 	return lines;
 }
 
-int parseHighScoreLines(const LineList& lines, HighScoreTable& table) {
+int parseHighScoreLines(const LineList& lines, HighScoreTable& table, std::string* why) {
 	table = HighScoreTable{};
 	size_t next = 0;
+	// The number (from 1) of the line that could not be read, and why, when asked.
+	auto fault = [&](const char* what) {
+		if (why)
+			*why = next >= lines.size() ? std::string("the file ends before this line")
+			                            : joinText({what, " '", lines[next], "' is not a whole number"});
+		return int(next) + 1;
+	};
 	for (HighScoreRow& row : table) {
 		HighScoreRow read;
 		std::string* const texts[] = {&read.name,  &read.portrait,   &read.score,        &read.seats,
 		                              &read.share, &read.totalSeats, &read.reservedValue};
 		int flag = 0;
-		if (next >= lines.size() || !parseInt(lines[next], flag)) return int(next) + 1;
+		if (next >= lines.size() || !parseInt(lines[next], flag)) return fault("the entry's used mark");
 		read.used = flag != 0 ? 1 : 0;
 		++next;
 		for (std::string* text : texts) {
-			if (next >= lines.size()) return int(next) + 1;
+			if (next >= lines.size()) return fault("");
 			*text = lines[next++];
 		}
-		if (next >= lines.size() || !parseInt(lines[next], flag)) return int(next) + 1;
+		if (next >= lines.size() || !parseInt(lines[next], flag)) return fault("the entry's closing mark");
 		read.reservedFlag = flag != 0 ? 1 : 0;
 		++next;
 		row = std::move(read);

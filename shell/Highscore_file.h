@@ -52,9 +52,10 @@ HighScoreTable defaultHighScoreTable(bool historicalScores);
 
 // The file's lines for the table, and the table from them. parseHighScoreLines fills rows in order
 // and stops at the first entry it cannot read: it returns the number (from 1) of the line it could
-// not read, or 0 when all ten entries were read. Rows it did not reach are left unused.
+// not read, and says why in why when given, or 0 when all ten entries were read. Rows it did not
+// reach are left unused.
 LineList highScoreLines(const HighScoreTable& table);
-int parseHighScoreLines(const LineList& lines, HighScoreTable& table);
+int parseHighScoreLines(const LineList& lines, HighScoreTable& table, std::string* why = nullptr);
 
 // Puts the result into the table at its place: above the first row that is unused or scores fewer
 // points (an equal score stays above it), the rows below moving down and the last dropping out. The

@@ -5,29 +5,35 @@
 #include "platform/core/Text_file.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
-LineList cleanedFile(const std::string& path) {
-	LineList lines = loadTextFile(path);
-	cleanUpLines(lines);
-	return lines;
+// A file's cleaned lines, and the name of the file they were read from: faults name the file
+// actually read, since a player's copy stands in for the shipped one.
+struct CleanedFile {
+	explicit CleanedFile(const std::string& path) : path(resolvePath(path)), lines(loadTextFile(this->path)) {
+		cleanUpLines(lines);
+	}
+	std::string path;
+	LineList lines;
+};
+
+const std::string& lineOf(const CleanedFile& file, int index) {
+	if (index < 0 || index >= static_cast<int>(file.lines.size()))
+		throw FileError("the file ends too early", file.path);
+	return file.lines[static_cast<size_t>(index)];
 }
 
-const std::string& lineOf(const LineList& lines, int index, const std::string& path) {
-	if (index < 0 || index >= static_cast<int>(lines.size())) throw FileError("the file ends too early", path);
-	return lines[static_cast<size_t>(index)];
-}
-
-int numberOf(const LineList& lines, int index, const std::string& path) {
-	const std::string& text = lineOf(lines, index, path);
+int numberOf(const CleanedFile& file, int index) {
+	const std::string& text = lineOf(file, index);
 	try {
 		size_t used = 0;
 		const int value = std::stoi(text, &used);
 		if (used == text.size()) return value;
 	} catch (const std::exception&) {
 	}
-	throw FileError("\"" + text + "\" is not a whole number", path, index);
+	throw FileError("\"" + text + "\" is not a whole number", file.path, index);
 }
 
 } // namespace
@@ -36,23 +42,31 @@ NewGameChoices defaultNewGameChoices(const std::string& name) {
 	NewGameChoices choices;
 	choices.folder = name.empty() || name.back() == '/' ? name : name + "/";
 	const std::string base = "scenarios/" + choices.folder;
-	const std::string scenarioPath = base + "scenario.kvx";
-	const LineList scenario = cleanedFile(scenarioPath);
+	const CleanedFile scenario(base + "scenario.kvx");
 	// The header: three texts, nine numbers, the party count, then the names, pictures and files.
-	const int parties = numberOf(scenario, 12, scenarioPath);
-	if (parties < 0 || parties > 16) throw FileError("the party count is not 0..16", scenarioPath, 12);
-	LineList partiesOn = {"1", "1", "0", "0"};
-	if (fileExists(base + "default_parties_on.kvx")) partiesOn = cleanedFile(base + "default_parties_on.kvx");
+	const int parties = numberOf(scenario, 12);
+	if (parties < 0 || parties > 16) throw FileError("the party count is not 0..16", scenario.path, 12);
+	std::optional<CleanedFile> partiesOn;
+	if (fileExists(base + "default_parties_on.kvx")) partiesOn.emplace(base + "default_parties_on.kvx");
 	for (int party = 0; party < parties; ++party) {
-		const std::string partyFile = lineOf(scenario, 13 + 2 * parties + party, scenarioPath);
-		const std::string partyPath = base + "parties/" + partyFile;
-		const LineList partyLines = cleanedFile(partyPath);
-		const int candidates = findSectionStart(partyLines, "@candidates");
-		if (candidates < 0) throw FileError("no @candidates list", partyPath);
-		const bool on = party < static_cast<int>(partiesOn.size()) && numberOf(partiesOn, party, base) != 0;
+		const int fileLine = 13 + 2 * parties + party;
+		const std::string partyFile = lineOf(scenario, fileLine);
+		// The name comes from a file anyone may write: it names a file inside the parties' folder.
+		std::string partyPath;
+		try {
+			if (!namesAFile(partyFile)) throw FileError("the file name '" + partyFile + "' names no file");
+			partyPath = pathInsideFolder(base, "parties/", partyFile);
+		} catch (const FileError& error) {
+			throw FileError(error.reason(), scenario.path, fileLine);
+		}
+		const CleanedFile partyLines(partyPath);
+		const int candidates = findSectionStart(partyLines.lines, "@candidates");
+		if (candidates < 0) throw FileError("no @candidates list", partyLines.path);
+		const bool on = partiesOn ? party < static_cast<int>(partiesOn->lines.size()) && numberOf(*partiesOn, party) != 0
+		                          : party < 2;
 		choices.slotTypes.push_back(!on ? "off" : party == 0 ? "human" : "computer");
 		choices.partyFiles.push_back(partyFile);
-		choices.candidateFiles.push_back(lineOf(partyLines, candidates, partyPath));
+		choices.candidateFiles.push_back(lineOf(partyLines, candidates));
 		choices.runningMateChoices.push_back(0);
 	}
 	choices.regionalism = fileExists(base + "regional_centers.kvx") ? 1 : 0;

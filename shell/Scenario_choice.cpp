@@ -5,7 +5,7 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
-#include "shell/Scenario_list.h"
+#include "foundation/Scenario_list.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "shell/Drawing_functions.h"
 #include "shell/Load_form.h"
 #include "shell/Message_form.h"
-#include "shell/Scenario_list.h"
+#include "foundation/Scenario_list.h"
 #include "shell/Select_player_form.h"
 
 namespace {

@@ -11,6 +11,14 @@
 
 #include <string>
 
+namespace gui {
+
+struct Bitmap::Impl {
+	QImage image;
+};
+
+} // namespace gui
+
 namespace gui::detail {
 
 // Makes sure a QApplication exists (tests create none of their own) and that the layer's
@@ -37,5 +45,13 @@ QFont toQFont(const Font& font);
 const QFont& madeQFont(const Font& font);
 
 QImage& imageOf(const Bitmap& bitmap);
+
+// A picture of that size in one colour, at 96 dots per inch, so that nothing Qt derives from it
+// scales our fonts.
+QImage blankImage(int width, int height, Colour fill);
+
+inline bool brushPaintsNothing(const Brush& brush) {
+	return !brush.pattern && brush.style == BrushStyle::Clear;
+}
 
 } // namespace gui::detail

@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/Test_hook.h"
 #include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 #include "tests/support/Player_home.h"
 #include "tests/support/Small_screen.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -161,7 +163,7 @@ TEST_F(EditorFlow, NewCandidateIsSavedEditedAndBuiltIntoAGame) {
 	answerChoice(editor.loadForm, kScenario, "editor_list_chooser");
 	answerChoice(editor.loadForm, "Commonweal");
 	testhook::answerNext(kResultOk);
-	editor.runStartFlow();
+	editor.optionsButton.click();
 	ASSERT_EQ(testhook::pendingAnswers(), 0u);
 	ASSERT_FALSE(shown().empty());
 	EXPECT_EQ(shown().back().title, "New candidate");
@@ -338,6 +340,68 @@ TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	EXPECT_EQ(editor.partyFiles[editor.partyIndex], "commonweal.txt");
 	EXPECT_EQ(editor.candidate.lastName, "Penrose");
 	EXPECT_EQ(editor.firstNameEdit.text(), "Zed");
+}
+
+// A fault in the player's copy of the scenario is refused under the copy's name, and a file name
+// that leads out of the folder under the name of the file that holds it.
+TEST_F(EditorFlow, AFaultInThePlayersCopyNamesTheCopy) {
+	auto putMine = [](const std::string& relative, const LineList& lines) {
+		fs::create_directories(fs::path(playerDataPath(relative)).parent_path());
+		ASSERT_TRUE(saveTextFileSafely(relative, lines));
+		ASSERT_TRUE(fs::is_regular_file(playerDataPath(relative)));
+	};
+	// The raw line that holds a cleaned line, so that a copy changes the value and nothing else.
+	auto withCleanedLine = [](const std::string& relative, int index, const std::string& value) {
+		LineList raw = loadTextFile(relative), cleaned = raw;
+		std::vector<int> numbers;
+		cleanUpLinesKeepingNumbers(cleaned, numbers);
+		raw[size_t(numbers[size_t(index)] - 1)] = value;
+		return raw;
+	};
+	struct Case {
+		const char* fault;
+		std::string file;
+		LineList mine;
+		std::function<void()> read;
+		const char* why;
+	} const cases[] = {
+	    {"a party count past 16", "scenarios/calvennia/scenario.kvx",
+	     withCleanedLine("scenarios/calvennia/scenario.kvx", 12, "17"), [] { loadPartyNames(kScenario); },
+	     "the party count 17 is outside 1..16"},
+	    {"a trend party count past 16", "scenarios/calvennia/electorate_trends.kvx",
+	     withCleanedLine("scenarios/calvennia/electorate_trends.kvx", 0, "17"), [] { loadRegionNames(kScenario); },
+	     "the trend party count 17 is outside 0..16"},
+	};
+	for (const Case& c : cases) {
+		putMine(c.file, c.mine);
+		try {
+			c.read();
+			ADD_FAILURE() << c.fault << ": read";
+		} catch (const FileError& error) {
+			EXPECT_EQ(error.file(), playerDataPath(c.file)) << c.fault << ": " << error.what();
+			EXPECT_EQ(error.reason(), c.why) << c.fault;
+		}
+		fs::remove(playerDataPath(c.file));
+	}
+
+	// The party's first candidate file, which New Candidate reads, named out of the folder.
+	LineList party = loadTextFile(kCommonweal);
+	const auto candidates = std::find(party.begin(), party.end(), "@candidates");
+	ASSERT_NE(candidates, party.end());
+	candidates[1] = "../../../../candidate.txt";
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal");
+	putMine(kCommonweal, party);
+	answerClick(editor.startupForm.newCandidateButton);
+	answerChoice(editor.loadForm, kScenario);
+	answerChoice(editor.loadForm, "Commonweal");
+	testhook::answerNext(kResultOk);
+	answerClick(editor.startupForm.cancelButton);
+	editor.optionsButton.click();
+	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	ASSERT_FALSE(shown().empty());
+	EXPECT_EQ(shown().back().text.rfind(playerDataPath(kCommonweal) + ": ", 0), 0u) << shown().back().text;
+	EXPECT_NE(shown().back().text.find("leads out of the folder"), std::string::npos) << shown().back().text;
 }
 
 // While the new-candidate notice is up, the window behind it already shows the new party's

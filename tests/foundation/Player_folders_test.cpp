@@ -110,14 +110,19 @@ TEST(PlayerFolders, ARefusedPlayersCopyIsNamedAsTheFileRead) {
 		}
 		fs::remove(mine);
 	}
-	// A copy that opens but holds a fault is named in the same way.
-	put(mine, "// mine\r\nnot a number\r\n");
-	try {
-		ScenarioFile(relative).integer(0, "the riding count");
-		ADD_FAILURE() << "the fault was not found";
-	} catch (const FileError& error) {
-		EXPECT_EQ(error.file(), mine);
-		EXPECT_EQ(error.line(), 1);
+	// A copy that opens but holds a fault is named in the same way: a line that is not a number, and
+	// a line longer than a line of a saved game can carry.
+	const std::pair<std::string, int> faults[] = {{"// mine\r\nnot a number\r\n", 1},
+	                                              {"// mine\r\n" + std::string(kSaveTextLimit + 1, 'x') + "\r\n", 1}};
+	for (const auto& [text, line] : faults) {
+		put(mine, text);
+		try {
+			ScenarioFile(relative).integer(0, "the riding count");
+			ADD_FAILURE() << "the fault was not found";
+		} catch (const FileError& error) {
+			EXPECT_EQ(error.file(), mine) << error.what();
+			EXPECT_EQ(error.line(), line);
+		}
 	}
 	fs::remove(mine);
 	EXPECT_EQ(loadTextFile(relative), LineList{"intact"});

@@ -229,8 +229,9 @@ std::string makeBmp(int bits) {
 	return out + paletteBytes + pixels;
 }
 
-// A flat-coloured JPEG, written with libjpeg.
-std::string makeJpeg(int width, int height, unsigned char r, unsigned char g, unsigned char b) {
+// A flat-coloured JPEG, written with libjpeg; a progressive one in libjpeg's usual ten scans.
+std::string makeJpeg(int width, int height, unsigned char r, unsigned char g, unsigned char b,
+                     bool progressive = false) {
 	jpeg_compress_struct info{};
 	jpeg_error_mgr errors{};
 	info.err = jpeg_std_error(&errors);
@@ -244,6 +245,7 @@ std::string makeJpeg(int width, int height, unsigned char r, unsigned char g, un
 	info.in_color_space = JCS_RGB;
 	jpeg_set_defaults(&info);
 	jpeg_set_quality(&info, 95, TRUE);
+	if (progressive) jpeg_simple_progression(&info);
 	jpeg_start_compress(&info, TRUE);
 	std::vector<unsigned char> row;
 	for (int x = 0; x < width; ++x)
@@ -362,6 +364,55 @@ TEST(Pictures, DamagedJpegReadsOrIsRefusedWithoutLeaking) {
 			}
 		}
 	EXPECT_GT(refused, 0);
+}
+
+// A progressive JPEG is read whole into buffers of the whole picture before its first row comes
+// out, and each scan passes over all of them: a few hundred bytes can claim minutes and gigabytes.
+// The size is judged from the header and the scans are counted as they come.
+TEST(Pictures, AJpegThatClaimsTooMuchIsRefusedBeforeItIsDecoded) {
+	TempDir dir;
+	const std::string small = makeJpeg(16, 16, 40, 160, 220, true);
+	ASSERT_EQ(Bitmap::fromBytes(small, "small.jpg").width(), 16);
+	// The frame header of a progressive picture: marker, length, precision, height, width.
+	const size_t frame = small.find("\xFF\xC2");
+	ASSERT_NE(frame, std::string::npos);
+	auto claiming = [&](int width, int height) {
+		std::string bytes = small;
+		bytes[frame + 5] = char(height >> 8);
+		bytes[frame + 6] = char(height & 0xFF);
+		bytes[frame + 7] = char(width >> 8);
+		bytes[frame + 8] = char(width & 0xFF);
+		return bytes;
+	};
+	// The last scan again and again: a decoder only warns of a scan that refines nothing new.
+	const size_t lastScan = small.rfind("\xFF\xDA");
+	const size_t end = small.rfind("\xFF\xD9");
+	ASSERT_LT(lastScan, end);
+	auto withScans = [&](int extra) {
+		std::string bytes = small.substr(0, end);
+		for (int i = 0; i < extra; ++i)
+			bytes += small.substr(lastScan, end - lastScan);
+		return bytes + small.substr(end);
+	};
+	// libjpeg's ten scans and 90 more are read; one more is refused.
+	EXPECT_EQ(Bitmap::fromBytes(withScans(90), "many.jpg").width(), 16);
+	const std::pair<std::string, const char*> refused[] = {
+	    // Decoded first, this one took minutes and gigabytes.
+	    {claiming(30000, 30000), "it claims 30000 by 30000 pixels"},
+	    // Within the width and height allowed, beyond the pixels.
+	    {claiming(4097, 4096), "it claims 4097 by 4096 pixels"},
+	    {withScans(91), "more than 100 scans"},
+	};
+	for (const auto& [bytes, why] : refused) {
+		const std::string path = dir.write("claim.jpg", bytes);
+		try {
+			Bitmap::fromFile(path);
+			ADD_FAILURE() << why << ": read";
+		} catch (const FileError& error) {
+			EXPECT_EQ(error.file(), path);
+			EXPECT_EQ(error.reason(), std::string("Cannot read the JPEG picture (") + why + ")");
+		}
+	}
 }
 
 TEST(Pictures, SaveAndLoadAgain) {

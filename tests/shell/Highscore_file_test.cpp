@@ -128,18 +128,23 @@ TEST(HighScoreRules, LinesRoundTripAndABadEntryStopsTheReadingAtItsLine) {
 		std::function<void(LineList&)> damage;
 		int badLine;
 		int rowsRead;
+		const char* why;
 	} const damages[] = {
-	    {"a used flag that is not a number", [](LineList& l) { l[18] = "yes"; }, 19, 2},
-	    {"a reserved flag that is not a number", [](LineList& l) { l[8] = "0.5"; }, 9, 0},
-	    {"a file cut inside an entry", [](LineList& l) { l.resize(49); }, 50, 5},
-	    {"a file cut after an entry", [](LineList& l) { l.resize(45); }, 46, 5},
-	    {"an empty file", [](LineList& l) { l.clear(); }, 1, 0},
+	    {"a used flag that is not a number", [](LineList& l) { l[18] = "yes"; }, 19, 2,
+	     "the entry's used mark 'yes' is not a whole number"},
+	    {"a reserved flag that is not a number", [](LineList& l) { l[8] = "0.5"; }, 9, 0,
+	     "the entry's closing mark '0.5' is not a whole number"},
+	    {"a file cut inside an entry", [](LineList& l) { l.resize(49); }, 50, 5, "the file ends before this line"},
+	    {"a file cut after an entry", [](LineList& l) { l.resize(45); }, 46, 5, "the file ends before this line"},
+	    {"an empty file", [](LineList& l) { l.clear(); }, 1, 0, "the file ends before this line"},
 	};
 	for (const Damage& d : damages) {
 		LineList damaged = lines;
 		d.damage(damaged);
 		HighScoreTable partial;
-		EXPECT_EQ(parseHighScoreLines(damaged, partial), d.badLine) << d.what;
+		std::string why;
+		EXPECT_EQ(parseHighScoreLines(damaged, partial, &why), d.badLine) << d.what;
+		EXPECT_EQ(why, d.why);
 		for (int row = 0; row < kHighScoreRows; ++row)
 			EXPECT_EQ(partial[size_t(row)].name, row < d.rowsRead ? table[size_t(row)].name : "") << d.what << row;
 	}
@@ -166,7 +171,8 @@ TEST_F(HighScoreFile, ADamagedOrUnreadableFileIsReportedAndKept) {
 	HighScoreTable table;
 	EXPECT_EQ(readHighScoreFile(table, path), 3);
 	EXPECT_EQ(messages(),
-	          std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file."});
+	          std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file. " + path +
+	                                   ", line 31: the file ends before this line."});
 	EXPECT_EQ(table[2].name, defaultHighScoreTable(false)[2].name);
 	EXPECT_EQ(table[3].used, 0);
 
@@ -175,8 +181,8 @@ TEST_F(HighScoreFile, ADamagedOrUnreadableFileIsReportedAndKept) {
 	gui::testhook::clearShownMessages();
 	insertHighScore(result("Ada", 40), path);
 	EXPECT_EQ(messages(),
-	          (std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file. The "
-	                                    "result of this campaign is shown in the high score table for this "
+	          (std::vector<std::string>{"File Error: Unable to load line 31 from specified high score file. " + path +
+	                                    ", line 31: the file ends before this line. The result of this campaign is shown in the high score table for this "
 	                                    "session only."}));
 	EXPECT_EQ(dir.read("highscore.kvx"), damaged);
 
@@ -261,7 +267,9 @@ TEST_F(HighScoreFile, AResultThatTheFileCannotTakeIsShownForTheSession) {
 	         " (the file holds 2147483648 bytes, more than the 67108864 it may hold).",
 	     true},
 	    {"a bad entry", [&] { return dir.write("damaged.kvx", withCrLf(damagedLines)); },
-	     "Unable to load line 10 from specified high score file.", true},
+	     "Unable to load line 10 from specified high score file. " + dir.file("damaged.kvx") +
+	         ", line 10: the entry's used mark 'yes' is not a whole number.",
+	     true},
 	    {"a file that cannot be written over", [&] { return dir.write(longName, defaults); },
 	     "Unable to write to the high score file " + dir.file(longName) + " (cannot create a temporary file: " +
 	         std::strerror(ENAMETOOLONG) + ").",

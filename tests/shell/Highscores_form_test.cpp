@@ -125,7 +125,8 @@ TEST_F(HighScoresWindow, ADamagedFileIsReportedAndSurvives) {
 	const std::string before = dir.read("highscore.kvx");
 	auto form = showForm();
 	ASSERT_EQ(testhook::shownMessages().size(), 1u);
-	EXPECT_EQ(testhook::shownMessages()[0].text, "Unable to load line 27 from specified high score file.");
+	EXPECT_EQ(testhook::shownMessages()[0].text, "Unable to load line 27 from specified high score file. " + path +
+	                                                 ", line 27: the entry's closing mark 'maybe' is not a whole number.");
 	EXPECT_EQ(testhook::shownMessages()[0].title, "File Error");
 	EXPECT_EQ(form->rowControls[0].playerName->caption(), "Ada Brell the Great");
 	EXPECT_EQ(form->rowControls[1].playerName->caption(), "empty");

@@ -1,11 +1,13 @@
 #include "shell/New_game_defaults.h"
 
 #include "platform/core/File_error.h"
+#include "tests/support/Player_home.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -81,6 +83,57 @@ TEST_F(ScenarioFolder, ADamagedScenarioNamesItsFile) {
 	dir.write("scenarios/land/scenario.kvx", "Title\nBlurb\n");
 	EXPECT_THROW(defaultNewGameChoices("land/"), FileError);
 	EXPECT_THROW(defaultNewGameChoices("nowhere/"), FileError);
+}
+
+// A fault in the player's copy of a scenario is refused under the name of the copy that was read, and
+// a file name that leads nowhere under that of the file that names it; the shipped files are intact.
+TEST_F(ScenarioFolder, AFaultInThePlayersCopyNamesTheCopy) {
+	writeScenario(2);
+	const std::string shippedScenario = dir.read("scenarios/land/scenario.kvx");
+	auto put = [](const std::string& relative, const std::string& text) {
+		std::filesystem::create_directories(std::filesystem::path(playerDataPath(relative)).parent_path());
+		std::ofstream(playerDataPath(relative), std::ios::binary) << text;
+	};
+	auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+		return text.replace(text.find(from), from.size(), to);
+	};
+	const std::string scenario = playerDataPath("scenarios/land/scenario.kvx");
+	struct Case {
+		const char* fault;
+		std::string file; // relative to the scenario's folder
+		std::string text;
+		std::string named;
+		int line; // from 0, -1 for none
+		const char* why;
+	} const cases[] = {
+	    {"a party count past 16", "scenario.kvx", replaced(shippedScenario, "0\n2\n", "0\n17\n"), scenario, 12,
+	     "the party count is not 0..16"},
+	    {"a party count that is no number", "scenario.kvx", replaced(shippedScenario, "0\n2\n", "0\ntwo\n"), scenario,
+	     12, "\"two\" is not a whole number"},
+	    {"a party file cut off", "scenario.kvx", replaced(shippedScenario, "party1.txt\n", ""), scenario, -1,
+	     "the file ends too early"},
+	    {"a party file name that names no file", "scenario.kvx", replaced(shippedScenario, "party1.txt", "."),
+	     scenario, 18, "the file name '.' names no file"},
+	    {"a party file leading out", "scenario.kvx", replaced(shippedScenario, "party1.txt", "../../../party1.txt"),
+	     scenario, 18, "leads out of the folder"},
+	    {"a party file without candidates", "parties/party1.txt", "no candidates here\n",
+	     playerDataPath("scenarios/land/parties/party1.txt"), -1, "no @candidates list"},
+	    {"a party switched on by no number", "default_parties_on.kvx", "1\nyes\n",
+	     playerDataPath("scenarios/land/default_parties_on.kvx"), 1, "\"yes\" is not a whole number"},
+	};
+	for (const Case& c : cases) {
+		std::filesystem::remove_all(playerDataPath("scenarios"));
+		put("scenarios/land/" + c.file, c.text);
+		try {
+			defaultNewGameChoices("land/");
+			ADD_FAILURE() << c.fault << ": taken";
+		} catch (const FileError& error) {
+			EXPECT_EQ(error.file(), c.named) << c.fault << ": " << error.what();
+			EXPECT_EQ(error.line(), c.line) << c.fault << ": " << error.what();
+			EXPECT_NE(error.reason().find(c.why), std::string::npos) << c.fault << ": " << error.what();
+		}
+	}
+	EXPECT_EQ(dir.read("scenarios/land/scenario.kvx"), shippedScenario);
 }
 
 // The background pictures come from the folder the scenario names, when that folder has them.

@@ -1,11 +1,15 @@
-#include "shell/Scenario_list.h"
+#include "foundation/Scenario_list.h"
 
 #include "foundation/Quilmo_general_functions.h"
+#include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
+#include "platform/core/Text_join.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <unordered_set>
 
 namespace {
 
@@ -15,19 +19,28 @@ std::string lowerCase(std::string text) {
 	return text;
 }
 
-bool containsIgnoringCase(const LineList& list, const std::string& name) {
-	const std::string wanted = lowerCase(name);
-	return std::any_of(list.begin(), list.end(), [&](const std::string& entry) { return lowerCase(entry) == wanted; });
+// A name no save could carry: a save names its scenario's folder on a line of its own.
+bool holdsLineEnd(const std::string& name) {
+	return name.find_first_of("\r\n") != std::string::npos;
+}
+
+// The name as a message can show it, its line ends written out.
+std::string shownName(const std::string& name) {
+	std::string shown;
+	for (const char c : name)
+		shown += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+	return shown;
 }
 
 // The folders in the copies of folder, the player's and the shipped one together, each name once, in
 // name order without regard to case, as the old directory search gave them.
 LineList foldersIn(const std::string& folder) {
 	LineList folders;
+	std::unordered_set<std::string> seen;
 	for (const std::string& place : copiesOfPath(folder)) {
 		std::error_code error;
 		for (const auto& entry : std::filesystem::directory_iterator(place, error))
-			if (entry.is_directory(error) && !containsIgnoringCase(folders, entry.path().filename().string()))
+			if (entry.is_directory(error) && seen.insert(lowerCase(entry.path().filename().string())).second)
 				folders.push_back(entry.path().filename().string());
 	}
 	std::stable_sort(folders.begin(), folders.end(),
@@ -62,8 +75,18 @@ void loadScenarioList(LineList& list, const std::string& path) {
 	std::vector<std::string> copies = copiesOfPath(path);
 	if (copies.empty()) copies.push_back(path);
 	LineList named;
-	for (const std::string& copy : copies) {
-		LineList lines = loadTextFile(copy);
+	for (size_t i = 0; i < copies.size(); ++i) {
+		LineList lines;
+		try {
+			lines = loadTextFile(copies[i]);
+		} catch (const FileError& error) {
+			// Only the shipped list, the last copy, speaks for the list as a whole.
+			if (i + 1 == copies.size()) throw;
+			showErrorBox(joinText({"Your scenario list ", error.file(), " cannot be read (", error.reason(),
+			                       "); it is left out and the shipped scenarios are offered."}),
+			             "Scenario list");
+			continue;
+		}
 		cleanScenarioLines(lines);
 		for (std::string& line : lines)
 			if (!line.empty() && line.back() == '/') line.pop_back();
@@ -77,8 +100,28 @@ void loadScenarioList(LineList& list, const std::string& path) {
 	const size_t slash = slashed.find_last_of('/');
 	const std::string folder = slash == std::string::npos ? "." : slashed.substr(0, slash);
 	list.clear();
+	std::unordered_set<std::string> offered;
+	LineList unsaveable;
+	auto offer = [&](const std::string& name) {
+		if (!offered.insert(lowerCase(name)).second) return;
+		if (holdsLineEnd(name))
+			unsaveable.push_back(shownName(name));
+		else
+			list.push_back(name);
+	};
 	for (const std::string& name : named)
-		if (!containsIgnoringCase(list, name) && isScenarioFolder(folder, name)) list.push_back(name);
+		if (!offered.contains(lowerCase(name)) && isScenarioFolder(folder, name)) offer(name);
 	for (const std::string& name : foldersIn(folder))
-		if (!containsIgnoringCase(list, name)) list.push_back(name);
+		offer(name);
+	if (unsaveable.empty()) return;
+	// Named one by one up to a few, so that the message stays a message.
+	constexpr size_t kNamed = 5;
+	std::string names;
+	for (size_t i = 0; i < std::min(unsaveable.size(), kNamed); ++i)
+		names.append(i ? ", \"" : "\"").append(unsaveable[i]).append("\"");
+	if (unsaveable.size() > kNamed) names.append(" and ").append(std::to_string(unsaveable.size() - kNamed)).append(" more");
+	showErrorBox(joinText({"A scenario folder whose name holds a line end cannot be named in a saved game, so it is "
+	                       "not offered: ",
+	                       names, "."}),
+	             "Scenario list");
 }

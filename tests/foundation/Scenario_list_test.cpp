@@ -1,5 +1,6 @@
+#include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
-#include "shell/Scenario_list.h"
+#include "foundation/Scenario_list.h"
 #include "tests/support/Current_folder.h"
 #include "tests/support/Player_home.h"
 #include "tests/support/Temp_dir.h"
@@ -8,6 +9,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 TEST(ScenarioList, FileEntriesFirstThenTheOtherFoldersOnDisk) {
 	TempDir dir;
@@ -71,4 +75,67 @@ TEST(ScenarioList, ThePlayersListAddsToTheShippedOne) {
 		loadScenarioList(list, "scenarios/scenarios.txt");
 		EXPECT_EQ(list, c.offered) << c.name;
 	}
+}
+
+// A player's list that cannot be read hides nothing that is shipped: it is left out with one box
+// naming it, and the shipped list and the folders on disk are offered. A pipe is not waited on and a
+// device is not read to its end.
+TEST(ScenarioList, APlayersListThatCannotBeReadIsLeftOutNamingIt) {
+	namespace fs = std::filesystem;
+	struct Case {
+		const char* name;
+		std::function<void(const std::string&)> make;
+		const char* why;
+		// A folder in the list's place is a folder of the scenarios' folder like any other.
+		LineList alsoOffered = {};
+	} const cases[] = {
+	    {"a pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "is a pipe, not a file"},
+	    {"a folder", [](const std::string& at) { fs::create_directory(at); }, "is a folder, not a file",
+	     {"scenarios.txt"}},
+	    {"a dangling link", [](const std::string& at) { fs::create_symlink(at + ".gone", at); },
+	     "No such file or directory"},
+	    {"a link loop", [](const std::string& at) { fs::create_symlink(at, at); }, "Too many levels of symbolic links"},
+	    {"a link to a device", [](const std::string& at) { fs::create_symlink("/dev/zero", at); },
+	     "is a device, not a file"},
+	};
+	for (const Case& c : cases) {
+		TempDir shipped;
+		shipped.write("scenarios/scenarios.txt", "quellmark\r\ncalvennia\r\n");
+		for (const char* folder : {"scenarios/calvennia", "scenarios/quellmark", "scenarios/alpha"})
+			fs::create_directories(shipped.file(folder));
+		fs::create_directories(playerDataPath("scenarios/newland"));
+		const std::string mine = playerDataPath("scenarios/scenarios.txt");
+		fs::remove_all(mine);
+		c.make(mine);
+		const CurrentFolder inShipped(shipped.path());
+		ErrorBoxCapture boxes;
+		LineList list;
+		loadScenarioList(list, "scenarios/scenarios.txt");
+		LineList offered = {"quellmark", "calvennia", "alpha", "newland"};
+		offered.insert(offered.end(), c.alsoOffered.begin(), c.alsoOffered.end());
+		EXPECT_EQ(list, offered) << c.name;
+		ASSERT_EQ(boxes.count(), 1u) << c.name;
+		EXPECT_EQ(boxes.boxes()[0].text.find("Your scenario list " + mine + " cannot be read ("), 0u)
+		    << boxes.boxes()[0].text;
+		EXPECT_NE(boxes.boxes()[0].text.find(c.why), std::string::npos) << boxes.boxes()[0].text;
+		fs::remove_all(mine);
+	}
+}
+
+// A save names its scenario's folder on a line of its own: a folder whose name holds a line end
+// could be played but never saved, so it is left out, and named once.
+TEST(ScenarioList, AFolderWhoseNameHoldsALineEndIsLeftOutNamingIt) {
+	TempDir dir;
+	dir.write("scenarios/scenarios.txt", "quellmark\r\n");
+	for (const char* folder : {"scenarios/quellmark", "scenarios/two\nlines", "scenarios/carriage\rreturn",
+	                           "scenarios/zeta"})
+		std::filesystem::create_directories(dir.file(folder));
+	ErrorBoxCapture boxes;
+	LineList list;
+	loadScenarioList(list, dir.file("scenarios/scenarios.txt"));
+	EXPECT_EQ(list, (LineList{"quellmark", "zeta"}));
+	ASSERT_EQ(boxes.count(), 1u);
+	EXPECT_EQ(boxes.boxes()[0].text, "A scenario folder whose name holds a line end cannot be named in a saved "
+	                                 "game, so it is not offered: \"carriage\\rreturn\", \"two\\nlines\".");
+	EXPECT_EQ(boxes.boxes()[0].title, "Scenario list");
 }

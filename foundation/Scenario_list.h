@@ -18,6 +18,9 @@ void cleanScenarioLines(LineList& list);
 // folders beside them. Lines are cleaned of blanks and comments and lose one trailing "/"; names
 // compare without regard to case, and each scenario is offered once, where it comes first. An entry
 // is kept when it names a folder directly inside the list's folder, in the player's copy of that
-// folder or in the shipped one, since any other could only fail when chosen. A list file that is
-// nowhere, or that cannot be read, raises FileError.
+// folder or in the shipped one, since any other could only fail when chosen. A folder whose name
+// holds a line end is left out, since no save could name it, and the player is told once in an error
+// box. A player's list that cannot be read (a pipe, a folder, a dangling link, a device) is left out
+// with an error box naming it. A list file that is nowhere, or a shipped one that cannot be read,
+// raises FileError.
 void loadScenarioList(LineList& list, const std::string& path);
