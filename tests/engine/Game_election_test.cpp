@@ -286,6 +286,58 @@ TEST_F(ElectionFixture, TheVotesJitterByTheSeededDrawsRidingByRiding) {
 		}
 }
 
+// Ridings of 125 x 2^24 people at 50% turnout without foot soldiers: a share s gives
+// 0.5 x s / 1000 x 0.7f x 2097152000 = s x 11744051 / 16 votes before the jitter (0.7f being
+// 11744051 / 2^24), a whole number for every share that is a multiple of 16, which a product in
+// long double of x86-64 cuts one vote short. The jitter of a draw r is r x 11744051 / 16000.
+TEST_F(ElectionFixture, VoteProductsOnAWholeNumberAreCountedExactly) {
+	constexpr int kPeople = 2097152000;
+	struct Riding {
+		std::array<int, 3> shares;
+		std::array<int64_t, 3> base;
+	};
+	// The bases by hand: 16 x 11744051 / 16, 984 / 16 = 61.5 times it, and so on.
+	const Riding ridings[kRidings] = {{{16, 984, 0}, {11744051, 722259136, 0}},
+	                                  {{32, 968, 0}, {23488102, 710515085, 0}},
+	                                  {{64, 936, 0}, {46976204, 687026983, 0}},
+	                                  {{128, 872, 0}, {93952408, 640050779, 0}}};
+	game.reset();
+	setup = makeSetup(scenario);
+	setup.voterTurnout = 50;
+	game = build();
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding) {
+			setShares(*game, region, riding, ridings[riding].shares);
+			game->getCountry().getElectorate(region).setRidingPopulation(riding, kPeople);
+		}
+	std::vector<int> expected;
+	seedRandom(9);
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			for (int party = 0; party < 3; ++party) {
+				if (party == 2 && !thirdPartyRuns(region, riding)) {
+					expected.push_back(0);
+					continue;
+				}
+				const int64_t jitter = int64_t{random(500)} * 11744051;
+				const int64_t base = ridings[riding].base[size_t(party)];
+				if (base == 0) {
+					expected.push_back(static_cast<int>(jitter / 16000));
+				} else {
+					const bool up = random(2) != 0;
+					expected.push_back(static_cast<int>(up ? base + jitter / 16000 : base - (jitter + 15999) / 16000));
+				}
+			}
+	seedRandom(9);
+	game->calculateElectionResults();
+	size_t cell = 0;
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			for (int party = 0; party < 3; ++party)
+				EXPECT_EQ(game->getRidingResultVotes(region, riding, party), expected[cell++])
+				    << region << " " << riding << " " << party;
+}
+
 TEST_F(GameFixture, RidingWinnersAndResultsAreReadOnlyInsideTheTables) {
 	auto game = build();
 	const size_t reported = boxes.count();
