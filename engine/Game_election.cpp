@@ -174,8 +174,10 @@ void Game::calculateElectionResults() {
 }
 
 void Game::createRegionResultLists() {
-	for (auto* list : {&regionResultShares, &regionRidingsWon, &regionResultVotes})
+	for (auto* list : {&regionResultShares, &regionRidingsWon})
 		*list = std::make_unique<std::vector<RASKintArray>>(numRegions, RASKintArray(getNumPlayers()));
+	regionResultVotes = std::make_unique<std::vector<std::vector<int64_t>>>(
+	    numRegions, std::vector<int64_t>(static_cast<size_t>(getNumPlayers()), 0));
 }
 
 void Game::clearRidingResults() {
@@ -347,7 +349,7 @@ void Game::sumRegionVotes() {
 			int64_t total = 0;
 			for (int riding = 0; riding < ridings; ++riding)
 				total += ridingResultVotes[ridingCell(region, riding, party)];
-			(*regionResultVotes)[region].setValue(party, static_cast<int>(std::min<int64_t>(total, INT32_MAX)));
+			(*regionResultVotes)[region][party] = total;
 		}
 	}
 }
@@ -370,9 +372,9 @@ int Game::getRegionPercentage(int region, int party, int /*voteKind*/) const {
 	return (*regionResultShares)[region].getValue(party);
 }
 
-int Game::getRegionVotes(int region, int party, int /*voteKind*/) const {
+int64_t Game::getRegionVotes(int region, int party, int /*voteKind*/) const {
 	if (!regionResultVotes || !isValidRegion(region) || !isValidPlayer(party)) return 0;
-	return (*regionResultVotes)[region].getValue(party);
+	return (*regionResultVotes)[region][party];
 }
 
 int Game::getRegionSeats(int region, int party, int /*voteKind*/) const {

@@ -23,17 +23,25 @@ bool thirdPartyRuns(int region, int riding) {
 }
 
 // Decided shares per party, nothing leaning, undecided or outside the parties.
-void setShares(Game& game, int region, int riding, std::array<int, 3> shares) {
+void setShares(Game& game, int region, int riding, std::array<int, 3> shares, int population = kPopulation) {
 	RidingRecord record{};
 	for (int party = 0; party < 3; ++party)
 		record[riding_record::decided(party)] = shares[party];
 	Electorate& electorate = game.getCountry().getElectorate(region);
 	electorate.setRidingRecord(riding, record);
-	electorate.setRidingPopulation(riding, kPopulation);
+	electorate.setRidingPopulation(riding, population);
 }
 
 struct ElectionFixture : GameFixture {
 	std::unique_ptr<Game> game;
+
+	// The game made again with another voter turnout, in per cent.
+	void rebuildAtTurnout(int turnout) {
+		game.reset();
+		setup = makeSetup(scenario);
+		setup.voterTurnout = turnout;
+		game = build();
+	}
 
 	void SetUp() override {
 		seedRandom(12);
@@ -301,15 +309,10 @@ TEST_F(ElectionFixture, VoteProductsOnAWholeNumberAreCountedExactly) {
 	                                  {{32, 968, 0}, {23488102, 710515085, 0}},
 	                                  {{64, 936, 0}, {46976204, 687026983, 0}},
 	                                  {{128, 872, 0}, {93952408, 640050779, 0}}};
-	game.reset();
-	setup = makeSetup(scenario);
-	setup.voterTurnout = 50;
-	game = build();
+	rebuildAtTurnout(50);
 	for (int region = 0; region < kRegions; ++region)
-		for (int riding = 0; riding < kRidings; ++riding) {
-			setShares(*game, region, riding, ridings[riding].shares);
-			game->getCountry().getElectorate(region).setRidingPopulation(riding, kPeople);
-		}
+		for (int riding = 0; riding < kRidings; ++riding)
+			setShares(*game, region, riding, ridings[riding].shares, kPeople);
 	std::vector<int> expected;
 	seedRandom(9);
 	for (int region = 0; region < kRegions; ++region)
@@ -336,6 +339,41 @@ TEST_F(ElectionFixture, VoteProductsOnAWholeNumberAreCountedExactly) {
 			for (int party = 0; party < 3; ++party)
 				EXPECT_EQ(game->getRidingResultVotes(region, riding, party), expected[cell++])
 				    << region << " " << riding << " " << party;
+}
+
+// Ridings of the most people a scenario may give (2^31 - 1, 2^31 as the count's single precision
+// holds it) at 50% turnout: a share s gives s x 751619.264 votes (0.5 x 0.7f x 2^31 / 1000), so a
+// party's 805 or 806 in each of four ridings makes some 2.42 billion votes a region, past what 32
+// bits hold. The national shares come out as the shares' average: party 0 holds 805.5 per mille,
+// party 2 100 in nine ridings of twelve (75), party 1 the rest (119.5). The jitter moves each count
+// by at most 499 x 751.6 votes, 33 counts together by under 0.14% of the 9 billion votes: at most
+// 0.12 of party 0's 80.55 points.
+TEST_F(ElectionFixture, RegionVoteCountsPastTwoToTheThirtyFirstAreKeptWhole) {
+	rebuildAtTurnout(50);
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding) {
+			const int first = riding < 2 ? 805 : 806;
+			setShares(*game, region, riding,
+			          thirdPartyRuns(region, riding) ? std::array{first, 1000 - first - 100, 100}
+			                                         : std::array{first, 1000 - first, 0},
+			          INT32_MAX);
+		}
+	game->calculateElectionResults();
+	std::array<int64_t, 3> national{};
+	for (int region = 0; region < kRegions; ++region) {
+		for (int party = 0; party < 3; ++party) {
+			int64_t ridings = 0;
+			for (int riding = 0; riding < kRidings; ++riding)
+				ridings += game->getRidingResultVotes(region, riding, party);
+			EXPECT_EQ(game->getRegionVotes(region, party, 0), ridings) << region << " " << party;
+			national[size_t(party)] += game->getRegionVotes(region, party, 0);
+		}
+		EXPECT_GT(game->getRegionVotes(region, 0, 0), int64_t{2400000000}) << region;
+	}
+	const int64_t total = national[0] + national[1] + national[2];
+	const std::array<double, 3> expected{80.55, 11.95, 7.5};
+	for (int party = 0; party < 3; ++party)
+		EXPECT_NEAR(100.0 * double(national[size_t(party)]) / double(total), expected[size_t(party)], 0.12) << party;
 }
 
 TEST_F(GameFixture, RidingWinnersAndResultsAreReadOnlyInsideTheTables) {
