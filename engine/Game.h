@@ -354,7 +354,8 @@ public:
 	// of it. Every getter answers 0 for a region, riding or party outside the tables.
 	void calculateElectionResults();
 	int getRegionPercentage(int region, int party, int voteKind) const;
-	int getRegionVotes(int region, int party, int voteKind) const;
+	// A region's votes add up riding counts of up to 2^31 - 1 each, so they are held in 64 bits.
+	int64_t getRegionVotes(int region, int party, int voteKind) const;
 	int getRegionSeats(int region, int party, int voteKind) const;
 	int getRidingsWon(int region, int party) const;
 	int getRidingWinner(int region, int riding) const;
@@ -756,7 +757,7 @@ private:
 	// The election result per region, one array per region with a cell per party; none until the count.
 	std::unique_ptr<std::vector<RASKintArray>> regionResultShares;
 	std::unique_ptr<std::vector<RASKintArray>> regionRidingsWon;
-	std::unique_ptr<std::vector<RASKintArray>> regionResultVotes;
+	std::unique_ptr<std::vector<std::vector<int64_t>>> regionResultVotes;
 	int eventsEnabled = 0;
 	// The events file, rewritten in place as events occur; both none without a file.
 	std::unique_ptr<LineList> events;

@@ -4,6 +4,7 @@
 #include "engine/Save_game.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
+#include "foundation/Line_list.h"
 #include "foundation/Money_scale.h"
 #include "engine/New_game.h"
 #include "foundation/Poll_data.h"
@@ -139,7 +140,8 @@ std::unique_ptr<Game> buildCampaign(const CampaignOptions& options) {
 } // namespace
 
 CampaignRunner::CampaignRunner(const CampaignOptions& options)
-    : seed(options.seed), saveAtDay(options.saveAtDay), saveFile(absolutePath(options.saveFile)) {
+    : transcript(options.transcript), seed(options.seed), saveAtDay(options.saveAtDay),
+      saveFile(absolutePath(options.saveFile)) {
 	std::error_code error;
 	scenarioName = fs::canonical(options.scenarioFolder, error).filename().string() + "/";
 	if (!options.loadFile.empty()) {
@@ -191,7 +193,7 @@ std::string CampaignRunner::startLine() const {
 	const auto& history = campaign->getPollHistory();
 	// A campaign loaded from a save file starts from its latest poll.
 	if (!history.empty()) line += (history.size() > 1 ? ", latest poll: " : ", first poll: ") + pollFigures(*history.back());
-	return line;
+	return line + checksumPart();
 }
 
 std::string CampaignRunner::playDay() {
@@ -209,7 +211,11 @@ std::string CampaignRunner::playDay() {
 	std::string line = formatDate(day);
 	const auto& history = campaign->getPollHistory();
 	if (history.size() > pollsBefore) line += " poll: " + pollFigures(*history.back());
-	return line;
+	return line + checksumPart();
+}
+
+std::string CampaignRunner::checksumPart() const {
+	return transcript ? ", save " + saveChecksum(*campaign) : std::string();
 }
 
 void CampaignRunner::run(std::ostream& out, int maxDays) {
@@ -219,6 +225,7 @@ void CampaignRunner::run(std::ostream& out, int maxDays) {
 	if (!isOver()) return;
 	campaign->calculateElectionResults();
 	out << describeElectionResult(*campaign);
+	if (transcript) out << "Count, save " << saveChecksum(*campaign) << '\n' << describeVotes(*campaign);
 }
 
 std::string describeElectionResult(const Game& game) {
@@ -268,5 +275,40 @@ std::string describeRidings(const Game& game) {
 			text += '\n';
 		}
 	}
+	return text;
+}
+
+std::string describeVotes(const Game& game) {
+	const int parties = game.getNumPlayers();
+	std::string text;
+	for (int region = 0; region < game.getNumRegions(); ++region) {
+		text += "region " + std::to_string(region) + ":";
+		for (int party = 0; party < parties; ++party)
+			text += ' ' + std::to_string(game.getRegionVotes(region, party, 0));
+		text += '\n';
+	}
+	for (int region = 0; region < game.getNumRegions(); ++region)
+		for (int riding = 0; riding < game.getCountry().getNumRidingsInRegion(region); ++riding) {
+			text += std::to_string(region) + "." + std::to_string(riding) + ":";
+			for (int party = 0; party < parties; ++party)
+				text += ' ' + std::to_string(game.getRidingResultVotes(region, riding, party));
+			text += '\n';
+		}
+	return text;
+}
+
+std::string saveChecksum(const Game& game) {
+	// 64-bit FNV-1a: enough to tell two saves apart, and the same on every processor.
+	uint64_t hash = 14695981039346656037ull;
+	SaveBytes bytes([&hash](std::string_view block) {
+		for (const char byte : block) {
+			hash ^= static_cast<unsigned char>(byte);
+			hash *= 1099511628211ull;
+		}
+	});
+	game.save(SaveLines(bytes));
+	bytes.flush();
+	char text[17];
+	std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
 	return text;
 }

@@ -35,6 +35,10 @@ struct CampaignOptions {
 	// Starts from this save file, made from the scenario in scenarioFolder, instead of a new game;
 	// the seed then seeds the loaded campaign. The party and new-game options are the file's.
 	std::string loadFile;
+	// Each day's line ends with a checksum of the whole campaign as a save holds it, and the count
+	// is followed by every region's and riding's votes: a transcript in which a change to any day
+	// of the campaign shows.
+	bool transcript = false;
 };
 
 class CampaignRunner {
@@ -65,9 +69,12 @@ private:
 	std::string pollFigures(const PollData& poll) const;
 
 	void saveIfDue();
+	// The line's end in a transcript: the checksum of the campaign's save.
+	std::string checksumPart() const;
 
 	std::unique_ptr<Game> campaign;
 	bool hasHumanTurns = false;
+	bool transcript = false;
 	uint64_t seed = 1;
 	int saveAtDay = -1;
 	std::string saveFile;
@@ -81,3 +88,9 @@ std::string describeElectionResult(const Game& game);
 
 // Every riding's record, region by region, one line per riding: for comparing two runs.
 std::string describeRidings(const Game& game);
+
+// The counted votes: a line per region with each party's votes in it, then a line per riding.
+std::string describeVotes(const Game& game);
+
+// A checksum of the bytes the campaign's save holds (without the save file's header): 16 hex digits.
+std::string saveChecksum(const Game& game);

@@ -35,6 +35,8 @@ const char* const kUsage =
     "  --spies           spies may be planted\n"
     "  --regionalism     regional issue centres\n"
     "  --omniscient      every human party takes two turns a day\n"
+    "  --transcript      end each day's line with a checksum of the campaign's whole save, and after\n"
+    "                    the count print every region's and every riding's votes per party\n"
     "  --help            show this text\n";
 
 int usageError(const std::string& message) {
@@ -100,6 +102,8 @@ int main(int argc, char** argv) {
 			options.regionalism = true;
 		} else if (argument == "--omniscient") {
 			options.omniscient = true;
+		} else if (argument == "--transcript") {
+			options.transcript = true;
 		} else if (!argument.empty() && argument[0] == '-') {
 			return usageError("unknown option " + argument);
 		} else if (options.scenarioFolder.empty()) {

@@ -23,17 +23,25 @@ bool thirdPartyRuns(int region, int riding) {
 }
 
 // Decided shares per party, nothing leaning, undecided or outside the parties.
-void setShares(Game& game, int region, int riding, std::array<int, 3> shares) {
+void setShares(Game& game, int region, int riding, std::array<int, 3> shares, int population = kPopulation) {
 	RidingRecord record{};
 	for (int party = 0; party < 3; ++party)
 		record[riding_record::decided(party)] = shares[party];
 	Electorate& electorate = game.getCountry().getElectorate(region);
 	electorate.setRidingRecord(riding, record);
-	electorate.setRidingPopulation(riding, kPopulation);
+	electorate.setRidingPopulation(riding, population);
 }
 
 struct ElectionFixture : GameFixture {
 	std::unique_ptr<Game> game;
+
+	// The game made again with another voter turnout, in per cent.
+	void rebuildAtTurnout(int turnout) {
+		game.reset();
+		setup = makeSetup(scenario);
+		setup.voterTurnout = turnout;
+		game = build();
+	}
 
 	void SetUp() override {
 		seedRandom(12);
@@ -284,6 +292,88 @@ TEST_F(ElectionFixture, TheVotesJitterByTheSeededDrawsRidingByRiding) {
 				EXPECT_EQ(game->getRidingResultVotes(region, riding, 2), 0);
 			}
 		}
+}
+
+// Ridings of 125 x 2^24 people at 50% turnout without foot soldiers: a share s gives
+// 0.5 x s / 1000 x 0.7f x 2097152000 = s x 11744051 / 16 votes before the jitter (0.7f being
+// 11744051 / 2^24), a whole number for every share that is a multiple of 16, which a product in
+// long double of x86-64 cuts one vote short. The jitter of a draw r is r x 11744051 / 16000.
+TEST_F(ElectionFixture, VoteProductsOnAWholeNumberAreCountedExactly) {
+	constexpr int kPeople = 2097152000;
+	struct Riding {
+		std::array<int, 3> shares;
+		std::array<int64_t, 3> base;
+	};
+	// The bases by hand: 16 x 11744051 / 16, 984 / 16 = 61.5 times it, and so on.
+	const Riding ridings[kRidings] = {{{16, 984, 0}, {11744051, 722259136, 0}},
+	                                  {{32, 968, 0}, {23488102, 710515085, 0}},
+	                                  {{64, 936, 0}, {46976204, 687026983, 0}},
+	                                  {{128, 872, 0}, {93952408, 640050779, 0}}};
+	rebuildAtTurnout(50);
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			setShares(*game, region, riding, ridings[riding].shares, kPeople);
+	std::vector<int> expected;
+	seedRandom(9);
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			for (int party = 0; party < 3; ++party) {
+				if (party == 2 && !thirdPartyRuns(region, riding)) {
+					expected.push_back(0);
+					continue;
+				}
+				const int64_t jitter = int64_t{random(500)} * 11744051;
+				const int64_t base = ridings[riding].base[size_t(party)];
+				if (base == 0) {
+					expected.push_back(static_cast<int>(jitter / 16000));
+				} else {
+					const bool up = random(2) != 0;
+					expected.push_back(static_cast<int>(up ? base + jitter / 16000 : base - (jitter + 15999) / 16000));
+				}
+			}
+	seedRandom(9);
+	game->calculateElectionResults();
+	size_t cell = 0;
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding)
+			for (int party = 0; party < 3; ++party)
+				EXPECT_EQ(game->getRidingResultVotes(region, riding, party), expected[cell++])
+				    << region << " " << riding << " " << party;
+}
+
+// Ridings of the most people a scenario may give (2^31 - 1, 2^31 as the count's single precision
+// holds it) at 50% turnout: a share s gives s x 751619.264 votes (0.5 x 0.7f x 2^31 / 1000), so a
+// party's 805 or 806 in each of four ridings makes some 2.42 billion votes a region, past what 32
+// bits hold. The national shares come out as the shares' average: party 0 holds 805.5 per mille,
+// party 2 100 in nine ridings of twelve (75), party 1 the rest (119.5). The jitter moves each count
+// by at most 499 x 751.6 votes, 33 counts together by under 0.14% of the 9 billion votes: at most
+// 0.12 of party 0's 80.55 points.
+TEST_F(ElectionFixture, RegionVoteCountsPastTwoToTheThirtyFirstAreKeptWhole) {
+	rebuildAtTurnout(50);
+	for (int region = 0; region < kRegions; ++region)
+		for (int riding = 0; riding < kRidings; ++riding) {
+			const int first = riding < 2 ? 805 : 806;
+			setShares(*game, region, riding,
+			          thirdPartyRuns(region, riding) ? std::array{first, 1000 - first - 100, 100}
+			                                         : std::array{first, 1000 - first, 0},
+			          INT32_MAX);
+		}
+	game->calculateElectionResults();
+	std::array<int64_t, 3> national{};
+	for (int region = 0; region < kRegions; ++region) {
+		for (int party = 0; party < 3; ++party) {
+			int64_t ridings = 0;
+			for (int riding = 0; riding < kRidings; ++riding)
+				ridings += game->getRidingResultVotes(region, riding, party);
+			EXPECT_EQ(game->getRegionVotes(region, party, 0), ridings) << region << " " << party;
+			national[size_t(party)] += game->getRegionVotes(region, party, 0);
+		}
+		EXPECT_GT(game->getRegionVotes(region, 0, 0), int64_t{2400000000}) << region;
+	}
+	const int64_t total = national[0] + national[1] + national[2];
+	const std::array<double, 3> expected{80.55, 11.95, 7.5};
+	for (int party = 0; party < 3; ++party)
+		EXPECT_NEAR(100.0 * double(national[size_t(party)]) / double(total), expected[size_t(party)], 0.12) << party;
 }
 
 TEST_F(GameFixture, RidingWinnersAndResultsAreReadOnlyInsideTheTables) {
