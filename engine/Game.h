@@ -554,8 +554,6 @@ private:
 		// ridings counted.
 		std::vector<int64_t> targetingComplete;
 		std::vector<int64_t> targetingRidings;
-		// Region by region, party by party.
-		std::vector<std::vector<std::vector<bool>>> ridingsRunning;
 		// Region by region, riding by riding: a bit for each party that stands there.
 		std::vector<std::vector<uint32_t>> ridingsStanding;
 		// Each region's row, then the nation's: whether each party runs there.
@@ -575,7 +573,6 @@ private:
 	// The tables of the open batch, gathered on first reading; null without an open batch.
 	const std::vector<std::array<int, kMaxPlayers>>* batchCandidateStrengths(int region) const;
 	const PollBatch* batchTargetingCounts() const;
-	const std::vector<std::vector<bool>>* batchRidingsRunning(int region) const;
 	// The ridings each party runs in, party by party.
 	std::vector<std::vector<bool>> ridingsRunningIn(int region) const;
 	const std::vector<uint32_t>* batchRidingsStanding(int region) const;
@@ -589,6 +586,14 @@ private:
 	// draw the poll makes, and everything else, made from those rows, which draws nothing.
 	std::vector<RidingRecord> drawPollRows(bool ownPoll);
 	void finishPoll(bool first, int player, PollData& snapshot, const std::vector<RidingRecord>& rows);
+	// The steps of updatePollPercentages that fill the two sets of figures from the poll's own: the
+	// second vote's regions and nation; every riding of both votes cell by cell; and, where every
+	// table holds the country's ridings and parties, every riding of both votes and its seat read
+	// together.
+	void setSecondVoteRegions(PollData& poll);
+	void setPollRidingsLiterally(PollData& poll, const LineList& names);
+	bool canSetPollRidingsTogether(const PollData& poll, const LineList& names) const;
+	void setPollRidingsTogether(PollData& poll, const LineList& names);
 	void fillPollRows(bool first, PollData& poll, const std::vector<RidingRecord>& rows);
 	// Whether the parties' own polls due today may be finished together, on several threads: every
 	// table the polls gather is gathered and every size they check is right, so none reports.

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -26,8 +27,6 @@ constexpr int kPrivatePollBlur = 10;
 constexpr int kCallableLead = 3;
 // The cells of a region row that the blur moves: every party's pair and the undecided.
 constexpr int kLastBlurredCell = riding_record::kUndecided;
-// Converted riding figures kept within this bound are cut toward zero without truncateToInt's guards.
-constexpr double kUnguardedCutLimit = 1 << 30;
 
 // Tenths of a percent to whole percent, rounded half up.
 int roundedPercent(double tenths) {
@@ -61,6 +60,46 @@ Percentages regionalFiguresOf(const Percentages& figures) {
 	copy.setNationalUndecided(figures.getNationalUndecided());
 	return copy;
 }
+
+// The converter's reading of a row of a poll's own figures, one per party: each party's converted
+// figure cut toward zero, 0 where the party has no candidate. Party by party, each looked up by name;
+// or, where the table lists the game's parties in their order, the whole row at once, which gives
+// every party's figure to the last bit as its own conversion would.
+class FirstVoteConversion {
+public:
+	static constexpr uint32_t kEveryParty = ~0u;
+
+	FirstVoteConversion(const PrimarySecondaryConverter& table, const LineList& names, bool wholeRows)
+	    : table(table), names(names), wholeRows(wholeRows) {}
+
+	// standing holds a bit for each party with a candidate.
+	void convert(const double* figures, uint32_t standing, int32_t* to) const {
+		const int count = static_cast<int>(names.size());
+		// A row all 0, as the fill leaves every riding's leaning figures, converts to 0 for every party
+		// whatever the table: each product is 0, or NaN for a share that is not a finite number, and
+		// either is cut to 0. Not converting it takes about 13% off updatePollPercentages on the
+		// largest country (median 5.8 ms a call against 6.7 ms over five interleaved runs of the poll
+		// weekday benchmark), some 16 ms of work on its poll weekday of seventeen polls, spread over
+		// the poll threads: a few percent of the day, below that benchmark's noise on a busy machine.
+		if (wholeRows && std::all_of(figures, figures + count, [](double figure) { return figure == 0; })) {
+			std::fill(to, to + count, 0);
+			return;
+		}
+		std::array<double, Game::kMaxPlayers> results{};
+		if (wholeRows)
+			table.convertAll(figures, count, results.data());
+		else
+			for (int party = 0; party < count; ++party)
+				results[party] = table.convert(names[static_cast<size_t>(party)], figures, count);
+		for (int party = 0; party < count; ++party)
+			to[party] = standing >> party & 1 ? truncateToInt(results[party]) : 0;
+	}
+
+private:
+	const PrimarySecondaryConverter& table;
+	const LineList& names;
+	const bool wholeRows;
+};
 } // namespace
 
 LineList Game::getPartyNames() const {
@@ -313,282 +352,183 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 		if (!poll.getPercentages1stVote()) poll.setPercentages1stVote(make());
 		if (!poll.getPercentages2ndVote()) poll.setPercentages2ndVote(make());
 	}
+	// Made before the figures rather than after, which nothing reads in between, so that the first
+	// poll's seats may be flagged riding by riding as well.
+	if (!poll.getSeats())
+		poll.setSeats(std::make_unique<Seats>(numParties, totalRidings, numRegions, ridingsPerRegion.data()));
 	Percentages& firstVote = *poll.getPercentages1stVote();
 	Percentages& secondVote = *poll.getPercentages2ndVote();
-	// A poll that has seats already may flag each riding's winners as it reads the riding.
-	Seats* const seatsBefore = poll.getSeats();
 	const Percentages firstVoteBefore = regionalFiguresOf(firstVote);
 	const Percentages secondVoteBefore = regionalFiguresOf(secondVote);
 	const LineList names = getPartyNames();
 
-	// The poll's own figures. The faster form copies each riding as rows where both tables have the
-	// game's parties; the literal form copies cell by cell.
-	const bool literal = literalForms();
-	const bool rows = !literal && firstVote.getNumPlayers() == numParties && secondVote.getNumPlayers() == numParties;
-	// Where both tables hold exactly the country's ridings, every cell of their riding figures is
-	// written below, so they are written over whole: a table shared with an earlier poll's copy is not
-	// copied first.
-	int nationRidings = 0;
-	bool ridingsWithinPoll = poll.getNumRegions() >= numRegions;
-	for (int32_t count : ridingsPerRegion) {
-		nationRidings += count;
-		ridingsWithinPoll = ridingsWithinPoll && count <= PollData::kMaxRidingsPerRegion;
-	}
-	const bool wholeTables = rows && nationRidings > 0 && firstVote.getNumRidings() == nationRidings &&
-	                         secondVote.getNumRidings() == nationRidings;
-	struct RidingTables {
-		int32_t* decided = nullptr;
-		int32_t* leaning = nullptr;
-	};
-	auto toOverwrite = [&](Percentages& figures) {
-		return wholeTables ? RidingTables{figures.ridingDecidedCellsToOverwrite(), figures.ridingLeaningCellsToOverwrite()}
-		                   : RidingTables{};
-	};
-	auto decidedRow = [&](Percentages& figures, const RidingTables& tables, int riding) {
-		return tables.decided ? tables.decided + static_cast<size_t>(riding) * numParties
-		                      : figures.ridingDecidedRow(riding);
-	};
-	auto leaningRow = [&](Percentages& figures, const RidingTables& tables, int riding) {
-		return tables.leaning ? tables.leaning + static_cast<size_t>(riding) * numParties
-		                      : figures.ridingLeaningRow(riding);
-	};
-
-	// The first vote: the same figures, or the converter's reading of them. Each party is looked up
-	// once per poll, not once per figure.
-	std::vector<int> tableIndex(static_cast<size_t>(numParties), -1);
-	for (int party = 0; converter && party < numParties; ++party)
-		tableIndex[static_cast<size_t>(party)] = converter->getPartyIndex(names[static_cast<size_t>(party)]);
-	std::vector<double> figures(static_cast<size_t>(numParties));
-	auto converted = [&](int party) {
-		const int index = tableIndex[static_cast<size_t>(party)];
-		return index < 0 ? converter->convert(names[static_cast<size_t>(party)], figures.data(), numParties)
-		                 : converter->convertAt(index, figures.data(), numParties);
-	};
-	// Where the table lists the game's parties (and so reports nothing), a riding's row of figures
-	// converts for every party at once, and a row all 0 (the fill leaves the leaning figures so)
-	// converts alike in every riding: worked out once per poll instead. The literal forms convert
-	// each figure.
-	const bool convertZerosOnce = converter && !literal && converter->listsParties(names);
-	std::vector<double> zerosConverted(static_cast<size_t>(numParties));
-	if (convertZerosOnce) {
-		std::fill(figures.begin(), figures.end(), 0.0);
-		for (int party = 0; party < numParties; ++party)
-			zerosConverted[static_cast<size_t>(party)] = converted(party);
-	}
-	// Riding by riding where the figures lie as rows: each party's figure cut toward zero where it
-	// stands, else 0. With every share small enough, no converted row of 16-bit figures leaves the
-	// whole numbers halfway to an int's bounds, nor is one NaN, so the cut needs no guard.
-	const bool wholeRows = rows && convertZerosOnce;
-	const bool unguardedCut =
-	    wholeRows && numParties * 32768.0 * converter->getLargestShare() <= kUnguardedCutLimit;
-	std::array<int32_t, kMaxPlayers> zerosWhole{};
-	for (int party = 0; wholeRows && party < numParties; ++party)
-		zerosWhole[party] = truncateToInt(zerosConverted[static_cast<size_t>(party)]);
-	std::array<double, kMaxPlayers> rowFigures{};
-	std::array<double, kMaxPlayers> rowResults{};
-	auto convertRow = [&](const int16_t* from, uint32_t standing, int32_t* to) {
-		bool zeros = true;
-		for (int party = 0; party < numParties; ++party) {
-			rowFigures[party] = from[2 * party];
-			zeros = zeros && from[2 * party] == 0;
-		}
-		if (zeros) {
-			for (int party = 0; party < numParties; ++party)
-				to[party] = standing >> party & 1 ? zerosWhole[party] : 0;
-			return;
-		}
-		converter->convertAll(rowFigures.data(), numParties, rowResults.data());
-		if (unguardedCut)
-			for (int party = 0; party < numParties; ++party)
-				to[party] = standing >> party & 1 ? static_cast<int32_t>(rowResults[party]) : 0;
-		else
-			for (int party = 0; party < numParties; ++party)
-				to[party] = standing >> party & 1 ? truncateToInt(rowResults[party]) : 0;
-	};
-	// Which parties stand in each of a region's ridings: one bit a party.
-	std::vector<uint32_t> ownStanding;
-	auto standingIn = [&](int region) -> const std::vector<uint32_t>& {
-		const std::vector<uint32_t>* batchStanding = batchRidingsStanding(region);
-		if (!batchStanding) ownStanding = ridingsStandingIn(region);
-		return batchStanding ? *batchStanding : ownStanding;
-	};
-
-	// Every riding read once for both votes and the seats, where every riding's cells lie in the poll
-	// and its rows in both tables and the seats.
-	const bool atOnce = wholeTables && ridingsWithinPoll && (!converter || wholeRows) && seatsBefore &&
-	                    seatsBefore->getNumRidings() == nationRidings && seatsBefore->getNumPlayers() == numParties;
-	if (atOnce) {
-		const RidingTables secondTables = toOverwrite(secondVote);
-		const RidingTables firstTables = converter ? toOverwrite(firstVote) : RidingTables{};
-		int nationwide = 0;
-		for (int region = 0; region < numRegions; ++region) {
-			const std::vector<uint32_t>* standing = converter ? &standingIn(region) : nullptr;
-			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
-				const int16_t* cells = poll.getRidingCells(region, riding);
-				int32_t* decided = decidedRow(secondVote, secondTables, nationwide);
-				int32_t* leaning = leaningRow(secondVote, secondTables, nationwide);
-				for (int party = 0; party < numParties; ++party) {
-					decided[party] = cells[2 * party];
-					leaning[party] = cells[2 * party + 1];
-				}
-				secondVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
-				if (converter) {
-					const uint32_t here = (*standing)[static_cast<size_t>(riding)];
-					decided = decidedRow(firstVote, firstTables, nationwide);
-					leaning = leaningRow(firstVote, firstTables, nationwide);
-					convertRow(cells, here, decided);
-					convertRow(cells + 1, here, leaning);
-				}
-				seatsBefore->setRidingWinnersRow(nationwide, decided, leaning);
-			}
-		}
-	} else {
-		const RidingTables secondTables = toOverwrite(secondVote);
-		int nationwide = 0;
-		for (int region = 0; region < numRegions; ++region)
-			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
-				const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
-				int32_t* decided = cells ? decidedRow(secondVote, secondTables, nationwide) : nullptr;
-				int32_t* leaning = decided ? leaningRow(secondVote, secondTables, nationwide) : nullptr;
-				if (leaning) {
-					for (int party = 0; party < numParties; ++party) {
-						decided[party] = cells[2 * party];
-						leaning[party] = cells[2 * party + 1];
-					}
-					secondVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
-					continue;
-				}
-				for (int party = 0; party < numParties; ++party) {
-					secondVote.setRidingDecided(nationwide, party, poll.getRidingDecided(party, region, riding));
-					secondVote.setRidingLeaning(nationwide, party, poll.getRidingLeaning(party, region, riding));
-				}
-				secondVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
-			}
-	}
-	for (int region = 0; region < numRegions; ++region) {
-		for (int party = 0; party < numParties; ++party) {
-			secondVote.setRegionDecided(region, party, poll.getRegionDecided(party, region));
-			secondVote.setRegionLeaning(region, party, poll.getRegionLeaning(party, region));
-		}
-		secondVote.setRegionUndecided(region, poll.getRegionUndecided(region));
-	}
-	for (int party = 0; party < numParties; ++party) {
-		secondVote.setNationalDecided(party, poll.getRegionDecided(party, numRegions));
-		secondVote.setNationalLeaning(party, poll.getRegionLeaning(party, numRegions));
-	}
-	secondVote.setNationalUndecided(poll.getRegionUndecided(numRegions));
-
-	// Where the converter writes (or has written) every riding's figures over whole, the first vote's
-	// own tables take them.
-	if (converter && wholeTables)
-		secondVote.copyAllButRidingFiguresTo(firstVote);
+	const bool together = !literalForms() && canSetPollRidingsTogether(poll, names);
+	if (together)
+		setPollRidingsTogether(poll, names);
 	else
-		secondVote.copyTo(firstVote);
-	if (converter && !atOnce) {
-		const RidingTables firstTables = toOverwrite(firstVote);
-		std::vector<std::vector<bool>> ownRunning;
-		int nationwide = 0;
-		for (int region = 0; region < numRegions; ++region) {
-			const std::vector<uint32_t>* standingBits = wholeRows ? &standingIn(region) : nullptr;
-			const std::vector<std::vector<bool>>* batchRunning = wholeRows ? nullptr : batchRidingsRunning(region);
-			if (!wholeRows && !batchRunning) ownRunning = ridingsRunningIn(region);
-			const std::vector<std::vector<bool>>& running = batchRunning ? *batchRunning : ownRunning;
-			for (int riding = 0; riding < ridingsPerRegion[static_cast<size_t>(region)]; ++riding, ++nationwide) {
-				const int16_t* cells = rows ? poll.getRidingCells(region, riding) : nullptr;
-				int32_t* decided = cells ? decidedRow(firstVote, firstTables, nationwide) : nullptr;
-				int32_t* leaning = decided ? leaningRow(firstVote, firstTables, nationwide) : nullptr;
-				if (wholeRows && leaning) {
-					const uint32_t here = (*standingBits)[static_cast<size_t>(riding)];
-					convertRow(cells, here, decided);
-					convertRow(cells + 1, here, leaning);
-					firstVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
-					continue;
-				}
-				// Which parties stand here, read once for both rows.
-				std::array<bool, kMaxPlayers> standing{};
-				for (int party = 0; party < numParties; ++party) {
-					if (wholeRows) {
-						standing[party] = ((*standingBits)[static_cast<size_t>(riding)] >> party & 1) != 0;
-						continue;
-					}
-					const std::vector<bool>& runs = running[static_cast<size_t>(party)];
-					standing[party] = riding < static_cast<int>(runs.size()) && runs[static_cast<size_t>(riding)];
-				}
-				// store(party, value) of every party's converted figure, 0 where the party does not stand.
-				auto convertRiding = [&](auto figureOf, auto store) {
-					bool zeros = convertZerosOnce;
-					for (int party = 0; party < numParties; ++party) {
-						figures[static_cast<size_t>(party)] = figureOf(party);
-						zeros = zeros && figures[static_cast<size_t>(party)] == 0;
-					}
-					const double* row = zeros ? zerosConverted.data() : nullptr;
-					if (!row && convertZerosOnce) {
-						converter->convertAll(figures.data(), numParties, rowResults.data());
-						row = rowResults.data();
-					}
-					for (int party = 0; party < numParties; ++party)
-						store(party, row ? row[party] : converted(party));
-				};
-				// Each figure is stored cut toward zero; truncateToInt cuts it already, and cuts 0 to 0,
-				// so the figure of a party that does not stand is chosen after the cut, without a branch.
-				if (leaning) {
-					convertRiding([&](int party) { return cells[2 * party]; },
-					              [&](int party, double value) {
-						              const int whole = truncateToInt(value);
-						              decided[party] = standing[party] ? whole : 0;
-					              });
-					convertRiding([&](int party) { return cells[2 * party + 1]; },
-					              [&](int party, double value) {
-						              const int whole = truncateToInt(value);
-						              leaning[party] = standing[party] ? whole : 0;
-					              });
-					firstVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
-					continue;
-				}
-				convertRiding([&](int party) { return poll.getRidingDecided(party, region, riding); },
-				              [&](int party, double value) {
-					              firstVote.setRidingDecided(nationwide, party, std::trunc(standing[party] ? value : 0.0));
-				              });
-				convertRiding([&](int party) { return poll.getRidingLeaning(party, region, riding); },
-				              [&](int party, double value) {
-					              firstVote.setRidingLeaning(nationwide, party, std::trunc(standing[party] ? value : 0.0));
-				              });
-				firstVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
-			}
+		setPollRidingsLiterally(poll, names);
+	if (converter) {
+		const FirstVoteConversion conversion(*converter, names, together);
+		for (int region = 0; region <= numRegions; ++region) {
+			const bool nation = region == numRegions;
+			std::array<double, kMaxPlayers> figures{};
+			std::array<int32_t, kMaxPlayers> converted{};
+			for (int party = 0; party < numParties; ++party)
+				figures[party] = poll.getRegionDecided(party, region);
+			conversion.convert(figures.data(), FirstVoteConversion::kEveryParty, converted.data());
+			for (int party = 0; party < numParties; ++party)
+				nation ? firstVote.setNationalDecided(party, converted[party])
+				       : firstVote.setRegionDecided(region, party, converted[party]);
+			for (int party = 0; party < numParties; ++party)
+				figures[party] = poll.getRegionLeaning(party, region);
+			conversion.convert(figures.data(), FirstVoteConversion::kEveryParty, converted.data());
+			for (int party = 0; party < numParties; ++party)
+				nation ? firstVote.setNationalLeaning(party, converted[party])
+				       : firstVote.setRegionLeaning(region, party, converted[party]);
+			const int undecided = poll.getRegionUndecided(region);
+			nation ? firstVote.setNationalUndecided(undecided) : firstVote.setRegionUndecided(region, undecided);
 		}
-	}
-	for (int region = 0; converter && region <= numRegions; ++region) {
-		const bool nation = region == numRegions;
-		for (int party = 0; party < numParties; ++party)
-			figures[static_cast<size_t>(party)] = poll.getRegionDecided(party, region);
-		for (int party = 0; party < numParties; ++party) {
-			const double value = std::trunc(converted(party));
-			nation ? firstVote.setNationalDecided(party, value) : firstVote.setRegionDecided(region, party, value);
-		}
-		for (int party = 0; party < numParties; ++party)
-			figures[static_cast<size_t>(party)] = poll.getRegionLeaning(party, region);
-		for (int party = 0; party < numParties; ++party) {
-			const double value = std::trunc(converted(party));
-			nation ? firstVote.setNationalLeaning(party, value) : firstVote.setRegionLeaning(region, party, value);
-		}
-		const int undecided = poll.getRegionUndecided(region);
-		nation ? firstVote.setNationalUndecided(undecided) : firstVote.setRegionUndecided(region, undecided);
 	}
 
 	if (!first) {
 		firstVote.setChanges(firstVoteBefore);
 		secondVote.setChanges(secondVoteBefore);
 	}
-	if (!poll.getSeats())
-		poll.setSeats(std::make_unique<Seats>(numParties, totalRidings, numRegions, ridingsPerRegion.data()));
 	poll.setRegionStatuses(names);
 	poll.setNationalStatus(names);
-	// The seats the first vote gives: each riding's winners, found above where every riding was read
-	// once.
-	if (atOnce)
-		seatsBefore->countSeats();
+	// The seats the first vote gives: each riding's winners, flagged already where the ridings were
+	// read together.
+	if (together)
+		poll.getSeats()->countSeats();
 	else
 		poll.getSeats()->setRidingWinners(firstVote);
+}
+
+void Game::setSecondVoteRegions(PollData& poll) {
+	Percentages& secondVote = *poll.getPercentages2ndVote();
+	for (int region = 0; region < numRegions; ++region) {
+		for (int party = 0; party < getNumPlayers(); ++party) {
+			secondVote.setRegionDecided(region, party, poll.getRegionDecided(party, region));
+			secondVote.setRegionLeaning(region, party, poll.getRegionLeaning(party, region));
+		}
+		secondVote.setRegionUndecided(region, poll.getRegionUndecided(region));
+	}
+	for (int party = 0; party < getNumPlayers(); ++party) {
+		secondVote.setNationalDecided(party, poll.getRegionDecided(party, numRegions));
+		secondVote.setNationalLeaning(party, poll.getRegionLeaning(party, numRegions));
+	}
+	secondVote.setNationalUndecided(poll.getRegionUndecided(numRegions));
+}
+
+void Game::setPollRidingsLiterally(PollData& poll, const LineList& names) {
+	const int numParties = getNumPlayers();
+	Percentages& firstVote = *poll.getPercentages1stVote();
+	Percentages& secondVote = *poll.getPercentages2ndVote();
+	int nationwide = 0;
+	for (int region = 0; region < numRegions; ++region)
+		for (int riding = 0; riding < country->getNumRidings(region); ++riding, ++nationwide) {
+			for (int party = 0; party < numParties; ++party) {
+				secondVote.setRidingDecided(nationwide, party, poll.getRidingDecided(party, region, riding));
+				secondVote.setRidingLeaning(nationwide, party, poll.getRidingLeaning(party, region, riding));
+			}
+			secondVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
+		}
+	setSecondVoteRegions(poll);
+
+	secondVote.copyTo(firstVote);
+	if (!converter) return;
+	const FirstVoteConversion conversion(*converter, names, false);
+	nationwide = 0;
+	for (int region = 0; region < numRegions; ++region) {
+		const std::vector<uint32_t> standing = ridingsStandingIn(region);
+		for (int riding = 0; riding < country->getNumRidings(region); ++riding, ++nationwide) {
+			std::array<double, kMaxPlayers> figures{};
+			std::array<int32_t, kMaxPlayers> converted{};
+			for (int party = 0; party < numParties; ++party)
+				figures[party] = poll.getRidingDecided(party, region, riding);
+			conversion.convert(figures.data(), standing[static_cast<size_t>(riding)], converted.data());
+			for (int party = 0; party < numParties; ++party)
+				firstVote.setRidingDecided(nationwide, party, converted[party]);
+			for (int party = 0; party < numParties; ++party)
+				figures[party] = poll.getRidingLeaning(party, region, riding);
+			conversion.convert(figures.data(), standing[static_cast<size_t>(riding)], converted.data());
+			for (int party = 0; party < numParties; ++party)
+				firstVote.setRidingLeaning(nationwide, party, converted[party]);
+			firstVote.setRidingUndecided(nationwide, poll.getRidingUndecided(region, riding));
+		}
+	}
+}
+
+bool Game::canSetPollRidingsTogether(const PollData& poll, const LineList& names) const {
+	// The converter converts a whole row at once only for the table's own parties, in its order.
+	if (converter && !converter->listsParties(names)) return false;
+	if (poll.getNumRegions() < numRegions) return false;
+	int ridings = 0;
+	for (int region = 0; region < numRegions; ++region) {
+		const int count = country->getNumRidings(region);
+		if (count > PollData::kMaxRidingsPerRegion) return false;
+		ridings += count;
+	}
+	auto fits = [&](const auto* table) {
+		return table && table->getNumPlayers() == getNumPlayers() && table->getNumRidings() == ridings;
+	};
+	return ridings > 0 && fits(poll.getPercentages1stVote()) && fits(poll.getPercentages2ndVote()) &&
+	       fits(poll.getSeats());
+}
+
+// Every riding read once for both votes and the seats: its row of the poll's cells is copied as the
+// second vote's rows and converted into the first vote's, and the first vote's rows flag the riding's
+// winners. Every riding figure of both tables is written, so the tables are written over whole
+// rather than copied first from an earlier poll's that they share. On the largest country this takes
+// about three quarters off updatePollPercentages (5 to 7 ms a call against 18 to 25 ms cell by cell)
+// and more than half off its poll weekday with private polls (median 113 ms against 265 ms, minimum
+// 99 ms against 216 ms, over two interleaved runs on a busy machine).
+void Game::setPollRidingsTogether(PollData& poll, const LineList& names) {
+	const int numParties = getNumPlayers();
+	Percentages& firstVote = *poll.getPercentages1stVote();
+	Percentages& secondVote = *poll.getPercentages2ndVote();
+	Seats& seats = *poll.getSeats();
+	int32_t* const secondDecided = secondVote.ridingDecidedCellsToOverwrite();
+	int32_t* const secondLeaning = secondVote.ridingLeaningCellsToOverwrite();
+	int32_t* const firstDecided = converter ? firstVote.ridingDecidedCellsToOverwrite() : secondDecided;
+	int32_t* const firstLeaning = converter ? firstVote.ridingLeaningCellsToOverwrite() : secondLeaning;
+	std::optional<FirstVoteConversion> conversion;
+	if (converter) conversion.emplace(*converter, names, true);
+	std::vector<uint32_t> ownStanding;
+	int nationwide = 0;
+	for (int region = 0; region < numRegions; ++region) {
+		const std::vector<uint32_t>* standing = converter ? batchRidingsStanding(region) : nullptr;
+		if (converter && !standing) {
+			ownStanding = ridingsStandingIn(region);
+			standing = &ownStanding;
+		}
+		for (int riding = 0; riding < country->getNumRidings(region); ++riding, ++nationwide) {
+			const int16_t* cells = poll.getRidingCells(region, riding);
+			const size_t row = static_cast<size_t>(nationwide) * numParties;
+			for (int party = 0; party < numParties; ++party) {
+				secondDecided[row + party] = cells[2 * party];
+				secondLeaning[row + party] = cells[2 * party + 1];
+			}
+			secondVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
+			if (conversion) {
+				const uint32_t here = (*standing)[static_cast<size_t>(riding)];
+				std::array<double, kMaxPlayers> figures{};
+				for (int party = 0; party < numParties; ++party)
+					figures[party] = cells[2 * party];
+				conversion->convert(figures.data(), here, firstDecided + row);
+				for (int party = 0; party < numParties; ++party)
+					figures[party] = cells[2 * party + 1];
+				conversion->convert(figures.data(), here, firstLeaning + row);
+			}
+			seats.setRidingWinnersRow(nationwide, firstDecided + row, firstLeaning + row);
+		}
+	}
+	setSecondVoteRegions(poll);
+	// The first vote's riding undecided are the second vote's, copied with the rest.
+	if (converter)
+		secondVote.copyAllButRidingFiguresTo(firstVote);
+	else
+		secondVote.copyTo(firstVote);
 }
 
 Game::PollBatchScope::PollBatchScope(const Game& game) : game(game) {
@@ -622,14 +562,6 @@ const std::vector<uint32_t>* Game::batchRidingsStanding(int region) const {
 		for (int r = 0; r < numRegions; ++r)
 			pollBatch->ridingsStanding.push_back(ridingsStandingIn(r));
 	return &pollBatch->ridingsStanding[static_cast<size_t>(region)];
-}
-
-const std::vector<std::vector<bool>>* Game::batchRidingsRunning(int region) const {
-	if (!pollBatch || !isValidRegion(region)) return nullptr;
-	if (pollBatch->ridingsRunning.empty())
-		for (int r = 0; r < numRegions; ++r)
-			pollBatch->ridingsRunning.push_back(ridingsRunningIn(r));
-	return &pollBatch->ridingsRunning[static_cast<size_t>(region)];
 }
 
 void Game::addPollHeadline() {

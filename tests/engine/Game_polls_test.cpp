@@ -335,6 +335,36 @@ TEST_F(PollFixture, FirstVotesBeyondAnIntAreCutToItsBoundsBothWays) {
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
+// A table that lists the game's parties in another order is read party by party, by name, with the
+// figures in the game's order: converting the whole row at once would take each figure as the table's
+// own party's. Here the table gives each party's supporters wholly to the party it lists in the same
+// place, so Party 0 and Party 1 swap their figures.
+TEST_F(PollFixture, ATableListingThePartiesInAnotherOrderConvertsTheSameBothWays) {
+	setup.primarySecondaryConversion = std::make_unique<LineList>(
+	    LineList{"@parties", "Party 1", "Party 0", "Party 3", "@end parties", "Party 1", "100", "0", "0", "Party 0",
+	             "0", "100", "0", "Party 3", "0", "0", "100"});
+	auto game = build();
+	setCountrySupport(*game, {{400, 200, 100}, {0, 0, 0}});
+	game->startCampaign();
+	const PollData& latest = *game->getLatestPublicPoll();
+	std::vector<PollData> polls;
+	for (bool literal : {false, true}) {
+		const LiteralFormsScope forms(literal);
+		PollData& poll = polls.emplace_back(kParties, kRegions, kRegions * kRidings);
+		latest.copyTo(poll);
+		game->updatePollPercentages(poll, false);
+	}
+	EXPECT_TRUE(polls[0] == polls[1]);
+	const int expectedFirst[] = {20, 40, 10};
+	for (const PollData& poll : polls)
+		for (int party = 0; party < kParties; ++party) {
+			EXPECT_EQ(poll.getPercentages1stVote()->getRidingPercentage(kRidings + 1, party), expectedFirst[party]);
+			EXPECT_EQ(poll.getPercentages1stVote()->getNationalPercentage(party), expectedFirst[party]);
+		}
+	EXPECT_EQ(polls[0].getSeats()->getSeatsByNation(1), kRegions * kRidings);
+	EXPECT_EQ(boxes.count(), 0u);
+}
+
 TEST_F(PollFixture, ThereIsNoLatestPollBeforeTheCampaignStarts) {
 	auto game = build();
 	EXPECT_EQ(game->getLatestPublicPoll(), nullptr);
