@@ -1,5 +1,6 @@
 // The parties' field work on the largest scenario the game accepts (70 regions of 110 ridings, 16
-// parties): every party's foot soldiers in every riding, the heaviest daily step, and a whole day.
+// parties): every party's foot soldiers in every riding, the heaviest daily step, a day's recruitment
+// of new foot soldiers, and a whole day.
 #include "bench/Bench_scenario.h"
 #include "engine/Game.h"
 #include "foundation/Random.h"
@@ -44,3 +45,10 @@ static void BM_DayMaximumGame(benchmark::State& state) {
 	repeatOnMaximumGame(state, "day", [](Game& game) { game.processDay(); });
 }
 BENCHMARK(BM_DayMaximumGame)->Unit(benchmark::kMillisecond);
+
+// A day's recruitment on a freshly started largest game, a few rounds on each game so that the boxes
+// stay far from full.
+static void BM_RecruitFootSoldiersMaximumGame(benchmark::State& state) {
+	repeatOnMaximumGame(state, "recruits", [](Game& game) { game.recruitFootSoldiers(); });
+}
+BENCHMARK(BM_RecruitFootSoldiersMaximumGame)->Unit(benchmark::kMillisecond)->Iterations(20);

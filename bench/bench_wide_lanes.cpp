@@ -1,16 +1,13 @@
-// Each hand-written wide form against its narrow form, on one call's work of the largest scenario (a
+// The hand-written wide form against its narrow form, on one call's work of the largest scenario (a
 // region of 110 ridings, 16 parties): what a wide form buys a day is its gain per call times its
 // calls a day, which is the figure that decides whether it keeps its place. On a processor without
 // the wide lanes the wide runs are skipped.
-#include "engine/Recruit_rolls.h"
 #include "engine/Riding_transfers.h"
-#include "foundation/Close_ridings.h"
 #include "foundation/Random.h"
 #include "platform/core/Processors.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <vector>
 
 namespace {
@@ -24,43 +21,6 @@ bool skippedWithoutLanes(benchmark::State& state, bool wide) {
 	}
 	return false;
 }
-
-// A region's records: every party's decided and leaning voters, a few points apart.
-std::vector<RidingRecord> regionRecords() {
-	seedRandom(49);
-	std::vector<RidingRecord> records(kRidings);
-	for (RidingRecord& record : records)
-		for (int party = 0; party < kParties; ++party) {
-			record[riding_record::decided(party)] = 30 + random(40);
-			record[riding_record::leaning(party)] = random(20);
-		}
-	return records;
-}
-
-void BM_CloseRidings(benchmark::State& state) {
-	const bool wide = state.range(0) != 0;
-	if (skippedWithoutLanes(state, wide)) return;
-	const std::vector<RidingRecord> records = regionRecords();
-	const auto count = wide ? close_ridings::countWide : close_ridings::countNarrow;
-	for (auto _ : state)
-		benchmark::DoNotOptimize(count(records.data(), kRidings, kParties));
-}
-BENCHMARK(BM_CloseRidings)->ArgName("wide")->Arg(0)->Arg(1);
-
-// One party's recruitment rolls over a region, with the scores a day's recruitment gives.
-void BM_RecruitRolls(benchmark::State& state) {
-	const bool wide = state.range(0) != 0;
-	if (skippedWithoutLanes(state, wide)) return;
-	seedRandom(49);
-	std::array<int, kRidings + recruit_rolls::kWindow> scores{};
-	for (int riding = 0; riding < kRidings; ++riding)
-		scores[riding] = random(21);
-	std::array<recruit_rolls::Recruit, kRidings> found{};
-	const auto roll = wide ? recruit_rolls::rollRecruitsWide : recruit_rolls::rollRecruitsNarrow;
-	for (auto _ : state)
-		benchmark::DoNotOptimize(roll(scores.data(), kRidings, found.data()));
-}
-BENCHMARK(BM_RecruitRolls)->ArgName("wide")->Arg(0)->Arg(1);
 
 // A region's ridings through a projection's transfer stages.
 void BM_RidingTransfers(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "engine/Foot_soldier_rolls.h"
 
 #include "foundation/Electorate.h"
+#include "platform/core/Processors.h"
 
 #include <algorithm>
 
@@ -16,9 +17,7 @@ constexpr bool isRejected(uint64_t word) {
 // The tables from position from up to to, written without a branch or a lookup so that the compiler
 // makes vectors of it, as wide as the processor has them: the compiler's vectors of these two loops
 // run about as fast as ones written by hand.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
+ZELK_VECTOR_CLONES
 void workOutRange(const uint64_t* __restrict words, int from, int to, uint64_t passWonBelow, unsigned aimedSlots,
                   uint64_t packedCells, uint32_t* __restrict wonNext, uint32_t* __restrict passed,
                   uint32_t* __restrict cell) {
@@ -35,9 +34,7 @@ void workOutRange(const uint64_t* __restrict words, int from, int to, uint64_t p
 	}
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
+ZELK_VECTOR_CLONES
 bool anyRejected(const uint64_t* words, int count) {
 	uint32_t rejected = 0;
 	for (int at = 0; at < count; ++at)

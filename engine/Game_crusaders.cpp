@@ -186,15 +186,6 @@ void RegionRolls::roll(RollAlone rollAlone) {
 	});
 }
 
-// Asks the memory for the first ridings entries of a table.
-template <class Cell>
-void prefetchRidings(const Cell* row, int ridings) {
-	constexpr uintptr_t kLine = 64;
-	const uintptr_t end = reinterpret_cast<uintptr_t>(row + std::max(ridings, 0));
-	for (uintptr_t line = reinterpret_cast<uintptr_t>(row) & ~(kLine - 1); line < end; line += kLine)
-		__builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
 } // namespace
 
 int Game::getThemeTarget(int party, int topic) const {
@@ -299,28 +290,11 @@ void Game::runFootSoldiers() {
 			const PartyRolls partyRolls{party, power, slotTargets, aimedSlots};
 			std::optional<BlockRolls> blockRolls;
 			if (fromWords) blockRolls.emplace(partyRolls);
-			// The candidate strengths of the region, looked up a region ahead so that the next region's
-			// tables are on their way from memory while this region's rolls are walked.
-			auto strengthsIn = [&](int region) {
-				return literal || region >= numRegions
-				           ? nullptr
-				           : country->getElectorate(region).getPartyColumns(partyName).strengths;
-			};
-			const int32_t* nextStrengths = strengthsIn(0);
 			for (int region = 0; region < numRegions; ++region) {
 				Electorate& electorate = country->getElectorate(region);
-				const int32_t* strengths = nextStrengths;
-				nextStrengths = strengthsIn(region + 1);
-				if (nextStrengths && region + 1 < HQ::kMaxRegions) {
-					const RegionInfo* nextInfo = player.getRegionInfo(region + 1);
-					const int* nextSoldiers = nextInfo ? nextInfo->getFootSoldierCounts() : nullptr;
-					const int nextRidings = country->getElectorate(region + 1).getNumRidings();
-					for (int riding = 0; riding < nextRidings; riding += 16) {
-						__builtin_prefetch(nextStrengths + riding);
-						__builtin_prefetch(hq.targeting[region + 1].data() + riding);
-						if (nextSoldiers) __builtin_prefetch(nextSoldiers + riding);
-					}
-				}
+				// The candidate strengths of the region.
+				const int32_t* strengths =
+				    literal ? nullptr : electorate.getPartyColumns(partyName).strengths;
 				const RegionInfo* info = player.getRegionInfo(region);
 				// The boxes' counts as the region keeps them; a riding past them asks for its box,
 				// which reports it.
@@ -422,32 +396,14 @@ void Game::recruitFootSoldiers() {
 			                                 ? "New footsoldier in targeted constituency: " + place
 			                                 : "New footsoldier in soon-to-be targeted constituency: " + place);
 		};
-		// The party's columns of the region after the current one, looked up ahead.
-		Electorate::PartyColumns upcoming{};
-		if (!literal && numRegions > 0) upcoming = country->getElectorate(0).getPartyColumns(partyName);
 		for (int region = 0; region < numRegions; ++region) {
 			const Electorate& electorate = country->getElectorate(region);
 			RegionInfo* info = player.getRegionInfo(region);
 			int regionalTerms = 0;
 			Electorate::PartyColumns columns{};
 			if (!literal) {
-				columns = upcoming;
+				columns = electorate.getPartyColumns(partyName);
 				regionalTerms = electorate.getMomentumScore(party) + player.getHowEstablishedModifier();
-				// What the next region's rolls read lies far from this one's: it is asked for now, to
-				// arrive while this region is rolled.
-				if (region + 1 < numRegions) {
-					const Electorate& next = country->getElectorate(region + 1);
-					upcoming = next.getPartyColumns(partyName);
-					const int nextRidings = std::min(next.getNumRidings(), HQ::kMaxSeats);
-					prefetchRidings(upcoming.strengths, nextRidings);
-					prefetchRidings(upcoming.running, nextRidings);
-					if (region + 1 < HQ::kMaxRegions) {
-						prefetchRidings(hq.targeting[region + 1].data(), nextRidings);
-						prefetchRidings(hq.footSoldierHelp[region + 1].data(), nextRidings);
-					}
-					if (const RegionInfo* nextInfo = player.findRegionInfo(region + 1))
-						prefetchRidings(nextInfo->getFootSoldierCounts(), std::min(nextRidings, nextInfo->getSeatCount()));
-				}
 			}
 			const int32_t* strengths = columns.strengths;
 			const uint8_t* running = columns.running;
@@ -496,8 +452,11 @@ void Game::recruitFootSoldiers() {
 		if (written) addMessage(party, "", true);
 	}
 	// Each box, and the list it adds to, is far from the last in memory: each is asked for a few
-	// recruits ahead, the box first and then, once it has come, its list, so that they arrive
-	// while the recruits before are seated.
+	// recruits ahead, the box first and then, once it has come, its list, so that they arrive while
+	// the recruits before are seated. On a fresh largest game that takes a fifth or more off a day's
+	// recruitment (bench_field_work's BM_RecruitFootSoldiersMaximumGame on two pinned cores of a busy
+	// machine: fastest 0.73 against 0.93 ms without, of 45 runs each; 0.85 against 1.67 ms, of 30 in a
+	// busier hour).
 	constexpr size_t kBoxesAhead = 64;
 	constexpr size_t kListsAhead = 32;
 	for (size_t n = 0; n < recruits.size(); ++n) {

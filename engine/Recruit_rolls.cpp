@@ -3,17 +3,10 @@
 #include "campaign/Foot_soldier.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
-#include "platform/core/Compiler_warnings.h"
-#include "platform/core/Processors.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define ZELK_WIDE_RECRUITS 1
-#endif
 
 namespace recruit_rolls {
 namespace {
@@ -36,7 +29,7 @@ inline int skillOf(uint64_t word) {
 	return draw_words::drawn(word, 5) + 1;
 }
 
-Window narrowWindow(const uint64_t* word, const int* scores) {
+Window windowOf(const uint64_t* word, const int* scores) {
 	Window window{0, true};
 	for (int i = 0; i < kWindow; ++i)
 		window.won |= static_cast<unsigned>(isChanceWon(word[i], scores[i])) << i;
@@ -44,6 +37,7 @@ Window narrowWindow(const uint64_t* word, const int* scores) {
 		window.alone &= draw_words::isAlone(word[i], 100);
 	return window;
 }
+} // namespace
 
 // Wins are few and come with no pattern, so a branch on each roll would mostly be guessed wrong, and
 // each roll's word depends on whether the roll before was won. Were none of a window's ridings won,
@@ -52,8 +46,7 @@ Window narrowWindow(const uint64_t* word, const int* scores) {
 // it. Where a window would reach past the generator's block, or holds a word from which random(100)
 // would not make its number alone, its first riding is rolled alone: from its word, and the next for
 // the skill, where those lie in the block and make their numbers alone, else through random().
-template <class WindowOf>
-[[gnu::always_inline]] inline int rollFrom(const int* scores, int ridings, Recruit* found, WindowOf windowOf) {
+int rollRecruits(const int* scores, int ridings, Recruit* found) {
 	draw_words::Ahead ahead = draw_words::look();
 	const uint64_t* word = ahead.words + ahead.next;
 	const uint64_t* const end = ahead.words + draw_words::kBlockWords;
@@ -93,51 +86,5 @@ template <class WindowOf>
 	}
 	take();
 	return count;
-}
-
-#ifdef ZELK_WIDE_RECRUITS
-ZELK_VECTOR_HEADERS_WARNING_OFF
-#define ZELK_WIDE __attribute__((target("avx512f")))
-
-// A window in the wide lanes: eight ridings to a vector, each lane one word and its riding's score.
-ZELK_WIDE inline Window wideWindow(const uint64_t* word, const int* scores) {
-	const __m512i hundred = _mm512_set1_epi64(100);
-	const __m512i lowHalf = _mm512_set1_epi64(0xffffffff);
-	const __m512i rejectedBelow = _mm512_set1_epi64(draw_words::aloneFrom(100));
-	unsigned won = 0;
-	unsigned rejected = 0;
-	for (int part = 0; part < kWindow / 8; ++part) {
-		const __m512i upper = _mm512_srli_epi64(_mm512_loadu_si512(word + 8 * part), 32);
-		const __m512i product = _mm512_mul_epu32(upper, hundred);
-		const __m512i score =
-		    _mm512_cvtepi32_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(scores + 8 * part)));
-		won |= static_cast<unsigned>(_mm512_cmpgt_epi64_mask(score, _mm512_srli_epi64(product, 32))) << 8 * part;
-		rejected |= static_cast<unsigned>(_mm512_cmplt_epu64_mask(_mm512_and_si512(product, lowHalf), rejectedBelow))
-		            << 8 * part;
-	}
-	return {won, rejected == 0 && draw_words::isAlone(word[kWindow], 100)};
-}
-#endif
-} // namespace
-
-int rollRecruitsNarrow(const int* scores, int ridings, Recruit* found) {
-	return rollFrom(scores, ridings, found, narrowWindow);
-}
-
-#ifdef ZELK_WIDE_RECRUITS
-ZELK_WIDE int rollRecruitsWide(const int* scores, int ridings, Recruit* found) {
-	return rollFrom(scores, ridings, found, [](const uint64_t* word, const int* window) ZELK_WIDE {
-		return wideWindow(word, window);
-	});
-}
-ZELK_WARNING_BACK_ON
-#else
-int rollRecruitsWide(const int* scores, int ridings, Recruit* found) {
-	return rollRecruitsNarrow(scores, ridings, found);
-}
-#endif
-
-int rollRecruits(const int* scores, int ridings, Recruit* found) {
-	return useWideLanes() ? rollRecruitsWide(scores, ridings, found) : rollRecruitsNarrow(scores, ridings, found);
 }
 } // namespace recruit_rolls

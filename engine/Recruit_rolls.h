@@ -16,10 +16,6 @@ struct Recruit {
 constexpr int kWindow = 16;
 
 // Rolls ridings ridings (scores[0..ridings-1]), writes the recruits into found in riding order and
-// gives their number; found has room for one recruit per riding. Runs in the wide lanes where the
-// model runs them (useWideLanes).
+// gives their number; found has room for one recruit per riding.
 int rollRecruits(const int* scores, int ridings, Recruit* found);
-// The same in the narrow form, and in the wide lanes, which only a processor that has them may run.
-int rollRecruitsNarrow(const int* scores, int ridings, Recruit* found);
-int rollRecruitsWide(const int* scores, int ridings, Recruit* found);
 } // namespace recruit_rolls

@@ -82,6 +82,8 @@ void transferStages(Shares& values, const int* strengths, int numParties, int st
 		values[standing[i]] = shares[i];
 }
 
+// Written by hand, the wide lanes take about 40% off a poll weekday of the largest scenario: 40-44 ms
+// against 63-91 ms in the narrow form (ZELK_WIDE_LANES=0), on a quiet machine with two pinned cores.
 #ifdef ZELK_WIDE_TRANSFERS
 ZELK_VECTOR_HEADERS_WARNING_OFF
 namespace {

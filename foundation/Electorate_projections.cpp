@@ -87,7 +87,7 @@ int Electorate::getNumCloseRidings(int party, int numParties) const {
 	if (party < 0 || party >= kMaxParties || static_cast<int>(records.size()) < numRidings) {
 		int count = 0;
 		for (int riding = 0; riding < numRidings; ++riding)
-			if (getRidingMargin(party, riding, numParties) < 5) ++count;
+			if (getRidingMargin(party, riding, numParties) < close_ridings::kCloseMargin) ++count;
 		return count;
 	}
 	numParties = std::clamp(numParties, 0, kMaxParties);
@@ -109,7 +109,9 @@ int Electorate::countCloseRidings(int party, int numParties) const {
 		for (int other = party + 1; other < numParties; ++other)
 			largest = std::max(largest, record[decided(other)] + record[leaning(other)]);
 		const int bestOther = std::max(-1, largest / 10);
-		if (std::abs(bestOther - (record[decided(party)] + record[leaning(party)]) / 10) < 5) ++count;
+		if (std::abs(bestOther - (record[decided(party)] + record[leaning(party)]) / 10) <
+		    close_ridings::kCloseMargin)
+			++count;
 	}
 	return count;
 }

@@ -1,5 +1,7 @@
 #include "foundation/Random.h"
 
+#include "platform/core/Processors.h"
+
 #include <chrono>
 
 namespace random_detail {
@@ -29,9 +31,7 @@ void Generator::seed(uint64_t value) {
 
 namespace {
 // Wider vectors where the processor has them; the numbers are the same either way.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
+ZELK_VECTOR_CLONES
 void twistAndTemper(uint64_t* state, uint64_t* __restrict output) {
 	constexpr int kSize = Generator::kSize;
 	constexpr int kFirst = kSize - kShift;

@@ -2,6 +2,7 @@
 // The program's one pseudo-random generator. Every draw of the model goes through random(), so a
 // seeded run is reproducible draw for draw.
 
+#include <cassert>
 #include <cstdint>
 
 // Seeds from the clock; called once at start-up.
@@ -31,30 +32,7 @@ struct Generator {
 	}
 };
 extern constinit Generator generator;
-
-// random(n) takes a further word where the low half of the product of a word's upper half and n lies
-// below this.
-constexpr uint32_t rejectedBelow(uint64_t range) {
-	return static_cast<uint32_t>((0x100000000ULL - range) % range);
-}
 } // namespace random_detail
-
-// A uniform integer in 0..n-1; random(0) (or less) is 0 and draws nothing.
-inline int random(int n) {
-	if (n <= 0) return 0;
-	// Lemire's multiply-shift with rejection: uniform, and the same draws on every platform.
-	auto& generator = random_detail::generator;
-	const uint64_t range = static_cast<uint64_t>(n);
-	uint64_t product = (generator() >> 32) * range;
-	// The rejection threshold lies below the range, so a low part at or above the range is taken
-	// without working the threshold out: the division is left to the few draws near a rejection.
-	if (static_cast<uint32_t>(product) < range) {
-		const uint32_t threshold = random_detail::rejectedBelow(range);
-		while (static_cast<uint32_t>(product) < threshold)
-			product = (generator() >> 32) * range;
-	}
-	return static_cast<int>(product >> 32);
-}
 
 // Drawing from the generator's words. A loop whose draws depend on one another (how many words a
 // roll takes depends on what it drew) can work several out at once, with no branch on each, from the
@@ -78,24 +56,29 @@ inline Ahead look() {
 	return {generator.output, generator.next, generator.blocks};
 }
 // Takes the words of the block looked at before position at (from its next up to kBlockWords), as
-// the draws made from them would have.
+// the draws made from them would have. A position behind the generator's next word would have words
+// drawn twice, and one past the block words that are not there.
 inline void takeUpTo(int at) {
+	assert(at >= random_detail::generator.next && at <= kBlockWords);
 	random_detail::generator.next = at;
 }
 
-// Whether random(n) makes its number from the word alone, taking no further word for it.
-constexpr bool isAlone(uint64_t word, int n) {
-	const uint64_t range = static_cast<uint64_t>(n);
-	return static_cast<uint32_t>((word >> 32) * range) >= random_detail::rejectedBelow(range);
-}
-// The same for loops that ask it of many words at once: random(n) makes its number from a word alone
-// where the low half of the product of the word's upper half and n is at or above this.
-constexpr uint32_t aloneFrom(int n) {
-	return random_detail::rejectedBelow(static_cast<uint64_t>(n));
-}
+// The generator's draw rule, by which random(n) (n at least 1) makes a number from a word: Lemire's
+// multiply-shift with rejection, uniform and the same on every platform. The product of the word's
+// upper half and n holds the number in its upper half; where its low half lies below
+// (2^32 - n) mod n, the word is rejected and the next word drawn in its place.
+
 // The number random(n) makes from the word, where it makes it from the word alone.
 constexpr int drawn(uint64_t word, int n) {
 	return static_cast<int>(((word >> 32) * static_cast<uint64_t>(n)) >> 32);
+}
+// Whether random(n) makes its number from the word alone, taking no further word for it.
+constexpr bool isAlone(uint64_t word, int n) {
+	const uint64_t range = static_cast<uint64_t>(n);
+	const uint32_t low = static_cast<uint32_t>((word >> 32) * range);
+	// The rejection threshold lies below the range, so a low part at or above the range is taken
+	// without working the threshold out: the division is left to the few words near a rejection.
+	return low >= range || low >= static_cast<uint32_t>((0x100000000ULL - range) % range);
 }
 // The least upper half of a word from which random(n) makes value or more (value in 0..n), so that a
 // word drawn alone gives less than value exactly when its upper half lies below this: a comparison
@@ -104,3 +87,13 @@ constexpr uint64_t bound(int value, int n) {
 	return ((static_cast<uint64_t>(value) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n);
 }
 } // namespace draw_words
+
+// A uniform integer in 0..n-1; random(0) (or less) is 0 and draws nothing.
+inline int random(int n) {
+	if (n <= 0) return 0;
+	auto& generator = random_detail::generator;
+	uint64_t word = generator();
+	while (!draw_words::isAlone(word, n))
+		word = generator();
+	return draw_words::drawn(word, n);
+}

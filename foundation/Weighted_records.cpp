@@ -1,10 +1,10 @@
 #include "foundation/Weighted_records.h"
 
+#include "platform/core/Processors.h"
+
 namespace weighted_records {
 // The compiler makes vectors of the cells; each cell's sum still adds its quotients in riding order.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
+ZELK_VECTOR_CLONES
 void addWeightedRecords(double* __restrict sums, const int32_t* populations, const RidingRecord* records,
                         int ridings, double total) {
 	for (int riding = 0; riding < ridings; ++riding) {

@@ -31,6 +31,8 @@ bool hasWideVectorLanes() {
 
 namespace {
 bool& wideLanesChosen() {
+	// The switch covers the hand-written wide loops that ask useWideLanes, and nothing else: the
+	// compiler's ZELK_VECTOR_CLONES copies are chosen by the processor alone, at start-up.
 	static bool chosen = [] {
 		const char* setting = std::getenv("ZELK_WIDE_LANES");
 		return hasWideVectorLanes() && !(setting && std::strcmp(setting, "0") == 0);

@@ -1,8 +1,8 @@
 // The faster forms of the campaign's algorithms against their literal forms: a seeded campaign on
 // the test scenario, and one on a small generated country of sixteen parties counting preferences,
 // played both ways, must leave every riding record, regional average, poll, message and story the
-// same, day by day; the faster forms both in their narrow loops, which every processor runs, and in
-// the wide lanes where this processor has them.
+// same, day by day; the faster forms both in their narrow loops, which every processor runs, and with
+// the polls' riding transfers in the wide lanes where this processor has them.
 
 #include "campaign/News_box.h"
 #include "campaign/Player.h"
@@ -28,8 +28,8 @@
 #include <set>
 
 namespace {
-// The lane modes the faster forms are played in: the narrow loops, and the wide lanes where this
-// processor has them.
+// The lane modes the faster forms are played in: the narrow loops, and the riding transfers' wide
+// lanes where this processor has them.
 std::vector<bool> laneModes() {
 	if (hasWideVectorLanes()) return {false, true};
 	return {false};

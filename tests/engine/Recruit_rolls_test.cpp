@@ -1,12 +1,11 @@
-// A region's recruitment rolls worked out from the generator's words, in the narrow form and in the
-// wide lanes, against the plain loop that rolls each riding through random().
+// A region's recruitment rolls worked out from the generator's words against the plain loop that rolls
+// each riding through random().
 
 #include "engine/Recruit_rolls.h"
 
 #include "campaign/Foot_soldier.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
-#include "platform/core/Processors.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +16,6 @@
 namespace {
 using recruit_rolls::Recruit;
 using Generator = random_detail::Generator;
-
-struct Form {
-	const char* name;
-	std::function<int(const int*, int, Recruit*)> roll;
-};
-
-std::vector<Form> forms() {
-	std::vector<Form> all{{"narrow", recruit_rolls::rollRecruitsNarrow}};
-	if (hasWideVectorLanes()) all.push_back({"wide", recruit_rolls::rollRecruitsWide});
-	return all;
-}
 
 // What a roll leaves: the recruits as "riding:skill" and the generator's next three numbers.
 std::vector<std::string> outcome(const std::vector<Recruit>& recruits) {
@@ -46,9 +34,10 @@ std::vector<std::string> plainRolls(const std::vector<int>& scores, int ridings)
 	return outcome(recruits);
 }
 
-std::vector<std::string> formRolls(const Form& form, const std::vector<int>& scores, int ridings) {
+std::vector<std::string> windowRolls(const std::vector<int>& scores, int ridings) {
 	std::vector<Recruit> recruits(static_cast<size_t>(ridings) + 1);
-	recruits.resize(static_cast<size_t>(form.roll(scores.data(), ridings, recruits.data())));
+	recruits.resize(
+	    static_cast<size_t>(recruit_rolls::rollRecruits(scores.data(), ridings, recruits.data())));
 	return outcome(recruits);
 }
 
@@ -84,68 +73,65 @@ TEST(RecruitRolls, ScoresAtTheEndsWinEveryRollOrNone) {
 		int score;
 		int recruits;
 	};
-	for (const Form& form : forms())
-		for (const Case& each : {Case{"always", 100, 20}, Case{"beyond", 250, 20}, Case{"never", 0, 0},
-		                         Case{"below", -40, 0}}) {
-			SCOPED_TRACE(std::string(form.name) + " " + each.name);
-			placeGenerator(5, 10);
-			const std::vector<int> scores = scoresOf(20, [&](int) { return each.score; });
-			std::vector<Recruit> found(21);
-			ASSERT_EQ(form.roll(scores.data(), 20, found.data()), each.recruits);
-			for (int n = 0; n < each.recruits; ++n) {
-				EXPECT_EQ(found[static_cast<size_t>(n)].riding, n);
-				EXPECT_GE(found[static_cast<size_t>(n)].skill, 1);
-				EXPECT_LE(found[static_cast<size_t>(n)].skill, 5);
-			}
-			EXPECT_EQ(random_detail::generator.next, 10 + 20 + each.recruits);
+	for (const Case& each :
+	     {Case{"always", 100, 20}, Case{"beyond", 250, 20}, Case{"never", 0, 0}, Case{"below", -40, 0}}) {
+		SCOPED_TRACE(each.name);
+		placeGenerator(5, 10);
+		const std::vector<int> scores = scoresOf(20, [&](int) { return each.score; });
+		std::vector<Recruit> found(21);
+		ASSERT_EQ(recruit_rolls::rollRecruits(scores.data(), 20, found.data()), each.recruits);
+		for (int n = 0; n < each.recruits; ++n) {
+			EXPECT_EQ(found[static_cast<size_t>(n)].riding, n);
+			EXPECT_GE(found[static_cast<size_t>(n)].skill, 1);
+			EXPECT_LE(found[static_cast<size_t>(n)].skill, 5);
 		}
+		EXPECT_EQ(random_detail::generator.next, 10 + 20 + each.recruits);
+	}
 }
 
 // Over regions shorter and longer than a window, with wins sparse and dense, the generator's block
-// ending at every word of the first windows, every form draws and recruits as the plain loop.
-TEST(RecruitRolls, EveryFormRollsAsThePlainLoopWhereverTheBlockEnds) {
+// ending at every word of the first windows, the rolls draw and recruit as the plain loop.
+TEST(RecruitRolls, RollsAsThePlainLoopWhereverTheBlockEnds) {
 	const std::vector<std::pair<const char*, std::function<int(int)>>> patterns{
 	    {"mixed", [](int riding) { return (riding * 37) % 130 - 15; }},
 	    {"sparse", [](int riding) { return riding % 3 == 0 ? 6 : 0; }},
 	    {"dense", [](int riding) { return riding % 5 == 0 ? 0 : 85; }},
 	};
-	for (const Form& form : forms())
-		for (const auto& [name, score] : patterns)
-			for (int ridings : {0, 1, 15, 16, 17, 40, 110}) {
-				const std::vector<int> scores = scoresOf(ridings, score);
-				for (int left = 1; left <= 2 * recruit_rolls::kWindow + 4; ++left) {
-					SCOPED_TRACE(std::string(form.name) + " " + name + ", " + std::to_string(ridings) +
-					             " ridings, " + std::to_string(left) + " words left");
-					placeGenerator(static_cast<uint64_t>(left), Generator::kSize - left);
-					const std::vector<std::string> expected = plainRolls(scores, ridings);
-					placeGenerator(static_cast<uint64_t>(left), Generator::kSize - left);
-					ASSERT_EQ(formRolls(form, scores, ridings), expected);
-				}
+	for (const auto& [name, score] : patterns)
+		for (int ridings : {0, 1, 15, 16, 17, 40, 110}) {
+			const std::vector<int> scores = scoresOf(ridings, score);
+			for (int left = 1; left <= 2 * recruit_rolls::kWindow + 4; ++left) {
+				SCOPED_TRACE(std::string(name) + ", " + std::to_string(ridings) + " ridings, " +
+				             std::to_string(left) + " words left");
+				placeGenerator(static_cast<uint64_t>(left), Generator::kSize - left);
+				const std::vector<std::string> expected = plainRolls(scores, ridings);
+				placeGenerator(static_cast<uint64_t>(left), Generator::kSize - left);
+				ASSERT_EQ(windowRolls(scores, ridings), expected);
 			}
+		}
 }
 
 // A word whose upper half is 0 makes random() draw again for a chance and for a skill, one whose
 // upper half is 2^31 for a chance only, and one whose upper half is the largest gives a chance of 99.
 // Planted at every word of the first windows, in regions whose wins take words for skills (among
-// them a win at a window's last riding, whose skill's word lies past the window), every form draws
-// as the plain loop.
-TEST(RecruitRolls, EveryFormRollsAsThePlainLoopAroundRejectedWords) {
+// them a win at a window's last riding, whose skill's word lies past the window), the rolls draw as
+// the plain loop.
+TEST(RecruitRolls, RollsAsThePlainLoopAroundRejectedWords) {
 	const std::vector<std::pair<const char*, std::vector<int>>> regions{
 	    {"mixed", scoresOf(60, [](int riding) { return riding % 4 == 1 ? 100 : (riding * 29) % 70; })},
 	    {"last of a window", scoresOf(60, [](int riding) {
 		     return riding == recruit_rolls::kWindow - 1 || riding == 40 ? 100 : 0;
 	     })},
 	};
-	for (const Form& form : forms())
-		for (const auto& [name, scores] : regions)
-			for (uint64_t word : {uint64_t{0}, uint64_t{1} << 63, uint64_t{0xffffffff} << 32})
-				for (int at = 0; at < 2 * recruit_rolls::kWindow + 4; ++at) {
-					SCOPED_TRACE(std::string(form.name) + " " + name + ", word " + std::to_string(word) + " at " +
-					             std::to_string(at));
-					const std::vector<std::pair<int, uint64_t>> planted{{at, word}, {at + 23, word}};
-					placeGenerator(77, 40, planted);
-					const std::vector<std::string> expected = plainRolls(scores, 60);
-					placeGenerator(77, 40, planted);
-					ASSERT_EQ(formRolls(form, scores, 60), expected);
-				}
+	for (const auto& [name, scores] : regions)
+		for (uint64_t word : {uint64_t{0}, uint64_t{1} << 63, uint64_t{0xffffffff} << 32})
+			for (int at = 0; at < 2 * recruit_rolls::kWindow + 4; ++at) {
+				SCOPED_TRACE(std::string(name) + ", word " + std::to_string(word) + " at " +
+				             std::to_string(at));
+				const std::vector<std::pair<int, uint64_t>> planted{{at, word}, {at + 23, word}};
+				placeGenerator(77, 40, planted);
+				const std::vector<std::string> expected = plainRolls(scores, 60);
+				placeGenerator(77, 40, planted);
+				ASSERT_EQ(windowRolls(scores, 60), expected);
+			}
 }

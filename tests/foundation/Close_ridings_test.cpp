@@ -1,10 +1,12 @@
 #include "foundation/Close_ridings.h"
 
 #include "foundation/Random.h"
-#include "platform/core/Processors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -17,9 +19,9 @@ close_ridings::Counts countsOf(std::initializer_list<int> first) {
 	return counts;
 }
 
-// Worked by hand, for both forms: tied leaders, supports cut toward zero below zero, and a slot past
-// the parties counted that would lead if it were counted.
-TEST(CloseRidings, BothFormsCountTheWorkedRidings) {
+// Worked by hand: tied leaders, supports cut toward zero below zero, and a slot past the parties
+// counted that would lead if it were counted.
+TEST(CloseRidings, CountsTheWorkedRidings) {
 	std::vector<RidingRecord> records(2);
 	// Whole percent 40, 40, 36, 10: the leader's rival is the other 40; 36 is 4 from the lead.
 	records[0][decided(0)] = 400;
@@ -31,22 +33,18 @@ TEST(CloseRidings, BothFormsCountTheWorkedRidings) {
 	records[1][decided(0)] = -15;
 	records[1][leaning(1)] = -45;
 	records[1][decided(5)] = 900;
-	// The wide form only where this processor has the lanes it is written for.
-	std::vector<close_ridings::Counts (*)(const RidingRecord*, int, int)> forms = {close_ridings::countNarrow};
-	if (hasWideVectorLanes()) forms.push_back(close_ridings::countWide);
-	for (auto count : forms) {
-		EXPECT_EQ(count(records.data(), 2, 4), countsOf({2, 2, 2, 1}));
-		// Slot 5 counted leads the second riding by 90, far ahead of every party, and is far behind in the first.
-		EXPECT_EQ(count(records.data(), 2, 6), countsOf({1, 1, 1, 0, 0, 0}));
-		EXPECT_EQ(count(records.data(), 1, 1), countsOf({0})) << "a party alone is far from the missing rival's -1";
-		EXPECT_EQ(count(records.data(), 2, 0), countsOf({}));
-	}
+	EXPECT_EQ(close_ridings::count(records.data(), 2, 4), countsOf({2, 2, 2, 1}));
+	// Slot 5 counted leads the second riding by 90, far ahead of every party, and is far behind in the first.
+	EXPECT_EQ(close_ridings::count(records.data(), 2, 6), countsOf({1, 1, 1, 0, 0, 0}));
+	EXPECT_EQ(close_ridings::count(records.data(), 1, 1), countsOf({0}))
+	    << "a party alone is far from the missing rival's -1";
+	EXPECT_EQ(close_ridings::count(records.data(), 2, 0), countsOf({}));
 }
 
-// The wide lanes count as the narrow form over records of every kind: close together, spread out,
-// below zero, very large, and every party count.
-TEST(CloseRidings, TheWideLanesCountAsTheNarrowForm) {
-	if (!hasWideVectorLanes()) GTEST_SKIP() << "this processor has no wide lanes";
+// Over records of every kind (close together, spread out, below zero, very large) and every party
+// count, each party's count is that of its ridings whose margin to the best of the other parties
+// (held at -1 at least) lies below 5, party by party.
+TEST(CloseRidings, CountsEachPartysRidingsWithinTheMarginOverRecordsOfEveryKind) {
 	seedRandom(11);
 	std::vector<RidingRecord> records(97);
 	for (int trial = 0; trial < 200; ++trial) {
@@ -55,10 +53,20 @@ TEST(CloseRidings, TheWideLanesCountAsTheNarrowForm) {
 		for (RidingRecord& record : records)
 			for (int32_t& cell : record)
 				cell = random(spread) - below;
-		for (int parties = 0; parties <= riding_record::kMaxParties; ++parties)
-			ASSERT_EQ(close_ridings::countWide(records.data(), static_cast<int>(records.size()), parties),
-			          close_ridings::countNarrow(records.data(), static_cast<int>(records.size()), parties))
+		for (int parties = 0; parties <= riding_record::kMaxParties; ++parties) {
+			close_ridings::Counts expected{};
+			for (const RidingRecord& record : records)
+				for (int party = 0; party < parties; ++party) {
+					auto support = [&](int of) { return (record[decided(of)] + record[leaning(of)]) / 10; };
+					int rival = -1;
+					for (int other = 0; other < parties; ++other)
+						if (other != party) rival = std::max(rival, support(other));
+					if (std::abs(rival - support(party)) < 5) ++expected[party];
+				}
+			ASSERT_EQ(close_ridings::count(records.data(), static_cast<int>(records.size()), parties),
+			          expected)
 			    << "trial " << trial << ", " << parties << " parties";
+		}
 	}
 }
 } // namespace

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 
 TEST(LineLists, CleaningAndKeywordLookup) {
 	LineList lines{"  // a comment", "",  "@voter_turnout", "  60  ", "\t",
@@ -335,6 +336,53 @@ TEST(Random, TheBlocksAreTheStandardGeneratorsWords) {
 		for (int draw = 0; draw < 40 * Generator::kSize; ++draw)
 			ASSERT_EQ((*generator)(), reference()) << seed << ", draw " << draw;
 	}
+}
+
+// The draw rule at its rejection threshold, (2^32 - n) mod n: 1 for three and 96 for a hundred, both
+// below the range. A word whose product's low half lies at the threshold, or between it and the
+// range, makes its number alone; one just below draws the next word (upper half 2^32 - 1, which gives
+// n - 1) in its place. Products worked by hand: 1431655766 x 3 = 2^32 + 2, 1030792152 x 100 =
+// 24 x 2^32 + 96, 987842479 x 100 = 23 x 2^32 + 92.
+TEST(Random, TheDrawRuleTakesAWordFromItsThresholdAndRejectsOneBelow) {
+	struct Case {
+		int range;
+		uint64_t upper;
+		int number;
+		int words;
+	};
+	for (const Case& each : {Case{3, 1431655766, 1, 1}, Case{3, 1431655765, 0, 1}, Case{3, 0, 2, 2},
+	                         Case{100, 1030792152, 24, 1}, Case{100, 987842479, 99, 2}, Case{100, 0, 99, 2},
+	                         Case{100, 0xffffffff, 99, 1}}) {
+		SCOPED_TRACE(std::to_string(each.range) + ", upper half " + std::to_string(each.upper));
+		seedRandom(4);
+		random(2);
+		auto& generator = random_detail::generator;
+		const int next = generator.next;
+		generator.output[next] = each.upper << 32 | 0x9e3779b9;
+		generator.output[next + 1] = uint64_t{0xffffffff} << 32;
+		EXPECT_EQ(draw_words::isAlone(generator.output[next], each.range), each.words == 1);
+		EXPECT_EQ(random(each.range), each.number);
+		EXPECT_EQ(generator.next, next + each.words);
+	}
+}
+
+// Taking the words up to a position behind the generator's next word would draw words twice, and one
+// past the block words that are not there: a debug build stops there. The whole block may be taken.
+TEST(RandomDeathTest, TakingWordsOutsideTheBlockAheadStopsADebugBuild) {
+#ifdef NDEBUG
+	GTEST_SKIP() << "the bound is checked in debug builds";
+#else
+	seedRandom(4);
+	random(2);
+	random(2);
+	const int next = draw_words::look().next;
+	ASSERT_EQ(next, 2);
+	EXPECT_DEATH(draw_words::takeUpTo(next - 1), "");
+	EXPECT_DEATH(draw_words::takeUpTo(draw_words::kBlockWords + 1), "");
+	draw_words::takeUpTo(next);
+	draw_words::takeUpTo(draw_words::kBlockWords);
+	EXPECT_EQ(draw_words::look().next, draw_words::kBlockWords);
+#endif
 }
 
 // A loop may work a draw out from the generator's word: where the word gives random(n) alone,
