@@ -106,8 +106,15 @@ int FootSoldiersBox::load(const SaveText& lines, int index) {
 		index = soldier.load(lines, index);
 		soldiers.push_back(soldier);
 	}
+	const int creationLine = index;
 	creation = newCreation();
 	index = creation.load(lines, index);
+	// The rate is what the window charges as it starts a recruitment and gives back when it is stopped
+	// that day. Starting sets it to 1 (a box that never started one holds 0), so any other rate, or a
+	// recruitment under way at 0, comes from a hand-edited file and would give back more, or less,
+	// than the start charged.
+	readIntInRange(lines, creationLine + Upgrade::kRateLine, creation.isActive() ? 1 : 0, 1,
+	               "foot soldier creation rate");
 	morale = readInt(lines, index++);
 	return index;
 }

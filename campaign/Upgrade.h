@@ -36,6 +36,8 @@ public:
 
 	// Save to and load from save lines: the ten integers, then the three lists, each as its count and lines.
 	void save(SaveLines lines) const;
+	// The line of the rate in a saved build, counted from the build's first line.
+	static constexpr int kRateLine = 5;
 	int load(const SaveText& lines, int index);
 
 	bool operator==(const Upgrade& other) const;

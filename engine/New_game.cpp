@@ -273,12 +273,6 @@ std::optional<ScenarioFile> NewGameInitializer::loadOptional(const std::string& 
 	return ScenarioFile::loadIfPresent(scenarioPath(relativeName));
 }
 
-std::unique_ptr<LineList> NewGameInitializer::optionalLines(const std::string& relativeName) const {
-	auto file = loadOptional(relativeName);
-	if (!file) return nullptr;
-	return std::make_unique<LineList>(std::move(file->lines()));
-}
-
 int NewGameInitializer::intSetting(const std::string& keyword, int fallback) const {
 	int at = scenario.find(keyword);
 	return at < 0 ? fallback : scenario.integer(at + 1, "the value of " + keyword);

@@ -189,7 +189,6 @@ private:
 	std::string textSetting(const std::string& keyword, const std::string& fallback) const;
 	std::vector<LineList> readGroups(const std::string& keyword) const;
 	std::optional<ScenarioFile> loadOptional(const std::string& relativeName) const;
-	std::unique_ptr<LineList> optionalLines(const std::string& relativeName) const;
 	int playerIndexOfParty(const std::string& partyName) const;
 	// parties/party_relations.txt, which the relations and the coalitions both read: loaded once.
 	const std::optional<ScenarioFile>& partyRelationsFile();
@@ -202,7 +201,6 @@ private:
 	void checkRegionVariables() const;
 	void checkRidingsData();
 	void arrangeTrendsInPlayerOrder();
-	void checkConverterParties();
 
 	NewGameChoices choices;
 	GameSetup setup;

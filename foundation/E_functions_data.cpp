@@ -57,9 +57,9 @@ std::string getNormalizedLine(const LineList& lines, int index) {
 }
 
 namespace {
-double lineToFloat(std::string_view line, int index) {
+double normalizedToFloat(const std::string& normalized, int index) {
 	try {
-		return strToFloat(normalizeDecimalPoint(std::string(line)));
+		return strToFloat(normalized);
 	} catch (const FileError& e) {
 		throw FileError(e.reason(), "", index);
 	}
@@ -67,11 +67,11 @@ double lineToFloat(std::string_view line, int index) {
 } // namespace
 
 double readFloat(const LineList& lines, int index) {
-	return lineToFloat(lineAt(lines, index), index);
+	return normalizedToFloat(getNormalizedLine(lines, index), index);
 }
 
 double readFloat(const SaveText& lines, int index) {
-	return lineToFloat(lineAt(lines, index), index);
+	return normalizedToFloat(normalizeDecimalPoint(std::string(lineAt(lines, index))), index);
 }
 
 float readSingleFloat(const SaveText& lines, int index) {

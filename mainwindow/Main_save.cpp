@@ -37,6 +37,13 @@ bool hasHumanPartyInRace(const Game& game) {
 	return false;
 }
 
+// What the player reads of a refused file: the refusal, then what was wrong with it, naming its line,
+// where the reader knows it, as a failed save says why. A hand-edited file is refused for many
+// reasons under the one message, and only the reason tells its editor what to mend.
+std::string refusalText(const LoadedSaveGame& loaded) {
+	return loaded.detail.empty() ? loaded.message : loaded.message + " (" + loaded.detail + ").";
+}
+
 } // namespace
 
 void TmainForm::saveGame() {
@@ -102,16 +109,17 @@ int TmainForm::loadGameFrom(const std::string& path) {
 	if (loaded.game) {
 		try {
 			pictures = readScenarioPictures(loaded.header.scenarioFolder);
-		} catch (const FileError&) {
+		} catch (const FileError& e) {
 			loaded.game.reset();
 			loaded.message = kSaveReadFailed;
+			loaded.detail = e.what();
 			setMoneyScale(previousMoneyScale);
 		}
 	}
 	if (!loaded.game) {
 		notice.reset();
 		waiting.reset();
-		gui::messageBox(loaded.message, "File Error", gui::MessageButtons::OkCancel);
+		gui::messageBox(refusalText(loaded), "File Error", gui::MessageButtons::OkCancel);
 		return 0;
 	}
 

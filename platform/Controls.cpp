@@ -98,10 +98,6 @@ int Control::height() const {
 	return d->widget->height();
 }
 
-void Control::setBounds(int left, int top, int width, int height) {
-	d->widget->setGeometry(left, top, width, height);
-}
-
 void Control::setPosition(int left, int top) {
 	d->widget->move(left, top);
 }

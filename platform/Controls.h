@@ -55,7 +55,6 @@ public:
 	int top() const;
 	int width() const;
 	int height() const;
-	void setBounds(int left, int top, int width, int height);
 	void setPosition(int left, int top);
 
 	// The control's own Visible flag: true while it is not hidden, whether or not its form shows.

@@ -467,12 +467,6 @@ void Form::setRegion(const std::vector<Point>& outer, const std::vector<Point>& 
 	d->widget->setMask(d->region);
 }
 
-void Form::clearRegion() {
-	d->hasRegion = false;
-	d->region = QRegion();
-	d->widget->clearMask();
-}
-
 bool Form::regionContains(int x, int y) const {
 	if (x < 0 || y < 0 || x >= width() || y >= height()) return false;
 	return !d->hasRegion || d->region.contains(QPoint(x, y));
@@ -495,15 +489,6 @@ void Form::setTitleBar(bool closeButton) {
 	bool wasVisible = d->widget->isVisible();
 	d->widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
 	                          (closeButton ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
-	if (wasVisible) d->widget->show();
-}
-
-void Form::setTakesFocus(bool takes) {
-	bool wasVisible = d->widget->isVisible();
-	d->widget->setAttribute(Qt::WA_ShowWithoutActivating, !takes);
-	d->widget->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !takes);
-	// Left alone by the window manager: placed exactly, never in the task bar.
-	d->widget->setWindowFlag(Qt::X11BypassWindowManagerHint, !takes);
 	if (wasVisible) d->widget->show();
 }
 

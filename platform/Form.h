@@ -201,19 +201,15 @@ public:
 	int modalResult() const { return result; }
 	void setModalResult(int value);
 
-	// Window outline: a polygon filled by the alternate rule, or the whole rectangle again.
+	// Window outline: a polygon filled by the alternate rule.
 	void setRegion(const std::vector<Point>& polygon);
 	// Two polygons, the second cut out of the first (alternate rule over both).
 	void setRegion(const std::vector<Point>& outer, const std::vector<Point>& hole);
-	void clearRegion();
 	bool regionContains(int x, int y) const;
 	void setStayOnTop(bool onTop);
 	// An ordinary dialog's frame and title bar showing the caption, with or without the close
 	// button, in place of the borderless outline; the client size stays.
 	void setTitleBar(bool closeButton);
-	// A window that shows without taking the keyboard from the others and without a place in the
-	// task bar (the drag outline).
-	void setTakesFocus(bool takes);
 	void maximise();
 	bool isMaximised() const;
 	void bringToFront();

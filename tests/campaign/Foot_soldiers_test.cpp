@@ -177,3 +177,47 @@ TEST(FootSoldiersBox, RecruitsBeyondTheUsualRoomKeepTheirOrder) {
 	for (size_t n = 0; n < skills.size(); ++n)
 		EXPECT_EQ(lines[1 + 6 * n], std::to_string(skills[n])) << n;
 }
+
+// The window charges a recruitment its rate as it starts it and gives the rate back when it is
+// stopped that day, so a saved rate must be one the game sets: 0 before the box's first
+// recruitment, 1 once one has started. Any other, or 0 under way, is refused naming its line.
+TEST(FootSoldiersBox, ASavedCreationRateIsOneTheGameSets) {
+	FootSoldiersBox box;
+	box.addFootSoldier();
+	// Lines: the count, one soldier's six, then the build, whose sixth figure is its rate and seventh
+	// whether it runs.
+	const size_t rateLine = 1 + 6 + 5;
+	const size_t activeLine = rateLine + 1;
+	struct Case {
+		const char* rate;
+		const char* active;
+		bool loads;
+	};
+	const Case cases[] = {{"0", "0", true},  {"1", "0", true},  {"1", "1", true},  {"5", "1", false},
+	                      {"0", "1", false}, {"2", "0", false}, {"-1", "0", false}, {"-1", "1", false}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::string("rate ") + c.rate + ", running " + c.active);
+		LineList lines;
+		box.save(lines);
+		ASSERT_EQ(lines[rateLine], "0") << "a box that never recruited";
+		lines[rateLine] = c.rate;
+		lines[activeLine] = c.active;
+		FootSoldiersBox loaded;
+		try {
+			EXPECT_EQ(loaded.load(lines, 0), static_cast<int>(lines.size()));
+			EXPECT_TRUE(c.loads);
+			EXPECT_EQ(loaded.getCreationCPPerTurn(), std::stoi(c.rate));
+		} catch (const FileError& e) {
+			EXPECT_FALSE(c.loads) << e.what();
+			EXPECT_EQ(e.line(), static_cast<int>(rateLine));
+			EXPECT_NE(std::string(e.what()).find("foot soldier creation rate " + std::string(c.rate)),
+			          std::string::npos)
+			    << e.what();
+		}
+	}
+	box.toggleCreateFootSoldier();
+	LineList started;
+	box.save(started);
+	EXPECT_EQ(started[rateLine], "1");
+	EXPECT_EQ(started[activeLine], "1");
+}

@@ -6,11 +6,16 @@
 #include "campaign/Player.h"
 #include "campaign/Region_info.h"
 #include "dialogs/State_machines_form.h"
+#include "engine/Save_game.h"
 #include "foundation/Country.h"
 #include "foundation/Electorate.h"
 #include "foundation/Poll_data.h"
 #include "tests/dialogs/Campaign_fixture.h"
 #include "tests/support/Temp_dir.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -227,6 +232,56 @@ TEST_F(FootSoldierWindow, ARecruitmentStoppedAfterASaveOnItsDayIsRefunded) {
 		EXPECT_FALSE(ridingBox(region, 0).isCreatingFootSoldier());
 		EXPECT_EQ(hq().cpUsed, refund ? 2 : 3);
 	}
+}
+
+// The rate of a recruitment is what its start charged and what stopping it that day gives back: 1.
+// A save charged today whose rate was edited to 5 would give back 5 for the 1 charged, so its load
+// is refused, saying why and where, and the running recruitment still gives back its one point.
+TEST_F(FootSoldierWindow, ASavedRecruitmentRateIsHeldToTheOneTheStartCharged) {
+	TempDir dir;
+	const int region = regionWithoutBigLead();
+	ASSERT_NE(region, -1);
+	hq().cpUsed = 4;
+	openFootSoldierWindow(region, [&](TstateMachinesForm& window) { click(window, window.createFSImage); });
+	ASSERT_TRUE(ridingBox(region, 0).isCreatingFootSoldier());
+	ASSERT_EQ(hq().cpUsed, 5);
+	const std::string file = dir.file("recruiting.sav");
+	gui::testhook::answerNextFile(file);
+	answerMessage();
+	form->saveGame();
+
+	std::ifstream in(file, std::ios::binary);
+	std::vector<std::string> lines;
+	for (std::string line; std::getline(in, line);)
+		lines.push_back(line.substr(0, line.size() - 1));
+	// The box's own lines, the only box under way with today's charge: its count, six lines a soldier,
+	// then the build, whose sixth figure is the rate.
+	LineList box;
+	ridingBox(region, 0).save(box);
+	const auto at = std::search(lines.begin(), lines.end(), box.begin(), box.end());
+	ASSERT_NE(at, lines.end());
+	ASSERT_EQ(std::search(at + 1, lines.end(), box.begin(), box.end()), lines.end());
+	const size_t rateLine =
+	    static_cast<size_t>(at - lines.begin()) + 1 + 6 * size_t(ridingBox(region, 0).getNumFootSoldiers()) + 5;
+	ASSERT_EQ(lines[rateLine], "1");
+	lines[rateLine] = "5";
+	std::ostringstream edited;
+	for (const std::string& line : lines)
+		edited << line << "\r\n";
+	const std::string editedFile = dir.write("edited.sav", edited.str());
+
+	gui::testhook::clearShownMessages();
+	gui::testhook::answerNextFile(editedFile);
+	EXPECT_EQ(form->loadGame(), 0);
+	EXPECT_EQ(form->getGame(), game);
+	ASSERT_EQ(gui::testhook::shownMessages().size(), 1u);
+	EXPECT_EQ(gui::testhook::shownMessages()[0].text,
+	          kSaveReadFailed + " (line " + std::to_string(rateLine + 1) +
+	              ": foot soldier creation rate 5 is outside 1..1).");
+
+	openFootSoldierWindow(region, [&](TstateMachinesForm& window) { click(window, window.createFSImage); });
+	EXPECT_FALSE(ridingBox(region, 0).isCreatingFootSoldier());
+	EXPECT_EQ(hq().cpUsed, 4);
 }
 
 } // namespace

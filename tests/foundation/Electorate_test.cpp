@@ -252,10 +252,14 @@ TEST(Electorate, TakeFromUndecidedOverEveryRiding) {
 	poor[kFixed] += poor[kUndecided] - 4;
 	poor[kUndecided] = 4;
 	e.setRidingRecord(0, poor);
+	// Whole percents of the undecided tenths, rounded down: 4 tenths are 0 %.
+	EXPECT_EQ(e.getRidingUndecidedPercentage(0), 0);
+	EXPECT_EQ(e.getRidingUndecidedPercentage(1), 20);
 	const int before = e.getRidingRecord(1)[leaning(1)];
 	EXPECT_TRUE(e.takeFromUndecided(1, 1, -1));
 	EXPECT_EQ(e.getRidingUndecided(0), 0);
 	EXPECT_EQ(e.getRidingUndecided(1), 190);
+	EXPECT_EQ(e.getRidingUndecidedPercentage(1), 19);
 	EXPECT_EQ(e.getRidingRecord(1)[leaning(1)], before + 10);
 	EXPECT_TRUE(e.takeFromUndecided(1, 1, -1)) << "the second riding still has undecided";
 	RidingRecord empty = e.getRidingRecord(1);

@@ -72,6 +72,17 @@ TEST(RASKintArray, EmptyArrayAndBadSizes) {
 	EXPECT_EQ(boxes.boxes()[0].title, "error in RASKintArray::RASKintArray");
 }
 
+// The cells in order into a plain buffer, and nothing past them.
+TEST(RASKintArray, CopiesItsCellsToABuffer) {
+	RASKintArray a(3);
+	a.setValue(0, 4);
+	a.setValue(1, -9);
+	a.setValue(2, 70);
+	int32_t buffer[4] = {1, 1, 1, 1};
+	a.copyCellsTo(buffer);
+	EXPECT_EQ(std::vector<int32_t>(buffer, buffer + 4), (std::vector<int32_t>{4, -9, 70, 1}));
+}
+
 TEST(RASKintArray, SavesAndLoadsInOrder) {
 	RASKintArray a(2);
 	a.setValue(0, 7);

@@ -6,6 +6,7 @@
 #include "campaign/President.h"
 #include "engine/Game.h"
 #include "engine/Save_game.h"
+#include "foundation/Country.h"
 #include "foundation/Line_list.h"
 #include "foundation/Money_scale.h"
 #include "engine/New_game.h"
@@ -223,8 +224,8 @@ TEST_F(SaveAndLoad, TheStartWindowLoadsASavedGameWithoutTheTurnStartSequence) {
 	EXPECT_TRUE(testhook::shownMessages().empty());
 }
 
-// Every failed load reports in a "File Error" box and leaves the running game, the window and the
-// money scale as they were; a cancelled dialog says nothing.
+// Every failed load reports in a "File Error" box, with what was wrong with the file, and leaves the
+// running game, the window and the money scale as they were; a cancelled dialog says nothing.
 TEST_F(SaveAndLoad, AFailedLoadKeepsTheRunningGame) {
 	TempDir dir;
 	startGame(twoHumans());
@@ -236,28 +237,37 @@ TEST_F(SaveAndLoad, AFailedLoadKeepsTheRunningGame) {
 	ASSERT_GT(bytes.size(), 1000u);
 	const std::string afterHeaderFolder = bytes.substr(bytes.find("calvennia/\r\n") + 12);
 
+	// The box gives the message, then what the reader found wrong in brackets.
 	struct Case {
 		const char* name;
 		std::string file;
 		std::string message;
+		std::string why;
 	};
 	const std::vector<Case> cases = {
-	    {"missing file", dir.file("none.sav"), kSaveReadFailed},
-	    {"older version", dir.write("old.sav", "version 1.5.5" + bytes.substr(bytes.find("\r\n"))), kSaveOlderVersion},
-	    {"truncated early", dir.write("short.sav", bytes.substr(0, bytes.size() / 10)), kSaveReadFailed},
-	    {"truncated late", dir.write("late.sav", bytes.substr(0, bytes.size() - 40)), kSaveReadFailed},
+	    {"missing file", dir.file("none.sav"), kSaveReadFailed, "none.sav: cannot open file"},
+	    {"older version", dir.write("old.sav", "version 1.5.5" + bytes.substr(bytes.find("\r\n"))), kSaveOlderVersion,
+	     "line 1: 'version 1.5.5' is not 'version 1.5.6'"},
+	    {"truncated early", dir.write("short.sav", bytes.substr(0, bytes.size() / 10)), kSaveReadFailed, "line "},
+	    {"truncated late", dir.write("late.sav", bytes.substr(0, bytes.size() - 40)), kSaveReadFailed, "line "},
 	    {"folder outside scenarios", dir.write("escape.sav", kSaveGameVersion + "\r\n../calvennia/\r\n" + afterHeaderFolder),
-	     kSaveReadFailed},
+	     kSaveReadFailed, "../calvennia/"},
+	};
+	const auto expectRefusal = [](const std::string& text, const std::string& message, const std::string& why) {
+		EXPECT_EQ(text.substr(0, message.size() + 2), message + " (") << text;
+		EXPECT_NE(text.find(why, message.size() + 2), std::string::npos) << text;
+		EXPECT_TRUE(text.ends_with(").")) << text;
 	};
 	setMoneyScale(getMoneyScale() + 2);
 	form->selectedRegion = 1;
 	const RunningState before = runningState(*form);
 	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
 		testhook::clearShownMessages();
 		testhook::answerNextFile(c.file);
 		EXPECT_EQ(form->loadGame(), 0) << c.name;
 		ASSERT_EQ(testhook::shownMessages().size(), 1u) << c.name;
-		EXPECT_EQ(testhook::shownMessages()[0].text, c.message) << c.name;
+		expectRefusal(testhook::shownMessages()[0].text, c.message, c.why);
 		EXPECT_EQ(testhook::shownMessages()[0].title, "File Error") << c.name;
 		EXPECT_TRUE(runningState(*form) == before) << c.name;
 	}
@@ -272,7 +282,7 @@ TEST_F(SaveAndLoad, AFailedLoadKeepsTheRunningGame) {
 	testhook::answerNextFile(good);
 	EXPECT_EQ(form->loadGame(), 0);
 	ASSERT_EQ(testhook::shownMessages().size(), 1u);
-	EXPECT_EQ(testhook::shownMessages()[0].text, kSaveReadFailed);
+	expectRefusal(testhook::shownMessages()[0].text, kSaveReadFailed, "map.bmp");
 	EXPECT_TRUE(runningState(*form) == before);
 
 	testhook::clearShownMessages();
@@ -329,6 +339,90 @@ TEST_F(SaveAndLoad, ASavedGameWithoutAHumanTurnIsRefused) {
 		EXPECT_TRUE(runningState(*form) == before);
 		EXPECT_GE(form->getGame()->getCurrentPlayerIndex(), 0);
 	}
+}
+
+// A hand-edited save whose current party is a computer party, or no party at all, is refused by the
+// file's own checks; the box says why and on which line (the file's line, counted from 1), from the
+// options' load and from the start window's alike, and the running game goes on.
+TEST_F(SaveAndLoad, ARefusedCurrentPartySaysWhyAndWhere) {
+	TempDir dir;
+	startGame(twoHumans());
+	const Game& running = *form->getGame();
+	const std::string good = dir.file("good.sav");
+	testhook::answerNextFile(good);
+	answerMessage(kResultOk);
+	form->saveGame();
+	ASSERT_EQ(messages, std::vector<std::string>{"Game saved."});
+	std::vector<std::string> lines = fileLines(good);
+
+	// The current party's line: the header's twelve, the country, the party count, the parties, then
+	// the fifth of the game's figures.
+	LineList before;
+	running.getCountry().save(before);
+	before.push_back("party count");
+	for (int party = 0; party < running.getNumPlayers(); ++party)
+		running.getPlayer(party)->save(before);
+	const size_t currentLine = 12 + before.size() + 4;
+	ASSERT_EQ(lines[currentLine], std::to_string(running.getCurrentPlayerIndex()));
+	int computerParty = 0;
+	while (running.getPlayer(computerParty)->computer == 0)
+		++computerParty;
+	const std::string where = "line " + std::to_string(currentLine + 1) + ": ";
+
+	struct Case {
+		const char* name;
+		std::string current;
+		std::string message;
+	};
+	const std::vector<Case> cases = {
+	    {"a computer party", std::to_string(computerParty),
+	     kSaveReadFailed + " (" + where + "the current party is not a human party in the race)."},
+	    {"past the last party", std::to_string(running.getNumPlayers()),
+	     kSaveReadFailed + " (" + where + "current party " + std::to_string(running.getNumPlayers()) +
+	         " is outside -1.." + std::to_string(running.getNumPlayers() - 1) + ")."},
+	};
+	std::vector<std::string> files;
+	for (const Case& c : cases) {
+		lines[currentLine] = c.current;
+		std::string bytes;
+		for (const std::string& line : lines)
+			bytes += line + "\r\n";
+		files.push_back(dir.write(std::string(c.name) + ".sav", bytes));
+	}
+
+	const RunningState kept = runningState(*form);
+	for (size_t n = 0; n < cases.size(); ++n) {
+		SCOPED_TRACE(cases[n].name);
+		testhook::clearShownMessages();
+		testhook::answerNextFile(files[n]);
+		EXPECT_EQ(form->loadGame(), 0);
+		ASSERT_EQ(testhook::shownMessages().size(), 1u);
+		EXPECT_EQ(testhook::shownMessages()[0].text, cases[n].message);
+		EXPECT_EQ(testhook::shownMessages()[0].title, "File Error");
+		EXPECT_TRUE(runningState(*form) == kept);
+	}
+
+	// The start window's load button goes the same way and leaves the start window open.
+	form = std::make_unique<TmainForm>();
+	form->soundOn = false;
+	std::vector<int> loadResults;
+	testhook::clearShownMessages();
+	testhook::answerNext([&loadResults, &files](const testhook::ModalRequest& request) {
+		auto* start = dynamic_cast<TstartForm*>(request.form);
+		if (!start) return testhook::ModalAnswer{kResultCancel, {}};
+		for (const std::string& file : files) {
+			testhook::answerNextFile(file);
+			start->loadGameButton.onClick();
+			loadResults.push_back(start->modalResult());
+		}
+		return testhook::ModalAnswer{kResultCancel, {}};
+	});
+	form->runStartScreen();
+	EXPECT_EQ(loadResults, (std::vector<int>{0, 0}));
+	EXPECT_EQ(form->getGame(), nullptr);
+	ASSERT_EQ(testhook::shownMessages().size(), cases.size());
+	for (size_t n = 0; n < cases.size(); ++n)
+		EXPECT_EQ(testhook::shownMessages()[n].text, cases[n].message) << cases[n].name;
 }
 
 // A save that cannot be written says so, naming the file and why, and never "Game saved."; the game

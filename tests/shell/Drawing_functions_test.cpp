@@ -31,6 +31,15 @@ int rowsWith(const Bitmap& bitmap, Colour colour) {
 	return rows;
 }
 
+// The lowest pixel of the colour, the rightmost of its row; (-1, -1) when there is none.
+Point lastPixelOf(const Bitmap& bitmap, Colour colour) {
+	Point last{-1, -1};
+	for (int y = 0; y < bitmap.height(); ++y)
+		for (int x = 0; x < bitmap.width(); ++x)
+			if (bitmap.pixel(x, y) == colour) last = {x, y};
+	return last;
+}
+
 } // namespace
 
 TEST(DrawingFunctions, FormatDateNamesWeekdayMonthAndOrdinal) {
@@ -242,13 +251,19 @@ TEST(DrawingFunctions, OutlinedAndShadowedText) {
 	EXPECT_FALSE(shadowed.canvas().font.underline);
 	EXPECT_EQ(shadowed.canvas().font.size, 8);
 	// The shadow shows one pixel below and right of the text's lowest rightmost pixel.
-	int lastX = -1, lastY = -1;
-	for (int y = 0; y < 40; ++y)
-		for (int x = 0; x < 120; ++x)
-			if (shadowed.pixel(x, y) == kWhite && (y > lastY || (y == lastY && x > lastX))) {
-				lastX = x;
-				lastY = y;
-			}
-	ASSERT_GE(lastX, 0);
-	EXPECT_EQ(shadowed.pixel(lastX + 1, lastY + 1), kBlack);
+	Point last = lastPixelOf(shadowed, kWhite);
+	ASSERT_GE(last.x, 0);
+	EXPECT_EQ(shadowed.pixel(last.x + 1, last.y + 1), kBlack);
+
+	// On a bitmap, in the bitmap's own font and brush (here a clear one), the font keeping the text's
+	// colour: the same shadow.
+	Bitmap onBitmap(120, 40, kNavy);
+	onBitmap.canvas().font = Font{"Arial", 12, kRed};
+	onBitmap.canvas().brush.style = BrushStyle::Clear;
+	drawShadowedTextOnBitmap(kWhite, kBlack, 10, 10, onBitmap, "Poll");
+	EXPECT_EQ(onBitmap.canvas().font.colour, kWhite);
+	EXPECT_EQ(rowsWith(onBitmap, kRed), 0);
+	last = lastPixelOf(onBitmap, kWhite);
+	ASSERT_GE(last.x, 0);
+	EXPECT_EQ(onBitmap.pixel(last.x + 1, last.y + 1), kBlack);
 }
