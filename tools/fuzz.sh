@@ -11,15 +11,23 @@
 # runs it ever after. Prints one line per target: its executions and whether it found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/script_arguments.sh
+
+# Every argument is read before anything is installed or built.
+arguments_help "$@"
+all_targets=(scenario save_game program_files picture cursor help_file)
+seconds=$(whole_number SECONDS_PER_TARGET "${1:-600}" 1)
+shift || true
+targets=("$@")
+for target in "${targets[@]}"; do
+	[[ " ${all_targets[*]} " == *" $target "* ]] || refuse "no fuzz target '$target' (targets: ${all_targets[*]})"
+done
+((${#targets[@]})) || targets=("${all_targets[@]}")
+jobs=$(whole_number ZELK_FUZZ_JOBS "${ZELK_FUZZ_JOBS:-2}" 1)
+
 source tools/packages.sh
 ZELK_PACKAGES+=(clang libclang-rt-dev)
 install_missing_packages
-
-seconds=${1:-600}
-shift || true
-targets=("$@")
-((${#targets[@]})) || targets=(scenario save_game program_files picture cursor help_file)
-jobs=${ZELK_FUZZ_JOBS:-2}
 
 build=build/fuzz
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1

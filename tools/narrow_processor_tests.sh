@@ -6,15 +6,26 @@
 #
 #   tools/narrow_processor_tests.sh [CPU]
 #
-# Needs qemu-x86_64 (Debian's qemu-user). Builds the model's test programs without sanitizers (which
-# do not run under the emulator), Release into build/narrow_processor, and runs each under
-# `qemu-x86_64 -cpu CPU` (default Haswell). The emulator is slow: the run takes a while.
+# Installs qemu-x86_64 (Debian's qemu-user) when it is missing. Builds the model's test programs
+# without sanitizers (which do not run under the emulator), Release into build/narrow_processor, and
+# runs each under `qemu-x86_64 -cpu CPU` (default Haswell; `qemu-x86_64 -cpu help` lists the names).
+# The emulator is slow: the run takes a while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/script_arguments.sh
+
+# Every argument is read before anything is installed or built.
+arguments_help "$@"
+(($# <= 1)) || refuse "too many arguments"
 cpu=${1:-Haswell}
-if ! command -v qemu-x86_64 >/dev/null; then
-	echo "qemu-x86_64 is missing: apt-get install qemu-user" >&2
-	exit 1
+[[ $cpu =~ ^[A-Za-z0-9][A-Za-z0-9_.+-]*$ ]] || refuse "'$cpu' is not a processor name"
+
+source tools/packages.sh
+ZELK_PACKAGES+=(qemu-user)
+install_missing_packages
+# The emulator knows its processors: a name it does not know is refused before the build.
+if ! qemu-x86_64 -cpu help | awk '$1 == "x86" {print $2}' | grep -qxF "$cpu"; then
+	refuse "qemu-x86_64 knows no processor '$cpu' (qemu-x86_64 -cpu help lists them)"
 fi
 build=build/narrow_processor
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1

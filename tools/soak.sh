@@ -14,13 +14,18 @@
 # the commands that show them, in build/soak/failures.txt; the last line counts them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/script_arguments.sh
+
+# Every argument is read before anything is installed or built.
+arguments_help "$@"
+(($# <= 2)) || refuse "too many arguments"
+campaigns=$(whole_number CAMPAIGNS "${1:-1000}" 1)
+first_seed=$(whole_number FIRST_SEED "${2:-1}" 0)
+jobs=$(whole_number ZELK_SOAK_JOBS "${ZELK_SOAK_JOBS:-2}" 1)
+limit=$(whole_number ZELK_SOAK_TIMEOUT "${ZELK_SOAK_TIMEOUT:-900}" 1)
+
 source tools/packages.sh
 install_missing_packages
-
-campaigns=${1:-1000}
-first_seed=${2:-1}
-jobs=${ZELK_SOAK_JOBS:-2}
-limit=${ZELK_SOAK_TIMEOUT:-900}
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 if [ "${ZELK_SOAK_SANITIZE:-0}" = 1 ]; then
 	# Configured as ./test configures it, so that the two share one build.
