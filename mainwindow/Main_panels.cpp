@@ -63,8 +63,7 @@ std::vector<int> ridingsLed(const Game& game, int viewer, int region, const std:
 } // namespace
 
 std::string TmainForm::getPositionName(int position) {
-	static const char* const names[] = {"Left", "Center-Left", "Centrist", "Center-Right", "Right"};
-	return position >= 1 && position <= 5 ? names[position - 1] : "";
+	return positionName(position);
 }
 
 std::string TmainForm::getPartyGoalText(const LineList* goals) {
