@@ -442,8 +442,15 @@ TEST(MainWindowTexts, PartyGoal) {
 	    {goals(0, 0, 1, -1, 1), "Become the Official Opposition, with at least 1 Seat"},
 	    {goals(0, 1, 1, -1, -1), "Win a Minority GovernmentBecome the Official Opposition"},
 	    {goals(0, 0, 0, 20, -1), "Win at least 20% Nationally"},
+	    {goals(0, 0, 0, -1, 2), "Win at least 2 Seats"},
 	    // A goal list that lacks its keywords asks for nothing rather than failing.
 	    {LineList{"@seats"}, ""},
+	    // A value that is not a whole number asks for nothing, as the party selection and the
+	    // government formation read it: no "35% Nationally" here that they would not show.
+	    {LineList{"@majority_government", "0", "@minority_government", "0", "@official_opposition", "0",
+	              "@percentage", "35%", "@seats", "2"},
+	     "Win at least 2 Seats"},
+	    {LineList{"@majority_government", "1", "@percentage", "35%", "@seats", "-1"}, "Win a Majority Government"},
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(TmainForm::getPartyGoalText(&c.goals), c.text);
