@@ -397,7 +397,10 @@ void TmainForm::updateCountsPanel() {
 			ads = shown->getAdBox().getNumAdsRunningIn(selectedRegion);
 			counts[3]->setCaption(countText(shown->getHQ().crusaders.getNumCrusadersInRegion(selectedRegion)));
 		} else {
-			const double momentum = roundToDecimals(game->getNationalMomentum(party), 1);
+			// Rounded on the size alone: the half added before cutting toward zero would show a nation
+			// at -2 everywhere as -1.9.
+			const double national = game->getNationalMomentum(party);
+			const double momentum = national < 0 ? -roundToDecimals(-national, 1) : roundToDecimals(national, 1);
 			std::ostringstream text;
 			text << momentum;
 			counts[0]->setCaption(momentum == 0 ? "+-" : momentum > 0 ? "+" + text.str() : text.str());
