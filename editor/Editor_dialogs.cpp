@@ -1,6 +1,7 @@
 #include "editor/Editor_dialogs.h"
 
 #include "editor/Editor_files.h"
+#include "foundation/Quilmo_general_functions.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "shell/Text_wrap.h"
@@ -132,11 +133,6 @@ RunningMate TnewRMCEForm::runningMate() {
 }
 
 // --- Platform dialog ---
-
-std::string positionName(int position) {
-	static const char* const kNames[] = {"Left", "Center-Left", "Centrist", "Center-Right", "Right"};
-	return position >= 1 && position <= 5 ? kNames[position - 1] : "";
-}
 
 TplatformCEForm::TplatformCEForm() : EditorDialog(734, 573, "Candidate's Platform", 10400) {
 	for (int i = 0; i < kCandidateIssues; ++i) {

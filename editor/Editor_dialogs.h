@@ -157,5 +157,3 @@ private:
 	std::vector<LineList> descriptions;
 };
 
-// "Left", "Center-Left", "Centrist", "Center-Right", "Right" for positions 1 to 5; "" otherwise.
-std::string positionName(int position);

@@ -73,8 +73,7 @@ bool Game::isCandidateInGame(const std::string& firstName, const std::string& la
 }
 
 std::string Game::getPositionName(int position) {
-	static const char* const names[] = {"Left", "Center-Left", "Centrist", "Center-Right", "Right"};
-	return position >= 1 && position <= 5 ? names[position - 1] : "";
+	return positionName(position);
 }
 
 void Game::checkIfScriptedEvent() {

@@ -163,6 +163,11 @@ std::string repeatText(int count, const std::string& text) {
 	return result;
 }
 
+std::string positionName(int position) {
+	static const char* const names[] = {"Left", "Center-Left", "Centrist", "Center-Right", "Right"};
+	return position >= 1 && position <= 5 ? names[position - 1] : "";
+}
+
 bool realPercentChance(double percent) {
 	return percent * 100 > static_cast<double>(random(10000));
 }

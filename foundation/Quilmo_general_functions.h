@@ -48,6 +48,9 @@ std::string intToThousandsText(int value);
 std::string formatSignedChange(int value, bool withUnit, const std::string& unit);
 std::string formatSignedRealChange(double value);
 std::string repeatText(int count, const std::string& text);
+// A platform position's name: "Left", "Center-Left", "Centrist", "Center-Right", "Right" for 1 to 5;
+// "" for any other value. The game's texts and the candidate editor name positions alike.
+std::string positionName(int position);
 
 // Random decisions; each draws exactly as documented so seeded runs repeat. percentChance is
 // inline as the day's steps roll it for every riding.

@@ -105,11 +105,10 @@ void TgraphsForm::FormShow() {
 int TgraphsForm::plottedShare(int poll, int party) const {
 	const PollData& data = *game->getPollHistory()[size_t(poll)];
 	const bool region = game->isValidRegion(regionIndex);
-	// The two-party row keeps the undecided rounded; the graph, as the main window's panel, cuts it from
-	// the region row's tenths, so that both show the same figure.
+	// The two-party view plots the poll's region row: each party's share rounded from its tenths and
+	// the undecided cut from them, the figure the main window's panel shows as undecided.
 	if (pollViewKind == 2)
-		return party < 0 ? data.getRegionUndecided(regionIndex)
-		                 : data.getTwoPartyPercentage(party, regionIndex);
+		return party < 0 ? data.getRegionUndecided(regionIndex) : data.getRegionPercentage(party, regionIndex);
 	return data.getPercentage(0, false, region, regionIndex, party < 0, party < 0 ? 0 : party);
 }
 

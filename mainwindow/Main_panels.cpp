@@ -1,5 +1,6 @@
 #include "mainwindow/Main_form.h"
 
+#include "campaign/Party_goal.h"
 #include "campaign/Player.h"
 #include "engine/Game.h"
 #include "foundation/Calendar.h"
@@ -37,17 +38,6 @@ void centreBetween(gui::Placeholder& label, int left, int right) {
 	label.left = left + (right - left) / 2 - label.width / 2;
 }
 
-// The party's goal value after keyword, or fallback when the goal list lacks it or it is no number.
-int goalValue(const LineList& goals, const std::string& keyword, int fallback) {
-	const int at = findSectionStart(goals, keyword);
-	if (at < 0 || at >= static_cast<int>(goals.size())) return fallback;
-	try {
-		return std::stoi(goals[static_cast<size_t>(at)]);
-	} catch (const std::exception&) {
-		return fallback;
-	}
-}
-
 // Per party, the ridings of the region that it leads on the viewer's two-party shares: projected
 // after the transfers where preferences count, else by more than 3 points.
 std::vector<int> ridingsLed(const Game& game, int viewer, int region, const std::vector<int>& shares) {
@@ -64,29 +54,11 @@ std::vector<int> ridingsLed(const Game& game, int viewer, int region, const std:
 } // namespace
 
 std::string TmainForm::getPositionName(int position) {
-	static const char* const names[] = {"Left", "Center-Left", "Centrist", "Center-Right", "Right"};
-	return position >= 1 && position <= 5 ? names[position - 1] : "";
+	return positionName(position);
 }
 
 std::string TmainForm::getPartyGoalText(const LineList* goals) {
-	if (!goals) return "";
-	std::string text;
-	if (goalValue(*goals, "@majority_government", 0) != 0) text += "Win a Majority Government";
-	if (goalValue(*goals, "@minority_government", 0) != 0) text += "Win a Minority Government";
-	if (goalValue(*goals, "@official_opposition", 0) != 0) text += "Become the Official Opposition";
-	const int percentage = goalValue(*goals, "@percentage", -1);
-	if (percentage != -1) text += (text.empty() ? "Win at least " : ", with at least ") + std::to_string(percentage) + "% Nationally";
-	const int seats = goalValue(*goals, "@seats", -1);
-	if (seats != -1) {
-		if (percentage != -1 && !text.empty())
-			text += " and ";
-		else if (!text.empty())
-			text += ", with at least ";
-		else
-			text += "Win at least ";
-		text += std::to_string(seats) + (seats < 2 ? " Seat" : " Seats");
-	}
-	return text;
+	return goals ? partyGoalSentence(PartyGoal::fromLines(*goals)) : "";
 }
 
 std::string TmainForm::daysLeftText(int daysLeft) {
@@ -426,7 +398,10 @@ void TmainForm::updateCountsPanel() {
 			ads = shown->getAdBox().getNumAdsRunningIn(selectedRegion);
 			counts[3]->setCaption(countText(shown->getHQ().crusaders.getNumCrusadersInRegion(selectedRegion)));
 		} else {
-			const double momentum = roundToDecimals(game->getNationalMomentum(party), 1);
+			// Rounded on the size alone: the half added before cutting toward zero would show a nation
+			// at -2 everywhere as -1.9.
+			const double national = game->getNationalMomentum(party);
+			const double momentum = national < 0 ? -roundToDecimals(-national, 1) : roundToDecimals(national, 1);
 			std::ostringstream text;
 			text << momentum;
 			counts[0]->setCaption(momentum == 0 ? "+-" : momentum > 0 ? "+" + text.str() : text.str());

@@ -20,6 +20,10 @@ TEST(PartyGoal, TheSentenceSaysWhatTheBlockAsks) {
 	     "Win a Majority Government, with at least 35% Nationally and 320 Seats"},
 	    {{"@official_opposition", "1", "@seats", "1"}, "Become the Official Opposition, with at least 1 Seat"},
 	    {{"@percentage", "25", "@seats", "12"}, "Win at least 25% Nationally and 12 Seats"},
+	    {{"@seats", "2"}, "Win at least 2 Seats"},
+	    // "35%" is no whole number: the goal asks for no share rather than for 35 percent.
+	    {{"@percentage", "35%", "@seats", "2"}, "Win at least 2 Seats"},
+	    {{"@official_opposition", "1", "@percentage", "35%"}, "Become the Official Opposition"},
 	    // Several kinds are run together, as the sentence always did.
 	    {{"@majority_government", "1", "@minority_government", "1"}, "Win a Majority GovernmentWin a Minority Government"},
 	    // A keyword that is missing, has no value or no number asks for nothing.

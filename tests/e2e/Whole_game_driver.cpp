@@ -13,8 +13,8 @@
 // spins a story of the newspaper, and the next day's summary tells how the spin went. The game is
 // played to the election, the night is counted and the winner and high scores follow. The second
 // game is a day of the two-party scenario, whose two-party view is switched on in the main window
-// and in the seats window, and whose graphs window plots the two-party figures the main window
-// shows.
+// and in the seats window, and whose graphs window plots the poll's region row and the undecided
+// the main window shows.
 //
 // Every message window must show a text the players expect, exactly. Each stage of the games must
 // come within a bounded time, and when one does not, the program ends with status 1 and names the
@@ -36,6 +36,7 @@
 #include "dialogs/Theme_form.h"
 #include "engine/Game.h"
 #include "foundation/Country.h"
+#include "foundation/Poll_data.h"
 #include "mainwindow/Graphs_form.h"
 #include "mainwindow/Main_form.h"
 #include "mainwindow/Regional_issues_form.h"
@@ -982,32 +983,38 @@ private:
 	}
 
 	// The graph ends with the campaign's first poll, which on the first day is every party's own
-	// poll: its last point for each party, and for the undecided, is the two-party figure the main
-	// window's panel shows for the region chosen before the seats window opened.
+	// poll. In the two-party view its last point for each party is the party's share of the poll's
+	// region row, rounded from tenths, whatever the two-party panel shows; its undecided is the
+	// figure the main window's panel shows for the region chosen before the seats window opened.
 	void checkTwoPartyGraph(TgraphsForm& graphs) {
 		Game& running = game();
 		const int polls = static_cast<int>(running.getPollHistory().size());
 		expect(polls == 1 && running.getToday() == running.getStartDate(),
 		       "the first day's one poll in the graph");
 		expect(main->selectedRegion == 0, "the seats window's region chosen for the graph");
-		int compared = 0;
-		for (int row = 0; row < 4; ++row) {
-			const int party = main->partyListScrollOffset + row;
+		const RidingRecord& regionRow = running.getPollHistory().back()->getRegionRow(main->selectedRegion);
+		int compared = 0, apart = 0;
+		for (int line = 0; line < 4; ++line) {
+			const int party = main->partyListScrollOffset + line;
 			if (!running.isValidPlayer(party)) continue;
-			const std::string shown =
-			    main->at("numRegionalPercentage" + std::to_string(row + 1) + "Label").caption();
-			if (shown.empty()) continue;
-			const std::string plotted = std::to_string(graphs.plottedShare(polls - 1, party)) + "%";
-			expect(shown == plotted, "the graph's two-party figure of party " + std::to_string(party) + ", " +
-			                             plotted + ", on the main window (it shows " + shown + ")");
+			const int tenths = regionRow[riding_record::decided(party)] + regionRow[riding_record::leaning(party)];
+			const int expected = (tenths + 5) / 10;
+			const int plotted = graphs.plottedShare(polls - 1, party);
+			expect(plotted == expected, "the graph's figure of party " + std::to_string(party) + ", " +
+			                                std::to_string(plotted) + "%, from the region row's " +
+			                                std::to_string(tenths) + " tenths");
+			const std::string twoParty =
+			    main->at("numRegionalPercentage" + std::to_string(line + 1) + "Label").caption();
+			apart += !twoParty.empty() && twoParty != std::to_string(plotted) + "%";
 			++compared;
 		}
-		expect(compared >= 2, "two parties' two-party figures on the main window");
+		expect(compared >= 2, "two parties' figures in the graph");
+		expect(apart >= 1, "a party whose region-row share differs from its two-party share on the main window");
 		const std::string undecided = main->at("numRegionalPercentageUndecidedLabel").caption();
 		const std::string plottedUndecided = std::to_string(graphs.plottedShare(polls - 1, -1)) + "%";
 		expect(undecided == plottedUndecided, "the graph's undecided, " + plottedUndecided +
 		                                          ", on the main window (it shows " + undecided + ")");
-		say("the graph plots the two-party figures and the undecided the main window shows");
+		say("the graph plots the region row's shares and the undecided the main window shows");
 	}
 
 	void playTheMainWindow() {

@@ -89,37 +89,57 @@ TEST_F(GraphsWindow, ARegionsSharesArePlottedPollByPoll) {
 	});
 }
 
-// With the main map's two-party view on, Orvandel's graph plots the two-party shares, for the whole
-// country from its national row, and the undecided in whole percent cut from the poll's tenths: 12.7%
-// undecided, which the two-party row keeps rounded to 13, is plotted at 12%.
-TEST_F(GraphsWindow, TheTwoPartyViewPlotsTwoPartyShares) {
+// With the main map's two-party view on, Orvandel's graph plots the poll's region row, for the whole
+// country its national row: each party's share rounded from its tenths, not its two-party share,
+// and the undecided in whole percent cut from the tenths: 12.7% undecided, which the two-party row
+// keeps rounded to 13, is plotted at 12%. The first party holds 25.3% decided and 10.1% leaning
+// (35.4%, plotted at 35) against 52% in the two-party row; the second 26.7% (27) against 40%; the
+// others nothing against 3%.
+TEST_F(GraphsWindow, TheTwoPartyViewPlotsTheRegionRow) {
 	Game& game = startScenario("orvandel/");
 	ASSERT_TRUE(game.isPreferentialVoting());
+	ASSERT_GE(game.getNumPlayers(), 3);
 	const int nation = game.getNumRegions();
 	ASSERT_EQ(form->selectedRegion, nation);
 	PollData& latest = *game.getPollHistory().back();
 	RidingRecord row = latest.getRegionRow(nation);
+	RidingRecord twoPartyRow = latest.getTwoPartyRow(nation);
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		row[riding_record::decided(party)] = party == 0 ? 253 : party == 1 ? 267 : 0;
+		row[riding_record::leaning(party)] = party == 0 ? 101 : 0;
+		twoPartyRow[riding_record::decided(party)] = party == 0 ? 48 : party == 1 ? 40 : 3;
+		twoPartyRow[riding_record::leaning(party)] = party == 0 ? 4 : 0;
+	}
 	row[riding_record::kUndecided] = 127;
 	latest.setRegionRow(nation, row);
-	RidingRecord twoPartyRow = latest.getTwoPartyRow(nation);
 	twoPartyRow[riding_record::kUndecided] = 13;
 	latest.setTwoPartyRow(nation, twoPartyRow);
 	clickMain("twoPartyPreferenceButton");
 	ASSERT_EQ(form->graphics().getPollViewKind(), 2);
 	openThrough<TgraphsForm>("graphsButton", [&](TgraphsForm& window) {
 		EXPECT_EQ(window.pollViewKind, 2);
-		const PollData& poll = *game.getPollHistory().back();
 		const int polls = int(game.getPollHistory().size());
 		const int last = polls - 1;
-		for (int party = 0; party < game.getNumPlayers(); ++party)
-			EXPECT_EQ(window.plottedShare(last, party), poll.getTwoPartyPercentage(party, nation)) << party;
+		EXPECT_EQ(window.plottedShare(last, 0), 35);
+		EXPECT_EQ(window.plottedShare(last, 1), 27);
+		for (int party = 2; party < game.getNumPlayers(); ++party)
+			EXPECT_EQ(window.plottedShare(last, party), 0) << party;
 		EXPECT_EQ(window.plottedShare(last, -1), 12);
-		// The undecided's white line, drawn last, ends one pixel up and left of 12% of the plot's height
-		// above the bottom axis.
+		// The first party's line rises from the origin to 35% of the plot's height, in its colour: three
+		// quarters of the way there it passes within a pixel of the straight line. The undecided's
+		// white line, drawn last, ends one pixel up and left of 12%.
 		const gui::Bitmap& graph = window.graph();
 		const int x = graphPollX(last, polls, graph.width() - 100);
-		const int y = int(graph.height() - 50 - (graph.height() - 100) * 12 / 100.0);
-		EXPECT_EQ(graph.pixel(x - 1, y - 1), gui::kWhite);
+		auto height = [&graph](int percent) {
+			return int(graph.height() - 50 - (graph.height() - 100) * percent / 100.0);
+		};
+		const int xm = 49 + (x - 50) * 3 / 4, ym = height(0) - 1 + (height(35) - height(0)) * 3 / 4;
+		bool passes = false;
+		for (int dx = -1; dx <= 1; ++dx)
+			for (int dy = -1; dy <= 1; ++dy)
+				passes = passes || graph.pixel(xm + dx, ym + dy) == game.getPlayer(0)->mainColour;
+		EXPECT_TRUE(passes) << xm << "," << ym;
+		EXPECT_EQ(graph.pixel(x - 1, height(12) - 1), gui::kWhite);
 		saveWindowPicture(window.backBuffer(), "graphs_two_party.png");
 		click(window, window.doneImage);
 	});

@@ -8,6 +8,7 @@
 #include "engine/Game.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
+#include "foundation/Electorate.h"
 #include "foundation/Percentages.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Random.h"
@@ -89,6 +90,17 @@ double shareOfRegionIn(const TmainForm& form, const State& region, Colour colour
 				matching += form.backBuffer().pixel(form.mapImage.left + x, form.mapImage.top + y) == colour;
 			}
 	return inside ? double(matching) / inside : 0;
+}
+
+// The scenario's default parties, the first played by a human.
+NewGameChoices firstPartyHuman(const std::string& scenario) {
+	NewGameChoices choices = defaultNewGameChoices(scenario);
+	for (std::string& type : choices.slotTypes)
+		if (type != "off") {
+			type = "human";
+			break;
+		}
+	return choices;
 }
 
 // Whether the notice shown while a game is built is on the screen.
@@ -443,8 +455,15 @@ TEST(MainWindowTexts, PartyGoal) {
 	    {goals(0, 0, 1, -1, 1), "Become the Official Opposition, with at least 1 Seat"},
 	    {goals(0, 1, 1, -1, -1), "Win a Minority GovernmentBecome the Official Opposition"},
 	    {goals(0, 0, 0, 20, -1), "Win at least 20% Nationally"},
+	    {goals(0, 0, 0, -1, 2), "Win at least 2 Seats"},
 	    // A goal list that lacks its keywords asks for nothing rather than failing.
 	    {LineList{"@seats"}, ""},
+	    // A value that is not a whole number asks for nothing, as the party selection and the
+	    // government formation read it: no "35% Nationally" here that they would not show.
+	    {LineList{"@majority_government", "0", "@minority_government", "0", "@official_opposition", "0",
+	              "@percentage", "35%", "@seats", "2"},
+	     "Win at least 2 Seats"},
+	    {LineList{"@majority_government", "1", "@percentage", "35%", "@seats", "-1"}, "Win a Majority Government"},
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(TmainForm::getPartyGoalText(&c.goals), c.text);
@@ -1162,6 +1181,163 @@ TEST_F(MainWindow, ThePartyRowsScrollByFour) {
 	}
 }
 
+// The counts panel in Greyfell (region 2) and in the whole country of the shipped game. Momentum
+// scores count topic 0 alone, at profile level 2: the first party +4 in Greyfell only; the second
+// -2 everywhere; the third +4 in Westerhaven (region 0) only; the fourth +2 in Greyfell and -4 in
+// Castelmar (region 4). By population (Westerhaven 2,489,300, Greyfell 856,800, Castelmar
+// 5,446,500 of 20,225,684) the nation's averages are 3,427,200 / 20,225,684 = 0.169 (+0.2), -2,
+// 9,957,200 / 20,225,684 = 0.492 (+0.5) and -20,072,400 / 20,225,684 = -0.992 (-1): a negative
+// average rounds as a positive one does, so -2 never shows as -1.9 nor -0.992 as -0.9. The first
+// party has one foot soldier, one ad and one crusader in Greyfell and three foot soldiers, two ads
+// and a crusader in Westerhaven; the second none in Greyfell but two foot soldiers, an ad and a
+// crusader elsewhere; the fourth two foot soldiers in Greyfell.
+TEST_F(MainWindow, TheCountsPanelCountsTheChosenRegionOrTheWholeCountry) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	Country& country = game.getCountry();
+	ASSERT_EQ(game.getNumPlayers(), 5);
+	ASSERT_EQ(country.getNumRegions(), 10);
+	ASSERT_EQ(country.getTotalWeight(), 20225684);
+	ASSERT_EQ(country.getRegion(2).getWeight(), 856800);
+	const int greyfell = 2, westerhaven = 0, tollmarsh = 1, saltmere = 3, castelmar = 4, vireaux = 5;
+	const std::map<std::pair<int, int>, int> momentum = {
+	    {{0, greyfell}, 2}, {{2, westerhaven}, 2}, {{3, greyfell}, 1}, {{3, castelmar}, -2}};
+	std::vector<int32_t> profile(Electorate::kNumTopics, 0);
+	profile[0] = 2;
+	for (int region = 0; region < country.getNumRegions(); ++region) {
+		Electorate& electorate = country.getElectorate(region);
+		for (int party = 0; party < game.getNumPlayers(); ++party) {
+			const auto found = momentum.find({party, region});
+			const int wanted = party == 1 ? -1 : found == momentum.end() ? 0 : found->second;
+			electorate.changeIssueMomentum(party, 0, -5);
+			electorate.changeIssueMomentum(party, 0, 2 + wanted);
+		}
+		electorate.computeMomentum(game.getNumPlayers(), profile.data());
+	}
+	for (int party = 0; party < game.getNumPlayers(); ++party) {
+		const Player& player = *game.getPlayer(party);
+		ASSERT_EQ(player.getAdBox().getNumAds(), 0) << party;
+		ASSERT_EQ(player.getHQ().crusaders.getNumCrusaders(), 0) << party;
+		for (int region = 0; region < country.getNumRegions(); ++region)
+			ASSERT_EQ(player.getRegionInfo(region)->getNumFootSoldiers(), 0) << party << " " << region;
+	}
+	auto soldiers = [&game](int party, int region, int count) {
+		for (int i = 0; i < count; ++i)
+			game.getPlayer(party)->getRegionInfo(region)->getFootSoldiersBox(i % 2)->addFootSoldier();
+	};
+	soldiers(0, greyfell, 1);
+	soldiers(0, westerhaven, 3);
+	soldiers(1, vireaux, 2);
+	soldiers(3, greyfell, 2);
+	auto ad = [&game, &country](int party, const std::vector<int>& regions) {
+		AdBox& ads = game.getPlayer(party)->getAdBox();
+		ads.addAd(party, &country.getRegionWeights(), 0, "Standard", 2500, 1, 50, 2, 0, 1.0, 0, 0, 0, 7, 0, 15, 1);
+		for (int region : regions)
+			ads.setAdRunningIn(ads.getNumAds() - 1, region, 1);
+	};
+	ad(0, {greyfell, westerhaven});
+	ad(0, {westerhaven});
+	ad(1, {tollmarsh});
+	auto crusader = [&game](int party, int region) {
+		CrusadersBox& crusaders = game.getPlayer(party)->getHQ().crusaders;
+		crusaders.addCrusader();
+		crusaders.setCrusaderRegion(crusaders.getNumCrusaders() - 1, region);
+	};
+	crusader(0, greyfell);
+	crusader(0, westerhaven);
+	crusader(1, saltmere);
+
+	struct Row {
+		std::string momentum, footSoldiers, ads, crusaders;
+	};
+	struct Case {
+		int area;
+		std::vector<Row> rows;
+	};
+	const Case cases[] = {
+	    {greyfell, {{"+4", "1", "1", "1"}, {"-2", "", "", ""}, {"+-", "", "", ""}, {"+2", "2", "", ""}}},
+	    {country.getNumRegions(),
+	     {{"+0.2", "4", "3", "2"}, {"-2", "2", "1", "1"}, {"+0.5", "", "", ""}, {"-1", "2", "", ""}}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.area);
+		form->selectedRegion = c.area;
+		form->updatePanels();
+		for (int row = 0; row < 4; ++row) {
+			SCOPED_TRACE(row);
+			const std::string k = std::to_string(row);
+			EXPECT_EQ(form->at("mmtLabel" + k).caption(), c.rows[size_t(row)].momentum);
+			EXPECT_EQ(form->at("fsLabel" + k).caption(), c.rows[size_t(row)].footSoldiers);
+			EXPECT_EQ(form->at("adsLabel" + k).caption(), c.rows[size_t(row)].ads);
+			EXPECT_EQ(form->at("cLabel" + k).caption(), c.rows[size_t(row)].crusaders);
+			EXPECT_EQ(form->at("cLabel" + k).font.colour, game.getPlayer(row)->mainColour);
+		}
+	}
+	// Four rows down only the fifth party is left: its counts, and three empty rows.
+	form->partyListScrollOffset = 4;
+	form->updatePanels();
+	EXPECT_EQ(form->at("fsLabel0").caption(), "");
+	EXPECT_EQ(form->at("mmtLabel0").caption(), "+-");
+	for (const char* label : {"mmtLabel1", "fsLabel2", "adsLabel3", "cLabel1"})
+		EXPECT_EQ(form->at(label).caption(), "") << label;
+}
+
+// The down arrow hides when the shown rows reach the last party: with five parties, one row down
+// leaves exactly four to show; none down leaves a fifth below.
+TEST_F(MainWindow, TheDownArrowHidesWithExactlyFourPartiesLeft) {
+	startGame(twoHumans());
+	ASSERT_EQ(form->getGame()->getNumPlayers(), 5);
+	for (const auto& [offset, hidden] : {std::pair(1, true), std::pair(0, false)}) {
+		form->partyListScrollOffset = offset;
+		form->updatePanels();
+		EXPECT_EQ(form->at("percentagesDownButton").showHint, hidden) << offset;
+		EXPECT_EQ(form->at("percentagesUpButton").showHint, offset == 0) << offset;
+	}
+}
+
+// The seat box's majority mark: a region's count against the country's majority (262 ridings need
+// 132), the nation's against the seats counted (267 need 134), and the most seats of the region
+// marked once more. Our seat count gives Greyfell (region 2) 263 ridings, 132 to the first party
+// and 131 to the second, and Westerhaven (region 0) 4 ridings, 1 to the first and 3 to the second:
+// 133 and 134 seats nationally.
+TEST_F(MainWindow, TheMajorityMarkIsGivenFromTheMajorityUp) {
+	startGame(twoHumans());
+	Game& game = *form->getGame();
+	const Country& country = game.getCountry();
+	ASSERT_EQ(country.getTotalSeats(), 262);
+	const int parties = game.getNumPlayers();
+	std::vector<int32_t> ridingsPerRegion(size_t(country.getNumRegions()), 0);
+	ridingsPerRegion[0] = 4;
+	ridingsPerRegion[2] = 263;
+	auto seats = std::make_unique<Seats>(parties, 267, country.getNumRegions(), ridingsPerRegion.data());
+	// Westerhaven's ridings come first, then Greyfell's.
+	const std::vector<int> winners = [] {
+		std::vector<int> w{0, 1, 1, 1};
+		w.insert(w.end(), 132, 0);
+		w.insert(w.end(), 131, 1);
+		return w;
+	}();
+	for (int riding = 0; riding < 267; ++riding) {
+		std::vector<int32_t> decided(size_t(parties), 10), leaning(size_t(parties), 0);
+		decided[size_t(winners[size_t(riding)])] = 50;
+		seats->setRidingWinnersRow(riding, decided.data(), leaning.data());
+	}
+	seats->countSeats();
+	game.getCurrentPlayer()->getOwnPoll().setSeats(std::move(seats));
+	const char* const labels[] = {"numElectVotes1stLabel", "numElectVotes2ndLabel", "numElectVotes3rdLabel"};
+	struct Case {
+		int area;
+		std::vector<std::string> shown;
+	};
+	for (const Case& c : {Case{2, {"132 * *", "131", "0"}}, Case{country.getNumRegions(), {"133", "134 *", "0"}}}) {
+		SCOPED_TRACE(c.area);
+		form->selectedRegion = c.area;
+		form->updatePanels();
+		for (size_t row = 0; row < 3; ++row)
+			EXPECT_EQ(form->at(labels[row]).caption(), c.shown[row]) << row;
+	}
+}
+
 // The seat bar beside the seat box shares its 154 pixels among the parties' seats in their colours;
 // a count without a single seat leaves it black instead of dividing by nothing.
 TEST_F(MainWindow, TheSeatBarSharesItsHeightAmongTheSeats) {
@@ -1403,13 +1579,7 @@ TEST_F(MainWindow, AButtonLeftForAModalWindowLosesItsHighlight) {
 // its change. The poll gives every riding two parties and nothing to transfer, so a riding goes to
 // the party ahead by 4 points or more and is too close at a lead of 3 or a tie.
 TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
-	NewGameChoices choices = defaultNewGameChoices("orvandel/");
-	for (std::string& type : choices.slotTypes)
-		if (type != "off") {
-			type = "human";
-			break;
-		}
-	startGame(choices);
+	startGame(firstPartyHuman("orvandel/"));
 	Game& game = *form->getGame();
 	ASSERT_TRUE(game.isPreferentialVoting());
 	ASSERT_GE(game.getNumPlayers(), 3);
@@ -1509,6 +1679,33 @@ TEST_F(MainWindow, TheTwoPartyViewCountsTheProjectedRidings) {
 		}
 		EXPECT_EQ(form->at("numRegionalPercentageUndecidedLabel").caption(), "15%");
 		EXPECT_EQ(form->at("changeRegionalPercentageUndecidedLabel").caption(), "-3");
+	}
+}
+
+// In the two-party view the nation's ridings led count against the country's majority too: of
+// Orvandel's 36 ridings 19 are a majority. The first party leads the first n ridings of the country
+// by 60 to 10 and no one leads the others (40 to 40): 19 is marked, 18 is not.
+TEST_F(MainWindow, TheTwoPartyMajorityMarkIsGivenFromTheMajorityUp) {
+	startGame(firstPartyHuman("orvandel/"));
+	Game& game = *form->getGame();
+	const Country& country = game.getCountry();
+	ASSERT_EQ(country.getTotalSeats(), 36);
+	PollData& poll = game.getCurrentPlayer()->getOwnPoll();
+	form->graphics().mainMapTwoPartyView = 1;
+	form->selectedRegion = game.getNumRegions();
+	for (const auto& [led, shown] : {std::pair(19, "19 *"), std::pair(18, "18")}) {
+		int counted = 0;
+		for (int region = 0; region < game.getNumRegions(); ++region)
+			for (int riding = 0; riding < country.getNumRidingsInRegion(region); ++riding, ++counted)
+				for (int party = 0; party < game.getNumPlayers(); ++party) {
+					const bool ahead = counted < led;
+					const int figure = party == 0 ? (ahead ? 60 : 40) : party == 1 ? (ahead ? 10 : 40) : 0;
+					poll.setRidingCell(region, riding, party, 0, figure);
+					poll.setRidingCell(region, riding, party, 1, 0);
+				}
+		form->updatePanels();
+		EXPECT_EQ(form->at("numElectVotes1stLabel").caption(), shown);
+		EXPECT_EQ(form->at("numElectVotes2ndLabel").caption(), "0");
 	}
 }
 
