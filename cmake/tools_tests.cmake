@@ -6,5 +6,9 @@ function(zelk_tools_tests)
 	add_dependencies(tests_tools zelk_generated_content zelk_help_file zelk_scenario_pictures zelk_icons)
 	target_compile_definitions(tests_tools PRIVATE
 		ZELK_SCENARIO_PICTURES_TOOL="$<TARGET_FILE:make_scenario_pictures>" ZELK_ICON_DIR="${ZELK_ICON_DIR}")
+	# The shipped scenarios' tables are the table writer's output: written again, they come out the same.
+	find_package(Python3 REQUIRED COMPONENTS Interpreter)
+	add_test(NAME ScenarioTables.WrittenAgainTheyAreTheShippedTables
+		COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/scenario_tables_test.py ${CMAKE_SOURCE_DIR})
 endfunction()
 cmake_language(DEFER CALL zelk_tools_tests)

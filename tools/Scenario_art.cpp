@@ -6,6 +6,7 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
@@ -87,6 +88,23 @@ std::vector<RegionArt> readRegions(const std::string& folder) {
 	return regions;
 }
 
+// map_shape.kvx, when the scenario has one: per region its name, then x and y of its shape point.
+void readShapePoints(const std::string& folder, std::vector<RegionArt>& regions) {
+	for (RegionArt& region : regions)
+		region.shapePoint = region.labelPoint;
+	if (!fileExists(folder + "map_shape.kvx")) return;
+	const LineList lines = cleanFile(folder + "map_shape.kvx");
+	if (lines.size() % 3 != 0)
+		throw std::runtime_error("map_shape.kvx: each region takes three lines, its name, x and y");
+	for (size_t i = 0; i < lines.size(); i += 3) {
+		const auto region = std::find_if(regions.begin(), regions.end(),
+		                                 [&](const RegionArt& candidate) { return candidate.name == lines[i]; });
+		// A misspelt name would quietly leave the region shaped round its label.
+		if (region == regions.end()) throw std::runtime_error("map_shape.kvx: no region is named " + lines[i]);
+		region->shapePoint = {readInt(lines, int(i) + 1), readInt(lines, int(i) + 2)};
+	}
+}
+
 PortraitArt readCandidate(const std::string& path) {
 	const LineList lines = cleanFile(path);
 	PortraitArt portrait;
@@ -164,6 +182,7 @@ ScenarioArt readScenarioArt(const std::string& givenFolder) {
 			art.countryFlagFile = safeRelativeName(lineAt(country, 2), "country.kvx");
 		}
 		art.regions = readRegions(folder);
+		readShapePoints(folder, art.regions);
 		return art;
 	} catch (const FileError& error) {
 		throw std::runtime_error(folder + error.file() + ": " + error.what());

@@ -15,7 +15,11 @@ struct RegionArt {
 	std::string label;     // the short text the game writes on the map
 	std::string flagFile;  // relative to the scenario folder
 	std::vector<MapPoint> anchors; // the given points only, in file order
-	MapPoint labelPoint;
+	MapPoint labelPoint;   // where the game writes the label and draws the marks round it
+	// The point the map's land is shaped round besides the anchors: the label point, unless the
+	// scenario's map_shape.kvx (read by the picture tools alone) gives the region one of its own,
+	// so that a label moved clear of its marks leaves the land as it was.
+	MapPoint shapePoint;
 };
 
 struct PortraitArt {
@@ -49,7 +53,7 @@ extern const char* const kFallbackBackgroundFolder;
 
 // Reads a scenario folder; raises std::runtime_error naming the file at the first fault that
 // would leave a picture without its name or place (a missing file, a short block, a number that
-// is not one, a file name that leaves the scenario folder).
+// is not one, a file name that leaves the scenario folder, a shape point for no region).
 ScenarioArt readScenarioArt(const std::string& folder);
 
 // A file name from the data, checked to stay inside the folder it is relative to.

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -99,10 +98,11 @@ std::vector<Site> collectSites(const std::vector<RegionArt>& regions, int width,
 			    std::hypot(sites[a].x - sites[b].x, sites[a].y - sites[b].y) < kClosestForeignPoints)
 				throw std::runtime_error("region_variables.kvx: anchors of " + regions[sites[a].region].name +
 				                         " and " + regions[sites[b].region].name + " are too close");
-	// A label point shapes its region too, unless it crowds another region's anchor.
+	// A region's shape point shapes it too, unless it crowds another region's anchor. The label
+	// point does not: the label moves clear of the marks drawn round it without moving the coast.
 	const size_t anchorCount = sites.size();
 	for (size_t r = 0; r < regions.size(); ++r) {
-		const MapPoint label = regions[r].labelPoint;
+		const MapPoint label = regions[r].shapePoint;
 		bool fits = fitsOnMap(label, width, height);
 		for (size_t a = 0; a < anchorCount && fits; ++a)
 			fits = sites[a].region == int(r) ||
@@ -133,7 +133,7 @@ std::vector<Site> collectSites(const std::vector<RegionArt>& regions, int width,
 		});
 		if (islands[size_t(site.region)]) {
 			// One island round each anchor, a strait from its neighbours in the group and a wider one
-			// from the mainland; the label point lies on the island of its nearest anchor.
+			// from the mainland; the shape point lies on the island of its nearest anchor.
 			const double foreign =
 			    nearestOf(site, [&](const Site& other) { return other.region != site.region; });
 			const double group = s < anchorCount ? nearestOf(site,
@@ -402,8 +402,14 @@ bool isCompassPlaceFree(const MapPartition& map) {
 	return isOpenSea(map, kCompassPlace);
 }
 
+namespace {
+MapRect labelBoxAt(const RegionArt& region, MapPoint point) {
+	return {point.x - 1, point.y - 1, 7 * int(region.label.size()) + 4, 15};
+}
+} // namespace
+
 MapRect labelBox(const RegionArt& region) {
-	return {region.labelPoint.x - 1, region.labelPoint.y - 1, 7 * int(region.label.size()) + 4, 15};
+	return labelBoxAt(region, region.labelPoint);
 }
 
 MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int height) {
@@ -424,16 +430,26 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 	for (const RegionArt& region : regions)
 		stretch.push_back(1 + 0.12 * pixelNoise(nameHash(region.name), 0, seed));
 
-	// The label boxes the scenario leaves room for: none where a box would crowd another region's
-	// point.
-	std::vector<std::optional<MapRect>> labels;
-	for (size_t r = 0; r < regions.size(); ++r) {
-		const MapRect box = labelBox(regions[r]);
-		const bool crowds = std::any_of(sites.begin(), sites.end(), [&](const Site& site) {
-			return site.region != int(r) && distanceFrom(box, site.x, site.y) <= kProtectedRadius + 2;
-		});
-		labels.push_back(crowds ? std::nullopt : std::optional(box));
-	}
+	// The label boxes the scenario leaves room for, each region's at its shape point and at its
+	// label point (one box when the two are one), in that order so that the label's own box is
+	// settled last: none where a box would crowd another region's point.
+	struct RoomFor {
+		MapRect box;
+		int region;
+	};
+	std::vector<RoomFor> labels;
+	for (const bool shape : {true, false})
+		for (size_t r = 0; r < regions.size(); ++r) {
+			const RegionArt& region = regions[r];
+			const bool apart =
+			    region.shapePoint.x != region.labelPoint.x || region.shapePoint.y != region.labelPoint.y;
+			if (!shape && !apart) continue;
+			const MapRect box = labelBoxAt(region, shape ? region.shapePoint : region.labelPoint);
+			const bool crowds = std::any_of(sites.begin(), sites.end(), [&](const Site& site) {
+				return site.region != int(r) && distanceFrom(box, site.x, site.y) <= kProtectedRadius + 2;
+			});
+			if (!crowds) labels.push_back({box, int(r)});
+		}
 	MapPartition map(width, height);
 	for (int y = kSeaMargin; y < height - kSeaMargin; ++y)
 		for (int x = kSeaMargin; x < width - kSeaMargin; ++x) {
@@ -476,10 +492,10 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 				land -=
 				    1.6 * std::max(0.0, 1.0 - (distanceFrom(place, x, y) - kPlaceCoastDistance) / kPlaceFade);
 			// The land swells round each label, so that its box below sits inside a rounded coast.
-			for (size_t r = 0; r < labels.size(); ++r)
-				if (labels[r] && distanceFrom(*labels[r], x, y) <= 3) {
+			for (const RoomFor& label : labels)
+				if (distanceFrom(label.box, x, y) <= 3) {
 					land = std::max(land, 0.2);
-					region = int(r);
+					region = label.region;
 				}
 			if (land > 0) map.set(x, y, region);
 		}
@@ -491,13 +507,12 @@ MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int 
 				if (dx * dx + dy * dy <= kProtectedRadius * kProtectedRadius)
 					map.set(int(site.x) + dx, int(site.y) + dy, site.region);
 	// The label stands inside its region, clear of the lines.
-	for (size_t r = 0; r < regions.size(); ++r) {
-		if (!labels[r]) continue;
-		const MapRect& box = *labels[r];
+	for (const RoomFor& label : labels) {
+		const MapRect& box = label.box;
 		for (int y = box.top - 1; y <= box.top + box.height; ++y)
 			for (int x = box.left - 1; x <= box.left + box.width; ++x)
 				if (x >= kSeaMargin && y >= kSeaMargin && x < width - kSeaMargin && y < height - kSeaMargin)
-					map.set(x, y, int(r));
+					map.set(x, y, label.region);
 	}
 	mergeUnreachableParts(map, regions);
 	settleCutOffPockets(map, regions);

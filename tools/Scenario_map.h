@@ -62,10 +62,11 @@ bool isCompassPlaceFree(const MapPartition& map);
 // The box a region's map label is kept clear in: generous for the window's small default font.
 MapRect labelBox(const RegionArt& region);
 
-// A partition around the regions' anchor and label points, bent by noise at several scales so that
+// A partition around the regions' anchor and shape points, bent by noise at several scales so that
 // the coast has bays, capes and a few offshore islets and the borders meander like rivers. A region
 // lying apart from all others becomes a group of islands, one round each of its anchors. The land
-// keeps clear of the map's edge and of the places above.
+// keeps clear of the map's edge and of the places above. Each label's box lies inside its region,
+// which reaches out to it where the shapes alone would leave it short.
 // Raises std::runtime_error when an anchor lies off the map or too close to another region's point
 // for black lines to pass between them.
 MapPartition partitionMap(const std::vector<RegionArt>& regions, int width, int height);

@@ -5,6 +5,8 @@ ZELK_PACKAGES=(
 	libjpeg-dev
 	qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
 	libchm-dev fp-utils
+	# The scenario tables' writer, which a test runs again to compare with the shipped tables.
+	python3
 	fonts-liberation
 	# Web pages open in the desktop's browser through xdg-open. Sounds need no more than Qt
 	# Multimedia's own PulseAudio client; a desktop without a sound server plays nothing.

@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
 """Writes the large tables of the shipped scenarios under data/scenarios/.
 
-The region blocks, trends, ridings, candidates running, regional centres and previous results
-follow from the few figures below; the hand-written files (scenario.kvx, parties, candidates,
-events, endorsers, ...) sit beside them and are not touched. Run from the repository root; the
-same figures always give the same files, so rerunning after an edit changes only what the edit
-changes.
+The region blocks, trends, ridings, candidates running, regional centres, previous results and
+the points the map pictures shape the land round follow from the few figures below; the
+hand-written files (scenario.kvx, parties, candidates, events, endorsers, ...) sit beside them and
+are not touched. The same figures always give the same files, so rerunning after an edit changes
+only what the edit changes; a test writes them into a folder of its own and compares them with
+the shipped ones.
 
-    python3 tools/scenario_tables.py          # write the tables
-    python3 tools/scenario_tables.py --seats  # also print each region's leaders by riding
+    python3 tools/scenario_tables.py                # write the tables into data/scenarios/
+    python3 tools/scenario_tables.py --into FOLDER  # write them under FOLDER instead
+    python3 tools/scenario_tables.py --seats        # also print each region's leaders by riding
 """
 
+import argparse
 import os
 import random
-import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "scenarios")
 
@@ -33,13 +35,15 @@ CALVENNIA = {
     # Parties that skip some rural ridings (chance per riding with u below -0.3).
     "thin": {"Green Tide": 0.35},
     "regions": [
-        # name, label, flag, places, demonym, direction, anchors, label anchor, polls close,
+        # name, label, flag, places, demonym, direction, anchors, label anchor, the point the
+        # map's land is shaped round (see map_shape.kvx below), polls close,
         # description, governing party, urban bias, ridings, population range,
         # per party (share, regional offset, decided %), undecided %, non-party %,
         # 18 issue centres, riding name stems
         dict(name="Westerhaven", label="WES", places=["Westerhaven City", "Gullcliff", "Marrowby"],
-             demonym="Westerhavener", direction="West coast", anchors=[(70, 214)], label_at=(50, 176),
-             close=2030, text21="Shipyards, ferry ports and the western universities",
+             demonym="Westerhavener", direction="West coast", anchors=[(70, 214)],
+             label_at=(75, 210), shaped_at=(50, 176), close=2030,
+             text21="Shipyards, ferry ports and the western universities",
              governor="Commonweal", bias=0.4, ridings=30, pop=(68000, 104000),
              share={"National Compact": 32, "Commonweal": 34, "Freehold League": 12, "Green Tide": 22},
              offset={"Commonweal": 1, "Green Tide": 1, "National Compact": -1},
@@ -49,8 +53,9 @@ CALVENNIA = {
              stems=["Westerhaven", "Gullcliff", "Marrowby", "Tarnquay", "Sallowmouth", "Fenwhistle",
                     "Ebbridge", "Corlan Point", "Heddleby", "Weir Hollow", "Pennock", "Amberstrand"]),
         dict(name="Tollmarsh", label="TOL", places=["Tollmarsh", "Reedby", "Ansel Ford"],
-             demonym="Tollmarsher", direction="Northwest", anchors=[(126, 110)], label_at=(108, 120),
-             close=2000, text21="Fen farms, dykes and market towns",
+             demonym="Tollmarsher", direction="Northwest", anchors=[(126, 110)],
+             label_at=(131, 106), shaped_at=(108, 120), close=2000,
+             text21="Fen farms, dykes and market towns",
              governor="National Compact", bias=-0.5, ridings=20, pop=(52000, 80000),
              share={"National Compact": 35, "Commonweal": 23, "Freehold League": 33, "Green Tide": 9},
              offset={"Freehold League": 2, "National Compact": -1},
@@ -60,8 +65,9 @@ CALVENNIA = {
              stems=["Tollmarsh", "Reedby", "Ansel Ford", "Dykeholm", "Cranwell Fen", "Mossby",
                     "Oxlow", "Stallingford", "Wetherin", "Harnby"]),
         dict(name="Greyfell", label="GRE", places=["Greyfell", "Copperwynd", "Highstack"],
-             demonym="Greyfeller", direction="North", anchors=[(236, 76)], label_at=(204, 70),
-             close=2000, text21="Copper and slate country in the high fells",
+             demonym="Greyfeller", direction="North", anchors=[(236, 76)],
+             label_at=(241, 72), shaped_at=(204, 70), close=2000,
+             text21="Copper and slate country in the high fells",
              governor="Commonweal", bias=-0.2, ridings=14, pop=(48000, 76000),
              share={"National Compact": 30, "Commonweal": 39, "Freehold League": 21, "Green Tide": 10},
              offset={"Commonweal": -2, "Freehold League": 2},
@@ -71,8 +77,9 @@ CALVENNIA = {
              stems=["Greyfell", "Copperwynd", "Highstack", "Slatebury", "Kelderby", "Ravensgill",
                     "Orrin Dale", "Brackmoor"]),
         dict(name="Saltmere", label="SAL", places=["Saltmere Harbour", "Skelling", "Dunlow Head"],
-             demonym="Saltmerian", direction="Northeast", anchors=[(366, 92)], label_at=(350, 100),
-             close=1930, text21="Fishing towns along the cold northern sea",
+             demonym="Saltmerian", direction="Northeast", anchors=[(366, 92)],
+             label_at=(371, 88), shaped_at=(350, 100), close=1930,
+             text21="Fishing towns along the cold northern sea",
              governor="National Compact", bias=-0.1, ridings=16, pop=(50000, 78000),
              share={"National Compact": 35, "Commonweal": 34, "Freehold League": 20, "Green Tide": 11},
              offset={"Freehold League": 1},
@@ -82,8 +89,9 @@ CALVENNIA = {
              stems=["Saltmere", "Skelling", "Dunlow Head", "Hollin Bay", "Gannet Rock", "Kittiwick",
                     "Brinestow", "Seaholm", "Ormsby Strand"]),
         dict(name="Castelmar", label="CAS", places=["Castelmar", "Old Quay", "Kingsmeadow"],
-             demonym="Castelmarian", direction="Capital", anchors=[(264, 150)], label_at=(248, 142),
-             close=2000, text21="The capital, its ministries and its commuter belt",
+             demonym="Castelmarian", direction="Capital", anchors=[(264, 150)],
+             label_at=(269, 146), shaped_at=(248, 142), close=2000,
+             text21="The capital, its ministries and its commuter belt",
              governor="National Compact", bias=0.7, ridings=60, pop=(70000, 112000),
              share={"National Compact": 34, "Commonweal": 32, "Freehold League": 13, "Green Tide": 21},
              offset={"Green Tide": 1, "Commonweal": 1, "National Compact": -1},
@@ -95,8 +103,9 @@ CALVENNIA = {
                     "Mallender Park", "Northgate", "Saltgate Reach", "Ferrier", "Glassmarket",
                     "Hob Lane", "Ivel Cross", "Juniper Vale", "Larkspur"]),
         dict(name="Vireaux", label="VIR", places=["Sainte-Amarie", "Belcourt", "Port-Lisane"],
-             demonym="Vireaulais", direction="East", anchors=[(334, 188)], label_at=(318, 196),
-             close=1930, text21="The French-speaking east, proud of its own parliament",
+             demonym="Vireaulais", direction="East", anchors=[(334, 188)],
+             label_at=(339, 184), shaped_at=(318, 196), close=1930,
+             text21="The French-speaking east, proud of its own parliament",
              governor="Vireaux Rally", bias=0.1, ridings=44, pop=(62000, 98000),
              share={"National Compact": 26, "Commonweal": 24, "Freehold League": 8, "Green Tide": 8,
                     "Vireaux Rally": 34},
@@ -109,8 +118,9 @@ CALVENNIA = {
                     "Les Aubiers", "Rivemont", "Saint-Gildas", "Beaupré-sur-Lise", "Carrefour-Ouest",
                     "Haute-Vireaux", "Lac-Doré", "Vieux-Moulin", "Bois-Franc"]),
         dict(name="Lowmeadow", label="LOW", places=["Lowmeadow", "Harrowfield", "Winnet"],
-             demonym="Lowmeadower", direction="South", anchors=[(200, 262)], label_at=(182, 272),
-             close=2000, text21="Wheat, orchards and quiet county towns",
+             demonym="Lowmeadower", direction="South", anchors=[(200, 262)],
+             label_at=(205, 258), shaped_at=(182, 272), close=2000,
+             text21="Wheat, orchards and quiet county towns",
              governor="National Compact", bias=-0.6, ridings=24, pop=(54000, 82000),
              share={"National Compact": 39, "Commonweal": 22, "Freehold League": 31, "Green Tide": 8},
              offset={"National Compact": 1, "Freehold League": 1},
@@ -120,8 +130,9 @@ CALVENNIA = {
              stems=["Lowmeadow", "Harrowfield", "Winnet", "Applewick Vale", "Corncastle", "Dunmere",
                     "Fallowden", "Hayward's Green", "Thresham", "Upper Sedge", "Wrenford"]),
         dict(name="Bramwick", label="BRA", places=["Bramwick", "Ironholme", "Sallow Cross"],
-             demonym="Bramwicker", direction="Southwest", anchors=[(112, 290)], label_at=(94, 298),
-             close=2030, text21="Mills, foundries and the great rail yards",
+             demonym="Bramwicker", direction="Southwest", anchors=[(112, 290)],
+             label_at=(117, 286), shaped_at=(94, 298), close=2030,
+             text21="Mills, foundries and the great rail yards",
              governor="Commonweal", bias=0.3, ridings=26, pop=(64000, 96000),
              share={"National Compact": 32, "Commonweal": 40, "Freehold League": 15, "Green Tide": 13},
              offset={"Commonweal": -1, "Freehold League": 1},
@@ -131,8 +142,9 @@ CALVENNIA = {
              stems=["Bramwick", "Ironholme", "Sallow Cross", "Forgewell", "Cinderby", "Railsend",
                     "Blackwater", "Spindle Row", "Netherholm", "Quenby Mills", "Ashwold"]),
         dict(name="Tamberlune", label="TAM", places=["Tamberlune", "Oakhythe", "Merrow Sands"],
-             demonym="Tamberlunian", direction="Southeast", anchors=[(306, 292)], label_at=(290, 300),
-             close=1930, text21="Vineyards, resorts and retirement towns by the warm sea",
+             demonym="Tamberlunian", direction="Southeast", anchors=[(306, 292)],
+             label_at=(311, 288), shaped_at=(290, 300), close=1930,
+             text21="Vineyards, resorts and retirement towns by the warm sea",
              governor="Freehold League", bias=-0.2, ridings=22, pop=(56000, 86000),
              share={"National Compact": 36, "Commonweal": 32, "Freehold League": 20, "Green Tide": 12},
              offset={"Commonweal": 1},
@@ -142,8 +154,9 @@ CALVENNIA = {
              stems=["Tamberlune", "Oakhythe", "Merrow Sands", "Vintners Bay", "Calder Rise",
                     "Goldhythe", "Lindenmouth", "Pellingham", "Sunmere Cove", "Thornwick"]),
         dict(name="Skerrin Isles", label="SKE", places=["Port Skerrin", "Innis Varra", "Colm Head"],
-             demonym="Skerrinach", direction="Islands", anchors=[(440, 146), (462, 198), (444, 244), (420, 278)], label_at=(448, 192),
-             close=1900, text21="Windswept islands that want their own say",
+             demonym="Skerrinach", direction="Islands", anchors=[(440, 146), (462, 198), (444, 244), (420, 278)],
+             label_at=(445, 142), shaped_at=(448, 192), close=1900,
+             text21="Windswept islands that want their own say",
              governor="Skerrin Isles Alliance", bias=-0.4, ridings=6, pop=(30000, 46000),
              share={"National Compact": 27, "Commonweal": 23, "Freehold League": 9, "Green Tide": 8,
                     "Skerrin Isles Alliance": 33},
@@ -177,8 +190,9 @@ ORVANDEL = {
     "thin": {},
     "regions": [
         dict(name="Fennick", label="FEN", places=["Fennick", "Marl Bridge", "Osterby"],
-             demonym="Fennicker", direction="North", anchors=[(262, 96)], label_at=(226, 88),
-             close=2000, text21="The capital county on the north shore",
+             demonym="Fennicker", direction="North", anchors=[(262, 96)],
+             label_at=(267, 92), shaped_at=(226, 88), close=2000,
+             text21="The capital county on the north shore",
              governor="Civic Reform", bias=0.6, ridings=12, pop=(40000, 62000),
              share={"Civic Reform": 35, "Common Cause": 33, "Greenway": 19, "Heartland Union": 13},
              offset={"Greenway": 1},
@@ -186,8 +200,9 @@ ORVANDEL = {
              undecided=15, nonparty=3, centres=None,
              stems=["Fennick", "Marl Bridge", "Osterby", "Quayside", "Lindmoor", "Chapel Fields"]),
         dict(name="Ossmoor", label="OSS", places=["Ossmoor", "Granholt", "Heathwold"],
-             demonym="Ossmoorian", direction="West", anchors=[(150, 196)], label_at=(120, 164),
-             close=2000, text21="Moorland sheep farms and stone villages",
+             demonym="Ossmoorian", direction="West", anchors=[(150, 196)],
+             label_at=(155, 192), shaped_at=(120, 164), close=2000,
+             text21="Moorland sheep farms and stone villages",
              governor="Heartland Union", bias=-0.7, ridings=8, pop=(34000, 52000),
              share={"Civic Reform": 30, "Common Cause": 25, "Greenway": 12, "Heartland Union": 33},
              offset={"Heartland Union": 2, "Civic Reform": -1},
@@ -195,8 +210,9 @@ ORVANDEL = {
              undecided=14, nonparty=3, centres=None,
              stems=["Ossmoor", "Granholt", "Heathwold", "Tallow Moor", "Ewedale", "Carnwath Edge"]),
         dict(name="Brightwater", label="BRI", places=["Brightwater", "Lakeholme", "Swanmere"],
-             demonym="Brightwaterman", direction="Lakes", anchors=[(300, 196)], label_at=(304, 222),
-             close=2000, text21="Lakeside mill towns and the university",
+             demonym="Brightwaterman", direction="Lakes", anchors=[(300, 196)],
+             label_at=(305, 192), shaped_at=(304, 222), close=2000,
+             text21="Lakeside mill towns and the university",
              governor="Common Cause", bias=0.3, ridings=10, pop=(38000, 58000),
              share={"Civic Reform": 30, "Common Cause": 36, "Greenway": 22, "Heartland Union": 12},
              offset={"Common Cause": -1, "Greenway": 2},
@@ -204,8 +220,9 @@ ORVANDEL = {
              undecided=16, nonparty=4, centres=None,
              stems=["Brightwater", "Lakeholme", "Swanmere", "Millrace", "College Green", "Pike Bay"]),
         dict(name="Kelderhaven", label="KEL", places=["Kelderhaven", "Rooksby", "Dunmarrow Point"],
-             demonym="Kelderhavener", direction="South", anchors=[(224, 296)], label_at=(176, 292),
-             close=2030, text21="Ferry port and orchard country at the southern end of the lakes",
+             demonym="Kelderhavener", direction="South", anchors=[(224, 296)],
+             label_at=(229, 292), shaped_at=(176, 292), close=2030,
+             text21="Ferry port and orchard country at the southern end of the lakes",
              governor="Civic Reform", bias=-0.1, ridings=6, pop=(36000, 54000),
              share={"Civic Reform": 33, "Common Cause": 29, "Greenway": 14, "Heartland Union": 24},
              offset={},
@@ -338,6 +355,15 @@ def build(config, show_seats):
                   str(r["close"])]
     write(folder, "region_variables.kvx", lines)
 
+    # map_shape.kvx: the label anchor is where the map writes the label, clear of the marks drawn
+    # round it; the land was shaped round other points, and moving a label must not reshape it.
+    lines = ["// Read only by the tool that draws the scenario's map picture, never by the game: per",
+             "// region its name and the point x, y that its land is shaped round. A region not",
+             "// named here is shaped round its label anchor (region_variables.kvx)."]
+    for r in regions:
+        lines += ["", r["name"], str(r["shaped_at"][0]), str(r["shaped_at"][1])]
+    write(folder, "map_shape.kvx", lines)
+
     # electorate_trends.kvx
     lines = ["// trend parties, in slot order", str(len(parties))] + parties + [
              "// regions", str(len(regions)), "// no effect", "0"]
@@ -417,9 +443,15 @@ def build(config, show_seats):
 
 
 def main():
-    show = "--seats" in sys.argv
+    global ROOT
+    parser = argparse.ArgumentParser(description="Writes the large tables of the shipped scenarios.")
+    parser.add_argument("--into", metavar="FOLDER", help="the folder to write the scenario folders into")
+    parser.add_argument("--seats", action="store_true", help="print each region's leaders by riding")
+    arguments = parser.parse_args()
+    if arguments.into:
+        ROOT = arguments.into
     for config in (CALVENNIA, ORVANDEL):
-        build(config, show)
+        build(config, arguments.seats)
 
 
 if __name__ == "__main__":

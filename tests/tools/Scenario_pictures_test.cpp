@@ -3,6 +3,7 @@
 #include "tests/tools/Content_files.h"
 #include "tools/Max_scenario.h"
 #include "tools/Scenario_art.h"
+#include "tools/Scenario_map.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +82,9 @@ uint32_t partyMainColour(const std::string& colourName) {
 	return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
 }
 
-// The pixels a four-way flood fill from (x, y) reaches without crossing pure black.
-std::vector<char> floodFill(const Bitmap& map, int x, int y) {
+// The pixels a four-way fill from (x, y) reaches through the pixels passable(index) lets through.
+template <class Passable>
+std::vector<char> fillThrough(const Bitmap& map, int x, int y, Passable passable) {
 	std::vector<char> filled(map.pixels.size(), 0);
 	std::vector<std::pair<int, int>> stack{{x, y}};
 	while (!stack.empty()) {
@@ -90,15 +92,72 @@ std::vector<char> floodFill(const Bitmap& map, int x, int y) {
 		stack.pop_back();
 		if (px < 0 || py < 0 || px >= map.width || py >= map.height) continue;
 		const size_t at = size_t(py) * map.width + px;
-		if (filled[at] || map.pixels[at] == 0) continue;
+		if (filled[at] || !passable(at)) continue;
 		filled[at] = 1;
 		stack.insert(stack.end(), {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}});
 	}
 	return filled;
 }
 
+// The pixels a four-way flood fill from (x, y) reaches without crossing pure black.
+std::vector<char> floodFill(const Bitmap& map, int x, int y) {
+	return fillThrough(map, x, y, [&](size_t at) { return map.pixels[at] != 0; });
+}
+
 bool reached(const std::vector<char>& filled, const Bitmap& map, MapPoint point) {
 	return filled[size_t(point.y) * map.width + point.x];
+}
+
+// How whole a country is on its map: the share of its land (every pixel the open sea's fill does
+// not reach, lines included) in its largest landmass, and that landmass's area over the area of
+// its convex hull, the hull taken round the pixels' corners.
+struct Wholeness {
+	double largestShare = 0, hullFill = 0;
+};
+
+Wholeness wholeness(const Bitmap& map) {
+	const std::vector<char> sea = floodFill(map, 0, 0);
+	std::vector<char> counted = sea, mainland;
+	long land = 0, largest = 0;
+	for (size_t i = 0; i < counted.size(); ++i) {
+		if (counted[i]) continue;
+		const std::vector<char> mass = fillThrough(map, int(i % size_t(map.width)), int(i / size_t(map.width)),
+		                                           [&](size_t at) { return !sea[at]; });
+		const long size = std::count(mass.begin(), mass.end(), 1);
+		for (size_t at = 0; at < mass.size(); ++at)
+			counted[at] |= mass[at];
+		land += size;
+		if (size > largest) {
+			largest = size;
+			mainland = mass;
+		}
+	}
+	if (land == 0) return {};
+	// Andrew's monotone chain over the corners of the largest landmass's pixels.
+	std::vector<std::pair<long, long>> corners;
+	for (int y = 0; y < map.height; ++y)
+		for (int x = 0; x < map.width; ++x)
+			if (mainland[size_t(y) * map.width + x])
+				corners.insert(corners.end(), {{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}});
+	std::sort(corners.begin(), corners.end());
+	corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+	auto turn = [](auto o, auto a, auto b) {
+		return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+	};
+	std::vector<std::pair<long, long>> hull(2 * corners.size());
+	size_t k = 0;
+	for (size_t i = 0; i < corners.size(); ++i) {
+		while (k >= 2 && turn(hull[k - 2], hull[k - 1], corners[i]) <= 0) --k;
+		hull[k++] = corners[i];
+	}
+	for (size_t i = corners.size() - 1, lower = k + 1; i-- > 0;) {
+		while (k >= lower && turn(hull[k - 2], hull[k - 1], corners[i]) <= 0) --k;
+		hull[k++] = corners[i];
+	}
+	long twiceArea = 0;
+	for (size_t i = 0; i + 1 < k; ++i)
+		twiceArea += hull[i].first * hull[i + 1].second - hull[i + 1].first * hull[i].second;
+	return {double(largest) / double(land), 2.0 * double(largest) / double(twiceArea)};
 }
 
 int runGenerator(const std::string& programFolder, const std::string& scenarioFolder) {
@@ -193,6 +252,71 @@ TEST(ScenarioPictures, TheShippedMapsLeaveTheLegendStarsPlaceFree) {
 		++maps;
 	}
 	EXPECT_EQ(maps, 2);
+}
+
+// An L of land with a hand-counted hull, and an islet.
+TEST(ScenarioPictures, WholenessCountsTheLargestLandmassAndItsHull) {
+	Bitmap map{12, 12, std::vector<uint32_t>(144, 0x2C4870)};
+	// The L: two rows of six, then four rows of two below its left end; 20 pixels. Its hull round
+	// the corners is the 6 by 6 square less the triangle (6, 2), (6, 6), (2, 6): 36 - 8 = 28.
+	for (int y = 0; y < 6; ++y)
+		for (int x = 0; x < 6; ++x)
+			if (y < 2 || x < 2) map.pixels[size_t(y + 2) * 12 + x + 2] = 0;
+	// The islet: 2 by 2 pixels of line with sea all round, 4 pixels of land.
+	for (int y = 9; y < 11; ++y)
+		for (int x = 9; x < 11; ++x)
+			map.pixels[size_t(y) * 12 + x] = 0;
+	const Wholeness measured = wholeness(map);
+	EXPECT_NEAR(measured.largestShare, 20.0 / 24, 1e-9);
+	EXPECT_NEAR(measured.hullFill, 20.0 / 28, 1e-9);
+}
+
+// The shipped countries are one mainland each (Calvennia with the Skerrin Isles offshore), as
+// compact as they were drawn: moving their labels must not break them into islands or cut
+// channels through them. Measured on the maps drawn before the labels moved: Calvennia 0.937 of
+// its land in the mainland, which fills 0.816 of its hull; Orvandel all of it, filling 0.888.
+TEST(ScenarioPictures, TheShippedCountriesStayWhole) {
+	const struct {
+		const char* folder;
+		double largestShare, hullFill;
+	} kLeast[] = {{"calvennia", 0.91, 0.79}, {"orvandel", 0.97, 0.86}};
+	for (const auto& country : kLeast) {
+		const Bitmap map = readBitmap(programFile(std::string("scenarios/") + country.folder + "/map.bmp"));
+		ASSERT_EQ(map.width, 501) << country.folder;
+		const Wholeness measured = wholeness(map);
+		EXPECT_GE(measured.largestShare, country.largestShare) << country.folder << ": the land breaks apart";
+		EXPECT_GE(measured.hullFill, country.hullFill) << country.folder << ": sea cuts into the land";
+	}
+}
+
+// A label is moved clear of the marks drawn round it; the land is shaped round the anchors and the
+// shape points, so only the label's own room, at its old place and at its new one, may change.
+TEST(ScenarioPictures, MovingTheLabelsLeavesTheLandAsItWas) {
+	const ScenarioArt art = readScenarioArt(std::string(ZELK_SOURCE_DIR) + "/data/scenarios/calvennia");
+	std::vector<RegionArt> moved = art.regions;
+	int apart = 0;
+	for (RegionArt& region : moved) {
+		apart += region.labelPoint.x != region.shapePoint.x || region.labelPoint.y != region.shapePoint.y;
+		region.labelPoint = region.shapePoint;
+	}
+	ASSERT_GE(apart, 5) << "the test needs labels away from their shape points";
+	const MapPartition now = partitionMap(art.regions, 501, 381), before = partitionMap(moved, 501, 381);
+	// Within this reach of a label's box, old or new, the land may swell to hold it: the coast keeps
+	// 3 pixels from the box, and the smoothing after it rounds off what that leaves.
+	constexpr int kReach = 8;
+	auto nearALabel = [&](int x, int y) {
+		for (size_t r = 0; r < art.regions.size(); ++r)
+			for (const MapRect& box : {labelBox(art.regions[r]), labelBox(moved[r])})
+				if (x >= box.left - kReach && y >= box.top - kReach && x < box.left + box.width + kReach &&
+				    y < box.top + box.height + kReach)
+					return true;
+		return false;
+	};
+	int changed = 0;
+	for (int y = 0; y < now.height(); ++y)
+		for (int x = 0; x < now.width(); ++x)
+			changed += now.isSea(x, y) != before.isSea(x, y) && !nearALabel(x, y);
+	EXPECT_EQ(changed, 0) << "moving the labels moved the coast";
 }
 
 // Seventy regions, the most a country has, packed edge to edge.
