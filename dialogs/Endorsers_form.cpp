@@ -283,7 +283,7 @@ std::string TendorsersForm::nameLine(int e) const {
 std::string TendorsersForm::issueLine(int e) const {
 	const EndorsersBox& endorsers = game->getEndorsersBox();
 	std::string line = game->getPlatformIssueName(endorsers.getIssue(e)) + " - " +
-	                   Game::getPositionName(endorsers.getIssuePosition(e));
+	                   positionName(endorsers.getIssuePosition(e));
 	if (endorsers.hasFixedDate(e) && !endorsers.isEndorsed(e))
 		line += " - Endorses by " + formatDate(0, endorsers.getDate(e));
 	return line;
@@ -357,11 +357,10 @@ void TendorsersForm::fillRow(int i, int e) {
 		                 points);
 		std::string position;
 		if (issue >= 0) {
-			position = Game::getPositionName(courting.getPresident().getPlatformPosition(issue));
+			position = positionName(courting.getPresident().getPlatformPosition(issue));
 		} else {
 			const double average = game->getWeightedPlatformAverage(party);
-			position =
-			    Game::getPositionName(int(std::floor(average + 0.5))) + " (" + formatNumber(average, 1) + ")";
+			position = positionName(int(std::floor(average + 0.5))) + " (" + formatNumber(average, 1) + ")";
 		}
 		cell("playerPositionLabel", i, j).setCaption(position);
 	}

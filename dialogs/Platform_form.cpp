@@ -101,7 +101,7 @@ const std::vector<gui::PlaceholderEntry>& platformPlaceholders() {
 
 // A position name of an average, rounded half up.
 std::string averagePositionName(double average) {
-	return Game::getPositionName(static_cast<int>(std::floor(average + 0.5)));
+	return positionName(static_cast<int>(std::floor(average + 0.5)));
 }
 
 } // namespace
@@ -258,7 +258,7 @@ void TplatformForm::refresh() {
 		const int position = leader.getPlatformPosition(issue);
 		gui::Placeholder& positionLabel = *positionLabels[size_t(issue)];
 		const gui::Placeholder& increase = *increaseButtons[size_t(issue)];
-		positionLabel.setCaption(Game::getPositionName(position));
+		positionLabel.setCaption(positionName(position));
 		positionLabel.left = increase.left + increase.width + 38 - positionLabel.width / 2;
 		fillDescription(issue, position);
 	}
