@@ -43,22 +43,6 @@ set(allowed_editor editor/ foundation/ platform/ shell/Text_wrap.h shell/Scenari
 # GoogleTest) is not the layers' business.
 set(project_folders foundation campaign engine platform shell mainwindow dialogs editor apps tools tests bench data)
 
-# The dialogs that still reach up into the main window, each with the main-window header it includes.
-# Allowed for now and reported as such; a dialog not on this list, or a listed one including another
-# main-window header, fails. Strike a line when its dialog no longer needs it.
-set(dialogs_on_the_main_window_for_now
-	dialogs/Advertising_form.cpp=mainwindow/Main_form.h
-	dialogs/Crusader_form.cpp=mainwindow/Main_form.h
-	dialogs/Electoral_strategy_form.cpp=mainwindow/Main_form.h
-	dialogs/Endorsers_form.cpp=mainwindow/Main_form.h
-	dialogs/Platform_form.cpp=mainwindow/Main_form.h
-	dialogs/Players_info_form.cpp=mainwindow/Main_form.h
-	dialogs/Poll_form.cpp=mainwindow/Main_form.h
-	dialogs/Research_form.cpp=mainwindow/Main_form.h
-	dialogs/Spin_meisters_form.cpp=mainwindow/Main_form.h
-	dialogs/State_machines_form.cpp=mainwindow/Main_form.h
-	dialogs/Theme_form.cpp=mainwindow/Main_form.h)
-
 # Qt's headers as they can be named: <QWidget>, <QtCore/QString>, <qt6/QtCore/QString>, <qglobal.h>,
 # in brackets or quotes.
 set(qt_header "^(Q[A-Zt]|qt[0-9]*/|q[a-z0-9_]*\\.h$)")
@@ -157,10 +141,6 @@ foreach(top foundation campaign engine platform shell mainwindow dialogs editor 
 			if(fits)
 				continue()
 			endif()
-			if("${source}=${target}" IN_LIST dialogs_on_the_main_window_for_now)
-				list(APPEND exceptions_seen "${source}=${target}")
-				continue()
-			endif()
 			set(written "")
 			if(NOT included STREQUAL target)
 				set(written " (written ${included})")
@@ -174,15 +154,6 @@ endforeach()
 if(checked EQUAL 0)
 	message(FATAL_ERROR "No source files under ${SOURCE_DIR}")
 endif()
-
-foreach(exception ${dialogs_on_the_main_window_for_now})
-	string(REPLACE "=" " includes " said "${exception}")
-	if(exception IN_LIST exceptions_seen)
-		message(STATUS "Allowed for now: ${said}")
-	elseif(exception MATCHES "^([^=]*)=" AND EXISTS ${SOURCE_DIR}/${CMAKE_MATCH_1})
-		message(STATUS "No longer needed, strike it from the list: ${said}")
-	endif()
-endforeach()
 
 if(faults)
 	message(FATAL_ERROR "Includes across the layers:${faults}")
