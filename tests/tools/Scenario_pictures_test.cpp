@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -317,6 +318,35 @@ TEST(ScenarioPictures, MovingTheLabelsLeavesTheLandAsItWas) {
 		for (int x = 0; x < now.width(); ++x)
 			changed += now.isSea(x, y) != before.isSea(x, y) && !nearALabel(x, y);
 	EXPECT_EQ(changed, 0) << "moving the labels moved the coast";
+}
+
+// A scenario's map_shape.kvx moves the points its regions' land is shaped round, by region name;
+// the label points stay where region_variables.kvx puts them, and a region it leaves out is
+// shaped round its label. A name that matches no region is a fault, not a quiet fallback.
+TEST(ScenarioPictures, TheShapeFileMovesTheNamedRegionsShapePointsAlone) {
+	const TempDir temp;
+	const std::string folder = temp.file("quellmark");
+	std::filesystem::copy(std::string(ZELK_SOURCE_DIR) + "/tests/fixtures/scenarios/quellmark", folder,
+	                      std::filesystem::copy_options::recursive);
+	const ScenarioArt plain = readScenarioArt(folder);
+	ASSERT_GE(plain.regions.size(), 2u);
+	ASSERT_EQ(plain.regions[0].name, "Varnholt");
+	for (const RegionArt& region : plain.regions) {
+		EXPECT_EQ(region.shapePoint.x, region.labelPoint.x) << region.name;
+		EXPECT_EQ(region.shapePoint.y, region.labelPoint.y) << region.name;
+	}
+	temp.write("quellmark/map_shape.kvx", "// a comment\n\nVarnholt\n141\n77\n");
+	const ScenarioArt shaped = readScenarioArt(folder);
+	EXPECT_EQ(shaped.regions[0].shapePoint.x, 141);
+	EXPECT_EQ(shaped.regions[0].shapePoint.y, 77);
+	EXPECT_EQ(shaped.regions[0].labelPoint.x, 130);
+	EXPECT_EQ(shaped.regions[0].labelPoint.y, 105);
+	EXPECT_EQ(shaped.regions[1].shapePoint.x, plain.regions[1].labelPoint.x);
+	EXPECT_EQ(shaped.regions[1].shapePoint.y, plain.regions[1].labelPoint.y);
+	for (const char* faulty : {"Varnholtt\n141\n77\n", "Varnholt\n141\n", "Varnholt\n141\nnorth\n"}) {
+		temp.write("quellmark/map_shape.kvx", faulty);
+		EXPECT_THROW(readScenarioArt(folder), std::runtime_error) << faulty;
+	}
 }
 
 // Seventy regions, the most a country has, packed edge to edge.
