@@ -38,7 +38,7 @@ set(allowed_platform platform/)
 set(allowed_shell ${allowed_engine} platform/ shell/)
 set(allowed_dialogs ${allowed_shell} dialogs/)
 set(allowed_mainwindow ${allowed_dialogs} mainwindow/)
-set(allowed_editor editor/ foundation/ platform/ shell/Text_wrap.h shell/Scenario_list.h)
+set(allowed_editor editor/ foundation/ platform/ shell/Text_wrap.h)
 # Every top folder of the project: an include that lands anywhere else (the standard library, Qt,
 # GoogleTest) is not the layers' business.
 set(project_folders foundation campaign engine platform shell mainwindow dialogs editor apps tools tests bench data)
