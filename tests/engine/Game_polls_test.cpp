@@ -65,6 +65,19 @@ struct PollFixture : GameFixture {
 	}
 };
 
+// The latest public poll worked out again in the faster form, then in the literal form.
+std::vector<PollData> latestPollBothWays(Game& game) {
+	const PollData& latest = *game.getLatestPublicPoll();
+	std::vector<PollData> polls;
+	for (bool literal : {false, true}) {
+		const LiteralFormsScope forms(literal);
+		PollData& poll = polls.emplace_back(kParties, kRegions, kRegions * kRidings);
+		latest.copyTo(poll);
+		game.updatePollPercentages(poll, false);
+	}
+	return polls;
+}
+
 bool isZero(const RidingRecord& record) {
 	for (int cell : record)
 		if (cell != 0) return false;
@@ -315,14 +328,7 @@ TEST_F(PollFixture, FirstVotesBeyondAnIntAreCutToItsBoundsBothWays) {
 	auto game = build();
 	setCountrySupport(*game, {{400, 200, 100}, {0, 0, 0}});
 	game->startCampaign();
-	const PollData& latest = *game->getLatestPublicPoll();
-	std::vector<PollData> polls;
-	for (bool literal : {false, true}) {
-		const LiteralFormsScope forms(literal);
-		PollData& poll = polls.emplace_back(kParties, kRegions, kRegions * kRidings);
-		latest.copyTo(poll);
-		game->updatePollPercentages(poll, false);
-	}
+	const std::vector<PollData> polls = latestPollBothWays(*game);
 	EXPECT_TRUE(polls[0] == polls[1]);
 	// 40 x 900,000,000 for Party 0, 40 x -900,000,000 + 20 for Party 1, 10 for Party 3.
 	const int expected[] = {2147483647, -2147483647 - 1, 10};
@@ -346,14 +352,7 @@ TEST_F(PollFixture, ATableListingThePartiesInAnotherOrderConvertsTheSameBothWays
 	auto game = build();
 	setCountrySupport(*game, {{400, 200, 100}, {0, 0, 0}});
 	game->startCampaign();
-	const PollData& latest = *game->getLatestPublicPoll();
-	std::vector<PollData> polls;
-	for (bool literal : {false, true}) {
-		const LiteralFormsScope forms(literal);
-		PollData& poll = polls.emplace_back(kParties, kRegions, kRegions * kRidings);
-		latest.copyTo(poll);
-		game->updatePollPercentages(poll, false);
-	}
+	const std::vector<PollData> polls = latestPollBothWays(*game);
 	EXPECT_TRUE(polls[0] == polls[1]);
 	const int expectedFirst[] = {20, 40, 10};
 	for (const PollData& poll : polls)
