@@ -16,14 +16,14 @@ endfunction()
 cmake_language(DEFER CALL zelk_fuzz_tests)
 
 if(ZELK_FUZZ)
-	foreach(target scenario save_game program_files picture cursor help_file)
+	foreach(target scenario save_game program_files picture cursor help_file scenario_list)
 		add_executable(fuzz_${target} tools/fuzz/Fuzz_target.cpp)
 		target_compile_definitions(fuzz_${target} PRIVATE ZELK_FUZZ_TARGET="${target}")
 		target_link_libraries(fuzz_${target} PRIVATE zelk_fuzz_inputs)
 		target_link_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)
 	endforeach()
 	add_custom_target(zelk_fuzz_targets DEPENDS fuzz_scenario fuzz_save_game fuzz_program_files fuzz_picture
-		fuzz_cursor fuzz_help_file)
+		fuzz_cursor fuzz_help_file fuzz_scenario_list)
 	# The shipped content the targets' seeds come from.
 	add_custom_target(zelk_fuzz_seed_content DEPENDS zelk_generated_content zelk_help_file zelk_scenario_pictures
 		zelk_program_data)

@@ -5,7 +5,7 @@
 #
 #   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 #
-# Targets: scenario save_game program_files picture cursor help_file (all by default). Corpora grow in
+# Targets: scenario save_game program_files picture cursor help_file scenario_list (all by default). Corpora grow in
 # build/fuzz/corpus/<target>/, logs go to build/fuzz/logs/<target>.log, and an input that finds a fault
 # is written to build/fuzz/findings/<target>/; copy it to tests/fixtures/fuzz/<target>/ so that ./test
 # runs it ever after. Prints one line per target: its executions and whether it found a fault.
@@ -15,7 +15,7 @@ source tools/script_arguments.sh
 
 # Every argument is read before anything is installed or built.
 arguments_help "$@"
-all_targets=(scenario save_game program_files picture cursor help_file)
+all_targets=(scenario save_game program_files picture cursor help_file scenario_list)
 seconds=$(whole_number SECONDS_PER_TARGET "${1:-600}" 1)
 shift || true
 targets=("$@")

@@ -237,17 +237,37 @@ std::vector<std::string> fileNamesInFolder(const std::string& folder) {
 	return names;
 }
 
+namespace {
+
+// The system reads a name up to its first NUL byte, so a name holding one would stand for another
+// file: "zeta<NUL>x" for "zeta". Such a name names no file at all.
+bool holdsNulByte(const std::string& path) {
+	return path.find('\0') != std::string::npos;
+}
+
+// The name as a message can show it.
+std::string withNulBytesShown(std::string path) {
+	for (size_t at = path.find('\0'); at != std::string::npos; at = path.find('\0', at + 2))
+		path.replace(at, 1, "\\0");
+	return path;
+}
+
+} // namespace
+
 bool fileExists(const std::string& path) {
+	if (holdsNulByte(path)) return false;
 	struct stat info;
 	return ::stat(resolvePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool folderExists(const std::string& path) {
+	if (holdsNulByte(path)) return false;
 	struct stat info;
 	return ::stat(resolvePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 FileHandle openFileForReading(const std::string& path, std::uint64_t maxBytes) {
+	if (holdsNulByte(path)) throw FileError("the name holds a NUL byte, so it names no file", withNulBytesShown(path));
 	// Faults name the file actually opened: the player's copy stands in for the shipped name.
 	const std::string resolved = resolvePath(path);
 	// Asked before opening, since opening a device can have effects of its own; asked again of
@@ -311,6 +331,11 @@ SafeTextWriter::SafeTextWriter(const std::string& path) {
 	ignoreFileSizeLimitSignal();
 	// A folder that could not be made is the reason, not the temporary file it then cannot hold.
 	std::string folderFailure;
+	if (holdsNulByte(path)) {
+		target = withNulBytesShown(path);
+		fail("the name holds a NUL byte, so it names no file");
+		return;
+	}
 	target = resolvePathForWriting(path, &folderFailure);
 	if (!folderFailure.empty()) {
 		fail(folderFailure);

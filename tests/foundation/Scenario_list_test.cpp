@@ -139,3 +139,15 @@ TEST(ScenarioList, AFolderWhoseNameHoldsALineEndIsLeftOutNamingIt) {
 	                                 "game, so it is not offered: \"carriage\\rreturn\", \"two\\nlines\".");
 	EXPECT_EQ(boxes.boxes()[0].title, "Scenario list");
 }
+
+// A name is passed to the system up to its first NUL byte: a listed "zeta<NUL>x" would find the folder
+// zeta and be offered under a name no file can be read by.
+TEST(ScenarioList, ANameHoldingANulByteIsNoFolder) {
+	TempDir dir;
+	dir.write("scenarios/scenarios.txt", std::string("zeta\0x\r\nquellmark\r\n", 19));
+	for (const char* folder : {"scenarios/quellmark", "scenarios/zeta"})
+		std::filesystem::create_directories(dir.file(folder));
+	LineList list;
+	loadScenarioList(list, dir.file("scenarios/scenarios.txt"));
+	EXPECT_EQ(list, (LineList{"quellmark", "zeta"}));
+}

@@ -140,6 +140,29 @@ TEST(TextFiles, OnlyRegularFilesWithinTheLimitAreRead) {
 	EXPECT_EQ(loadTextFile(dir.file("eleven.kvx"), 11), LineList{"0123456789"});
 }
 
+// The system reads a name up to its first NUL byte: "eleven.kvx<NUL>x" would stand for eleven.kvx.
+// Such a name names no file, to ask after, read or write.
+TEST(TextFiles, ANameHoldingANulByteNamesNoFile) {
+	TempDir dir;
+	dir.write("eleven.kvx", "0123456789\n");
+	const std::string named = dir.file("eleven.kvx") + std::string(1, '\0') + "x";
+	EXPECT_TRUE(fileExists(dir.file("eleven.kvx")));
+	EXPECT_FALSE(fileExists(named));
+	EXPECT_TRUE(folderExists(dir.path()));
+	EXPECT_FALSE(folderExists(dir.path() + std::string(1, '\0') + "x"));
+	try {
+		loadTextFile(named);
+		ADD_FAILURE() << "read";
+	} catch (const FileError& e) {
+		EXPECT_EQ(e.file(), dir.file("eleven.kvx") + "\\0x");
+		EXPECT_NE(std::string(e.what()).find("holds a NUL byte"), std::string::npos) << e.what();
+	}
+	std::string why;
+	EXPECT_FALSE(saveTextFileSafely(named, {"new"}, &why));
+	EXPECT_NE(why.find("holds a NUL byte"), std::string::npos) << why;
+	EXPECT_EQ(dir.read("eleven.kvx"), "0123456789\n");
+}
+
 TEST(TextFiles, SafeWriteReplacesWholeOrNothing) {
 	TempDir dir;
 	std::string target = dir.write("options.kvx", "old\r\n");

@@ -5,6 +5,7 @@
 #include "engine/Save_game.h"
 #include "foundation/Money_scale.h"
 #include "engine/New_game.h"
+#include "foundation/Scenario_list.h"
 #include "foundation/Random.h"
 #include "platform/Graphics.h"
 #include "platform/core/Error_box.h"
@@ -20,6 +21,7 @@
 #include "tools/Scenario_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -37,6 +40,12 @@ namespace {
 
 const std::string kSourceDir = ZELK_SOURCE_DIR;
 const std::string kFixture = kSourceDir + "/tests/fixtures/scenarios/quellmark";
+
+std::string lowerCase(std::string text) {
+	for (char& c : text)
+		c = char(std::tolower(static_cast<unsigned char>(c)));
+	return text;
+}
 
 std::string readBytes(const fs::path& path) {
 	std::ifstream in(path, std::ios::binary);
@@ -81,6 +90,17 @@ public:
 	void enter() const {
 		::setenv("XDG_DATA_HOME", base.c_str(), 1);
 		::setenv("XDG_CONFIG_HOME", (base / "config").c_str(), 1);
+	}
+
+	// A shipped folder beside the player's, for the scenario list: its own list and scenario folders.
+	fs::path shipped() const {
+		const fs::path folder = base / "shipped";
+		if (!fs::exists(folder / "scenarios/scenarios.txt")) {
+			for (const char* scenario : {"quellmark", "Alpha", "beta"})
+				fs::create_directories(folder / "scenarios" / scenario);
+			writeBytes(folder / "scenarios/scenarios.txt", "// shipped\r\nquellmark/\r\nalpha\r\n");
+		}
+		return folder;
 	}
 
 	// The scenario's files, relative to the workspace, in name order.
@@ -175,7 +195,8 @@ private:
 const std::map<std::string, std::function<void(const std::uint8_t*, size_t)>>& targets() {
 	static const std::map<std::string, std::function<void(const std::uint8_t*, size_t)>> all = {
 	    {"scenario", scenario}, {"save_game", saveGame}, {"program_files", programFiles},
-	    {"picture", picture},   {"cursor", cursor},      {"help_file", helpFile}};
+	    {"picture", picture},   {"cursor", cursor},      {"help_file", helpFile},
+	    {"scenario_list", scenarioList}};
 	return all;
 }
 
@@ -340,6 +361,42 @@ void programFiles(const std::uint8_t* data, size_t size) {
 	}
 }
 
+void scenarioList(const std::uint8_t* data, size_t size) {
+	Workspace& folder = workspace();
+	silenceErrorBoxes();
+	writeBytes("scenarios/scenarios.txt", std::string(reinterpret_cast<const char*>(data), size));
+	const fs::path player = fs::current_path();
+	const fs::path shipped = folder.shipped();
+	// Each scenario folder on disk, the player's and the shipped ones, is offered once, whatever the
+	// list says, and nothing else is.
+	std::set<std::string> onDisk;
+	for (const fs::path& scenarios : {player / "scenarios", shipped / "scenarios"})
+		for (const auto& entry : fs::directory_iterator(scenarios))
+			if (entry.is_directory()) onDisk.insert(lowerCase(entry.path().filename().string()));
+	fs::current_path(shipped);
+	LineList list;
+	std::string fault;
+	try {
+		loadScenarioList(list, "scenarios/scenarios.txt");
+	} catch (const FileError& error) {
+		fault = std::string("the list was refused: ") + error.what();
+	}
+	std::set<std::string> offered;
+	for (const std::string& name : list) {
+		if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\\\r\n\0", 5)) != std::string::npos ||
+		    !folderExists("scenarios/" + name))
+			fault = "\"" + name + "\" is offered but is no scenario folder";
+		if (!offered.insert(lowerCase(name)).second) fault = "\"" + name + "\" is offered twice";
+	}
+	if (fault.empty() && offered != onDisk) fault = "the list offers other folders than those on disk";
+	fs::current_path(player);
+	fs::remove("scenarios/scenarios.txt");
+	if (!fault.empty()) {
+		std::fprintf(stderr, "%s\n", fault.c_str());
+		std::abort();
+	}
+}
+
 void picture(const std::uint8_t* data, size_t size) {
 	try {
 		const gui::Bitmap bitmap = gui::Bitmap::fromBytes(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
@@ -404,6 +461,9 @@ std::vector<std::string> seeds(const std::string& target) {
 			add(6, folder / "scenario.kvx");
 			add(7, folder / "electorate_trends.kvx");
 		}
+	} else if (target == "scenario_list") {
+		found = {readBytes(data / "scenarios/scenarios.txt"), "QUELLMARK\r\n../beta\r\n  edit/  \r\nbeta/gamma\r\n",
+		         std::string("alpha\0x\r\n\xEF\xBB\xBF//\r\n.\r\n", 19)};
 	} else if (target == "picture") {
 		addFilesOf(found, program / "graphics", {".bmp", ".jpg"}, 16384);
 		addFilesOf(found, program / "scenarios", {".bmp", ".jpg"}, 16384);

@@ -32,6 +32,9 @@ void saveGame(const std::uint8_t* data, size_t size);
 // The first byte picks the file, the rest is its bytes: options, high scores, quotations, and the
 // candidate, party, scenario and trend files as the candidate editor reads them.
 void programFiles(const std::uint8_t* data, size_t size);
+// The player's scenario list, read beside a shipped one: what it offers must be each scenario folder
+// on disk once, whatever the list says.
+void scenarioList(const std::uint8_t* data, size_t size);
 // A BMP or JPEG picture.
 void picture(const std::uint8_t* data, size_t size);
 // A .cur or .ani cursor.
