@@ -85,7 +85,10 @@ public:
 			std::fill(to, to + count, 0);
 			return;
 		}
-		std::array<double, Game::kMaxPlayers> results{};
+		// Not cleared first, since both readings write every party's result: clearing the sixteen
+		// results and figures of every riding's rows took about 30% of setPollRidingsTogether's own
+		// time (4.2% against 3.0% of the samples of the largest country's poll weekday benchmark).
+		std::array<double, Game::kMaxPlayers> results;
 		if (wholeRows)
 			table.convertAll(figures, count, results.data());
 		else
@@ -495,6 +498,9 @@ void Game::setPollRidingsTogether(PollData& poll, const LineList& names) {
 	std::optional<FirstVoteConversion> conversion;
 	if (converter) conversion.emplace(*converter, names, true);
 	std::vector<uint32_t> ownStanding;
+	// Each riding's figures, for its parties only: not cleared for each riding (see
+	// FirstVoteConversion::convert).
+	std::array<double, kMaxPlayers> figures;
 	int nationwide = 0;
 	for (int region = 0; region < numRegions; ++region) {
 		const std::vector<uint32_t>* standing = converter ? batchRidingsStanding(region) : nullptr;
@@ -512,7 +518,6 @@ void Game::setPollRidingsTogether(PollData& poll, const LineList& names) {
 			secondVote.setRidingUndecided(nationwide, cells[2 * PollData::kRidingUndecided]);
 			if (conversion) {
 				const uint32_t here = (*standing)[static_cast<size_t>(riding)];
-				std::array<double, kMaxPlayers> figures{};
 				for (int party = 0; party < numParties; ++party)
 					figures[party] = cells[2 * party];
 				conversion->convert(figures.data(), here, firstDecided + row);
