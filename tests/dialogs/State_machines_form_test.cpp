@@ -53,6 +53,18 @@ protected:
 		clickFootSoldierCommand();
 	}
 
+	// A recruitment started in the region's first riding with cpUsed CP used before, then the game
+	// saved to file.
+	void startRecruitmentAndSave(int region, int cpUsed, const std::string& file) {
+		hq().cpUsed = cpUsed;
+		openFootSoldierWindow(region, [&](TstateMachinesForm& window) { click(window, window.createFSImage); });
+		ASSERT_TRUE(ridingBox(region, 0).isCreatingFootSoldier());
+		ASSERT_EQ(hq().cpUsed, cpUsed + 1);
+		gui::testhook::answerNextFile(file);
+		answerMessage();
+		form->saveGame();
+	}
+
 	// The command's button, which the layout keeps hidden, shown for one click made as a player makes
 	// it, then hidden again.
 	void clickFootSoldierCommand() {
@@ -201,14 +213,8 @@ TEST_F(FootSoldierWindow, ARecruitmentStoppedAfterASaveOnItsDayIsRefunded) {
 	TempDir dir;
 	const int region = regionWithoutBigLead();
 	ASSERT_NE(region, -1);
-	hq().cpUsed = 2;
-	openFootSoldierWindow(region, [&](TstateMachinesForm& window) { click(window, window.createFSImage); });
-	ASSERT_TRUE(ridingBox(region, 0).isCreatingFootSoldier());
-	ASSERT_EQ(hq().cpUsed, 3);
 	const std::string file = dir.file("recruiting.sav");
-	gui::testhook::answerNextFile(file);
-	answerMessage();
-	form->saveGame();
+	ASSERT_NO_FATAL_FAILURE(startRecruitmentAndSave(region, 2, file));
 
 	// What an older build wrote: the same game with the spare figure at 0.
 	const std::string older = dir.file("older.sav");
@@ -241,14 +247,8 @@ TEST_F(FootSoldierWindow, ASavedRecruitmentRateIsHeldToTheOneTheStartCharged) {
 	TempDir dir;
 	const int region = regionWithoutBigLead();
 	ASSERT_NE(region, -1);
-	hq().cpUsed = 4;
-	openFootSoldierWindow(region, [&](TstateMachinesForm& window) { click(window, window.createFSImage); });
-	ASSERT_TRUE(ridingBox(region, 0).isCreatingFootSoldier());
-	ASSERT_EQ(hq().cpUsed, 5);
 	const std::string file = dir.file("recruiting.sav");
-	gui::testhook::answerNextFile(file);
-	answerMessage();
-	form->saveGame();
+	ASSERT_NO_FATAL_FAILURE(startRecruitmentAndSave(region, 4, file));
 
 	std::ifstream in(file, std::ios::binary);
 	std::vector<std::string> lines;

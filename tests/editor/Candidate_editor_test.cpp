@@ -129,6 +129,18 @@ protected:
 		ASSERT_EQ(editor.partyLabel.caption(), party);
 	}
 
+	// Options, then New Candidate of a party whose files fail to load: the failure's notice is
+	// answered and the start window cancelled, leaving the editor as it was.
+	void failNewCandidate(TcandidateEditorForm& editor, const std::string& party) {
+		answerClick(editor.startupForm.newCandidateButton);
+		answerChoice(editor.loadForm, kScenario);
+		answerChoice(editor.loadForm, party);
+		testhook::answerNext(kResultOk);
+		answerClick(editor.startupForm.cancelButton);
+		editor.optionsButton.click();
+		ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	}
+
 	// Options, then Edit Candidate of one of a party's candidate files.
 	void reopenToEdit(TcandidateEditorForm& editor, const std::string& party, const std::string& file) {
 		answerClick(editor.startupForm.editCandidateButton);
@@ -327,13 +339,7 @@ TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	damaged.erase(std::find(damaged.begin(), damaged.end(), "@crusaders"));
 	ASSERT_TRUE(saveTextFileSafely(kCandidates + freeholdCandidates.front(), damaged));
 
-	answerClick(editor.startupForm.newCandidateButton);
-	answerChoice(editor.loadForm, kScenario);
-	answerChoice(editor.loadForm, "Freehold League");
-	testhook::answerNext(kResultOk);
-	answerClick(editor.startupForm.cancelButton);
-	editor.optionsButton.click();
-	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	ASSERT_NO_FATAL_FAILURE(failNewCandidate(editor, "Freehold League"));
 	ASSERT_GE(shown().size(), 2u);
 	EXPECT_NE(shown().back().text.find(freeholdCandidates.front()), std::string::npos) << shown().back().text;
 	EXPECT_EQ(editor.partyLabel.caption(), "Commonweal");
@@ -392,13 +398,7 @@ TEST_F(EditorFlow, AFaultInThePlayersCopyNamesTheCopy) {
 	TcandidateEditorForm editor;
 	startNewCandidate(editor, "Commonweal");
 	putMine(kCommonweal, party);
-	answerClick(editor.startupForm.newCandidateButton);
-	answerChoice(editor.loadForm, kScenario);
-	answerChoice(editor.loadForm, "Commonweal");
-	testhook::answerNext(kResultOk);
-	answerClick(editor.startupForm.cancelButton);
-	editor.optionsButton.click();
-	ASSERT_EQ(testhook::pendingAnswers(), 0u);
+	ASSERT_NO_FATAL_FAILURE(failNewCandidate(editor, "Commonweal"));
 	ASSERT_FALSE(shown().empty());
 	EXPECT_EQ(shown().back().text.rfind(playerDataPath(kCommonweal) + ": ", 0), 0u) << shown().back().text;
 	EXPECT_NE(shown().back().text.find("leads out of the folder"), std::string::npos) << shown().back().text;
