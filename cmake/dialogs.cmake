@@ -1,10 +1,9 @@
 # The campaign dialogs opened from the main window. They read the window that opens them through
 # its CampaignContext only, so they build on the shell alone; the main window links them.
 file(GLOB ZELK_DIALOGS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dialogs/*.cpp)
-if(ZELK_DIALOGS_SOURCES)
-	add_library(zelk_dialogs STATIC ${ZELK_DIALOGS_SOURCES})
-	target_link_libraries(zelk_dialogs PUBLIC zelk_shell)
-endif()
+add_library(zelk_dialogs STATIC ${ZELK_DIALOGS_SOURCES})
+target_link_libraries(zelk_dialogs PUBLIC zelk_shell)
+zelk_layer_link_check(zelk_dialogs zelk_shell)
 
 # The dialogs' tests play on the shipped scenarios with the generated art.
 function(zelk_dialogs_test_content)

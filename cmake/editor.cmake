@@ -4,6 +4,7 @@
 file(GLOB ZELK_EDITOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/editor/*.cpp)
 add_library(zelk_editor STATIC ${ZELK_EDITOR_SOURCES})
 target_link_libraries(zelk_editor PUBLIC zelk_platform zelk_scenario_text zelk_text_wrap)
+zelk_layer_link_check(zelk_editor zelk_platform zelk_scenario_text zelk_text_wrap)
 
 add_executable(stellic apps/stellic.cpp)
 target_link_libraries(stellic PRIVATE zelk_editor)

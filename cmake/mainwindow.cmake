@@ -2,10 +2,8 @@
 # program folder beside its data.
 file(GLOB ZELK_MAINWINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/mainwindow/*.cpp)
 add_library(zelk_mainwindow STATIC ${ZELK_MAINWINDOW_SOURCES})
-target_link_libraries(zelk_mainwindow PUBLIC zelk_shell)
-if(TARGET zelk_dialogs)
-	target_link_libraries(zelk_mainwindow PUBLIC zelk_dialogs)
-endif()
+target_link_libraries(zelk_mainwindow PUBLIC zelk_dialogs zelk_shell)
+zelk_layer_link_check(zelk_mainwindow zelk_dialogs zelk_shell)
 
 add_executable(zelk ${CMAKE_SOURCE_DIR}/apps/zelk.cpp)
 target_link_libraries(zelk PRIVATE zelk_mainwindow)

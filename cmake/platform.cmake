@@ -9,6 +9,7 @@ add_library(zelk_platform STATIC ${ZELK_PLATFORM_SOURCES})
 target_link_libraries(zelk_platform
 	PUBLIC zelk_platform_core
 	PRIVATE Qt6::Widgets Qt6::Multimedia JPEG::JPEG)
+zelk_layer_link_check(zelk_platform zelk_platform_core Qt6::Widgets Qt6::Multimedia JPEG::JPEG)
 
 # A window-level suite: tests/<folder>/*.cpp linked to the given libraries, run on Qt's screenless
 # platform. Folders without sources are skipped, so each can be added by whoever starts it.

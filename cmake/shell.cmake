@@ -8,6 +8,8 @@ add_library(zelk_text_wrap STATIC ${CMAKE_SOURCE_DIR}/shell/Text_wrap.cpp)
 target_link_libraries(zelk_text_wrap PUBLIC zelk_platform zelk_scenario_text)
 add_library(zelk_shell STATIC ${ZELK_SHELL_SOURCES})
 target_link_libraries(zelk_shell PUBLIC zelk_platform zelk_model zelk_text_wrap)
+zelk_layer_link_check(zelk_text_wrap zelk_platform zelk_scenario_text)
+zelk_layer_link_check(zelk_shell zelk_platform zelk_model zelk_text_wrap)
 
 # The shell's window tests draw with the generated skin and button pictures.
 function(zelk_shell_test_content)

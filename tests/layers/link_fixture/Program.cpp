@@ -1,0 +1,3 @@
+int upperCallsLower();
+
+int main() { return upperCallsLower() > 0 ? 0 : 1; }

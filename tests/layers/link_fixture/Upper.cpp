@@ -1,0 +1,4 @@
+int lowerFunction();
+
+int upperFunction() { return 2; }
+int upperCallsLower() { return lowerFunction(); }
