@@ -2,15 +2,18 @@
 #   - the model's three folders build upwards: foundation, then the campaign entities, then the engine;
 #   - platform/core is plain C++ beneath everything and stands on nothing else, not even the rest of
 #     the platform (which is where Qt lives);
-#   - the game's windows build upwards too: shell, then the main window, then the dialogs it opens
-#     (so a dialog reaches the main window only through the shell, and the shell knows neither);
-#   - the editor stands on the platform and the scenario text helpers, with no campaign, no engine
-#     and, of the shell, only the two pieces it links (word wrapping and the scenario list);
+#   - the game's windows build upwards too: shell, then the dialogs, then the main window that opens
+#     them (so a dialog reaches the main window only through the shell's CampaignContext, and the
+#     shell knows neither);
+#   - the editor stands on the platform and the foundation's scenario text helpers (the scenario
+#     list among them), with no campaign, no engine and, of the shell, only the word wrapping it links;
 #   - Qt stays behind the platform.
 # An include is judged by the file it names, wherever it is written from: a quoted include is looked
 # for beside its file first, as the compiler does, then from the tree's root, and "..", "." and angle
-# brackets make no difference. An include the check cannot read (a macro, a comment or a line break
-# before the name) is refused, since the compiler would follow it where the check cannot.
+# brackets make no difference. GCC's #import and #include_next count as includes, and a directive
+# split over lines by a backslash at a line's end is read joined, as the compiler reads it. An
+# include the check cannot read (a macro, a comment or a plain line break before the name) is
+# refused, since the compiler would follow it where the check cannot.
 #
 # Run by CTest as cmake -DSOURCE_DIR=<tree> -P Check_includes.cmake; its own test plants one
 # forbidden include at a time in the small tree under tests/layers/fixtures.
@@ -81,8 +84,9 @@ endfunction()
 set(faults "")
 set(exceptions_seen "")
 set(checked 0)
-set(include_line "^[ \t]*(#|%:)[ \t]*include(_next)?([^a-zA-Z0-9_].*)?$")
-set(readable_include "^[ \t]*(#|%:)[ \t]*include(_next)?[ \t]*([\"<])([^\">]*)[\">]")
+# #include, #include_next and GCC's #import, which includes a file once.
+set(include_line "^[ \t]*(#|%:)[ \t]*(include|include_next|import)([^a-zA-Z0-9_].*)?$")
+set(readable_include "^[ \t]*(#|%:)[ \t]*(include|include_next|import)[ \t]*([\"<])([^\">]*)[\">]")
 foreach(top foundation campaign engine platform shell mainwindow dialogs editor apps)
 	# Every file, whatever its extension: anything can be included.
 	file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${top}/*)
@@ -95,7 +99,16 @@ foreach(top foundation campaign engine platform shell mainwindow dialogs editor 
 				set(qt_free TRUE)
 			endif()
 		endforeach()
-		file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "(#|%:)")
+		file(READ ${SOURCE_DIR}/${source} text)
+		# A backslash ending a line joins the next line to it before the compiler reads a directive,
+		# so "#inc\" and "lude" on the next line are one include (GCC allows blanks after the backslash).
+		string(REGEX REPLACE "\\\\[ \t]*\r?\n" "" text "${text}")
+		# The lines become a CMake list, in which a semicolon splits a line (a comment before a
+		# directive could hide it) and an opening bracket swallows the lines after it up to a closing
+		# one: neither is part of an include's name.
+		string(REPLACE ";" " " text "${text}")
+		string(REPLACE "[" " " text "${text}")
+		string(REGEX MATCHALL "[^\n]*(#|%:)[^\n]*" lines "${text}")
 		foreach(line ${lines})
 			# A comment inside the directive is blank space to the compiler.
 			string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " line "${line}")

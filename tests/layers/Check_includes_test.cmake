@@ -1,7 +1,6 @@
 # The include check's own test, one case per run:
 #   cmake -DCASE=clean -DWORK_DIR=<dir> -P Check_includes_test.cmake
-# passes when the check accepts the small clean tree under fixtures/clean (reporting its one listed
-# dialog that still includes the main window), and
+# passes when the check accepts the small clean tree under fixtures/clean, and
 #   cmake -DCASE=<name> -DWORK_DIR=<dir> -P Check_includes_test.cmake
 # passes when the check refuses that tree with fixtures/planted/<name>/ laid over it, naming the
 # planted file. So a rule that stops matching fails here, not silently in the real tree.
