@@ -27,17 +27,15 @@ function(zelk_ui_test_suite folder)
 endfunction()
 
 # Called by the root CMakeLists.txt once GoogleTest is found. The later suites link the library of
-# their own folder when it exists (shell, mainwindow, dialogs, editor).
+# their own folder when it exists (shell, mainwindow, dialogs, editor), and those of the layers
+# beneath it: the dialogs' tests stand on the shell, as the dialogs do, without the main window.
 function(zelk_ui_test_suites)
 	# The platform's tests compare its drawing with Qt's own.
 	zelk_ui_test_suite(platform zelk_platform JPEG::JPEG Qt6::Gui)
-	set(libraries zelk_platform zelk_model)
-	foreach(folder shell mainwindow dialogs)
-		if(TARGET zelk_${folder})
-			list(PREPEND libraries zelk_${folder})
-		endif()
-		zelk_ui_test_suite(${folder} ${libraries})
-	endforeach()
+	set(beneath_shell zelk_platform zelk_model)
+	zelk_ui_test_suite(shell zelk_shell ${beneath_shell})
+	zelk_ui_test_suite(dialogs zelk_dialogs zelk_shell ${beneath_shell})
+	zelk_ui_test_suite(mainwindow zelk_mainwindow zelk_dialogs zelk_shell ${beneath_shell})
 	# The editor links no game code.
 	if(TARGET zelk_editor)
 		zelk_ui_test_suite(editor zelk_editor zelk_platform)

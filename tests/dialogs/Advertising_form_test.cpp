@@ -41,7 +41,7 @@ protected:
 			act(window);
 			click(window, window.at("doneImage"));
 		});
-		click(*form, form->at("adsButton"));
+		showCommand<TadvertisingForm>();
 	}
 
 	// A new ad about the topic and the party, chosen in the focus chooser; cancelled when asked.

@@ -19,8 +19,8 @@ protected:
 	CrusadersBox& box() { return hq().crusaders; }
 
 	void openCrusadersWindow(std::function<void(TcrusaderForm&)> act) {
-		MainWindow::answerWindow<TcrusaderForm>(std::move(act));
-		click(*form, form->at("crusadersButton"));
+		actOnWindow<TcrusaderForm>(std::move(act));
+		showCommand<TcrusaderForm>();
 	}
 };
 

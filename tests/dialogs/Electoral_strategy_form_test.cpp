@@ -49,7 +49,7 @@ protected:
 			click(window, window.row("whereButton", 0));
 			click(window, window.at("doneImage"));
 		});
-		click(*form, form->at("adsButton"));
+		showCommand<TadvertisingForm>();
 	}
 
 	static void selectLine(TelectoralStrategyForm& regions, int line) {

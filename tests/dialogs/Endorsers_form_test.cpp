@@ -28,8 +28,8 @@ protected:
 	EndorsersBox& endorsers() { return game->getEndorsersBox(); }
 
 	void openEndorsersWindow(std::function<void(TendorsersForm&)> act) {
-		MainWindow::answerWindow<TendorsersForm>(std::move(act));
-		click(*form, form->at("endorsersButton"));
+		actOnWindow<TendorsersForm>(std::move(act));
+		showCommand<TendorsersForm>();
 	}
 };
 

@@ -91,12 +91,16 @@ TEST_F(PlatformWindow, TheCurrentPartyStepsItsPlatform) {
 		savePicture(window.backBuffer(), "platform_window");
 		click(window, window.doneImage);
 	});
-	click(*form, form->at("platformButton"));
+	{
+		// As the platform command opens it: on the current party and the selected region.
+		TplatformForm platform(*form, form.get());
+		platform.playerIndex = game.getCurrentPlayerIndex();
+		platform.regionIndex = form->selectedRegion;
+		platform.showModal();
+	}
 	EXPECT_EQ(leader.getPlatformPosition(0), 2);
 
-	answerEveryWindow([](gui::Form&) { return gui::kResultOk; });
-	form->doneButtonClick();
-	gui::testhook::clearAnswers();
+	form->endTurn();
 	EXPECT_EQ(countPlankMessages(player), 1);
 	EXPECT_EQ(leader.getStartPlatformPosition(0), 2);
 	EXPECT_EQ(leader.getStartPlatformPosition(1), 3);

@@ -49,7 +49,7 @@ protected:
 			closedByAct = window.modalResult() != 0;
 			if (!closedByAct) press(window, window.at("doneImage"));
 		});
-		click(*form, form->at("pollingButton"));
+		showCommand<TpollForm>();
 		return closedByAct;
 	}
 

@@ -27,8 +27,8 @@ protected:
 	}
 
 	void openResearchWindow(std::function<void(TresearchForm&)> act) {
-		MainWindow::answerWindow<TresearchForm>(std::move(act));
-		click(*form, form->at("researchButton"));
+		actOnWindow<TresearchForm>(std::move(act));
+		showCommand<TresearchForm>();
 	}
 
 	// Answers the focus chooser the research button opens: the topic row clicked, then OK.

@@ -8,7 +8,7 @@
 #include "campaign/Player.h"
 #include "engine/Game.h"
 #include "platform/Test_hook.h"
-#include "tests/mainwindow/Main_window_fixture.h"
+#include "tests/dialogs/Campaign_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,13 @@
 #include <string>
 #include <vector>
 
-using gui::testhook::answerNext;
 
 namespace {
 
-class SpinWindow : public MainWindow {
+class SpinWindow : public CampaignDialogTest {
 protected:
 	void SetUp() override {
-		MainWindow::SetUp();
+		CampaignDialogTest::SetUp();
 		startGame(defaultNewGameChoices("calvennia/"));
 		game = form->getGame();
 		player = game->getCurrentPlayer();
@@ -41,9 +40,8 @@ protected:
 
 	// Opens the window as the spin command does and acts on it while it is open.
 	void openSpinWindow(std::function<void(TspinMeistersForm&)> act) {
-		answerWindow<TspinMeistersForm>(std::move(act));
-		const gui::Placeholder& button = form->at("spinButton");
-		form->sendMouseUp(gui::MouseButton::Left, button.left + 5, button.top + 5);
+		actOnWindow<TspinMeistersForm>(std::move(act));
+		showCommand<TspinMeistersForm>();
 	}
 
 	static void click(TspinMeistersForm& window, const gui::Placeholder& control) {
@@ -102,7 +100,7 @@ TEST_F(SpinWindow, AStoryIsSpunWithCommandPoints) {
 		shown.push_back(window.row("CPLabel", 0).caption());
 		click(window, window.row("decreaseCPButton", 0));
 		shown.push_back(window.row("CPLabel", 0).caption());
-		saveWindowPicture(paperAsShown(window), "spin_window.png");
+		savePicture(paperAsShown(window), "spin_window");
 		click(window, window.doneImage);
 	});
 	EXPECT_EQ(shown, (std::vector<std::string>{"1 CP, 50% spin", "2 CP, 75% spin", "3 CP, 100% spin",
@@ -115,9 +113,7 @@ TEST_F(SpinWindow, AStoryIsSpunWithCommandPoints) {
 	openSpinWindow([](TspinMeistersForm& window) { EXPECT_EQ(window.row("CPLabel", 0).caption(), "2 CP, 75% spin"); });
 
 	// The day resolves the spin: the cells are emptied and the party reads the outcome.
-	for (int i = 0; i < 40; ++i) answerNext(gui::kResultOk);
-	form->doneButtonClick();
-	gui::testhook::clearAnswers();
+	form->endTurn();
 	EXPECT_EQ(cells(0), 0);
 	const LineList& summary = player->turnSummary;
 	const bool told = std::find_if(summary.begin(), summary.end(), [&](const std::string& line) {

@@ -98,7 +98,7 @@ TEST_F(ThemeWindow, ASlotIsChangedThroughTheFocusChooser) {
 		savePicture(window.backBuffer(), "theme_window");
 		click(window, window.doneImage);
 	});
-	click(*form, form->at("themeButton"));
+	showCommand<TthemeForm>();
 	EXPECT_EQ(messages, std::vector<std::string>{"This issue is already in your campaign theme."});
 }
 
@@ -150,9 +150,7 @@ TEST_F(ThemeWindow, TheDayAdvancesTheTheme) {
 		EXPECT_EQ(window->backBuffer().pixel(bar.left, bar.top + 6), 0xFF0000u);
 		EXPECT_EQ(window->backBuffer().pixel(bar.left + 4, bar.top + 6), gui::kNavy);
 	}
-	answerEveryWindow([](gui::Form&) { return gui::kResultOk; });
-	form->doneButtonClick();
-	gui::testhook::clearAnswers();
+	form->endTurn();
 	EXPECT_EQ(theme->getProgressInLevel(2, true), 1);
 	auto window = openWindow();
 	EXPECT_EQ(window->frontShapes[2]->width, 12);

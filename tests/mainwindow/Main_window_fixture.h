@@ -14,6 +14,7 @@
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
 #include "shell/Start_form.h"
+#include "tests/support/Model_pictures_drawn.h"
 #include "tests/support/Program_folder.h"
 #include "tests/support/Temp_dir.h"
 
@@ -25,18 +26,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The window layer draws the model's pictures while it lives, as in the game program.
-class ModelPicturesDrawn {
-public:
-	ModelPicturesDrawn() : previous(setModelPictureDrawing(gui::modelPictureDrawing())) {}
-	~ModelPicturesDrawn() { setModelPictureDrawing(std::move(previous)); }
-	ModelPicturesDrawn(const ModelPicturesDrawn&) = delete;
-	ModelPicturesDrawn& operator=(const ModelPicturesDrawn&) = delete;
-
-private:
-	ModelPictureDrawing previous;
-};
 
 class MainWindow : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 #include "dialogs/Platform_form.h"
 #include "dialogs/Players_info_form.h"
 #include "foundation/Quilmo_general_functions.h"
-#include "tests/dialogs/Campaign_fixture.h"
+#include "tests/mainwindow/Dialogs_fixture.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #include "dialogs/Select_president_event_form.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Quilmo_general_functions.h"
-#include "tests/dialogs/Campaign_fixture.h"
+#include "tests/mainwindow/Dialogs_fixture.h"
 #include "tests/support/Program_scenarios.h"
 #include "tests/support/Temp_dir.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/Country.h"
 #include "foundation/Electorate.h"
 #include "foundation/Poll_data.h"
-#include "tests/dialogs/Campaign_fixture.h"
+#include "tests/mainwindow/Dialogs_fixture.h"
 #include "tests/support/Temp_dir.h"
 
 #include <algorithm>
