@@ -234,8 +234,6 @@ public:
 
 	// Polling.
 	void takePoll(bool first, int player);
-	void fillPollData(bool first, PollData& poll, bool ownPoll);
-	// From the riding figures that fillPollData has just stored in the poll.
 	void computeProjectedSeats(bool first, PollData& poll);
 	void setPollPartyOrder(PollData& poll);
 	void setPollCommentary(PollData& poll, int player, bool twoParty);
