@@ -26,10 +26,12 @@ class AdBox;
 class AdTypes;
 class Country;
 class EndorsersBox;
+class HQ;
 class NewsBox;
 class Player;
 class PollData;
 class PrimarySecondaryConverter;
+class RegionInfo;
 class SaveLineReader;
 struct LeaderAndRunnerUp;
 namespace gui {
@@ -234,8 +236,6 @@ public:
 
 	// Polling.
 	void takePoll(bool first, int player);
-	void fillPollData(bool first, PollData& poll, bool ownPoll);
-	// From the riding figures that fillPollData has just stored in the poll.
 	void computeProjectedSeats(bool first, PollData& poll);
 	void setPollPartyOrder(PollData& poll);
 	void setPollCommentary(PollData& poll, int player, bool twoParty);
@@ -322,6 +322,21 @@ public:
 	int getRidingStrength(int region, int riding, const std::string& partyName, int party) const;
 	// The daily percent chance of a new foot soldier in the riding; may be negative.
 	int getTargetingScore(int region, int riding, int party) const;
+	// What getTargetingScore reads of a party in a region, read once for all the region's ridings:
+	// the candidates' columns looked up by name once, the party's boxes and its HQ's tables.
+	struct RegionTargeting {
+		const Electorate* electorate;
+		const std::string* partyName;
+		Electorate::PartyColumns columns;
+		const RegionInfo* info;
+		const HQ* hq;
+		int region;
+		// The riding's momentum and how established the party is.
+		int regionalTerms;
+		// getTargetingScore of the riding.
+		int score(int riding) const;
+	};
+	RegionTargeting getRegionTargeting(int region, int party) const;
 	void getRegionalPollShares(int party, std::vector<int>& shares, int region) const;
 	// The riding names of the region (all regions for -1), closest contests first by the party's poll.
 	void getRidingsByMargin(int party, LineList& ridings, int region, bool twoParty) const;

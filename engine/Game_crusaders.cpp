@@ -1,5 +1,4 @@
 #include "engine/Game.h"
-#include "engine/Recruit_rolls.h"
 
 #include "campaign/Player.h"
 #include "engine/Foot_soldier_rolls.h"
@@ -366,25 +365,17 @@ void Game::advanceThemes() {
 	}
 }
 
-// Every party rolls in every riding: the literal form scores each riding by name through
-// getTargetingScore; the faster form reads the party's columns of the region once and scores from
-// them, and where the party's record holds a box for each riding and the HQ's tables hold the region,
-// scores the whole region in one pass with no branch and rolls it from the generator's words
-// (rollRecruits). The literal form seats each recruit as it is drawn; the faster one draws the
-// recruit's skill at the same point and seats the day's recruits after the last party's last roll,
-// as each box is rolled for once a day and no roll reads another riding's box.
+// Every party rolls in every riding, scored as getTargetingScore scores it with the party's region
+// read once for all its ridings. The literal form seats each recruit as it is drawn; the faster one
+// draws the recruit's skill at the same point and seats the day's recruits after the last party's
+// last roll, as each box is rolled for once a day and no roll reads another riding's box.
 void Game::recruitFootSoldiers() {
 	const bool literal = literalForms();
 	// The day's recruits in the order they were drawn: the box and the skill.
 	std::vector<std::pair<FootSoldiersBox*, int>> recruits;
-	// A region's scores and its recruits, for the rolls from the words; the scores past the region's
-	// ridings are 0, never won.
-	std::array<int, HQ::kMaxSeats + recruit_rolls::kWindow> scores{};
-	std::array<recruit_rolls::Recruit, HQ::kMaxSeats> found{};
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		const HQ& hq = player.getHQ();
-		const std::string& partyName = player.getPresident().getPartyName();
 		bool written = false;
 		// A recruit in a riding the party targets, or is about to, is announced.
 		auto announce = [&](const Electorate& electorate, int region, int riding) {
@@ -399,49 +390,10 @@ void Game::recruitFootSoldiers() {
 		for (int region = 0; region < numRegions; ++region) {
 			const Electorate& electorate = country->getElectorate(region);
 			RegionInfo* info = player.getRegionInfo(region);
-			int regionalTerms = 0;
-			Electorate::PartyColumns columns{};
-			if (!literal) {
-				columns = electorate.getPartyColumns(partyName);
-				regionalTerms = electorate.getMomentumScore(party) + player.getHowEstablishedModifier();
-			}
-			const int32_t* strengths = columns.strengths;
-			const uint8_t* running = columns.running;
-			// The boxes' counts as the region keeps them, read before the riding's recruit joins.
-			const int* soldiers = info ? info->getFootSoldierCounts() : nullptr;
-			const int ridings = electorate.getNumRidings();
-			if (!literal && info && info->getSeatCount() >= ridings && region < HQ::kMaxRegions &&
-			    ridings <= HQ::kMaxSeats) {
-				const std::array<int, HQ::kMaxSeats>& targeting = hq.targeting[region];
-				const std::array<int, HQ::kMaxSeats>& helping = hq.footSoldierHelp[region];
-				// Whether a box is full comes with no pattern: the score is chosen with masks, as a
-				// branch would mostly be guessed wrong.
-				for (int riding = 0; riding < ridings; ++riding) {
-					const int score = 3 * (strengths[riding] + static_cast<int>(targeting[riding] >= 1)) + regionalTerms;
-					const int helped = score + (score & -static_cast<int>(helping[riding] == 1));
-					const int open = static_cast<int>(soldiers[riding] < 10) & static_cast<int>(running[riding] != 0);
-					scores[riding] = helped & -open;
-				}
-				std::fill_n(scores.begin() + ridings, recruit_rolls::kWindow, 0);
-				const int count = recruit_rolls::rollRecruits(scores.data(), ridings, found.data());
-				for (int n = 0; n < count; ++n) {
-					recruits.emplace_back(info->getFootSoldiersBox(found[n].riding), found[n].skill);
-					announce(electorate, region, found[n].riding);
-				}
-				continue;
-			}
-			// getTargetingScore from the columns read above.
-			auto targetingScore = [&](int riding, const FootSoldiersBox* box) {
-				if (!box || soldiers[riding] >= 10 || !running[riding]) return 0;
-				const int score = 3 * (strengths[riding] + (hq.isTargetingComplete(region, riding) ? 1 : 0)) +
-				                  regionalTerms;
-				return hq.isHelpingFootSoldiers(region, riding) ? 2 * score : score;
-			};
-			for (int riding = 0; riding < ridings; ++riding) {
+			const RegionTargeting targeting = getRegionTargeting(region, party);
+			for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
 				FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
-				const int score =
-				    literal ? getTargetingScore(region, riding, party) : targetingScore(riding, box);
-				if (!percentChance(score)) continue;
+				if (!percentChance(targeting.score(riding))) continue;
 				if (box && literal)
 					box->addFootSoldier();
 				else if (box)

@@ -1,6 +1,7 @@
 #include "engine/Game.h"
 
 #include "campaign/Player.h"
+#include "engine/Riding_vote_product.h"
 #include "foundation/Country.h"
 #include "foundation/Random.h"
 
@@ -24,104 +25,10 @@ struct Game::CountTables {
 };
 
 namespace {
-using Wide = unsigned __int128;
-
 // A count held in an int, as the tables store it.
 int toVotes(__int128 value) {
 	return static_cast<int>(std::clamp<__int128>(value, INT32_MIN, INT32_MAX));
 }
-
-// A riding's turnout, the factor 0.7 and its population multiplied out as one exact fraction, so
-// that the votes cut from it are the same on every processor: an extended-precision product that
-// lands within a rounding of a whole number is cut to either side of it depending on the width the
-// processor gives long double (64 bits of mantissa on x86-64, 113 on aarch64). The count's figures
-// are single precision (the turnout part, the factor, the population) or whole (the shares, the foot
-// soldiers, the draws), so each is an exact fraction and so is every product.
-class RidingVoteProduct {
-public:
-	// The turnout part is never negative: it comes from a whole percentage of 0 to 100.
-	RidingVoteProduct(float turnoutPart, int soldiers, float factor, float population) {
-		// t = turnoutPart + soldiers / 400 over the common denominator 400 x 2^k, where turnoutPart
-		// is a whole number of 2^-k; the factor is a whole number of 2^-j and the population a whole
-		// number of people (a float's 24-bit mantissa, beyond 2^24 a whole number already).
-		const Exact turnout = exact(turnoutPart);
-		const Exact seven = exact(factor);
-		const Wide people = static_cast<Wide>(std::fabs(population));
-		negative = (factor < 0) != (population < 0);
-		shift = turnout.exponent + seven.exponent;
-		Wide turnoutNumerator = 0;
-		fits = turnout.exponent < 64 && shift < 120 &&
-		       !__builtin_mul_overflow(turnout.numerator, Wide(400), &turnoutNumerator) &&
-		       !__builtin_add_overflow(turnoutNumerator, static_cast<Wide>(std::max(soldiers, 0)) << turnout.exponent,
-		                               &turnoutNumerator) &&
-		       !__builtin_mul_overflow(turnoutNumerator, seven.numerator, &numerator) &&
-		       !__builtin_mul_overflow(numerator, people, &numerator);
-	}
-
-	// trunc(t x (share / 1000 x factor) x population).
-	__int128 base(int share) const { return signedPart(share, 1000).whole; }
-
-	// The votes of a party whose base is base after the draw r: trunc(base +- r / 1000000 x factor x
-	// t x population), up or down, or without a base trunc(r / 1000000 x factor x t x population).
-	__int128 jittered(__int128 base, int draw, bool up) const {
-		const Part jitter = signedPart(draw, 1000000);
-		if (base == 0) return jitter.whole;
-		// base is whole, so only the jitter's fraction is left to cut, toward zero.
-		const __int128 whole = up ? base + jitter.whole : base - jitter.whole;
-		if (!jitter.fraction) return whole;
-		if (up != jitter.negative) return whole < 0 ? whole + 1 : whole;
-		return whole > 0 ? whole - 1 : whole;
-	}
-
-private:
-	// A float as numerator x 2^-exponent, the numerator whole.
-	struct Exact {
-		Wide numerator = 0;
-		int exponent = 0;
-	};
-	static Exact exact(float value) {
-		int power = 0;
-		const float mantissa = std::frexp(std::fabs(value), &power);
-		Exact result{static_cast<Wide>(std::ldexp(mantissa, 24)), 24 - power};
-		if (result.exponent < 0) {
-			result.numerator <<= -result.exponent;
-			result.exponent = 0;
-		}
-		return result;
-	}
-
-	// value x (product) / per, cut toward zero: the whole part and whether a fraction was cut off.
-	struct Part {
-		__int128 whole = 0;
-		bool fraction = false;
-		bool negative = false;
-	};
-	Part signedPart(int value, int per) const {
-		Part part;
-		part.negative = negative != (value < 0);
-		const Wide magnitude = value < 0 ? Wide(0) - static_cast<Wide>(static_cast<__int128>(value)) : Wide(value);
-		Wide product = 0;
-		if (!fits || __builtin_mul_overflow(numerator, magnitude, &product)) {
-			// Past 2^128 the votes are far beyond what a count holds, whatever the fraction.
-			part.whole = magnitude == 0 ? 0 : INT64_MAX;
-		} else {
-			// The denominator 400 x per x 2^shift, the power of two taken off by a shift.
-			const Wide scaled = product >> shift;
-			const bool cut = (product & ((Wide(1) << shift) - 1)) != 0;
-			const Wide divisor = static_cast<Wide>(400) * static_cast<Wide>(per);
-			const Wide quotient = scaled / divisor;
-			part.fraction = cut || scaled % divisor != 0;
-			part.whole = quotient > INT64_MAX ? INT64_MAX : static_cast<__int128>(quotient);
-		}
-		if (part.negative) part.whole = -part.whole;
-		return part;
-	}
-
-	Wide numerator = 0;
-	int shift = 0;
-	bool negative = false;
-	bool fits = true;
-};
 } // namespace
 
 bool Game::isRidingInTables(int region, int riding) const {

@@ -75,16 +75,6 @@ public:
 	// standing holds a bit for each party with a candidate.
 	void convert(const double* figures, uint32_t standing, int32_t* to) const {
 		const int count = static_cast<int>(names.size());
-		// A row all 0, as the fill leaves every riding's leaning figures, converts to 0 for every party
-		// whatever the table: each product is 0, or NaN for a share that is not a finite number, and
-		// either is cut to 0. Not converting it takes about 13% off updatePollPercentages on the
-		// largest country (median 5.8 ms a call against 6.7 ms over five interleaved runs of the poll
-		// weekday benchmark), some 16 ms of work on its poll weekday of seventeen polls, spread over
-		// the poll threads: a few percent of the day, below that benchmark's noise on a busy machine.
-		if (wholeRows && std::all_of(figures, figures + count, [](double figure) { return figure == 0; })) {
-			std::fill(to, to + count, 0);
-			return;
-		}
 		// Not cleared first, since both readings write every party's result: clearing the sixteen
 		// results and figures of every riding's rows took about 30% of setPollRidingsTogether's own
 		// time (4.2% against 3.0% of the samples of the largest country's poll weekday benchmark).
@@ -103,6 +93,64 @@ private:
 	const LineList& names;
 	const bool wholeRows;
 };
+
+using RidingShares = std::vector<std::array<int, Game::kMaxPlayers>>;
+
+// A region's riding figures projected from the poll's regional figures (one per party, then the
+// undecided), cell by cell: the literal form.
+void projectRidingsLiterally(PollData& poll, const Electorate& electorate, int region, const int* figures,
+                             int numParties) {
+	for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+		for (int party = 0; party < numParties; ++party) {
+			poll.setRidingCell(region, riding, party, 0,
+			                   electorate.getProjectedRidingPercentage(figures[party], party, riding));
+			poll.setRidingCell(region, riding, party, 1, 0);
+		}
+		poll.setRidingCell(region, riding, PollData::kRidingUndecided, 0,
+		                   electorate.getProjectedRidingUndecided(figures[numParties], riding));
+	}
+}
+
+// The same a riding's row of cells at a time, the region's averages read once a riding rather than
+// once a figure: the faster form. A riding past the poll's table, which ridingCells reports, is left.
+void projectRidingRows(PollData& poll, const Electorate& electorate, int region, const int* figures,
+                       int numParties) {
+	std::array<int, Game::kMaxPlayers + 1> projected{};
+	for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
+		int16_t* cells = poll.ridingCells(region, riding);
+		if (!cells) continue;
+		electorate.getProjectedRiding(figures, figures[numParties], riding, numParties, projected.data());
+		for (int party = 0; party < numParties; ++party) {
+			cells[2 * party] = PollData::toCell(projected[party]);
+			cells[2 * party + 1] = 0;
+		}
+		cells[2 * PollData::kRidingUndecided] = PollData::toCell(projected[numParties]);
+	}
+}
+
+// A region's ridings' shares after the projected transfers, with each riding's undecided, into the
+// two-party cells, cell by cell: the literal form.
+void setTwoPartyRidingsLiterally(PollData& poll, int region, int ridings, const RidingShares& shares,
+                                 int numParties) {
+	for (int riding = 0; riding < ridings; ++riding) {
+		for (int party = 0; party < numParties; ++party)
+			poll.setTwoPartyRidingCell(region, riding, party, 0, shares[static_cast<size_t>(riding)][party]);
+		poll.setTwoPartyRidingCell(region, riding, PollData::kRidingUndecided, 0,
+		                           poll.getRidingUndecided(region, riding));
+	}
+}
+
+// The same a riding's row of cells at a time: the faster form.
+void setTwoPartyRidingRows(PollData& poll, int region, int ridings, const RidingShares& shares, int numParties) {
+	for (int riding = 0; riding < ridings; ++riding) {
+		const int16_t* cells = poll.getRidingCells(region, riding);
+		int16_t* twoParty = cells ? poll.twoPartyRidingCells(region, riding) : nullptr;
+		if (!twoParty) continue;
+		for (int party = 0; party < numParties; ++party)
+			twoParty[2 * party] = PollData::toCell(shares[static_cast<size_t>(riding)][party]);
+		twoParty[2 * PollData::kRidingUndecided] = cells[2 * PollData::kRidingUndecided];
+	}
+}
 } // namespace
 
 LineList Game::getPartyNames() const {
@@ -156,10 +204,6 @@ void Game::finishPoll(bool first, int player, PollData& snapshot, const std::vec
 	if (first) snapshot.getSeats()->setBaselineFirstPastPost(*snapshot.getPercentages1stVote());
 }
 
-void Game::fillPollData(bool first, PollData& poll, bool ownPoll) {
-	fillPollRows(first, poll, drawPollRows(ownPoll));
-}
-
 // The faster form reads and writes each riding's cells as one row; the literal form cell by cell.
 void Game::fillPollRows(bool first, PollData& poll, const std::vector<RidingRecord>& rows) {
 	const bool literal = literalForms();
@@ -171,45 +215,20 @@ void Game::fillPollRows(bool first, PollData& poll, const std::vector<RidingReco
 		const int oldLeader = poll.getRegionLeader(region);
 		if (oldLeader >= 0) poll.setPreviousRegionLeader(region, oldLeader);
 
-		const Electorate& electorate = country->getElectorate(region);
 		const RidingRecord& row = rows[static_cast<size_t>(region)];
 		poll.setRegionRow(region, row);
 		poll.setRegionRowChange(region, difference(row, oldRow, first));
 
-		std::vector<int> regionFigures(static_cast<size_t>(numParties));
+		// The region's figures, one per party, then the undecided.
+		std::array<int, kMaxPlayers + 1> figures{};
 		for (int party = 0; party < numParties; ++party)
-			regionFigures[static_cast<size_t>(party)] = poll.getRegionPercentage(party, region);
-		const int regionUndecided = poll.getRegionUndecided(region);
-		// getProjectedRidingPercentage and getProjectedRidingUndecided with the region's averages,
-		// which no riding changes, read once for the region instead of once a riding.
-		std::array<int, kMaxPlayers> regionSupport{};
-		for (int party = 0; party < numParties; ++party)
-			regionSupport[static_cast<size_t>(party)] = electorate.getRegionalSupport(party) / 10;
-		const int regionalUndecided = electorate.getRegionalShares()[riding_record::kUndecided] / 10;
-		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-			if (int16_t* cells = literal ? nullptr : poll.ridingCells(region, riding)) {
-				const RidingRecord& record = electorate.getRidingRecord(riding);
-				for (int party = 0; party < numParties; ++party) {
-					const int ridingPercentage =
-					    (record[riding_record::decided(party)] + record[riding_record::leaning(party)]) / 10;
-					cells[2 * party] = PollData::toCell(std::max(
-					    0, regionFigures[static_cast<size_t>(party)] + ridingPercentage -
-					           regionSupport[static_cast<size_t>(party)]));
-					cells[2 * party + 1] = 0;
-				}
-				cells[2 * PollData::kRidingUndecided] = PollData::toCell(
-				    std::max(0, regionUndecided + record[riding_record::kUndecided] / 10 - regionalUndecided));
-				continue;
-			}
-			for (int party = 0; party < numParties; ++party) {
-				poll.setRidingCell(region, riding, party, 0,
-				                   electorate.getProjectedRidingPercentage(
-				                       regionFigures[static_cast<size_t>(party)], party, riding));
-				poll.setRidingCell(region, riding, party, 1, 0);
-			}
-			poll.setRidingCell(region, riding, PollData::kRidingUndecided, 0,
-			                   electorate.getProjectedRidingUndecided(regionUndecided, riding));
-		}
+			figures[static_cast<size_t>(party)] = poll.getRegionPercentage(party, region);
+		figures[static_cast<size_t>(numParties)] = poll.getRegionUndecided(region);
+		const Electorate& electorate = country->getElectorate(region);
+		if (literal)
+			projectRidingsLiterally(poll, electorate, region, figures.data(), numParties);
+		else
+			projectRidingRows(poll, electorate, region, figures.data(), numParties);
 	}
 
 	// The nation: the regions weighted, summed exactly in 64 bits and divided once.
@@ -234,22 +253,12 @@ void Game::fillPollRows(bool first, PollData& poll, const std::vector<RidingReco
 	// every row is filled.
 	const PreferentialProjection projected = getPreferentialProjection(transferRounds, poll);
 	for (int region = 0; region < numRegions; ++region) {
-		const Electorate& electorate = country->getElectorate(region);
-		const auto& ridingShares = projected.ridings[static_cast<size_t>(region)];
-		for (int riding = 0; riding < electorate.getNumRidings(); ++riding) {
-			const int16_t* cells = literal ? nullptr : poll.getRidingCells(region, riding);
-			if (int16_t* twoParty = cells ? poll.twoPartyRidingCells(region, riding) : nullptr) {
-				for (int party = 0; party < numParties; ++party)
-					twoParty[2 * party] = PollData::toCell(ridingShares[static_cast<size_t>(riding)][party]);
-				twoParty[2 * PollData::kRidingUndecided] = cells[2 * PollData::kRidingUndecided];
-				continue;
-			}
-			for (int party = 0; party < numParties; ++party)
-				poll.setTwoPartyRidingCell(region, riding, party, 0,
-				                           ridingShares[static_cast<size_t>(riding)][party]);
-			poll.setTwoPartyRidingCell(region, riding, PollData::kRidingUndecided, 0,
-			                           poll.getRidingUndecided(region, riding));
-		}
+		const int ridings = country->getElectorate(region).getNumRidings();
+		const RidingShares& ridingShares = projected.ridings[static_cast<size_t>(region)];
+		if (literal)
+			setTwoPartyRidingsLiterally(poll, region, ridings, ridingShares, numParties);
+		else
+			setTwoPartyRidingRows(poll, region, ridings, ridingShares, numParties);
 
 		const RidingRecord oldRow = poll.getTwoPartyRow(region);
 		const RidingRecord& regionRow = poll.getRegionRow(region);

@@ -19,15 +19,33 @@ int Game::getRidingStrength(int region, int riding, const std::string& partyName
 
 int Game::getTargetingScore(int region, int riding, int party) const {
 	if (!isValidRegion(region) || !isValidPlayer(party)) return 0;
+	return getRegionTargeting(region, party).score(riding);
+}
+
+Game::RegionTargeting Game::getRegionTargeting(int region, int party) const {
 	const Player& player = *players[party];
 	const Electorate& electorate = country->getElectorate(region);
 	const std::string& name = player.getPresident().getPartyName();
-	const RegionInfo* info = player.getRegionInfo(region);
-	const FootSoldiersBox* box = info ? info->getFootSoldiersBox(riding) : nullptr;
-	if (!box || box->getNumFootSoldiers() >= 10 || !electorate.isPartyRunningInRiding(name, riding)) return 0;
-	const int score = 3 * getRidingStrength(region, riding, name, party) + electorate.getMomentumScore(party) +
-	                  player.getHowEstablishedModifier();
-	return player.getHQ().isHelpingFootSoldiers(region, riding) ? 2 * score : score;
+	return {&electorate,
+	        &name,
+	        electorate.getPartyColumns(name),
+	        player.getRegionInfo(region),
+	        &player.getHQ(),
+	        region,
+	        electorate.getMomentumScore(party) + player.getHowEstablishedModifier()};
+}
+
+int Game::RegionTargeting::score(int riding) const {
+	// A riding without a box is reported by getFootSoldiersBox. The counts are read as the region
+	// keeps them rather than from the boxes, which lie far apart in memory.
+	if (!info || !info->getFootSoldiersBox(riding) || info->getFootSoldierCounts()[riding] >= 10) return 0;
+	// A riding past the columns is reported as the lookup by name reports it.
+	const bool running = riding < electorate->getNumRidings() ? columns.running[riding] != 0
+	                                                         : electorate->isPartyRunningInRiding(*partyName, riding);
+	if (!running) return 0;
+	const int strength = columns.strengths[riding] + (hq->isTargetingComplete(region, riding) ? 1 : 0);
+	const int score = 3 * strength + regionalTerms;
+	return hq->isHelpingFootSoldiers(region, riding) ? 2 * score : score;
 }
 
 void Game::getRegionalPollShares(int party, std::vector<int>& shares, int region) const {

@@ -161,6 +161,10 @@ public:
 	// Projections of regional poll percentages (values[], one per party) down to the ridings.
 	int getProjectedRidingPercentage(int value, int party, int riding) const;
 	int getProjectedRidingUndecided(int value, int riding) const;
+	// Both at once for a riding, for a poll that projects every riding: getProjectedRidingPercentage
+	// of parties 0 to numParties - 1 into projected[0..numParties - 1] from values, and
+	// getProjectedRidingUndecided from undecided into projected[numParties].
+	void getProjectedRiding(const int* values, int undecided, int riding, int numParties, int* projected) const;
 	int getNumRidingsLeading(const int* values, int party, int numParties) const;
 	int getSafeRidingLeader(const int* values, int riding, int numParties) const;
 	int getLikelyRidingLeader(const int* values, int riding, int numParties) const;

@@ -9,12 +9,34 @@
 
 using namespace riding_record;
 
+namespace {
+// A regional figure carried to a riding: moved by how far the riding's figure lies from the region's,
+// each in tenths cut to whole percent, and never below 0.
+int projected(int value, int ridingTenths, int regionalTenths) {
+	return std::max(0, value + ridingTenths / 10 - regionalTenths / 10);
+}
+} // namespace
+
 int Electorate::getProjectedRidingPercentage(int value, int party, int riding) const {
-	return std::max(0, value + getRidingPercentage(party, riding) - getRegionalSupport(party) / 10);
+	return projected(value, getRidingShare(party, riding), getRegionalSupport(party));
 }
 
 int Electorate::getProjectedRidingUndecided(int value, int riding) const {
-	return std::max(0, value + getRidingUndecided(riding) / 10 - getRegionalShares()[kUndecided] / 10);
+	return projected(value, getRidingUndecided(riding), getRegionalShares()[kUndecided]);
+}
+
+void Electorate::getProjectedRiding(const int* values, int undecided, int riding, int numParties,
+                                    int* projectedFigures) const {
+	numParties = std::clamp(numParties, 0, kMaxParties);
+	// A riding outside the region is reported and reads 0, as each figure alone reads it.
+	static const RidingRecord noRecord{};
+	const RidingRecord& record =
+	    isRidingWithin(riding, "error in Electorate::getProjectedRiding") ? records[riding] : noRecord;
+	const RidingRecord& shares = getRegionalShares();
+	for (int party = 0; party < numParties; ++party)
+		projectedFigures[party] = projected(values[party], record[decided(party)] + record[leaning(party)],
+		                                    shares[decided(party)] + shares[leaning(party)]);
+	projectedFigures[numParties] = projected(undecided, record[kUndecided], shares[kUndecided]);
 }
 
 void Electorate::projectionLeader(const int* values, int riding, int numParties, int& leader,
@@ -82,7 +104,8 @@ int Electorate::getRidingMargin(int party, int riding, int numParties) const {
 
 // getRidingMargin of every riding, read straight from the records: the computer parties weigh every
 // region by it several times a day, for every party, so the faster form counts all parties at once
-// and keeps the counts until the records change.
+// and keeps the counts until the records change. On the largest country that was 1.5 to 3.7 ms of an
+// ordinary day of 5 to 7 ms (the campaign day benchmark, counted party by party against at once).
 int Electorate::getNumCloseRidings(int party, int numParties) const {
 	if (party < 0 || party >= kMaxParties || static_cast<int>(records.size()) < numRidings) {
 		int count = 0;
