@@ -3,6 +3,8 @@
 #include "foundation/Money_scale.h"
 #include "foundation/Random.h"
 
+#include <array>
+
 Crusader::Crusader(int numRegions)
     : skill(random(5) + 1), energy(10), mode(1), spareIndex(-1), spareCost(5 * getMoneyScale()),
       regionVisits(numRegions) {}
@@ -43,14 +45,31 @@ void Crusader::save(SaveLines lines) const {
 	regionVisits.save(lines);
 }
 
+namespace {
+// The figures before the name, then those after it.
+constexpr size_t kFiguresBeforeName = 3;
+} // namespace
+
+std::span<const entityLines::SavedFigure<Crusader>> Crusader::savedFigures() {
+	static constexpr std::array<entityLines::SavedFigure<Crusader>, 6> figures{{
+	    {&Crusader::skill, {1, 5, "crusader skill"}},
+	    {&Crusader::energy, {0, 10, "crusader energy"}},
+	    {&Crusader::mode, {1, 3, "crusader mode"}},
+	    {&Crusader::spareIndex, {-1, -1, "crusader spare index"}},
+	    // Five times the money scale of the game the crusader joined.
+	    {&Crusader::spareCost, {5, 5 * kMaxMoneyScale, "crusader spare cost"}},
+	    {&Crusader::task, {0, 1, "crusader task"}},
+	}};
+	return figures;
+}
+
 int Crusader::load(const SaveText& lines, int index) {
-	skill = readInt(lines, index);
-	energy = readInt(lines, index + 1);
-	mode = readInt(lines, index + 2);
-	name = lineAt(lines, index + 3);
-	spareIndex = readInt(lines, index + 4);
-	spareCost = readInt(lines, index + 5);
-	task = readInt(lines, index + 6);
-	region = readInt(lines, index + kRegionLine);
-	return regionVisits.load(lines, index + kRegionLine + 1);
+	const auto figures = savedFigures();
+	index = entityLines::readFigures(lines, index, *this, figures.first(kFiguresBeforeName));
+	name = lineAt(lines, index++);
+	index = entityLines::readFigures(lines, index, *this, figures.subspan(kFiguresBeforeName));
+	// The box holds the region to its own regions and the visits to cover them.
+	region = readInt(lines, index++);
+	return entityLines::loadArrayOfSize(regionVisits, lines, index, 0, INT_MAX, kVisits.what, kVisits.lowest,
+	                                    kVisits.highest);
 }

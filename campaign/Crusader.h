@@ -2,9 +2,11 @@
 // One crusader: a named volunteer of note who tours one region a day for the party, barnstorming
 // there or taking a day of rest, and goes where its destination mode sends it.
 
+#include "campaign/Entity_lines.h"
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
 
+#include <span>
 #include <string>
 
 class Crusader {
@@ -33,10 +35,18 @@ public:
 	// How often the crusader has barnstormed a region, over this many regions.
 	int getNumVisitCells() const { return regionVisits.getNumCells(); }
 	int getVisits(int region) const { return regionVisits.getValue(region); }
-	void incrementVisits(int region) { regionVisits.incrementValue(region, 1); }
+	// Stops counting at the most a save holds, so that what the game saves it loads.
+	void incrementVisits(int region) {
+		if (regionVisits.getValue(region) < kVisits.highest) regionVisits.incrementValue(region, 1);
+	}
 
 	// Save to and load from save lines; the region is the block's eighth line, the visits follow it.
 	static constexpr int kRegionLine = 7;
+	// The figures of the block besides the name, the region and the visits, in line order, with the
+	// ranges the game gives them; the load refuses any other, naming the line.
+	static std::span<const entityLines::SavedFigure<Crusader>> savedFigures();
+	// A visit is counted once a day: no campaign comes near this many days.
+	static constexpr FigureRange kVisits{0, kSavedFigureLimit, "crusader visits"};
 	void save(SaveLines lines) const;
 	int load(const SaveText& lines, int index);
 

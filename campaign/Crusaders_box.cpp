@@ -9,6 +9,11 @@
 
 CrusadersBox::CrusadersBox(int numRegions) : numRegions(numRegions) {}
 
+const Upgrade& CrusadersBox::newCreation() {
+	static const Upgrade creation{1, {}, {"10"}, {"0"}};
+	return creation;
+}
+
 bool CrusadersBox::toggleCreateCrusader() {
 	return creation.toggleUpgrading();
 }
@@ -149,7 +154,8 @@ int CrusadersBox::load(const SaveText& lines, int index) {
 		starts.push_back(index);
 		index = c.load(lines, index);
 	}
-	index = creation.load(lines, index);
+	// The day advances the build; nothing keeps a figure in its spare value.
+	index = creation.load(lines, index, {newCreation(), true, {0, 0, "crusader build spare value"}, "crusader build"});
 	// New crusaders get one visit cell per region, so the count must fit the country.
 	numRegions = readIntInRange(lines, index++, 0, 70, "region count");
 	// The day's steps barnstorm in a crusader's region and count its visits there, so the region

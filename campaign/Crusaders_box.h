@@ -68,8 +68,11 @@ private:
 	Crusader* crusaderAt(int i, const char* caller);
 	const Crusader* crusaderAt(int i, const char* caller) const;
 
+	// The build every box starts with.
+	static const Upgrade& newCreation();
+
 	std::vector<Crusader> crusaderList;
-	Upgrade creation{1, {}, {"10"}, {"0"}};
+	Upgrade creation = newCreation();
 	int numRegions = 0;
 	LineList namePool;
 };

@@ -7,6 +7,7 @@
 #include "foundation/Rask_array.h"
 
 #include <climits>
+#include <span>
 #include <string>
 
 namespace entityLines {
@@ -32,5 +33,27 @@ int loadArrayOfSize(RASKintArray& array, const SaveText& lines, int index, int m
 void checkBounds(const RASKintArray& array, int start, int lowest, int highest, const std::string& table);
 // FileError naming the line when the array loaded from the lines at start has a bound switched on.
 void checkUnbounded(const RASKintArray& array, int start, const std::string& table);
+
+// A figure of an entity's saved block and the range the game itself can put it in. An entity lists
+// its figures in the order of their lines, so that its load and a test that stands every figure at a
+// bound read them from the one table.
+template <class Entity>
+struct SavedFigure {
+	int Entity::*field;
+	FigureRange range;
+};
+
+// The figure at index, FileError naming the line unless the range holds it.
+inline int readFigureIn(const SaveText& lines, int index, const FigureRange& range) {
+	return readIntInRange(lines, index, range.lowest, range.highest, range.what);
+}
+
+// Reads the run of figures from index on into the entity, one line each; the index after them.
+template <class Entity>
+int readFigures(const SaveText& lines, int index, Entity& entity, std::span<const SavedFigure<Entity>> figures) {
+	for (const SavedFigure<Entity>& figure : figures)
+		entity.*figure.field = readFigureIn(lines, index++, figure.range);
+	return index;
+}
 
 } // namespace entityLines

@@ -3,7 +3,10 @@
 // matters to the campaign; the fields are kept, saved and loaded, and the foot-soldier window
 // shows the task and focus.
 
+#include "campaign/Entity_lines.h"
 #include "foundation/Line_list.h"
+
+#include <span>
 
 class FootSoldier {
 public:
@@ -26,6 +29,9 @@ public:
 	// Save to and load from save lines: the six fields.
 	void save(SaveLines lines) const;
 	int load(const SaveText& lines, int index);
+	// The six figures in line order, with the ranges the game gives them; the load refuses any
+	// other, naming the line.
+	static std::span<const entityLines::SavedFigure<FootSoldier>> savedFigures();
 
 	bool operator==(const FootSoldier& other) const = default;
 

@@ -1,5 +1,6 @@
 #include "campaign/Foot_soldiers_box.h"
 
+#include "campaign/Entity_lines.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -106,15 +107,11 @@ int FootSoldiersBox::load(const SaveText& lines, int index) {
 		index = soldier.load(lines, index);
 		soldiers.push_back(soldier);
 	}
-	const int creationLine = index;
 	creation = newCreation();
-	index = creation.load(lines, index);
 	// The rate is what the window charges as it starts a recruitment and gives back when it is stopped
-	// that day. Starting sets it to 1 (a box that never started one holds 0), so any other rate, or a
-	// recruitment under way at 0, comes from a hand-edited file and would give back more, or less,
-	// than the start charged.
-	readIntInRange(lines, creationLine + Upgrade::kRateLine, creation.isActive() ? 1 : 0, 1,
-	               "foot soldier creation rate");
-	morale = readInt(lines, index++);
+	// that day, so a rate other than the one a start sets would give back more, or less, than the start
+	// charged. No step of the day advances a recruitment.
+	index = creation.load(lines, index, {newCreation(), false, kRecruitmentDays, "foot soldier creation"});
+	morale = entityLines::readFigureIn(lines, index++, kMorale);
 	return index;
 }

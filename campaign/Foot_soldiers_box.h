@@ -51,8 +51,12 @@ public:
 	void cycleFootSoldierTask(int i);
 	int getFootSoldierFocusIssue(int i) const;
 
-	// Morale level -2..2 and its text.
+	// Morale level -2..2 and its text; nothing in play changes it from 0, and a save holds it to the levels.
 	int getMorale() const { return morale; }
+	static constexpr FigureRange kMorale{-2, 2, "foot soldier morale"};
+	// The days a recruitment can have been charged on: 0 for none, else a day of the calendar's years
+	// 1..9999 (1 January 1 to 31 December 9999).
+	static constexpr FigureRange kRecruitmentDays{-693593, 2958465, "the day a recruitment was charged"};
 	std::string getMoraleString() const;
 
 	// Save to and load from save lines.

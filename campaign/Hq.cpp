@@ -1,6 +1,7 @@
 #include "campaign/Hq.h"
 
 #include "campaign/Entity_lines.h"
+#include "foundation/Electorate_momentum.h"
 #include "foundation/Line_list.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -14,7 +15,44 @@ int clampToInt(int64_t value) {
 	return static_cast<int>(
 	    std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+// The day sets the morale to a fifth of the party's national momentum, cut towards 0: a weighted
+// average of regional scores that stay within their bound.
+constexpr int kHighestMorale = electorate_momentum::kMomentumScoreLimit / 5;
+// The capacity's terms at their largest: the leader's scale, the scenario's base CP, the most
+// established party and the morale.
+constexpr int kHighestCPCapacity = (entityLines::kLeaderScaleLimit - 3) + figureRanges::kBaseCP.highest +
+                                   (entityLines::kMostEstablished - 5) + kHighestMorale;
+// What a day commits is bought while CP are left, so at most a day's capacity, with the day's
+// running costs (activity, research, crusader build, polling) counted again on top at the recount;
+// twice the largest capacity holds both.
+constexpr int kMostCPUsed = 2 * kHighestCPCapacity;
+// The figures the HQ's block leads with.
+constexpr size_t kLeadingFigures = 6;
 } // namespace
+
+std::span<const entityLines::SavedFigure<HQ>> HQ::savedFigures() {
+	static constexpr std::array<entityLines::SavedFigure<HQ>, kLeadingFigures + 3> figures{{
+	    {&HQ::morale, {-kHighestMorale, kHighestMorale, "headquarters morale"}},
+	    {&HQ::cpCapacity, {1, kHighestCPCapacity, "headquarters CP capacity"}},
+	    {&HQ::cpUsed, {0, kMostCPUsed, "headquarters CP used"}},
+	    // Only saved and loaded.
+	    {&HQ::spareInt1, {0, 0, "headquarters spare figure"}},
+	    {&HQ::spareInt2, {0, 0, "headquarters spare figure"}},
+	    {&HQ::leadership,
+	     {-entityLines::kLeaderScaleLimit, entityLines::kLeaderScaleLimit, "headquarters leadership"}},
+	    {&HQ::howEstablished,
+	     {entityLines::kLeastEstablished, entityLines::kMostEstablished, "headquarters establishment"}},
+	    {&HQ::baseCP, figureRanges::kBaseCP},
+	    // Bought a CP at a time while CP were left, and committed again every day.
+	    {&HQ::targetingCP, {0, kHighestCPCapacity, "targeting CP"}},
+	}};
+	return figures;
+}
+
+int HQ::mostCPUsed() {
+	return kMostCPUsed;
+}
 
 HQ::HQ(int numRegions, int baseCP, int computerLevel) : crusaders(numRegions), baseCP(baseCP) {
 	cpCapacity = computeCPCapacity();
@@ -57,6 +95,12 @@ int HQ::refundCP(int n) {
 int HQ::computeCPCapacity() const {
 	int64_t capacity = int64_t{leadership} - 3 + baseCP + (int64_t{howEstablished} - 5) + morale;
 	return clampToInt(std::max<int64_t>(1, capacity));
+}
+
+int HQ::stopCrusaderCreation() {
+	if (!crusaders.isCreatingCrusader()) return 0;
+	crusaders.toggleCreateCrusader();
+	return refundCP(crusaders.getCreationCPPerTurn());
 }
 
 void HQ::changeTargetingCP(int delta) {
@@ -216,14 +260,14 @@ void saveTable(SaveLines lines, const HQ::RidingTable& table) {
 
 // Every cell must hold a state the table can have, lowest..highest: a state outside them would
 // count days nobody waits for or pass for targeted without a build-up.
-int loadTable(const SaveText& lines, int index, HQ::RidingTable& table, int lowest, int highest,
+int loadTable(const SaveText& lines, int index, HQ::RidingTable& table, const FigureRange& states,
               const std::string& what) {
 	table = {};
 	int regions = readIntInRange(lines, index++, 0, HQ::kMaxRegions, "targeting table region count");
 	for (int r = 0; r < regions; ++r) {
 		int seats = readIntInRange(lines, index++, 0, HQ::kMaxSeats, "targeting table riding count");
 		for (int s = 0; s < seats; ++s)
-			table[r][s] = readIntInRange(lines, index++, lowest, highest, what);
+			table[r][s] = readIntInRange(lines, index++, states.lowest, states.highest, what);
 	}
 	return index;
 }
@@ -248,29 +292,20 @@ void HQ::save(SaveLines lines) const {
 }
 
 int HQ::load(const SaveText& lines, int index) {
-	// The CP figures are what the day's steps count, one CP at a time, when they turn unused CP
-	// into money; the leadership is the leader's.
-	for (int* field : {&morale, &cpCapacity, &cpUsed})
-		*field = readFigure(lines, index++, "headquarters CP figure");
-	for (int* field : {&spareInt1, &spareInt2})
-		*field = readInt(lines, index++);
-	leadership = readIntInRange(lines, index++, -entityLines::kLeaderScaleLimit,
-	                            entityLines::kLeaderScaleLimit, "headquarters leadership");
+	const auto figures = savedFigures();
+	index = entityLines::readFigures(lines, index, *this, figures.first(kLeadingFigures));
 	spareText1 = lineAt(lines, index++);
 	spareText2 = lineAt(lines, index++);
 	crusaders = CrusadersBox();
 	index = crusaders.load(lines, index);
-	index = loadTable(lines, index, storedTargeting, -3, 1, "stored targeting state");
-	index = loadTable(lines, index, targeting, -3, 1, "targeting state");
-	index = loadTable(lines, index, footSoldierHelp, 0, 1, "foot-soldier help flag");
-	howEstablished = entityLines::readHowEstablished(lines, index++, "headquarters establishment");
+	index = loadTable(lines, index, storedTargeting, kTargetingStates, "stored targeting state");
+	index = loadTable(lines, index, targeting, kTargetingStates, "targeting state");
+	index = loadTable(lines, index, footSoldierHelp, kHelpFlags, kHelpFlags.what);
+	index = entityLines::readFigures(lines, index, *this, figures.subspan(kLeadingFigures, 1));
 	regionCount = readIntInRange(lines, index++, 0, kMaxRegions, "region count");
 	int regions = readIntInRange(lines, index++, 0, kMaxRegions, "seats-per-region count");
 	seatsPerRegion = {};
 	for (int r = 0; r < regions; ++r)
 		seatsPerRegion[static_cast<size_t>(r)] = readIntInRange(lines, index++, 0, kMaxSeats, "riding count");
-	baseCP = readFigure(lines, index++, "base CP");
-	// Committed again every day and never below zero, as changeTargetingCP keeps it.
-	targetingCP = readIntInRange(lines, index++, 0, kSavedFigureLimit, "targeting CP");
-	return index;
+	return entityLines::readFigures(lines, index, *this, figures.subspan(kLeadingFigures + 1));
 }

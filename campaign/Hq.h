@@ -8,9 +8,11 @@
 // public; the operations below keep every riding access inside the tables.
 
 #include "campaign/Crusaders_box.h"
+#include "campaign/Entity_lines.h"
 #include "foundation/Line_list.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,9 @@ public:
 
 	// One day of the crusader build; true when a crusader has just joined.
 	bool advanceCrusaderCreation() { return crusaders.advanceCreation(); }
+	// Stops a running crusader build and gives back the CP it committed today, its rate, whatever the
+	// number of crusaders; the CP given back.
+	int stopCrusaderCreation();
 
 	// Targeting points: 10 per targeting CP plus how established; one per targeted riding and one
 	// per riding with foot-soldier help.
@@ -90,6 +95,15 @@ public:
 	// Save to and load from save lines.
 	void save(SaveLines lines) const;
 	int load(const SaveText& lines, int index);
+	// The HQ's own figures with the ranges the game can put them in, in line order: the six that lead
+	// the block, then how established, the base CP and the targeting CP. The load refuses any other,
+	// naming the line.
+	static std::span<const entityLines::SavedFigure<HQ>> savedFigures();
+	// The states the riding tables can hold.
+	static constexpr FigureRange kTargetingStates{-3, 1, "targeting state"};
+	static constexpr FigureRange kHelpFlags{0, 1, "foot-soldier help flag"};
+	// The most CP a day can have committed, as the load holds cpUsed; the daily recount keeps to it.
+	static int mostCPUsed();
 
 	bool operator==(const HQ& other) const = default;
 

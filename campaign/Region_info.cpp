@@ -4,11 +4,27 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
+#include <array>
 #include <utility>
 
-RegionInfo::RegionInfo()
-    : office(4, {"None", "Outpost", "War-room", "Comm Center", "Headquarters"}, {"3", "3", "3", "3"},
-             {"0", "1", "2", "3"}) {}
+const Upgrade& RegionInfo::newOffice() {
+	static const Upgrade office{4, {"None", "Outpost", "War-room", "Comm Center", "Headquarters"},
+	                            {"3", "3", "3", "3"}, {"0", "1", "2", "3"}};
+	return office;
+}
+
+RegionInfo::RegionInfo() : office(newOffice()) {}
+
+std::span<const entityLines::SavedFigure<RegionInfo>> RegionInfo::savedFigures() {
+	// The activity bonus becomes the regional modifier of an activity in the region, added into its
+	// power; nothing sets it, nor the spare figures, from 0.
+	static constexpr std::array<entityLines::SavedFigure<RegionInfo>, 3> figures{{
+	    {&RegionInfo::spareInt1, {0, 0, "regional spare figure"}},
+	    {&RegionInfo::activityBonus, {0, 0, "regional activity bonus"}},
+	    {&RegionInfo::spareInt2, {0, 0, "regional spare figure"}},
+	}};
+	return figures;
+}
 
 RegionInfo::RegionInfo(const RegionInfo& other)
     : seatCount(other.seatCount), office(other.office), footSoldiers(other.footSoldiers),
@@ -88,11 +104,9 @@ void RegionInfo::save(SaveLines lines) const {
 
 int RegionInfo::load(const SaveText& lines, int index) {
 	office = Upgrade();
-	index = office.load(lines, index);
-	spareInt1 = readInt(lines, index++);
-	// Becomes the regional modifier of an activity in the region, added into its power.
-	activityBonus = readFigure(lines, index++, "regional activity bonus");
-	spareInt2 = readInt(lines, index++);
+	// Nothing starts or advances an office.
+	index = office.load(lines, index, {newOffice(), false, {0, 0, "regional office spare value"}, "regional office"});
+	index = entityLines::readFigures(lines, index, *this, savedFigures());
 	int seats = readIntInRange(lines, index++, 0, kMaxSeats, "riding count");
 	// The boxes are counted again; a second count that disagrees would leave ridings without a box.
 	int boxes = readIntInRange(lines, index, 0, kMaxSeats, "foot-soldier box count");

@@ -3,10 +3,12 @@
 // and the bonus a leader's activity in the region receives. A party has one per region plus a
 // country-wide one that holds no ridings.
 
+#include "campaign/Entity_lines.h"
 #include "campaign/Foot_soldiers_box.h"
 #include "campaign/Upgrade.h"
 #include "foundation/Line_list.h"
 
+#include <span>
 #include <vector>
 
 class RegionInfo {
@@ -47,12 +49,17 @@ public:
 	// Save to and load from save lines.
 	void save(SaveLines lines) const;
 	int load(const SaveText& lines, int index);
+	// The three figures after the office, in line order, with the ranges the game gives them; the
+	// load refuses any other, naming the line.
+	static std::span<const entityLines::SavedFigure<RegionInfo>> savedFigures();
 
 	bool operator==(const RegionInfo& other) const = default;
 
 private:
 	// Reports the riding and gives no box.
 	static FootSoldiersBox* noSuchRiding(int riding);
+	// The office every record starts with.
+	static const Upgrade& newOffice();
 	// Points every box at its entry of soldierCounts, which then holds the boxes' counts.
 	void bindCounts();
 

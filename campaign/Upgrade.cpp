@@ -7,25 +7,40 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
+// Line n of a level list, which the list has, as the whole number a build takes from it; none when
+// it is not a number within an int.
+std::optional<int> wholeLevelNumber(const LineList& list, int n) {
+	try {
+		double number = strToFloat(list[static_cast<size_t>(n)]);
+		if (std::fabs(number) >= std::numeric_limits<int>::max()) return std::nullopt;
+		return static_cast<int>(number);
+	} catch (const FileError&) {
+		return std::nullopt;
+	}
+}
+
+bool hasLevel(const LineList& list, int n) {
+	return n >= 0 && static_cast<size_t>(n) < list.size();
+}
+
 // Line n of a level list as a whole number; false (after a box naming the caller) when the list
 // has no such line or it is not a number, so a damaged list stops the build instead of the game.
 bool levelNumber(const LineList& list, int n, const char* caller, int& value) {
-	if (n < 0 || static_cast<size_t>(n) >= list.size()) {
+	if (!hasLevel(list, n)) {
 		showErrorBox("no level " + std::to_string(n) + " in the list", caller);
 		return false;
 	}
-	try {
-		double number = strToFloat(list[static_cast<size_t>(n)]);
-		if (std::fabs(number) >= std::numeric_limits<int>::max()) throw FileError("out of range");
-		value = static_cast<int>(number);
-		return true;
-	} catch (const FileError&) {
+	const std::optional<int> number = wholeLevelNumber(list, n);
+	if (!number) {
 		showErrorBox("'" + list[static_cast<size_t>(n)] + "' is not a number", caller);
 		return false;
 	}
+	value = *number;
+	return true;
 }
 } // namespace
 
@@ -99,4 +114,40 @@ int Upgrade::load(const SaveText& lines, int index) {
 	// A build loaded over one of the same levels, as every riding's foot-soldier box is, keeps sharing them.
 	if (!(loaded == *levels)) levels = std::make_shared<const Levels>(std::move(loaded));
 	return index;
+}
+
+int Upgrade::load(const SaveText& lines, int index, const Owner& owner) {
+	const int first = index;
+	const int next = load(lines, index);
+	const std::string build = owner.what;
+	const auto require = [&](int line, int lowest, int highest, const std::string& figure) {
+		readIntInRange(lines, first + line, lowest, highest, build + " " + figure);
+	};
+	const auto same = [&](int line, int value, const std::string& figure) { require(line, value, value, figure); };
+	same(0, owner.made.maxLevel, "top level");
+	same(1, owner.made.level, "level");
+	// A build that has completed a level holds that level's value from the save's own list.
+	const std::optional<int> reached =
+	    owner.advances && hasLevel(levels->values, 0) ? wholeLevelNumber(levels->values, 0) : std::nullopt;
+	if (levelValue != owner.made.levelValue && levelValue != reached)
+		throw FileError(build + " level value " + std::to_string(levelValue) + " is not one the build reaches", "",
+		                first + 2);
+	same(8, owner.made.repeatable, "repeat flag");
+	same(9, owner.made.spareFlag, "spare flag");
+	require(kActiveLine, 0, 1, "running flag");
+	// The rate is what a start charges and what stopping gives back, so nothing but 1 once started.
+	require(kRateLine, active ? 1 : 0, 1, "rate");
+	int cost = 0;
+	if (rate != 0) {
+		const std::optional<int> levelCost =
+		    hasLevel(levels->costs, level) ? wholeLevelNumber(levels->costs, level) : std::nullopt;
+		if (!levelCost)
+			throw FileError(build + " was started without a cost for level " + std::to_string(level), "",
+			                first + kTargetLine);
+		cost = *levelCost;
+	}
+	require(kTargetLine, cost, cost, "target");
+	require(kProgressLine, 0, owner.advances ? std::max(0, target - 1) : 0, "progress");
+	require(kSpareValueLine, owner.spare.lowest, owner.spare.highest, owner.spare.what);
+	return next;
 }

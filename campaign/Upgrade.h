@@ -3,6 +3,7 @@
 // when its progress meets that level's cost. Builds the next crusader, a riding's next foot
 // soldier and a regional office.
 
+#include "foundation/Figure_ranges.h"
 #include "foundation/Line_list.h"
 
 #include <memory>
@@ -36,9 +37,34 @@ public:
 
 	// Save to and load from save lines: the ten integers, then the three lists, each as its count and lines.
 	void save(SaveLines lines) const;
-	// The line of the rate in a saved build, counted from the build's first line.
+	// The lines of the running figures in a saved build, counted from the build's first line.
+	static constexpr int kProgressLine = 3;
+	static constexpr int kTargetLine = 4;
 	static constexpr int kRateLine = 5;
+	static constexpr int kActiveLine = 6;
+	static constexpr int kSpareValueLine = 7;
+	// Reads every figure as it stands; what its owner's game can have written is checked by the load
+	// below.
 	int load(const SaveText& lines, int index);
+
+	// What the game sets on one owner's builds.
+	struct Owner {
+		// The build as the owner makes it. No owner keeps a reached level (the crusaders' build starts
+		// from level 0 again as each crusader joins, and nothing advances the others), so its top
+		// level, level, level value and two flags are the only ones the game writes.
+		const Upgrade& made;
+		// Whether a day's step advances the build; one that nothing advances keeps progress 0.
+		bool advances;
+		// The figure the owner keeps in the spare value.
+		FigureRange spare;
+		// Names the build in a message.
+		const char* what;
+	};
+	// The load above, then FileError naming the line unless every figure is one the game sets: a
+	// build runs (0 or 1) only at rate 1; the rate is 0 until the first start and 1 from then on; the
+	// target is 0 before that start and the cost of the level from it; the progress stays below the
+	// target. The level lists are the save's own, as the owner made them then.
+	int load(const SaveText& lines, int index, const Owner& owner);
 
 	bool operator==(const Upgrade& other) const;
 

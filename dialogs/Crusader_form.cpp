@@ -145,8 +145,7 @@ void TcrusaderForm::createCrusaderImageClick() {
 	if (box.isCreatingCrusader()) {
 		// Stopping gives back the day's point whatever the number of crusaders: the check below
 		// guards adding one, not ending a build.
-		box.toggleCreateCrusader();
-		hq.refundCP(box.getCreationCPPerTurn());
+		hq.stopCrusaderCreation();
 	} else if (box.canAddCrusader() && box.toggleCreateCrusader()) {
 		const int cost = box.getCreationCPPerTurn();
 		if (hq.getAffordableCP(cost, false) == cost) {

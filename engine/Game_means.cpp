@@ -7,6 +7,7 @@
 #include "foundation/Random.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -81,22 +82,25 @@ void Game::computeCPCapacities() {
 void Game::recountCPUsed() {
 	for (const auto& player : players) {
 		HQ& hq = player->getHQ();
-		int committed = 0;
+		// Summed in 64 bits and held to what a save may hold, whatever the loaded costs.
+		int64_t committed = 0;
 		if (const Activity* activity = player->getPresident().getActivity()) committed += activity->cpCost;
 		if (hq.crusaders.isCreatingCrusader()) committed += hq.crusaders.getCreationCPPerTurn();
 		const Research& research = player->getResearch();
 		if (research.isResearching()) committed += research.getCPPerTurn();
 		if (player->pollEveryDay && player->privatePollPaid) committed += 1;
 		committed += hq.getTargetingCP();
-		hq.cpUsed = committed;
+		hq.cpUsed = static_cast<int>(std::clamp<int64_t>(committed, 0, HQ::mostCPUsed()));
 	}
 }
 
 void Game::applyCPEnergyPenalty() {
 	for (const auto& player : players) {
 		const HQ& hq = player->getHQ();
-		if (hq.cpCapacity < hq.cpUsed)
-			player->getPresident().changeEnergy((hq.cpCapacity - hq.cpUsed) * kEnergyPerExcessCP);
+		if (hq.cpCapacity >= hq.cpUsed) continue;
+		// In 64 bits, whatever figures a save brought: the energy never falls below 0 anyway.
+		const int64_t penalty = (int64_t{hq.cpCapacity} - hq.cpUsed) * kEnergyPerExcessCP;
+		player->getPresident().changeEnergy(static_cast<int>(std::max<int64_t>(penalty, INT_MIN)));
 	}
 }
 

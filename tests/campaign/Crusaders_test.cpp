@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 // Runs the box's build for the given number of days; the number of crusaders that joined.
 int advanceDays(CrusadersBox& box, int days) {
@@ -272,4 +275,95 @@ TEST(Upgrade, DamagedProgressCannotOverflow) {
 	EXPECT_TRUE(loaded.advance());
 	EXPECT_EQ(loaded.getLevel(), 1);
 	EXPECT_EQ(loaded.getProgress(), 0);
+}
+
+// A crusader's figures hold to what the game gives them: skill 1..5, energy 0..10, mode 1..3, the spare
+// index -1, five times a money scale of 1..10000, task 0..1.
+TEST(Crusader, TheSavedFiguresHoldToTheRangesTheGameGivesThem) {
+	seedRandom(3);
+	const std::vector<FigureRange> expected = {{1, 5, "skill"},  {0, 10, "energy"},     {1, 3, "mode"},
+	                                           {-1, -1, "index"}, {5, 50000, "cost"}, {0, 1, "task"}};
+	expectSavedFigureRanges(Crusader(4), expected, [](const LineList& l, int i) { return Crusader().load(l, i); });
+	// A visit is counted once a day.
+	Crusader visited(2);
+	visited.incrementVisits(1);
+	LineList lines;
+	visited.save(lines);
+	ASSERT_EQ(lines[Crusader::kRegionLine + 3], "1");
+	for (const char* visits : {"-1", "1000001"}) {
+		LineList bad = lines;
+		bad[Crusader::kRegionLine + 3] = visits;
+		expectLoadFailsAt(bad, Crusader::kRegionLine + 3, [](const LineList& l, int i) { return Crusader().load(l, i); },
+		                  visits);
+	}
+	// A count at the top stays there, so that the save of a day's barnstorming loads again.
+	lines[Crusader::kRegionLine + 3] = "1000000";
+	Crusader busiest;
+	busiest.load(lines, 0);
+	busiest.incrementVisits(1);
+	busiest.incrementVisits(0);
+	EXPECT_EQ(busiest.getVisits(1), 1000000);
+	EXPECT_EQ(busiest.getVisits(0), 1);
+}
+
+// The build of a crusader as the game leaves it at the end of a day: never started (all 0), started
+// (target the cost 10, rate 1), running or stopped with progress below 10, at level 0 with the value
+// 0 of level 0, both flags 1 and nothing in the spare value. Every other figure is refused naming its
+// line, the rate of 214748400 under a target of 2147483647 among them, which would have charged the
+// day's CP past an int.
+TEST(Upgrade, ACrusaderBuildLoadsOnlyAsTheGameLeavesIt) {
+	const auto load = [](const LineList& l, int i) { return CrusadersBox().load(l, i); };
+	LineList fresh;
+	boxWithCrusaders(0).save(fresh);
+	// The count of crusaders, then the build: top level, level, level value, progress, target, rate,
+	// running, spare value, repeat flag, spare flag.
+	const int build = 1;
+	struct Case {
+		const char* what;
+		std::vector<std::pair<int, const char*>> lines;
+		int refusedAt;
+	};
+	const Case cases[] = {
+	    {"never started", {}, -1},
+	    {"started", {{4, "10"}, {5, "1"}, {6, "1"}}, -1},
+	    {"a day from done", {{3, "9"}, {4, "10"}, {5, "1"}, {6, "1"}}, -1},
+	    {"stopped at 6", {{3, "6"}, {4, "10"}, {5, "1"}}, -1},
+	    {"having made a crusader", {{2, "0"}, {4, "10"}, {5, "1"}}, -1},
+	    {"the first rate that overflowed", {{4, "2147483647"}, {5, "214748400"}, {6, "1"}}, 5},
+	    {"a rate of 2", {{4, "10"}, {5, "2"}, {6, "1"}}, 5},
+	    {"running at rate 0", {{4, "10"}, {6, "1"}}, 5},
+	    {"a negative rate", {{5, "-1"}}, 5},
+	    {"running twice", {{4, "10"}, {5, "1"}, {6, "2"}}, 6},
+	    {"a target not the cost", {{4, "11"}, {5, "1"}}, 4},
+	    {"a target before a start", {{4, "10"}}, 4},
+	    {"progress at the target", {{3, "10"}, {4, "10"}, {5, "1"}}, 3},
+	    {"progress before a start", {{3, "1"}}, 3},
+	    {"negative progress", {{3, "-1"}, {4, "10"}, {5, "1"}}, 3},
+	    {"a top level of 2", {{0, "2"}}, 0},
+	    {"a level reached", {{1, "1"}}, 1},
+	    {"a level value not the list's", {{2, "5"}}, 2},
+	    {"a spare value", {{7, "1"}}, 7},
+	    {"not repeatable", {{8, "0"}}, 8},
+	    {"a spare flag of 0", {{9, "0"}}, 9},
+	};
+	for (const Case& c : cases) {
+		LineList lines = fresh;
+		for (const auto& [line, text] : c.lines)
+			lines[static_cast<size_t>(build + line)] = text;
+		if (c.refusedAt < 0)
+			EXPECT_EQ(load(lines, 0), static_cast<int>(lines.size())) << c.what;
+		else
+			expectLoadFailsAt(lines, build + c.refusedAt, load, c.what);
+	}
+	// What the game writes loads: a build run for nine days, and one that made a crusader.
+	for (int days : {9, 10}) {
+		CrusadersBox box = boxWithCrusaders(1);
+		ASSERT_TRUE(box.toggleCreateCrusader());
+		advanceDays(box, days);
+		LineList lines;
+		box.save(lines);
+		CrusadersBox loaded;
+		EXPECT_EQ(loaded.load(lines, 0), static_cast<int>(lines.size())) << days;
+		EXPECT_EQ(loaded, box) << days;
+	}
 }

@@ -56,24 +56,36 @@ TEST(FootSoldiersBox, TaskCycleAndTexts) {
 	}
 	EXPECT_EQ(box.getFootSoldierFocusIssue(0), 0);
 
-	// Morale and out-of-range tasks arrive only through a save.
+	// Morale other than 0 arrives only through a save, within the box's levels -2..2; a task or a
+	// morale the game cannot set is refused, naming its line.
 	struct Case {
 		int morale;
 		const char* moraleText;
 		int task;
 		const char* taskText;
 		int taskAfterCycle;
+		int refusedAt;
 	};
-	const Case cases[] = {{-2, "Very Low", 0, "Campaigning", 1},
-	                      {-1, "Low", 1, "Fundraising", 0},
-	                      {1, "High", 2, "None", 0},
-	                      {2, "Very High", -4, "None", 0},
-	                      {3, "", 0, "Campaigning", 1}};
+	const int moraleLine = 1 + 6 + 10 + 1 + 2 + 2;
+	const Case cases[] = {{-2, "Very Low", 0, "Campaigning", 1, -1},
+	                      {-1, "Low", 1, "Fundraising", 0, -1},
+	                      {1, "High", 0, "Campaigning", 1, -1},
+	                      {2, "Very High", 1, "Fundraising", 0, -1},
+	                      {0, "Medium", 2, "", 0, 2},
+	                      {0, "Medium", -1, "", 0, 2},
+	                      {3, "", 0, "", 0, moraleLine},
+	                      {-3, "", 0, "", 0, moraleLine}};
 	for (const Case& c : cases) {
 		LineList lines;
 		box.save(lines);
+		ASSERT_EQ(lines.size(), static_cast<size_t>(moraleLine + 1));
 		lines[2] = std::to_string(c.task);
 		lines.back() = std::to_string(c.morale);
+		if (c.refusedAt >= 0) {
+			expectLoadFailsAt(lines, c.refusedAt, [](const LineList& l, int i) { return FootSoldiersBox().load(l, i); },
+			                  "morale " + std::to_string(c.morale) + ", task " + std::to_string(c.task));
+			continue;
+		}
 		FootSoldiersBox loaded;
 		loaded.load(lines, 0);
 		EXPECT_EQ(loaded.getMoraleString(), c.moraleText) << c.morale;
@@ -202,6 +214,8 @@ TEST(FootSoldiersBox, ASavedCreationRateIsOneTheGameSets) {
 		ASSERT_EQ(lines[rateLine], "0") << "a box that never recruited";
 		lines[rateLine] = c.rate;
 		lines[activeLine] = c.active;
+		// A start sets the target to the cost as it sets the rate.
+		lines[rateLine - 1] = std::string(c.rate) == "0" ? "0" : "10";
 		FootSoldiersBox loaded;
 		try {
 			EXPECT_EQ(loaded.load(lines, 0), static_cast<int>(lines.size()));
@@ -220,4 +234,45 @@ TEST(FootSoldiersBox, ASavedCreationRateIsOneTheGameSets) {
 	box.save(started);
 	EXPECT_EQ(started[rateLine], "1");
 	EXPECT_EQ(started[activeLine], "1");
+}
+
+// A foot soldier's figures hold to what the game gives them: skill 1..5, task 0..1, no focus, ten
+// times a money scale of 1..10000, the last task 1.
+TEST(FootSoldier, TheSavedFiguresHoldToTheRangesTheGameGivesThem) {
+	seedRandom(5);
+	const std::vector<FigureRange> expected = {{1, 5, "skill"}, {0, 1, "task"},      {0, 0, "issue"},
+	                                           {0, 0, "party"}, {10, 100000, "cost"}, {1, 1, "last task"}};
+	expectSavedFigureRanges(FootSoldier(), expected, [](const LineList& l, int i) { return FootSoldier().load(l, i); });
+}
+
+// Nothing advances a recruitment, so its progress stays 0 while it runs or after; the day it was charged
+// is 0 or a day of the years 1..9999 (-693593 is 1 January 1, 2958465 is 31 December 9999).
+TEST(FootSoldiersBox, ARecruitmentLoadsOnlyAsTheGameLeavesIt) {
+	const auto load = [](const LineList& l, int i) { return FootSoldiersBox().load(l, i); };
+	LineList fresh;
+	FootSoldiersBox().save(fresh);
+	// The count of soldiers, then the build: progress on its fourth line, the charged day on its eighth.
+	const int build = 1;
+	struct Case {
+		const char* what;
+		std::vector<std::pair<int, const char*>> lines;
+		int refusedAt;
+	};
+	const Case cases[] = {
+	    {"running, charged on the last day", {{4, "10"}, {5, "1"}, {6, "1"}, {7, "2958465"}}, -1},
+	    {"stopped, charged on the first day", {{4, "10"}, {5, "1"}, {7, "-693593"}}, -1},
+	    {"a day after the last", {{7, "2958466"}}, 7},
+	    {"a day before the first", {{7, "-693594"}}, 7},
+	    {"progress in a recruitment", {{3, "1"}, {4, "10"}, {5, "1"}, {6, "1"}}, 3},
+	    {"a level value", {{2, "1"}}, 2},
+	};
+	for (const Case& c : cases) {
+		LineList lines = fresh;
+		for (const auto& [line, text] : c.lines)
+			lines[static_cast<size_t>(build + line)] = text;
+		if (c.refusedAt < 0)
+			EXPECT_EQ(load(lines, 0), static_cast<int>(lines.size())) << c.what;
+		else
+			expectLoadFailsAt(lines, build + c.refusedAt, load, c.what);
+	}
 }

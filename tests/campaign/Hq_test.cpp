@@ -244,7 +244,7 @@ TEST(HQ, SaveLoadRoundTrip) {
 	auto hq = makeHQ();
 	hq->setMorale(-2);
 	hq->cpUsed = 4;
-	hq->spareInt1 = 11;
+	hq->spareText1 = "first spare";
 	hq->spareText2 = "spare words";
 	hq->crusaders.setNamePool({"Ann", "Bo"});
 	hq->crusaders.addCrusader();
@@ -409,4 +409,38 @@ TEST(HQ, FootSoldierHelpMatchesTheRanksAsTogglingWould) {
 	EXPECT_EQ(boxes.count(), 0u) << "no ridings, nothing to report";
 	hq->matchFootSoldierHelpToRanks(HQ::kMaxRegions, row.data(), 3, 5);
 	EXPECT_EQ(boxes.count(), 1u) << "a region past the tables";
+}
+
+// The HQ's figures hold to what the day can make of them: the morale is a fifth of a national
+// momentum within 22 topics x 2 x importance 4 = 176, so -35..35; the capacity is (leadership - 3) +
+// base CP + (establishment - 5) + morale, at least 1 and at most 97 + 1000 + 0 + 35 = 1132; a day
+// commits at most twice that; the spare figures stay 0; the targeting CP are bought one at a time
+// while CP are left.
+TEST(HQ, TheSavedFiguresHoldToTheRangesTheGameGivesThem) {
+	const std::vector<FigureRange> expected = {{-35, 35, "morale"},       {1, 1132, "capacity"},
+	                                           {0, 2264, "CP used"},      {0, 0, "spare"},
+	                                           {0, 0, "spare"},           {-100, 100, "leadership"},
+	                                           {0, 5, "establishment"},   {0, 1000, "base CP"},
+	                                           {0, 1132, "targeting CP"}};
+	auto hq = makeHQ();
+	hq->crusaders.addCrusader();
+	expectSavedFigureRanges(*hq, expected, [](const LineList& l, int i) { return std::make_unique<HQ>()->load(l, i); });
+}
+
+// Stopping the crusader build gives back its rate, the one CP the day committed to it, and nothing when
+// no build runs or no CP are committed.
+TEST(HQ, StoppingTheCrusaderBuildGivesBackItsDaysPoint) {
+	auto hq = makeHQ();
+	EXPECT_EQ(hq->stopCrusaderCreation(), 0);
+	ASSERT_TRUE(hq->crusaders.toggleCreateCrusader());
+	hq->cpUsed = 4;
+	EXPECT_EQ(hq->stopCrusaderCreation(), 1);
+	EXPECT_EQ(hq->cpUsed, 3);
+	EXPECT_FALSE(hq->crusaders.isCreatingCrusader());
+	EXPECT_EQ(hq->stopCrusaderCreation(), 0);
+	EXPECT_EQ(hq->cpUsed, 3);
+	ASSERT_TRUE(hq->crusaders.toggleCreateCrusader());
+	hq->cpUsed = 0;
+	EXPECT_EQ(hq->stopCrusaderCreation(), 0);
+	EXPECT_EQ(hq->cpUsed, 0);
 }

@@ -2,13 +2,17 @@
 // Checks shared by the round-trip tests of the campaign entities: a saved block cut short at any
 // line fails with the read error and never reads past the end, and a damaged one names its line.
 
+#include "campaign/Entity_lines.h"
 #include "foundation/Line_list.h"
 #include "platform/core/File_error.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 // load(lines, index) must throw FileError naming the line when that one line of the saved lines
 // holds the value instead.
@@ -47,5 +51,41 @@ inline void expectLoadFailsAt(const LineList& lines, int line, const std::functi
 		ADD_FAILURE() << what << ": loaded";
 	} catch (const FileError& e) {
 		EXPECT_EQ(e.line(), line) << what << ": " << e.what();
+	}
+}
+
+// The entity's table of saved figures holds the expected ranges, in its order, and its load keeps to
+// them: each figure of the sample saved at either bound loads, and one past a bound is
+// refused naming the line the figure stands on.
+template <class Entity>
+void expectSavedFigureRanges(const Entity& sample, const std::vector<FigureRange>& expected,
+                             const std::function<int(const LineList&, int)>& load) {
+	const auto figures = Entity::savedFigures();
+	ASSERT_EQ(figures.size(), expected.size());
+	for (size_t n = 0; n < figures.size(); ++n) {
+		const FigureRange& range = figures[n].range;
+		SCOPED_TRACE(range.what);
+		EXPECT_EQ(range.lowest, expected[n].lowest);
+		EXPECT_EQ(range.highest, expected[n].highest);
+		const auto savedWith = [&](int value) {
+			auto entity = std::make_unique<Entity>(sample);
+			(*entity).*figures[n].field = value;
+			LineList lines;
+			entity->save(lines);
+			return lines;
+		};
+		for (const auto& [bound, past] : {std::pair{range.lowest, static_cast<long long>(range.lowest) - 1},
+		                                  std::pair{range.highest, static_cast<long long>(range.highest) + 1}}) {
+			const LineList atBound = savedWith(bound);
+			EXPECT_EQ(load(atBound, 0), static_cast<int>(atBound.size())) << bound;
+			if (past < INT_MIN || past > INT_MAX) continue;
+			const LineList beyond = savedWith(static_cast<int>(past));
+			ASSERT_EQ(beyond.size(), atBound.size());
+			int line = -1;
+			for (size_t at = 0; at < beyond.size(); ++at)
+				if (beyond[at] != atBound[at]) line = static_cast<int>(at);
+			ASSERT_NE(line, -1);
+			expectLoadFailsAt(beyond, line, load, std::string(range.what) + " " + std::to_string(past));
+		}
 	}
 }

@@ -243,3 +243,19 @@ TEST(RegionInfo, TheCountsTheDayReadsFollowEveryChangeOfTheBoxes) {
 	expectCountsMatchBoxes(damaged, "half loaded");
 	EXPECT_EQ(boxes.count(), 0u);
 }
+
+// Nothing in play sets a region's spare figures or its activity bonus from 0, nor starts its office.
+TEST(RegionInfo, TheSavedFiguresHoldToTheRangesTheGameGivesThem) {
+	RegionInfo info;
+	info.createFootSoldierBoxes(2);
+	expectSavedFigureRanges(info, {{0, 0, "spare"}, {0, 0, "bonus"}, {0, 0, "spare"}},
+	                        [](const LineList& l, int i) { return RegionInfo().load(l, i); });
+	LineList lines;
+	info.save(lines);
+	// The office's target on its fifth line, its top level on its first, its progress on its fourth.
+	for (const auto& [line, text] : {std::pair{4, "3"}, std::pair{0, "1"}, std::pair{3, "1"}}) {
+		LineList bad = lines;
+		bad[static_cast<size_t>(line)] = text;
+		expectLoadFailsAt(bad, line, [](const LineList& l, int i) { return RegionInfo().load(l, i); }, text);
+	}
+}

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 using namespace test_game;
 
@@ -244,4 +245,40 @@ TEST_F(GameFixture, TheNightlyRecountCountsTheStandingCommitmentsAndOvercommitme
 	leader.setEnergy(30);
 	game->applyCPEnergyPenalty();
 	EXPECT_EQ(leader.getEnergy(), 0);
+}
+
+// Figures at the ends of an int, as no load lets through but a day's arithmetic must still survive:
+// the recount holds the day's CP to the most a save may carry (twice the largest capacity: 2 x (97 +
+// 1000 + 0 + 35) = 2264), and the penalty of any overcommitment takes the energy to 0 and no further,
+// never wrapping round into a gain.
+TEST_F(GameFixture, TheRecountAndThePenaltyHoldWhateverTheFigures) {
+	auto game = build();
+	Player& player = *game->getPlayer(0);
+	President& leader = player.getPresident();
+	HQ& hq = player.getHQ();
+	ASSERT_EQ(HQ::mostCPUsed(), 2264);
+	struct Case {
+		int activityCP;
+		int targetingCP;
+		int used;
+	};
+	const Case cases[] = {{INT_MAX, 0, 2264}, {INT_MAX, INT_MAX, 2264}, {INT_MIN, 0, 0}, {-5, 3, 0}, {2, 3, 5}};
+	for (const Case& c : cases) {
+		Activity activity;
+		activity.name = "Policy Speech";
+		activity.cpCost = c.activityCP;
+		leader.setActivity(activity);
+		hq.targetingCP = c.targetingCP;
+		game->recountCPUsed();
+		EXPECT_EQ(hq.cpUsed, c.used) << c.activityCP << " " << c.targetingCP;
+	}
+	for (int used : {INT_MAX, INT_MAX - 1, 2264}) {
+		for (int capacity : {1, INT_MIN, 0}) {
+			hq.cpCapacity = capacity;
+			hq.cpUsed = used;
+			leader.setEnergy(50);
+			game->applyCPEnergyPenalty();
+			EXPECT_EQ(leader.getEnergy(), 0) << "capacity " << capacity << ", used " << used;
+		}
+	}
 }
