@@ -1,5 +1,7 @@
 #include "campaign/Activity.h"
 
+#include "foundation/Money_scale.h"
+
 int Activity::getTotalPower() const {
 	return basePower + themeModifier + insightModifier + spareModifier1 + spareModifier2 + regionalModifier +
 	       attackModifier + standingModifier + establishedModifier;
@@ -39,7 +41,7 @@ int Activity::load(const SaveText& lines, int index) {
 	     {&basePower, &themeModifier, &insightModifier, &spareModifier1, &spareModifier2, &regionalModifier,
 	      &attackModifier, &standingModifier, &establishedModifier, &newsChance, &successPower})
 		*field = readFigure(lines, line++, "activity power");
-	moneyCost = readInt(lines, line++);
+	moneyCost = readIntInRange(lines, line++, 0, kMostMoneyUnits * kMaxMoneyScale, "activity money cost");
 	energyCost = readFigure(lines, line++, "activity energy cost");
 	cpCost = readFigure(lines, line++, "activity CP cost");
 	templateValue1 = readInt(lines, line++);

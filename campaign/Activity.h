@@ -23,6 +23,9 @@ public:
 	static constexpr int kSavedLines = 21;
 	static constexpr int kNumTopics = 22;
 	static constexpr int kMaxParties = 16;
+	// The dearest activity costs this many units of the money scale: its money is charged whole and
+	// negated as it is, so no other figure is loaded.
+	static constexpr int kMostMoneyUnits = 1000;
 
 	bool operator==(const Activity& other) const = default;
 

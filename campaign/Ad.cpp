@@ -1,5 +1,6 @@
 #include "campaign/Ad.h"
 
+#include "campaign/Entity_lines.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Quilmo_general_functions.h"
@@ -176,9 +177,12 @@ void AdCampaign::save(SaveLines lines) const {
 int AdCampaign::load(const SaveText& lines, int index, const RASKintArray* weights) {
 	AdCampaign ad;
 	int i = index;
-	for (int* field : {&ad.produced, &ad.highlySuccessful, &ad.topic, &ad.target, &ad.productionBudget,
-	                   &ad.productionDaysLeft, &ad.productionDaysTotal, &ad.power, &ad.spareConstant1,
-	                   &ad.chanceHighlySuccessful, &ad.distribution})
+	// Marks are 0 or 1; the money, the days, the chance and the distribution come from the ad types
+	// as the file gives them.
+	ad.produced = entityLines::readFlag(lines, i++, "ad produced flag");
+	ad.highlySuccessful = entityLines::readFlag(lines, i++, "ad highly successful flag");
+	for (int* field : {&ad.topic, &ad.target, &ad.productionBudget, &ad.productionDaysLeft, &ad.productionDaysTotal,
+	                   &ad.power, &ad.spareConstant1, &ad.chanceHighlySuccessful, &ad.distribution})
 		*field = readInt(lines, i++);
 	// The topic and target index the game's topic and player tables.
 	if (ad.topic < 0 || ad.topic >= kNumTopics)
@@ -201,7 +205,9 @@ int AdCampaign::load(const SaveText& lines, int index, const RASKintArray* weigh
 	i = ad.turnsRun.load(lines, i);
 	i = ad.startCountdown.load(lines, i);
 	i = ad.stopCountdown.load(lines, i);
-	for (int* field : {&ad.started, &ad.halted, &ad.boxValue1, &ad.boxValue2, &ad.counter})
+	ad.started = entityLines::readFlag(lines, i++, "ad started flag");
+	ad.halted = entityLines::readFlag(lines, i++, "ad halted flag");
+	for (int* field : {&ad.boxValue1, &ad.boxValue2, &ad.counter})
 		*field = readFigure(lines, i++, "ad figure");
 	ad.typeName = lineAt(lines, i++);
 	ad.typeIndex = readInt(lines, i++);
@@ -211,8 +217,9 @@ int AdCampaign::load(const SaveText& lines, int index, const RASKintArray* weigh
 	if (ad.quality < 0 || ad.quality > 2)
 		throw FileError("ad quality " + std::to_string(ad.quality) + " is not 0, 1 or 2", "", i - 1);
 	i = ad.freeCredit.load(lines, i);
-	for (int* field : {&ad.productionPaid, &ad.backfired, &ad.powerBonus})
-		*field = readFigure(lines, i++, "ad figure");
+	ad.productionPaid = entityLines::readFlag(lines, i++, "ad production paid flag");
+	ad.backfired = entityLines::readFlag(lines, i++, "ad backfired flag");
+	ad.powerBonus = readFigure(lines, i++, "ad figure");
 	// Every region array is walked by the same region index.
 	int regions = ad.running.getNumCells();
 	for (const RASKintArray* array : {&ad.turnsRun, &ad.startCountdown, &ad.stopCountdown, &ad.freeCredit})

@@ -1,5 +1,6 @@
 #include "campaign/Electoral_strategy.h"
 
+#include "campaign/Entity_lines.h"
 #include "platform/core/File_error.h"
 
 namespace {
@@ -32,12 +33,9 @@ int ElectoralStrategy::load(const SaveText& lines, int index) {
 		                    std::to_string(kMaxRegions),
 		                "", index);
 	RASKintArray flags;
-	int next = flags.load(lines, index + 1);
-	// The flags are read by region index, so a short array would silently drop targets.
-	if (flags.getNumCells() != regions)
-		throw FileError("electoral strategy has " + std::to_string(flags.getNumCells()) + " flags for " +
-		                    std::to_string(regions) + " regions",
-		                "", index + 1);
+	// The flags are read by region index, so a short array would silently drop targets; each is a
+	// region targeted or not.
+	int next = entityLines::loadArrayOfSize(flags, lines, index + 1, regions, regions, "electoral strategy flags", 0, 1);
 	numRegions = regions;
 	targeted = std::move(flags);
 	return next;

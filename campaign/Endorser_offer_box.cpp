@@ -1,5 +1,6 @@
 #include "campaign/Endorser_offer_box.h"
 
+#include "campaign/Entity_lines.h"
 #include "platform/core/File_error.h"
 
 #include <algorithm>
@@ -61,13 +62,18 @@ void EndorserOfferBox::save(SaveLines lines) const {
 
 int EndorserOfferBox::load(const SaveText& lines, int index) {
 	EndorserOfferBox loaded;
-	// Political points are handed out and back one at a time.
-	loaded.ppLeft = readFigure(lines, index, "political points left");
-	int next = loaded.ppOffered.load(lines, index + 1);
+	// Political points are handed out and back one at a time, and CP put in one at a time; the day
+	// multiplies a CP offer by how established the party is and gives PP back summed. The points
+	// move by the endorsers file's effects, which may be any figure, and are kept as they stand.
+	loaded.ppLeft = readIntInRange(lines, index, 0, kSavedFigureLimit, "political points left");
+	const int ppLine = index + 1;
+	int next = entityLines::loadArrayOfSize(loaded.ppOffered, lines, ppLine, 0, INT_MAX, "PP offered", 0,
+	                                        kSavedFigureLimit);
 	int cpLine = next;
-	next = loaded.cpToday.load(lines, next);
+	next = entityLines::loadArrayOfSize(loaded.cpToday, lines, next, 0, INT_MAX, "CP offered today", 0,
+	                                    kSavedFigureLimit);
 	int pointsLine = next;
-	next = loaded.points.load(lines, next);
+	next = entityLines::loadArrayOfSize(loaded.points, lines, next, 0, INT_MAX, "endorsement points");
 	// The three arrays are read by the same endorser index.
 	if (loaded.cpToday.getNumCells() != loaded.ppOffered.getNumCells())
 		throw FileError("endorser offers hold CP for a different number of endorsers", "", cpLine);

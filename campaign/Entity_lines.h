@@ -21,6 +21,12 @@ constexpr int kLeastEstablished = 0;
 constexpr int kMostEstablished = 5;
 int readHowEstablished(const SaveText& lines, int index, const std::string& what);
 
+// A yes/no figure the game only ever sets to 0 or 1: anything else is refused naming the line, so
+// that no step reads a flag as a count.
+inline int readFlag(const SaveText& lines, int index, std::string_view what) {
+	return readIntInRange(lines, index, 0, 1, what);
+}
+
 // Loads an array that the game makes without bounds from its saved lines; FileError naming the line
 // when it holds fewer than minCells or more than maxCells cells, a cell outside
 // lowestCell..highestCell, or a bound that is switched on (a bound would clamp the next write to a

@@ -1,5 +1,6 @@
 #include "campaign/News_box.h"
 
+#include "campaign/Entity_lines.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -33,7 +34,8 @@ void NewsStory::save(SaveLines lines) const {
 }
 
 int NewsStory::load(const SaveText& lines, int index) {
-	kind = readInt(lines, index);
+	// The kind picks how the day treats the story; spinnable and new are marks set to 1 or cleared.
+	kind = readIntInRange(lines, index, Ordinary, EventStory, "news story kind");
 	subject = readIntInRange(lines, index + 1, -1, NewsBox::kNumPartySlots - 1, "news story party");
 	topic = readIntInRange(lines, index + 2, -1, kNumTopics - 1, "news story topic");
 	// Both change by a step a day.
@@ -44,8 +46,8 @@ int NewsStory::load(const SaveText& lines, int index) {
 	headline = lineAt(lines, index + 7);
 	spare3 = readInt(lines, index + 8);
 	spare4 = readInt(lines, index + 9);
-	spinnable = readInt(lines, index + 10);
-	isNew = readInt(lines, index + 11);
+	spinnable = entityLines::readFlag(lines, index + 10, "news story spinnable flag");
+	isNew = entityLines::readFlag(lines, index + 11, "news story new flag");
 	return index + kLinesPerStory;
 }
 

@@ -374,7 +374,7 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 	Player loaded;
 	loaded.colourName = lineAt(lines, index++);
 	loaded.index = readIntInRange(lines, index++, 0, kMaxParties - 1, "party index");
-	loaded.computer = readInt(lines, index++);
+	loaded.computer = entityLines::readFlag(lines, index++, "computer party");
 	const int presidentLine = index;
 	index = loaded.president.load(lines, index);
 	const int hqLine = index;
@@ -405,9 +405,10 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 	index = loaded.adBox.load(lines, index, &country.getRegionWeights());
 	const int strategyLine = index;
 	index = loaded.strategy.load(lines, index);
-	index = entityLines::loadArrayOfSize(loaded.spinCP, lines, index, kNumSpinStories, kNumSpinStories, "spin CP");
+	index = entityLines::loadArrayOfSize(loaded.spinCP, lines, index, kNumSpinStories, kNumSpinStories, "spin CP",
+	                                     0, kSavedFigureLimit);
 	index = entityLines::loadArrayOfSize(loaded.spinProfileUp, lines, index, kNumSpinStories, kNumSpinStories,
-	                                     "spin direction");
+	                                     "spin direction", 0, 1);
 	index = loaded.endorserOffers.load(lines, index);
 	index = loaded.spies.load(lines, index);
 	loaded.incumbent = readInt(lines, index++);
@@ -449,24 +450,34 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 		                    " regions and " + std::to_string(loaded.ownPoll->getNumRidings()) + " ridings",
 		                "", pollLine);
 
-	for (int* field : {&loaded.coalitionMovesChargedToday, &loaded.outOfRace, &loaded.partyFileFunds})
-		*field = readInt(lines, index++);
+	loaded.coalitionMovesChargedToday = readInt(lines, index++);
+	loaded.outOfRace = entityLines::readFlag(lines, index++, "out of the race");
+	// Money is only stored here: a new game reads it, and the charges clamp what they add to.
+	loaded.partyFileFunds = readInt(lines, index++);
 	loaded.howEstablished = entityLines::readHowEstablished(lines, index++, "how established");
-	for (int* field : {&loaded.pollEveryDay, &loaded.buyPollToday, &loaded.privatePollPaid, &loaded.hasPrivatePoll,
-	                   &loaded.bigMo, &loaded.interviewPending})
-		*field = readInt(lines, index++);
+	// The polling and interview marks are set to 1 and cleared to 0; a poll or a CP is given back
+	// only for a mark that stands at 1.
+	const std::pair<int*, const char*> flags[] = {
+	    {&loaded.pollEveryDay, "poll every day"},        {&loaded.buyPollToday, "buy a poll today"},
+	    {&loaded.privatePollPaid, "private poll paid"}, {&loaded.hasPrivatePoll, "private poll"},
+	    {&loaded.bigMo, "Big Mo'"},                      {&loaded.interviewPending, "interview pending"}};
+	for (const auto& [field, what] : flags)
+		*field = entityLines::readFlag(lines, index++, what);
 	loaded.interviewerName = lineAt(lines, index++);
 	// The offer's figures are an interviewer's.
 	loaded.interviewDifficulty = readFigure(lines, index++, "interview difficulty");
 	loaded.interviewProfile = readFigure(lines, index++, "interview profile");
-	for (int* field : {&loaded.interviewAccepted, &loaded.outOfMoneyAnnounced, &loaded.blockGrant})
-		*field = readInt(lines, index++);
+	loaded.interviewAccepted = entityLines::readFlag(lines, index++, "interview accepted");
+	loaded.outOfMoneyAnnounced = entityLines::readFlag(lines, index++, "out of money announced");
+	loaded.blockGrant = readInt(lines, index++);
 	index = loadTextList(lines, index, loaded.seatRanking);
 	loaded.abbreviation = lineAt(lines, index++);
+	// Relations are stored without bounds and changed with a clamp. A partner is a flag, a move -1, 0
+	// or 1 and a coalition event 0..3: each is read as a choice among those.
 	index = loadIntTable(lines, index, loaded.relations.data(), kMaxParties, "relations");
-	index = loadIntTable(lines, index, loaded.coalitionPartner.data(), kMaxParties, "coalition partners");
-	index = loadIntTable(lines, index, loaded.coalitionMove.data(), kMaxParties, "coalition moves");
-	index = loadIntTable(lines, index, loaded.coalitionNews.data(), kMaxParties, "coalition news");
+	index = loadIntTableInRange(lines, index, loaded.coalitionPartner.data(), kMaxParties, 0, 1, "coalition partners");
+	index = loadIntTableInRange(lines, index, loaded.coalitionMove.data(), kMaxParties, -1, 1, "coalition moves");
+	index = loadIntTableInRange(lines, index, loaded.coalitionNews.data(), kMaxParties, 0, 3, "coalition news");
 	loaded.partyFundraisingCoefficient = readFloat(lines, index++);
 	loaded.fundraisingBonus = readInt(lines, index++);
 	loaded.fundraisingBonusRange = readInt(lines, index++);

@@ -1,5 +1,6 @@
 #include "campaign/Policy_speeches_box.h"
 
+#include "campaign/Entity_lines.h"
 #include "platform/core/File_error.h"
 
 PolicySpeechesBox::PolicySpeechesBox() : dayCounters(kNumTopics), speechAvailable(kNumTopics) {
@@ -36,15 +37,12 @@ void PolicySpeechesBox::save(SaveLines lines) const {
 }
 
 int PolicySpeechesBox::load(const SaveText& lines, int index) {
-	for (RASKintArray* table : {&dayCounters, &speechAvailable}) {
-		int start = index;
-		*table = RASKintArray();
-		index = table->load(lines, index);
-		if (table->getNumCells() != kNumTopics)
-			throw FileError("policy speech table holds " + std::to_string(table->getNumCells()) +
-			                    " topics instead of " + std::to_string(kNumTopics),
-			                "", start);
-	}
-	usingInsight = readInt(lines, index);
+	// The day counters step up by one every day and are set back to 0 by a speech; a speech is
+	// available or not, and the planned one uses an insight or not.
+	index = entityLines::loadArrayOfSize(dayCounters, lines, index, kNumTopics, kNumTopics, "policy speech day counter",
+	                                     0, kSavedFigureLimit);
+	index = entityLines::loadArrayOfSize(speechAvailable, lines, index, kNumTopics, kNumTopics,
+	                                     "policy speech availability", 0, 1);
+	usingInsight = entityLines::readFlag(lines, index, "policy speech insight flag");
 	return index + 1;
 }

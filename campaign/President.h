@@ -10,6 +10,7 @@
 #include "foundation/Rask_array.h"
 
 #include <array>
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,9 @@ public:
 	int getFunds() const { return funds; }
 	void setFunds(int value) { funds = value; }
 	void changeFunds(int delta);
+	// Takes amount off the funds as changeFunds(-amount) does; the file figures a charge comes from
+	// may stand at INT_MIN, which has no negation in an int and is charged as INT_MAX.
+	void chargeFunds(int amount) { changeFunds(amount == INT_MIN ? INT_MAX : -amount); }
 	int getFundsRaised() const { return fundsRaised; }
 	// Background fundraising starts each day's count again.
 	void resetFundsRaised() { fundsRaised = 0; }

@@ -1,5 +1,6 @@
 #include "campaign/Research.h"
 
+#include "campaign/Entity_lines.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -45,19 +46,21 @@ void Breakthrough::save(SaveLines lines) const {
 }
 
 int Breakthrough::load(const SaveText& lines, int index) {
-	isScandal = readInt(lines, index);
-	beingResearched = readInt(lines, index + 1);
-	chance = readInt(lines, index + 2);
-	cancelled = readInt(lines, index + 3);
+	// Flags are 0 or 1, the chance a percent, the use -1 (none), 0 (leaked) or 1 (attached to an
+	// ad), the damage 0..2: a day's roll, a leak and the window read each as one of those.
+	isScandal = entityLines::readFlag(lines, index, "research scandal flag");
+	beingResearched = entityLines::readFlag(lines, index + 1, "research running flag");
+	chance = readIntInRange(lines, index + 2, 0, Research::getMaxChance(), "research chance");
+	cancelled = entityLines::readFlag(lines, index + 3, "research cancelled flag");
 	topic = readInt(lines, index + 4);
 	// The topic indexes the per-topic tables of every caller.
 	if (topic < 0 || topic >= Research::kNumTopics)
 		throw FileError("research topic " + std::to_string(topic) + " is out of range", "", index + 4);
 	// The party a scandal digs into is looked up among the game's parties; an insight has none.
 	target = readIntInRange(lines, index + 5, -1, Research::kMaxParties - 1, "research target");
-	used = readInt(lines, index + 6);
-	use = readInt(lines, index + 7);
-	damage = readInt(lines, index + 8);
+	used = entityLines::readFlag(lines, index + 6, "research used flag");
+	use = readIntInRange(lines, index + 7, -1, 1, "research use");
+	damage = readIntInRange(lines, index + 8, 0, 2, "scandal damage");
 	return index + kLinesPerBreakthrough;
 }
 
@@ -125,7 +128,7 @@ void Research::startResearch(int topic, int target) {
 	// One project at a time: a second one would run unseen behind the first.
 	if (isResearching()) return;
 	breakthroughs.push_back(makeProject(topic, target));
-	cpPerTurn = 1;
+	cpPerTurn = kCPPerProject;
 }
 
 void Research::cancelResearch() {
@@ -339,8 +342,9 @@ int Research::load(const SaveText& lines, int index) {
 	for (int& value : loaded.spareValues)
 		value = readInt(lines, index++);
 	index = loadTopicArray(loaded.spareLimits, lines, index);
-	// Counted into the party's CP use every day.
-	loaded.cpPerTurn = readFigure(lines, index++, "research CP per day");
+	// Counted into the party's CP use every day and given back when a project stops: the game sets it
+	// to 1 at the first project and never changes it again.
+	loaded.cpPerTurn = readIntInRange(lines, index++, 0, kCPPerProject, "research CP per day");
 	*this = std::move(loaded);
 	return index;
 }

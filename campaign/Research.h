@@ -110,6 +110,8 @@ public:
 	// The rules' constants.
 	static int getScandalProgressChance(int integrity) { return 80 - 10 * integrity; }
 	static int getMaxChance() { return 100; }
+	// The CP a project costs each day, from the first project on.
+	static constexpr int kCPPerProject = 1;
 	static int getScandalProgressStep() { return 1; }
 	static int getInsightProgressStep() { return 5; }
 

@@ -1,10 +1,13 @@
 #include "campaign/Spies_box.h"
 
+#include "campaign/Entity_lines.h"
+#include "foundation/Money_scale.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace {
@@ -21,8 +24,9 @@ int Spy::load(const SaveText& lines, int index) {
 	target = readIntInRange(lines, index, 0, SpiesBox::kMaxParties - 1, "spy target");
 	// The successes and the chance rise a step at a time.
 	successes = readFigure(lines, index + 1, "spy successes");
-	dailyCost = readInt(lines, index + 2);
-	infiltrated = readInt(lines, index + 3);
+	// The cost is the money scale's share at the spy's creation; the day sums it over every spy.
+	dailyCost = readIntInRange(lines, index + 2, 0, SpiesBox::kCostPerMoneyUnit * kMaxMoneyScale, "spy daily cost");
+	infiltrated = entityLines::readFlag(lines, index + 3, "spy infiltrated flag");
 	infiltrationChance = readFigure(lines, index + 4, "spy infiltration chance");
 	return index + kLinesPerSpy;
 }
@@ -112,9 +116,18 @@ int SpiesBox::load(const SaveText& lines, int index) {
 		throw FileError("spy count " + std::to_string(numSpies) + " does not fit the lines left", "", index);
 	++index;
 	std::vector<Spy> loaded(static_cast<size_t>(numSpies));
-	for (Spy& spy : loaded)
+	std::array<int, kMaxParties> onTarget{};
+	for (Spy& spy : loaded) {
+		const int targetLine = index;
 		index = spy.load(lines, index);
-	int multiplier = readInt(lines, index);
+		// No more spies on one party than addSpy plants.
+		if (++onTarget[static_cast<size_t>(spy.target)] > kMaxSpiesPerTarget)
+			throw FileError("more than " + std::to_string(kMaxSpiesPerTarget) + " spies on party " +
+			                    std::to_string(spy.target),
+			                "", targetLine);
+	}
+	// The money scale the box was made at.
+	int multiplier = readIntInRange(lines, index, 1, kMaxMoneyScale, "spies' money multiplier");
 	spies = std::move(loaded);
 	moneyMultiplier = multiplier;
 	return index + 1;

@@ -18,7 +18,7 @@ void Game::createActivityTemplates() {
 		int basePower, newsChance, moneyCost, energyCost, cpCost, value1, value2, focus, value3;
 	};
 	// Money costs in units of the money scale.
-	static const Row rows[] = {
+	static constexpr Row rows[] = {
 	    // name                    power news money energy cp  v1  v2  focus v3
 	    {"Barnstorming",           10,   10,  400,  4,     1,  1,  1,  1,    -2},
 	    {"Barnstorming Veep",      5,    5,   250,  4,     1,  1,  1,  1,    -2},
@@ -30,6 +30,9 @@ void Game::createActivityTemplates() {
 	    {"Debate Prep",            0,    0,   0,    3,     1,  0,  -1, 0,    -3},
 	    {"Special",                10,   50,  0,    5,     2,  1,  -1, 0,    -3},
 	};
+	// A save is held to no dearer activity than these.
+	static_assert(std::all_of(std::begin(rows), std::end(rows),
+	                          [](const Row& row) { return row.moneyCost >= 0 && row.moneyCost <= Activity::kMostMoneyUnits; }));
 	activityTemplates.clear();
 	for (const Row& row : rows) {
 		Activity activity;
@@ -158,7 +161,7 @@ void Game::doActivities() {
 			}
 			barnStorm(party, 0, region, -1);
 		}
-		leader.changeFunds(-activity.moneyCost);
+		leader.chargeFunds(activity.moneyCost);
 		leader.changeEnergy(-activity.energyCost);
 		leader.clearActivity();
 	}

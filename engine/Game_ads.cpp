@@ -85,7 +85,7 @@ void Game::finishAd(int player, int ad, int pay) {
 	if (!isValidPlayer(player)) return;
 	Player& party = *players[player];
 	AdBox& box = party.getAdBox();
-	if (pay) party.getPresident().changeFunds(-box.getAdProductionBudget(ad));
+	if (pay) party.getPresident().chargeFunds(box.getAdProductionBudget(ad));
 	if (box.getAdInsight(ad)) party.getResearch().removeBreakthrough(box.getAdFocus(ad), box.getAdTarget(ad));
 	box.setAdProductionPaid(ad);
 	box.finishAdProduction(ad);
@@ -138,7 +138,7 @@ bool Game::runAd(int player, int ad) {
 			if (hq.isTargeting(region, riding) && hq.isTargeted(region, riding))
 				moveVoters(region, 1, topic, player, target, riding, 0, "Ad Campaign");
 	}
-	party.getPresident().changeFunds(-box.getAdDailyCost(ad));
+	party.getPresident().chargeFunds(box.getAdDailyCost(ad));
 	bool maxedOut = false;
 	const int maxTurns = box.getAdMaxTurnsCanRun(ad);
 	for (int region = 0; region < numRegions && maxTurns != -1; ++region) {
@@ -196,7 +196,7 @@ void Game::produceAds() {
 		if (making && !box.isAdProductionPaid(ad)) {
 			box.setAdProductionPaid(ad);
 			const int budget = box.getAdProductionBudget(ad);
-			party.getPresident().changeFunds(-budget);
+			party.getPresident().chargeFunds(budget);
 			addMessage(player, "Started ad production, cost " + currencySymbol + " " + intToThousandsText(budget) + ".",
 			           true);
 		}

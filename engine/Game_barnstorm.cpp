@@ -65,7 +65,9 @@ int Game::whatIsPowerBarnstorming(int party, int topic, int target, int element,
 	if (element != kLeader && element != kSecondCampaigner && element != kCrusader)
 		showErrorBox("error message", "Game::whatIsPowerBarnstorming");
 	base += player.getHowEstablishedModifier();
-	if (player.incumbent && element != kCrusader) base += economyLevel - 3;
+	// The scenario's economy may stand at any figure until the first change holds it to 1..5.
+	if (player.incumbent && element != kCrusader)
+		base = clampedAdd(base, economyLevel, -kSavedFigureLimit, kSavedFigureLimit) - 3;
 	int power = addTopicAdvantage(topic, party, target < 0 ? party : target, region, base);
 	// A campaigner seen too often in a region draws little: any power left becomes 1 at most.
 	const bool tired = element == kLeader ? player.getPresident().getTimesBarnstormedIn(region) >= 5

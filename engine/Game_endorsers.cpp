@@ -224,7 +224,10 @@ int Game::getEndorserPositionBonus(int player, const EndorsersBox& box, int e) c
 	const int issue = box.getIssue(e);
 	const double position = issue >= 0 && issue < kNumIssues ? party.getPresident().getPlatformPosition(issue)
 	                                                         : getWeightedPlatformAverage(player);
-	const int distance = static_cast<int>(2 * (position - box.getIssuePosition(e)));
+	// The endorsers file may place the endorser at any figure; the distance is taken in an int only
+	// once it is held far inside one.
+	const double gap = 2 * (position - box.getIssuePosition(e));
+	const int distance = static_cast<int>(std::clamp<double>(gap, -kSavedFigureLimit, kSavedFigureLimit));
 	return party.howEstablished - 5 + 4 - std::abs(distance);
 }
 
@@ -314,7 +317,8 @@ void Game::updateEndorserState(int e) {
 		if (!anyOther || points > second) second = points;
 		anyOther = true;
 	}
-	const int gap = anyOther ? best - second : best;
+	// The endorsers file's effects may put the points anywhere in an int; their gap needs more.
+	const int64_t gap = anyOther ? int64_t{best} - second : best;
 	if (gap >= kDecidedGap || (gap >= kLeaningGap && best >= kDecidedPoints))
 		box.setState(e, "decided", leader);
 	else if (gap >= kLeaningGap)

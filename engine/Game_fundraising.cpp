@@ -7,6 +7,7 @@
 #include "foundation/Random.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -65,7 +66,9 @@ void Game::backgroundFundraising() {
 		int64_t amount = raised * fundraisingCoefficient / 60000;
 
 		int64_t bonus = player.fundraisingBonus;
-		const int spread = random(player.fundraisingBonusRange + 1);
+		// The party file may give any range; the largest has no next figure in an int.
+		const int range = player.fundraisingBonusRange;
+		const int spread = random(range < INT_MAX ? range + 1 : range);
 		if (spread != 0) {
 			const double change = static_cast<double>(bonus) * spread / 100;
 			bonus = truncateToInt64(random(2) != 0 ? bonus + change : bonus - change);

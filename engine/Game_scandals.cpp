@@ -52,7 +52,7 @@ void Game::runSpies() {
 		Player& player = *players[party];
 		SpiesBox& spies = player.getSpies();
 		for (int spy = 0; spy < spies.getNumSpies();) {
-			player.getPresident().changeFunds(-spies.getSpyCost(spy));
+			player.getPresident().chargeFunds(spies.getSpyCost(spy));
 			if (percentChance(kSpyCaughtChance)) {
 				const int target = spies.getSpyTarget(spy);
 				addMessage(party, "One of our spies has been caught!", true);

@@ -102,6 +102,9 @@ TEST(Activity, LoadRefusesFiguresTheGameCannotWorkWith) {
 	    {"focus", 17, "-1"},
 	    {"target", 19, "16"},
 	    {"target", 19, "-1"},
+	    {"money cost", 12, "10000001"},
+	    {"money cost", 12, "-1"},
+	    {"money cost", 12, "-2147483648"},
 	};
 	for (const Case& c : refused) {
 		SCOPED_TRACE(c.field);
@@ -110,13 +113,13 @@ TEST(Activity, LoadRefusesFiguresTheGameCannotWorkWith) {
 
 	LineList edges = lines;
 	edges[1] = "1000000";
-	edges[12] = "2000000000"; // money cost: scaled money, not a summed figure
+	edges[12] = "10000000"; // money cost: the dearest activity at the largest money scale
 	edges[17] = '0';
 	edges[19] = '0';
 	Activity a;
 	EXPECT_EQ(a.load(edges, 0), Activity::kSavedLines);
 	EXPECT_EQ(a.basePower, 1000000);
-	EXPECT_EQ(a.moneyCost, 2000000000);
+	EXPECT_EQ(a.moneyCost, 1000 * 10000);
 }
 
 TEST(PolicySpeechesBox, AvailabilityLooksOnlyAtIssueTopics) {

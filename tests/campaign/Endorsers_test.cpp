@@ -139,11 +139,32 @@ TEST(EndorserOfferBox, SavesAndLoadsWithSavedSizes) {
 	for (const char* pp : {"2147483647", "-2147483648"})
 		expectEditFailsAtItsLine(lines, 0, pp, [](const LineList& l, int i) { return EndorserOfferBox().load(l, i); });
 
-	// A damaged save whose CP figures pass an int together: the total stops at the largest.
-	LineList huge = lines;
-	huge[1 + 7 + 5 + 1] = "2147483647";
-	huge[1 + 7 + 5 + 2] = "2147483647";
-	ASSERT_EQ(loaded.load(huge, 0), static_cast<int>(lines.size()));
+	// PP and CP are offered one at a time and multiplied by how established the party is: a cell
+	// beyond the saved-figure limit, or below 0, is refused naming its line; the limit itself loads.
+	const auto load = [](const LineList& l, int i) { return EndorserOfferBox().load(l, i); };
+	const int ppCell = 1 + 1 + 6;
+	const int cpCell = 1 + 7 + 5 + 1 + 2;
+	for (int line : {ppCell, cpCell}) {
+		for (const char* value : {"1000001", "-1", "2147483647"})
+			expectEditFailsAtItsLine(lines, line, value, load);
+		LineList top = lines;
+		top[static_cast<size_t>(line)] = "1000000";
+		EXPECT_EQ(load(top, 0), static_cast<int>(lines.size())) << line;
+	}
+	LineList top = lines;
+	top[0] = "1000000";
+	top[cpCell] = "1000000";
+	top[cpCell + 1] = "1000000";
+	ASSERT_EQ(loaded.load(top, 0), static_cast<int>(lines.size()));
+	EXPECT_EQ(loaded.getTotalCPSpent(), 2000000);
+	// The points move by the endorsers file's effects and load as they stand.
+	LineList points = lines;
+	points[lines.size() - 4 - 7] = "-2147483648";
+	EXPECT_EQ(load(points, 0), static_cast<int>(lines.size()));
+
+	// Figures set in play whose sum passes an int: the total stops at the largest.
+	loaded.setCPSpentOn(1, INT_MAX);
+	loaded.setCPSpentOn(2, INT_MAX);
 	EXPECT_EQ(loaded.getTotalCPSpent(), INT_MAX);
 }
 

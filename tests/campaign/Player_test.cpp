@@ -5,6 +5,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 #include "tests/support/Country_lines.h"
 
 #include <gtest/gtest.h>
@@ -560,6 +561,54 @@ TEST(Player, LoadingTrustsNoCountAndLeavesThePartyAsItWas) {
 	bad[lineOf("LBP") + 1] = "15";
 	EXPECT_THROW(kept.load(bad, 0, country), FileError);
 	EXPECT_TRUE(kept == twin) << "a failed load changes nothing";
+}
+
+// The party's marks are set to 1 and cleared to 0, a coalition move is -1, 0 or 1 and a coalition
+// event 0..3: each figure the game sets loads, and the next one beyond it is refused naming its line.
+TEST(Player, MarksAndCoalitionChoicesAreHeldToWhatTheGameSets) {
+	Country country = CountryLines(3, 4, 4).build();
+	const Player original = populatedParty(country, 4);
+	const LineList good = saved(original);
+	const size_t name = static_cast<size_t>(std::find(good.begin(), good.end(), "Mara Quill") - good.begin());
+	const size_t abbreviation = static_cast<size_t>(std::find(good.begin(), good.end(), "LBP") - good.begin());
+	const size_t partners = abbreviation + 1 + 17;
+	const struct {
+		const char* what;
+		size_t line;
+		int lowest;
+		int highest;
+	} figures[] = {
+	    {"computer party", 2, 0, 1},
+	    {"out of the race", name - 9, 0, 1},
+	    {"poll every day", name - 6, 0, 1},
+	    {"buy a poll today", name - 5, 0, 1},
+	    {"private poll paid", name - 4, 0, 1},
+	    {"private poll", name - 3, 0, 1},
+	    {"Big Mo'", name - 2, 0, 1},
+	    {"interview pending", name - 1, 0, 1},
+	    {"interview accepted", name + 3, 0, 1},
+	    {"out of money announced", name + 4, 0, 1},
+	    {"coalition partners", partners + 1 + 3, 0, 1},
+	    {"coalition moves", partners + 17 + 1 + 1, -1, 1},
+	    {"coalition news", partners + 2 * 17 + 1, 0, 3},
+	};
+	for (const auto& figure : figures) {
+		SCOPED_TRACE(figure.what);
+		for (int value : {figure.lowest, figure.highest}) {
+			LineList edited = good;
+			edited.at(figure.line) = std::to_string(value);
+			EXPECT_EQ(loadError(edited, country), "") << value;
+		}
+		for (int value : {figure.lowest - 1, figure.highest + 1}) {
+			LineList edited = good;
+			edited.at(figure.line) = std::to_string(value);
+			EXPECT_EQ(loadError(edited, country),
+			          std::string(figure.what) + " " + std::to_string(value) + " is outside " +
+			              std::to_string(figure.lowest) + ".." + std::to_string(figure.highest));
+			expectEditFailsAtItsLine(good, static_cast<int>(figure.line), std::to_string(value),
+			                         [&](const LineList& l, int i) { return Player().load(l, i, country); });
+		}
+	}
 }
 
 TEST(Player, APartWalkedRegionByRegionMustFitTheCountry) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 constexpr int kIssue = 7;
 constexpr int kAttribute = 1;
@@ -316,11 +318,40 @@ TEST(Research, LoadRejectsBadCountsAndTopics) {
 		EXPECT_EQ(loaded, Research()) << c.name;
 	}
 
-	// A stored damage outside 0..2 reads as the error text.
-	LineList oddDamage = good;
-	oddDamage[1 + 9 + 8] = "7";
-	Research loaded;
-	loaded.load(oddDamage, 0);
-	EXPECT_EQ(loaded.getScandalDamageString(1), "error in Research::getScandalDamageString ()");
+	// A stored damage outside 0..2 is no damage the rolls give: refused, as its reading would be.
+	expectEditFailsAtItsLine(good, 1 + 9 + 8, "7", [](const LineList& l, int i) { return Research().load(l, i); });
 	EXPECT_EQ(research.getScandalDamageString(0), "Low");
+}
+
+// Each figure of a breakthrough and the CP a project costs a day hold what the game sets: the
+// bounds load, the figures beyond them are refused naming their line.
+TEST(Research, LoadHoldsEveryFigureToWhatTheGameSets) {
+	Research research = finishedResults();
+	research.startResearch(kIssue, -1);
+	LineList good;
+	research.save(good);
+	const int last = static_cast<int>(good.size()) - 1;
+	const struct {
+		const char* what;
+		int line;
+		int lowest;
+		int highest;
+	} figures[] = {
+	    {"research scandal flag", 1, 0, 1},       {"research running flag", 1 + 1, 0, 1},
+	    {"research chance", 1 + 2, 0, 100},       {"research cancelled flag", 1 + 3, 0, 1},
+	    {"research used flag", 1 + 6, 0, 1},      {"research use", 1 + 7, -1, 1},
+	    {"scandal damage", 1 + 8, 0, 2},          {"research CP per day", last, 0, Research::kCPPerProject},
+	};
+	const auto load = [](const LineList& l, int i) { return Research().load(l, i); };
+	for (const auto& figure : figures) {
+		SCOPED_TRACE(figure.what);
+		for (int value : {figure.lowest, figure.highest}) {
+			LineList edited = good;
+			edited[static_cast<size_t>(figure.line)] = std::to_string(value);
+			EXPECT_NO_THROW(load(edited, 0)) << value;
+		}
+		for (int value : {figure.lowest - 1, figure.highest + 1, INT_MAX, INT_MIN})
+			expectEditFailsAtItsLine(good, figure.line, std::to_string(value), load);
+	}
+	EXPECT_EQ(research.getCPPerTurn(), 1) << "a project costs one CP a day";
 }

@@ -1,10 +1,13 @@
 #include "campaign/Spies_box.h"
+#include "foundation/Money_scale.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 #include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 TEST(SpiesBox, AtMostThreeSpiesPerTarget) {
 	SpiesBox box(10);
@@ -164,4 +167,43 @@ TEST(SpiesBox, SavesAndLoadsSpiesMidInfiltration) {
 	for (const char* target : {"16", "-1"})
 		expectEditFailsAtItsLine(lines, 6, target,
 		                         [](const LineList& l, int i) { return SpiesBox().load(l, i); });
+}
+
+// A spy's cost is fifty units of a money scale the game accepts, charged every day; it is in place
+// or not; a box holds no more spies on one party than addSpy plants and was made at such a scale.
+TEST(SpiesBox, LoadHoldsEveryFigureToWhatTheGameSets) {
+	SpiesBox box(kMaxMoneyScale);
+	for (int spy = 0; spy < SpiesBox::kMaxSpiesPerTarget; ++spy)
+		box.addSpy(1);
+	LineList good;
+	box.save(good);
+	ASSERT_EQ(good.size(), 1u + 3 * 5 + 1);
+	const int last = static_cast<int>(good.size()) - 1;
+	const auto load = [](const LineList& l, int i) { return SpiesBox().load(l, i); };
+	const struct {
+		int line;
+		int lowest;
+		int highest;
+	} figures[] = {{3, 0, 50 * kMaxMoneyScale}, {4, 0, 1}, {last, 1, kMaxMoneyScale}};
+	for (const auto& figure : figures) {
+		SCOPED_TRACE(figure.line);
+		for (int value : {figure.lowest, figure.highest}) {
+			LineList edited = good;
+			edited[static_cast<size_t>(figure.line)] = std::to_string(value);
+			EXPECT_NO_THROW(load(edited, 0)) << value;
+		}
+		for (int value : {figure.lowest - 1, figure.highest + 1, INT_MIN})
+			expectEditFailsAtItsLine(good, figure.line, std::to_string(value), load);
+	}
+	EXPECT_EQ(box.getSpyCost(0), 50 * kMaxMoneyScale) << "the dearest spy the game plants";
+	// A fourth spy on the same party, moved there from another party, is refused at its target line.
+	SpiesBox four(1);
+	for (int target : {1, 1, 1, 2})
+		four.addSpy(target);
+	LineList crowded;
+	four.save(crowded);
+	crowded[1 + 3 * 5] = "1";
+	expectEditFailsAtItsLine(crowded, 1 + 3 * 5, "1", load);
+	crowded[1 + 3 * 5] = "2";
+	EXPECT_NO_THROW(load(crowded, 0));
 }
