@@ -23,7 +23,7 @@ bool levelNumber(const LineList& list, int n, const char* caller, int& value) {
 		value = static_cast<int>(number);
 		return true;
 	} catch (const FileError&) {
-		showErrorBox("'" + list[static_cast<size_t>(n)] + "' is not a number", caller);
+		showErrorBox("'" + quotedLine(list[static_cast<size_t>(n)]) + "' is not a number", caller);
 		return false;
 	}
 }
