@@ -447,7 +447,7 @@ double AdBox::getAdCreditsLeft(const std::string& typeName) const {
 		                    creditsLine < 0 ? static_cast<int>(freeCredits->size()) : creditsLine + 1);
 	} catch (const FileError& e) {
 		if (!creditFaultReported)
-			showErrorBox("The free ad credits for \"" + typeName +
+			showErrorBox("The free ad credits for \"" + quotedLine(typeName) +
 			                 "\" have no number after \"@num_credits\" (" + e.reason() +
 			                 "); the type has no free credits",
 			             "error in AdBox::getAdCreditsLeft");

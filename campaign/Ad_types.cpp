@@ -37,7 +37,7 @@ const char* const kImmediatelyAvailable = "@num_immediately_available_first_turn
 const char* const kBlurb = "@blurb";
 
 std::string quoted(const std::string& text) {
-	return "\"" + text + "\"";
+	return "\"" + quotedLine(text) + "\"";
 }
 } // namespace
 

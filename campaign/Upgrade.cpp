@@ -36,7 +36,7 @@ bool levelNumber(const LineList& list, int n, const char* caller, int& value) {
 	}
 	const std::optional<int> number = wholeLevelNumber(list, n);
 	if (!number) {
-		showErrorBox("'" + list[static_cast<size_t>(n)] + "' is not a number", caller);
+		showErrorBox("'" + quotedLine(list[static_cast<size_t>(n)]) + "' is not a number", caller);
 		return false;
 	}
 	value = *number;

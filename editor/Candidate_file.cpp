@@ -50,8 +50,9 @@ LineList keepingMarkOffTheStart(LineList lines) {
 }
 
 std::string misreadMessage(const std::string& field, const std::string& value) {
-	return field + " \"" + value + "\" begins with \"//\" or \"@\", which the game would not read as a value. "
-	                               "Change it before saving.";
+	return field + " \"" + quotedLine(value) +
+	       "\" begins with \"//\" or \"@\", which the game would not read as a value. "
+	       "Change it before saving.";
 }
 
 // Where the "@candidates" list of a party file's raw lines starts and ends.

@@ -146,7 +146,8 @@ Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index
 		if (issue < 0) {
 			// A name of no topic has been reported by the lookup already; a leader attribute has not.
 			if (topicNames[topic] == lines[at])
-				showErrorBox("\"" + lines[at] + "\" in endorsers.kvx is no issue; the endorser has none",
+				showErrorBox("\"" + quotedLine(lines[at]) +
+				                 "\" in endorsers.kvx is no issue; the endorser has none",
 				             "error in Game::createEndorsers");
 			issue = -1;
 		}

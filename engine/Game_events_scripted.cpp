@@ -39,7 +39,7 @@ int Game::getEventNumber(int index) const {
 	try {
 		return strToInt(text);
 	} catch (const FileError&) {
-		showErrorBox("events.kvx: '" + text + "' is not a number", kEventStepCaller);
+		showErrorBox("events.kvx: '" + quotedLine(text) + "' is not a number", kEventStepCaller);
 		return 0;
 	}
 }

@@ -15,6 +15,8 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 
+#include <algorithm>
+
 namespace {
 // Counts of repeated items that no game comes near; a larger count is a damaged file.
 constexpr int kItemLimit = 1000000;
@@ -372,8 +374,12 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
 				                playerLines[party]);
 	}
 	if (currentPlayerIndex >= 0) {
-		const Player& current = *players[currentPlayerIndex];
-		if (current.computer != 0 || current.outOfRace != 0)
+		const auto humanInTheRace = [](const std::unique_ptr<Player>& player) {
+			return player->computer == 0 && player->outOfRace == 0;
+		};
+		if (std::none_of(players.begin(), players.end(), humanInTheRace))
+			throw lineError("no party in the race is a human party", currentPlayerLine);
+		if (!humanInTheRace(players[currentPlayerIndex]))
 			throw lineError("the current party is not a human party in the race", currentPlayerLine);
 	}
 	if (!reader.atEnd()) throw lineError("the file goes on after the end of the game", reader.lineNumber());
@@ -388,8 +394,8 @@ void Game::checkScenario(const std::string& scenarioFolder, const std::vector<in
 		const ScenarioFile scenario(folder + "scenario.kvx");
 		const std::string title = scenario.size() > 0 ? scenario.lines()[0] : "";
 		if (title != scenarioTitle)
-			throw FileError("the game is of the scenario '" + scenarioTitle + "', not of '" + title + "' in " +
-			                    folder,
+			throw FileError("the game is of the scenario '" + quotedLine(scenarioTitle) + "', not of '" +
+			                    quotedLine(title) + "' in " + scenario.path(),
 			                "", 1);
 	}
 	for (size_t party = 0; party < players.size(); ++party) {
@@ -398,13 +404,15 @@ void Game::checkScenario(const std::string& scenarioFolder, const std::vector<in
 		uint32_t colours[3];
 		// The colour names the party's flag pictures under graphics/.
 		if (!player.colourName.empty() && !NewGameInitializer::findPartyColours(player.colourName, colours))
-			throw lineError("the party colour '" + player.colourName + "' is not one of the game's",
+			throw lineError("the party colour '" + quotedLine(player.colourName) +
+			                    "' is not one of the game's",
 			                playerLines[party]);
 		// The new-game builder made every picture's path inside the scenario's folder; one that leads
 		// elsewhere could make the game read a device or another program's file.
 		for (const std::string* path :
 		     {&leader.getLargePortraitPath(), &leader.getSmallPortraitPath(), &leader.getPartyImagePath()})
 			if (!isPathInsideFolder(*path, folder))
-				throw lineError("the picture '" + *path + "' is not inside the folder " + folder, playerLines[party]);
+				throw lineError("the picture '" + quotedLine(*path) + "' is not inside the folder " + folder,
+				                playerLines[party]);
 	}
 }

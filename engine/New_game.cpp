@@ -146,7 +146,7 @@ int ScenarioFile::integer(int index, const std::string& what) const {
 	try {
 		return strToInt(line);
 	} catch (const FileError&) {
-		fail(index, what + " '" + line + "' is not a whole number");
+		fail(index, what + " '" + quotedLine(line) + "' is not a whole number");
 	}
 }
 
@@ -155,7 +155,7 @@ double ScenarioFile::real(int index, const std::string& what) const {
 	try {
 		return strToFloat(normalizeDecimalPoint(line));
 	} catch (const FileError&) {
-		fail(index, what + " '" + line + "' is not a number");
+		fail(index, what + " '" + quotedLine(line) + "' is not a number");
 	}
 }
 
@@ -262,7 +262,7 @@ std::string NewGameInitializer::scenarioPath(const std::string& relativeName) co
 std::string NewGameInitializer::namedPath(const std::string& base, const std::string& name,
                                           const ScenarioFile& naming, int line) const {
 	try {
-		if (!namesAFile(name)) throw FileError("the file name '" + name + "' names no file");
+		if (!namesAFile(name)) throw FileError("the file name '" + quotedLine(name) + "' names no file");
 		return pathInsideFolder(scenarioPath(""), base, name);
 	} catch (const FileError& e) {
 		naming.fail(line, e.reason());

@@ -63,7 +63,7 @@ int readNumber(const ScenarioFile& file, int index, Describe describe) {
 	try {
 		return strToInt(line);
 	} catch (const FileError&) {
-		file.fail(index, describe() + " '" + line + "' is not a whole number");
+		file.fail(index, describe() + " '" + quotedLine(line) + "' is not a whole number");
 	}
 }
 
@@ -136,7 +136,8 @@ void NewGameInitializer::checkRidingsData() {
 	while (file.text(at, "\"@end file\"") != "@end file") {
 		const std::string& heading = file.lines()[at];
 		if (heading.size() < 2 || heading[0] != '@')
-			file.fail(at, "a region heading (\"@\" and the region's name) was expected, not '" + heading + "'");
+			file.fail(at, "a region heading (\"@\" and the region's name) was expected, not '" +
+			                  quotedLine(heading) + "'");
 		RegionTotals totals{at};
 		++at;
 		while (file.text(at, "\"@end province\"") != kEndProvince) {
@@ -316,8 +317,8 @@ void NewGameInitializer::readIssuePositionFundraising() {
 	for (int i = 0; i < table->size() && setup.hasIssuePositionFundraising; ++i) {
 		const std::string& line = table->lines()[static_cast<size_t>(i)];
 		if (!isWholeNumber(line) || std::abs(strToInt(line)) > kLargestValue) {
-			table->report(i, "'" + line + "' is not a whole number within +-" + std::to_string(kLargestValue) +
-			                     "; the game plays without the table");
+			table->report(i, "'" + quotedLine(line) + "' is not a whole number within +-" +
+			                     std::to_string(kLargestValue) + "; the game plays without the table");
 			setup.hasIssuePositionFundraising = 0;
 		}
 	}
@@ -371,7 +372,7 @@ void NewGameInitializer::readMediaLinkedRegions() {
 	int at = 0;
 	while (at < file->size()) {
 		if (lines[at] != "@group") {
-			fault.note(at, "'" + lines[at] + "' stands outside a group");
+			fault.note(at, "'" + quotedLine(lines[at]) + "' stands outside a group");
 			++at;
 			continue;
 		}
@@ -387,7 +388,7 @@ void NewGameInitializer::readMediaLinkedRegions() {
 			if (indexOfIgnoringCase(regionNames, lines[i]) >= 0)
 				group.push_back(lines[i]);
 			else
-				fault.note(i, "'" + lines[i] + "' is not a region of the scenario");
+				fault.note(i, "'" + quotedLine(lines[i]) + "' is not a region of the scenario");
 		}
 		group.push_back("@end group");
 		setup.mediaLinkedRegions.insert(setup.mediaLinkedRegions.end(), group.begin(), group.end());
@@ -404,8 +405,10 @@ void NewGameInitializer::readPreferenceWeights() {
 	// built-in weights rather than failing on election day.
 	for (int i = 0; i < 6; ++i) {
 		if (i < weights->size() && isWholeNumber(weights->lines()[static_cast<size_t>(i)])) continue;
-		weights->report(i, i < weights->size() ? "'" + weights->lines()[static_cast<size_t>(i)] + "' is not a whole number; the built-in weights are used"
-		                                       : "there are fewer than 6 weights; the built-in weights are used");
+		weights->report(i, i < weights->size()
+		                       ? "'" + quotedLine(weights->lines()[static_cast<size_t>(i)]) +
+		                             "' is not a whole number; the built-in weights are used"
+		                       : "there are fewer than 6 weights; the built-in weights are used");
 		return;
 	}
 	setup.preferenceWeights = std::move(weights->lines());
@@ -460,7 +463,9 @@ void NewGameInitializer::readEvents() {
 			const int first = valueOf(keyword, from, count);
 			if (first < 0) return first;
 			for (int i = first; i < first + count; ++i)
-				if (!isWholeNumber(lines[i])) item.note(i, "'" + lines[i] + "' after \"" + keyword + "\" is not a whole number");
+				if (!isWholeNumber(lines[i]))
+					item.note(i, "'" + quotedLine(lines[i]) + "' after \"" + keyword +
+					                 "\" is not a whole number");
 			return first;
 		};
 		auto date = [&](const std::string& keyword) {
@@ -558,7 +563,8 @@ void NewGameInitializer::readAdTypes() {
 			if (line + 1 >= end) {
 				item.note(line, "\"" + keyword + "\" has no value");
 			} else if (whole ? !isWholeNumber(lines[line + 1]) : !isRealNumber(lines[line + 1])) {
-				item.note(line + 1, "'" + lines[line + 1] + "' after \"" + keyword + "\" is not a number");
+				item.note(line + 1,
+				          "'" + quotedLine(lines[line + 1]) + "' after \"" + keyword + "\" is not a number");
 			}
 			++line;
 		}

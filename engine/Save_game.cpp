@@ -18,8 +18,9 @@ SaveGameHeader readHeader(SaveLineReader& reader) {
 	const int folderLine = reader.lineNumber();
 	header.scenarioFolder = reader.text();
 	if (!isPlainFolderName(header.scenarioFolder) || !folderExists("scenarios/" + header.scenarioFolder))
-		throw FileError("the scenario folder '" + header.scenarioFolder + "' is not a folder under scenarios/", "",
-		                folderLine);
+		throw FileError("the scenario folder '" + quotedLine(header.scenarioFolder) +
+		                    "' is not a folder under scenarios/",
+		                "", folderLine);
 	header.selectedRegion = reader.integerInRange(0, Game::kMaxRegions, "selected region");
 	header.mapMode = reader.integerInRange(0, 3, "map mode");
 	header.sound = reader.integerInRange(0, 1, "sound option");
@@ -32,7 +33,9 @@ SaveGameHeader readHeader(SaveLineReader& reader) {
 	header.pictureFolder = reader.text();
 	// The main window reads its pictures from this folder; a save made without windows names none.
 	if (!header.pictureFolder.empty() && !isPathInsideFolder(header.pictureFolder, "graphics/"))
-		throw FileError("the picture folder '" + header.pictureFolder + "' is not inside graphics/", "", pictureLine);
+		throw FileError("the picture folder '" + quotedLine(header.pictureFolder) +
+		                    "' is not inside graphics/",
+		                "", pictureLine);
 	header.partyListOffset = reader.integer();
 	return header;
 }
@@ -77,7 +80,7 @@ LoadedSaveGame readSaveGame(const std::string& path) {
 		std::string version;
 		if (!file.next(version) || version != kSaveGameVersion) {
 			result.message = kSaveOlderVersion;
-			result.detail = "line 1: '" + version + "' is not '" + kSaveGameVersion + "'";
+			result.detail = "line 1: '" + quotedLine(version) + "' is not '" + kSaveGameVersion + "'";
 			return result;
 		}
 		SaveLineReader reader(file, 1);

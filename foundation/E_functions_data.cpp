@@ -77,8 +77,9 @@ double readFloat(const SaveText& lines, int index) {
 float readSingleFloat(const SaveText& lines, int index) {
 	const double value = readFloat(lines, index);
 	if (std::fabs(value) > std::numeric_limits<float>::max())
-		throw FileError("'" + std::string(lines[static_cast<size_t>(index)]) + "' is beyond a single-precision real", "",
-		                index);
+		throw FileError("'" + quotedLine(lines[static_cast<size_t>(index)]) +
+		                    "' is beyond a single-precision real",
+		                "", index);
 	return static_cast<float>(value);
 }
 

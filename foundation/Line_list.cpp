@@ -57,7 +57,7 @@ void SaveBytes::refuse(std::string_view line) {
 		          std::to_string(kSaveTextLimit) + " a line of a saved game can hold";
 	else
 		refused = "a text holds a line end, which a line of a saved game cannot hold";
-	refused += " (it begins '" + std::string(line.substr(0, std::min(line.find_first_of("\r\n"), size_t{40}))) + "')";
+	refused += " (it begins '" + quotedLine(line) + "')";
 }
 
 void SaveBytes::makeRoom(size_t size) {
@@ -100,7 +100,7 @@ int strToInt(std::string_view text) {
 	int value = 0;
 	auto [end, error] = std::from_chars(first, last, value);
 	if (first == last || error != std::errc() || end != last)
-		throw FileError("'" + std::string(text) + "' is not a valid integer value");
+		throw FileError("'" + quotedLine(text) + "' is not a valid integer value");
 	return value;
 }
 
@@ -111,7 +111,7 @@ double strToFloat(std::string_view text) {
 	double value = 0;
 	auto [end, error] = std::from_chars(first, last, value);
 	if (first == last || error != std::errc() || end != last || !std::isfinite(value))
-		throw FileError("'" + std::string(text) + "' is not a valid floating point value");
+		throw FileError("'" + quotedLine(text) + "' is not a valid floating point value");
 	return value;
 }
 

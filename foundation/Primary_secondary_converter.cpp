@@ -25,10 +25,10 @@ void PrimarySecondaryConverter::parseTable() {
 	shares.reserve(static_cast<size_t>(count) * count);
 	for (const std::string& party : parties) {
 		int heading = indexOfIgnoringCase(table, party, end + 1);
-		if (heading < 0) throw FileError("no block for the party \"" + party + "\"");
+		if (heading < 0) throw FileError("no block for the party \"" + quotedLine(party) + "\"");
 		if (heading + count >= static_cast<int>(table.size()))
-			throw FileError("the block of \"" + party + "\" ends before its " + std::to_string(count) +
-			                    " shares",
+			throw FileError("the block of \"" + quotedLine(party) + "\" ends before its " +
+			                    std::to_string(count) + " shares",
 			                "", heading);
 		for (int i = 0; i < count; ++i)
 			shares.push_back(readFloat(table, heading + 1 + i) * 0.01);

@@ -15,7 +15,8 @@ int readPoint(const LineList& block, int index) {
 
 void checkSavedFlagPath(const std::string& flag, int line) {
 	if (!isPathInsideFolder(flag, ""))
-		throw FileError("the flag picture '" + flag + "' is not inside the scenario's folder", "", line);
+		throw FileError("the flag picture '" + quotedLine(flag) + "' is not inside the scenario's folder", "",
+		                line);
 }
 
 State::State(int regionIndex, const LeaderList& leaders, bool setUp, const LineList& block,

@@ -174,8 +174,9 @@ int parseHighScoreLines(const LineList& lines, HighScoreTable& table, std::strin
 	// The number (from 1) of the line that could not be read, and why, when asked.
 	auto fault = [&](const char* what) {
 		if (why)
-			*why = next >= lines.size() ? std::string("the file ends before this line")
-			                            : joinText({what, " '", lines[next], "' is not a whole number"});
+			*why = next >= lines.size()
+			           ? std::string("the file ends before this line")
+			           : joinText({what, " '", quotedLine(lines[next]), "' is not a whole number"});
 		return int(next) + 1;
 	};
 	for (HighScoreRow& row : table) {

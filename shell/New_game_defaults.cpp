@@ -33,7 +33,7 @@ int numberOf(const CleanedFile& file, int index) {
 		if (used == text.size()) return value;
 	} catch (const std::exception&) {
 	}
-	throw FileError("\"" + text + "\" is not a whole number", file.path, index);
+	throw FileError("\"" + quotedLine(text) + "\" is not a whole number", file.path, index);
 }
 
 } // namespace
@@ -54,7 +54,8 @@ NewGameChoices defaultNewGameChoices(const std::string& name) {
 		// The name comes from a file anyone may write: it names a file inside the parties' folder.
 		std::string partyPath;
 		try {
-			if (!namesAFile(partyFile)) throw FileError("the file name '" + partyFile + "' names no file");
+			if (!namesAFile(partyFile))
+				throw FileError("the file name '" + quotedLine(partyFile) + "' names no file");
 			partyPath = pathInsideFolder(base, "parties/", partyFile);
 		} catch (const FileError& error) {
 			throw FileError(error.reason(), scenario.path, fileLine);

@@ -100,7 +100,8 @@ public:
 
 	int intAt(int index, std::string_view what) const {
 		const std::string& text = at(index, what);
-		if (!isInteger(text)) fail(index, std::string(what) + " '" + text + "' is not a whole number");
+		if (!isInteger(text))
+			fail(index, std::string(what) + " '" + quotedLine(text) + "' is not a whole number");
 		return strToInt(text);
 	}
 
@@ -114,7 +115,7 @@ public:
 
 	void realAt(int index, std::string_view what) const {
 		const std::string& text = at(index, what);
-		if (!isReal(text)) fail(index, std::string(what) + " '" + text + "' is not a number");
+		if (!isReal(text)) fail(index, std::string(what) + " '" + quotedLine(text) + "' is not a number");
 	}
 
 	// The first kept line at or after from equal to keyword; -1 when none.
@@ -197,7 +198,8 @@ private:
 		const std::string& name = file.at(index, what);
 		auto found = partyIndex.find(name);
 		if (found == partyIndex.end())
-			file.fail(index, std::string(what) + " '" + name + "' is not a party of the scenario");
+			file.fail(index,
+			          std::string(what) + " '" + quotedLine(name) + "' is not a party of the scenario");
 		return found->second;
 	}
 
@@ -205,20 +207,23 @@ private:
 		const std::string& name = file.at(index, what);
 		auto found = regionIndex.find(name);
 		if (found == regionIndex.end())
-			file.fail(index, std::string(what) + " '" + name + "' is not a region of region_variables.kvx");
+			file.fail(index, std::string(what) + " '" + quotedLine(name) +
+			                     "' is not a region of region_variables.kvx");
 		return found->second;
 	}
 
 	void issueOrNone(const ScenarioFile& file, int index, std::string_view what) const {
 		const std::string& name = file.at(index, what);
 		if (name != "-1" && std::find(issues.begin(), issues.end(), name) == issues.end())
-			file.fail(index, std::string(what) + " '" + name + "' is not an issue of scenario.kvx");
+			file.fail(index,
+			          std::string(what) + " '" + quotedLine(name) + "' is not an issue of scenario.kvx");
 	}
 
 	void topicAt(const ScenarioFile& file, int index, std::string_view what) const {
 		const std::string& name = file.at(index, what);
 		if (!topics.count(name))
-			file.fail(index, std::string(what) + " '" + name + "' is not a topic of the scenario");
+			file.fail(index,
+			          std::string(what) + " '" + quotedLine(name) + "' is not a topic of the scenario");
 	}
 
 	// Groups of lines each ended by "@", the section ended by "@end"; returns the group sizes.
@@ -248,7 +253,8 @@ private:
 		int count = file.intAt(12, "the number of parties", 1, kMaxParties);
 		for (int p = 0; p < count; ++p) {
 			const std::string& name = file.at(13 + p, "a party name");
-			if (!partyIndex.emplace(name, p).second) file.fail(13 + p, "party '" + name + "' is named twice");
+			if (!partyIndex.emplace(name, p).second)
+				file.fail(13 + p, "party '" + quotedLine(name) + "' is named twice");
 			partyNames.push_back(name);
 			partyPictures.push_back(file.at(13 + count + p, "a party picture"));
 			partyFiles.push_back(file.at(13 + 2 * count + p, "a party file"));
@@ -258,7 +264,7 @@ private:
 		int end = file.sectionEnd(opener, "@end");
 		for (int i = opener + 1; i < end; ++i) {
 			if (std::find(issues.begin(), issues.end(), file.at(i, "")) != issues.end())
-				file.fail(i, "issue '" + file.at(i, "") + "' is named twice");
+				file.fail(i, "issue '" + quotedLine(file.at(i, "")) + "' is named twice");
 			issues.push_back(file.at(i, ""));
 		}
 		if (static_cast<int>(issues.size()) != kIssueCount)
@@ -287,7 +293,8 @@ private:
 			file.fail(opener,
 			          "@issue external events has " + std::to_string(groups.size()) + " groups, not 18");
 		for (size_t g = 0; g < groups.size(); ++g)
-			if (groups[g] == 0) file.fail(opener, "the external events of '" + issues[g] + "' are empty");
+			if (groups[g] == 0)
+				file.fail(opener, "the external events of '" + quotedLine(issues[g]) + "' are empty");
 
 		opener = file.require("@issue position descriptions");
 		groups = readGroups(file, opener);
@@ -296,7 +303,8 @@ private:
 			                      " groups, not 18");
 		for (size_t g = 0; g < groups.size(); ++g)
 			if (groups[g] < 5)
-				file.fail(opener, "the position descriptions of '" + issues[g] + "' have fewer than 5 lines");
+				file.fail(opener, "the position descriptions of '" + quotedLine(issues[g]) +
+				                      "' have fewer than 5 lines");
 
 		opener = file.require("@initial issue profiles");
 		end = file.sectionEnd(opener, "@end");
@@ -342,8 +350,9 @@ private:
 			                 std::to_string(partyNames.size()));
 		for (int t = 0; t < count; ++t)
 			if (file.at(1 + t, "a trend party") != partyNames[static_cast<size_t>(t)])
-				file.fail(1 + t, "trend party '" + file.at(1 + t, "") + "' is not slot " + std::to_string(t) +
-				                     " of scenario.kvx ('" + partyNames[static_cast<size_t>(t)] + "')");
+				file.fail(1 + t, "trend party '" + quotedLine(file.at(1 + t, "")) + "' is not slot " +
+				                     std::to_string(t) + " of scenario.kvx ('" +
+				                     quotedLine(partyNames[static_cast<size_t>(t)]) + "')");
 		regionCount = file.intAt(count + 1, "the number of regions", 1, kMaxRegions);
 		file.intAt(count + 2, "the line after the number of regions");
 		int i = count + 3;
@@ -369,7 +378,8 @@ private:
 		for (int r = 0; r < regionCount; ++r) {
 			int base = r * kRegionBlockLines;
 			const std::string& name = file.at(base, "a region name");
-			if (!regionIndex.emplace(name, r).second) file.fail(base, "region '" + name + "' is named twice");
+			if (!regionIndex.emplace(name, r).second)
+				file.fail(base, "region '" + quotedLine(name) + "' is named twice");
 			regionNames.push_back(name);
 			for (int k = 8; k <= 17; ++k)
 				if (file.at(base + k, "") != "none") file.intAt(base + k, "a map point");
@@ -416,13 +426,13 @@ private:
 		while (file.at(i, "@end file") != "@end file") {
 			const std::string& heading = file.at(i, "");
 			if (heading.size() < 2 || heading[0] != '@')
-				file.fail(i, "'" + heading +
+				file.fail(i, "'" + quotedLine(heading) +
 				                 "' stands where a region heading (@ and a region name) was expected");
 			auto region = regionIndex.find(heading.substr(1));
 			if (region == regionIndex.end())
-				file.fail(i, "heading '" + heading + "' names no region of region_variables.kvx");
+				file.fail(i, "heading '" + quotedLine(heading) + "' names no region of region_variables.kvx");
 			if (regionSeen[static_cast<size_t>(region->second)])
-				file.fail(i, "region '" + region->first + "' is listed twice");
+				file.fail(i, "region '" + quotedLine(region->first) + "' is listed twice");
 			regionSeen[static_cast<size_t>(region->second)] = true;
 			const std::vector<bool>& runsHere = running[static_cast<size_t>(region->second)];
 			int headingIndex = i++;
@@ -430,20 +440,20 @@ private:
 			while (file.at(i, "@end province") != "@end province") {
 				const std::string& ridingName = file.at(i, "a riding name");
 				if (ridingName[0] == '@')
-					file.fail(i, "'" + ridingName + "' stands where a riding name was expected");
+					file.fail(i, "'" + quotedLine(ridingName) + "' stands where a riding name was expected");
 				if (!ridingNames.insert(ridingName).second)
-					file.fail(i, "riding '" + ridingName + "' is named twice");
+					file.fail(i, "riding '" + quotedLine(ridingName) + "' is named twice");
 				int ridingIndex = i;
 				if (file.intAt(i + 1, "a riding population") <= 0)
-					file.fail(i + 1, "the population of '" + ridingName + "' must be above 0");
+					file.fail(i + 1, "the population of '" + quotedLine(ridingName) + "' must be above 0");
 				i += 2;
 				std::vector<bool> listed(parties, false);
 				int total = 0;
 				while (file.at(i, "@end riding") != "@end riding") {
 					int party = partyAt(file, i, "party");
 					if (listed[static_cast<size_t>(party)])
-						file.fail(i, "party '" + partyNames[static_cast<size_t>(party)] +
-						                 "' is listed twice in '" + ridingName + "'");
+						file.fail(i, "party '" + quotedLine(partyNames[static_cast<size_t>(party)]) +
+						                 "' is listed twice in '" + quotedLine(ridingName) + "'");
 					listed[static_cast<size_t>(party)] = true;
 					int share = file.intAt(i + 1, "a riding percentage", -1, 100);
 					file.at(i + 2, "a candidate name");
@@ -454,8 +464,8 @@ private:
 						total += share;
 						if (!runsHere[static_cast<size_t>(party)])
 							file.fail(i + 1,
-							          "'" + partyNames[static_cast<size_t>(party)] +
-							              "' has a candidate in '" + ridingName +
+							          "'" + quotedLine(partyNames[static_cast<size_t>(party)]) +
+							              "' has a candidate in '" + quotedLine(ridingName) +
 							              "' but regions_candidates_running.kvx does not list it in '" +
 							              region->first + "'");
 					}
@@ -463,22 +473,23 @@ private:
 				}
 				for (size_t p = 0; p < parties; ++p)
 					if (!listed[p])
-						file.fail(i, "riding '" + ridingName + "' has no entry for '" + partyNames[p] + "'");
+						file.fail(i, "riding '" + quotedLine(ridingName) + "' has no entry for '" +
+						                 quotedLine(partyNames[p]) + "'");
 				if (total != 100)
-					file.fail(ridingIndex, "the percentages of '" + ridingName + "' add up to " +
+					file.fail(ridingIndex, "the percentages of '" + quotedLine(ridingName) + "' add up to " +
 					                           std::to_string(total) + ", not 100");
 				++i;
 				++ridings;
 			}
 			if (ridings == 0 || ridings > kMaxRidingsPerRegion)
-				file.fail(headingIndex, "region '" + region->first + "' has " + std::to_string(ridings) +
-				                            " ridings, not 1 to 110");
+				file.fail(headingIndex, "region '" + quotedLine(region->first) + "' has " +
+				                            std::to_string(ridings) + " ridings, not 1 to 110");
 			++i;
 		}
 		for (int r = 0; r < regionCount; ++r)
 			if (!regionSeen[static_cast<size_t>(r)])
-				file.fail(-1, "region '" + regionNames[static_cast<size_t>(r)] + "' has no heading @" +
-				                  regionNames[static_cast<size_t>(r)]);
+				file.fail(-1, "region '" + quotedLine(regionNames[static_cast<size_t>(r)]) +
+				                  "' has no heading @" + regionNames[static_cast<size_t>(r)]);
 	}
 
 	void checkPreviousElection() {
@@ -486,11 +497,13 @@ private:
 		for (int i = 0; i < file.size(); ++i) {
 			const std::string& line = file.at(i, "");
 			size_t equals = line.find('=');
-			if (equals == std::string::npos) file.fail(i, "'" + line + "' is not riding=party");
+			if (equals == std::string::npos) file.fail(i, "'" + quotedLine(line) + "' is not riding=party");
 			if (!ridingNames.count(line.substr(0, equals)))
-				file.fail(i, "riding '" + line.substr(0, equals) + "' is not in ridings_data.kvx");
+				file.fail(i,
+				          "riding '" + quotedLine(line.substr(0, equals)) + "' is not in ridings_data.kvx");
 			if (!partyIndex.count(line.substr(equals + 1)))
-				file.fail(i, "party '" + line.substr(equals + 1) + "' is not a party of the scenario");
+				file.fail(i, "party '" + quotedLine(line.substr(equals + 1)) +
+				                 "' is not a party of the scenario");
 		}
 	}
 
@@ -529,7 +542,7 @@ private:
 			};
 			int nameLine = inBlock("@ad_type_name") + 1;
 			if (!adTypeNames.insert(file.at(nameLine, "an ad type name")).second)
-				file.fail(nameLine, "ad type '" + file.at(nameLine, "") + "' is named twice");
+				file.fail(nameLine, "ad type '" + quotedLine(file.at(nameLine, "")) + "' is named twice");
 			for (const char* key : integerKeys)
 				file.intAt(inBlock(key) + 1, std::string("the value of ") + key);
 			file.realAt(inBlock("@cost_to_run_per_turn_coefficient") + 1, "the running cost coefficient");
@@ -546,8 +559,8 @@ private:
 	void checkParty(size_t slot) {
 		ScenarioFile file(folder, "parties/" + partyFiles[slot], true);
 		if (file.at(0, "the party name") != partyNames[slot])
-			file.fail(0, "party name '" + file.at(0, "") + "' is not '" + partyNames[slot] +
-			                 "' of scenario.kvx");
+			file.fail(0, "party name '" + quotedLine(file.at(0, "")) + "' is not '" +
+			                 quotedLine(partyNames[slot]) + "' of scenario.kvx");
 		file.at(1, "the party picture");
 		file.intAt(2, "the party's money");
 		file.intAt(3, "how established", 1, 5);
@@ -556,7 +569,8 @@ private:
 		int colour = incumbent + 3;
 		const std::string& colourName = file.at(colour, "the colour name");
 		if (std::find(kColourNames.begin(), kColourNames.end(), colourName) == kColourNames.end())
-			file.fail(colour, "colour '" + colourName + "' is not one of the sixteen party colours");
+			file.fail(colour,
+			          "colour '" + quotedLine(colourName) + "' is not one of the sixteen party colours");
 
 		for (const char* keyword :
 		     {"@default_candidate", "@general_election_block_grant", "@party_name_abbreviation",
@@ -602,17 +616,17 @@ private:
 					typeLine = -1;
 				} else {
 					if (typeLine >= 0)
-						file.fail(typeLine,
-						          "the free credits of '" + file.at(typeLine, "") + "' have no @num_credits");
+						file.fail(typeLine, "the free credits of '" + quotedLine(file.at(typeLine, "")) +
+						                        "' have no @num_credits");
 					if (!adTypeNames.count(file.at(i, "")))
-						file.fail(i, "free credits for '" + file.at(i, "") +
+						file.fail(i, "free credits for '" + quotedLine(file.at(i, "")) +
 						                 "', which is not an ad type of the scenario");
 					typeLine = i;
 				}
 			}
 			if (typeLine >= 0)
-				file.fail(typeLine,
-				          "the free credits of '" + file.at(typeLine, "") + "' have no @num_credits");
+				file.fail(typeLine, "the free credits of '" + quotedLine(file.at(typeLine, "")) +
+				                        "' have no @num_credits");
 		}
 		found = file.find("@party_goal");
 		if (found >= 0) {
@@ -635,7 +649,7 @@ private:
 	void checkCandidate(const ScenarioFile& party, int listIndex) {
 		const std::string& fileName = party.at(listIndex, "");
 		if (!fileExists(folder + "parties/candidates/" + fileName))
-			party.fail(listIndex, "candidate file '" + fileName + "' does not exist");
+			party.fail(listIndex, "candidate file '" + quotedLine(fileName) + "' does not exist");
 		ScenarioFile file(folder, "parties/candidates/" + fileName, true);
 		candidatePeople.emplace(file.at(1, "the first name"), file.at(2, "the last name"));
 		file.intAt(6, "the age");
@@ -651,7 +665,7 @@ private:
 		for (int i = mates + 1; i < end; ++i) {
 			const std::string& mate = file.at(i, "");
 			if (!fileExists(folder + "parties/candidates/running_mates/" + mate))
-				file.fail(i, "running-mate file '" + mate + "' does not exist");
+				file.fail(i, "running-mate file '" + quotedLine(mate) + "' does not exist");
 			ScenarioFile mateFile(folder, "parties/candidates/running_mates/" + mate, true);
 			mateFile.at(1, "the last name");
 			checkHomeRegion(mateFile, 2);
@@ -679,9 +693,9 @@ private:
 	void checkHomeRegion(const ScenarioFile& file, int nameLine) const {
 		int index = file.intAt(nameLine + 1, "the home region number", 0, regionCount - 1);
 		if (file.at(nameLine, "the home region name") != regionNames[static_cast<size_t>(index)])
-			file.fail(nameLine, "home region '" + file.at(nameLine, "") + "' is not region " +
-			                        std::to_string(index) + " ('" + regionNames[static_cast<size_t>(index)] +
-			                        "')");
+			file.fail(nameLine, "home region '" + quotedLine(file.at(nameLine, "")) + "' is not region " +
+			                        std::to_string(index) + " ('" +
+			                        quotedLine(regionNames[static_cast<size_t>(index)]) + "')");
 	}
 
 	void checkPartyRelations() {
@@ -712,7 +726,8 @@ private:
 	void checkMediaGroups() {
 		ScenarioFile file(folder, "media_linked_regions.kvx", false);
 		for (int i = 0; i < file.size();) {
-			if (file.at(i, "") != "@group") file.fail(i, "'" + file.at(i, "") + "' stands outside a @group");
+			if (file.at(i, "") != "@group")
+				file.fail(i, "'" + quotedLine(file.at(i, "")) + "' stands outside a @group");
 			int end = file.sectionEnd(i, "@end group");
 			if (end < i + 3) file.fail(i, "a media group needs a name and at least one region");
 			for (int k = i + 2; k < end; ++k)
@@ -741,8 +756,8 @@ private:
 			// An empty name line is dropped by the cleaning, and the keyword below would become the name.
 			int name = inOrder("@name") + 1;
 			if (file.at(name, "a name")[0] == '@')
-				file.fail(name, "an endorser's name is missing; the game would read '" + file.at(name, "") +
-				                    "' as the name");
+				file.fail(name, "an endorser's name is missing; the game would read '" +
+				                    quotedLine(file.at(name, "")) + "' as the name");
 			int date = inOrder("@date_endorses") + 1;
 			if (file.at(date, "a date") != "variable") {
 				file.intAt(date, "the endorsement year");
@@ -753,7 +768,7 @@ private:
 			int state = inOrder("@initial_state") + 1;
 			const std::string& stateName = file.at(state, "a state");
 			if (stateName != "open" && stateName != "leaning" && stateName != "decided")
-				file.fail(state, "state '" + stateName + "' is not open, leaning or decided");
+				file.fail(state, "state '" + quotedLine(stateName) + "' is not open, leaning or decided");
 			int favoured = inOrder("@party_favoured") + 1;
 			if (stateName != "open") partyAt(file, favoured, "favoured party");
 			file.intAt(inOrder("@monetary_bonus") + 1, "the monetary bonus");
@@ -780,7 +795,7 @@ private:
 				} else if (line == "@regional_momentum_affect" || line == "@regional_footsoldiers_affect") {
 					file.intAt(++i, "the value of " + line);
 				} else if (line != "@region") {
-					file.fail(i, "'" + line + "' does not belong in @regions_affect");
+					file.fail(i, "'" + quotedLine(line) + "' does not belong in @regions_affect");
 				}
 			}
 			start = next;
@@ -800,7 +815,7 @@ private:
 			auto inEvent = [&](const std::string& keyword, int from) {
 				int at = file.find(keyword, from);
 				if (at < 0 || at >= end)
-					file.fail(start, "event '" + file.at(start + 1, "") + "' has no " + keyword);
+					file.fail(start, "event '" + quotedLine(file.at(start + 1, "")) + "' has no " + keyword);
 				return at;
 			};
 			int ifStart = inEvent("@depends_if", start);
@@ -810,8 +825,8 @@ private:
 			int ifNotEnd = inEvent("@end depends_if_not", ifNotStart);
 			int whoEnd = inEvent("@end depends_if_who", whoStart);
 			if (ifEnd > ifNotStart || ifNotEnd > whoStart)
-				file.fail(ifStart,
-				          "the dependency blocks of '" + file.at(start + 1, "") + "' are out of order");
+				file.fail(ifStart, "the dependency blocks of '" + quotedLine(file.at(start + 1, "")) +
+				                       "' are out of order");
 			for (int i = ifStart + 1; i < ifEnd; ++i)
 				dependencies.push_back(i);
 			for (int i = ifNotStart + 1; i < ifNotEnd; ++i)
@@ -820,7 +835,7 @@ private:
 				file.fail(whoStart, "@depends_if_who needs a first and a last name");
 			for (int i = whoStart + 1; i < whoEnd; i += 2)
 				if (!candidatePeople.count({file.at(i, ""), file.at(i + 1, "")}))
-					file.fail(i, "'" + file.at(i, "") + " " + file.at(i + 1, "") +
+					file.fail(i, "'" + quotedLine(file.at(i, "")) + " " + quotedLine(file.at(i + 1, "")) +
 					                 "' is no candidate of the scenario");
 			file.intAt(inEvent("@times_can_occur", whoEnd) + 1, "the times it can occur");
 			for (const char* keyword : {"@first_date_can_occur", "@last_date_can_occur"}) {
@@ -834,7 +849,7 @@ private:
 
 			int outcome = file.find("@outcome", whoEnd);
 			if (outcome < 0 || outcome >= end)
-				file.fail(start, "event '" + file.at(start + 1, "") + "' has no outcome");
+				file.fail(start, "event '" + quotedLine(file.at(start + 1, "")) + "' has no outcome");
 			for (; outcome >= 0 && outcome < end; outcome = file.find("@outcome", outcome + 1)) {
 				names.insert(file.at(outcome + 1, "an outcome name"));
 				file.intAt(inEvent("@chance_outcome", outcome) + 1, "an outcome weight");
@@ -853,7 +868,7 @@ private:
 		}
 		for (int i : dependencies)
 			if (!names.count(file.at(i, "")))
-				file.fail(i, "'" + file.at(i, "") + "' is no event or outcome of this file");
+				file.fail(i, "'" + quotedLine(file.at(i, "")) + "' is no event or outcome of this file");
 	}
 
 	void checkConversion() {
@@ -868,19 +883,21 @@ private:
 		std::unordered_map<std::string, int> blocks;
 		for (int i = end + 1; i < file.size(); i += count + 1) {
 			const std::string& name = file.at(i, "");
-			if (!partyIndex.count(name)) file.fail(i, "'" + name + "' is not a party of the scenario");
+			if (!partyIndex.count(name))
+				file.fail(i, "'" + quotedLine(name) + "' is not a party of the scenario");
 			if (!blocks.emplace(lowerCase(name), i).second)
-				file.fail(i, "party '" + name + "' has two blocks");
+				file.fail(i, "party '" + quotedLine(name) + "' has two blocks");
 			for (int k = 1; k <= count; ++k)
 				file.realAt(i + k, "a percentage");
 		}
 		for (int p = 0; p < count; ++p) {
 			const std::string& name = file.at(list + 1 + p, "");
 			if (name != partyNames[static_cast<size_t>(p)])
-				file.fail(list + 1 + p, "'" + name + "' is not slot " + std::to_string(p) +
-				                            " of scenario.kvx ('" + partyNames[static_cast<size_t>(p)] +
-				                            "')");
-			if (!blocks.count(lowerCase(name))) file.fail(list + 1 + p, "party '" + name + "' has no block");
+				file.fail(list + 1 + p, "'" + quotedLine(name) + "' is not slot " + std::to_string(p) +
+				                            " of scenario.kvx ('" +
+				                            quotedLine(partyNames[static_cast<size_t>(p)]) + "')");
+			if (!blocks.count(lowerCase(name)))
+				file.fail(list + 1 + p, "party '" + quotedLine(name) + "' has no block");
 		}
 	}
 

@@ -3,8 +3,10 @@
 // that is not a number, a read past the end of a list. It names the file and the line where known,
 // so that whoever catches it (the new-game builder, the window guard) can say what went wrong.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class FileError : public std::runtime_error {
 public:
@@ -23,3 +25,14 @@ private:
 	int lineIndex;
 	std::string plainReason;
 };
+
+// The most bytes of a file's line that a message quotes: enough to know the line again, while a line
+// of megabytes still makes a message of one line.
+constexpr size_t kQuotedLineLength = 64;
+// A line of a file as a message quotes it: its first kQuotedLineLength bytes, "..." after them when
+// the line goes on, with its control bytes shown as withControlBytesShown shows them, so that a line
+// of any length or content makes a short message that a NUL byte cannot end early.
+std::string quotedLine(std::string_view line);
+// The text whole, each control byte shown as \0, \t, \r, \n or \xNN: a file's name, which a message
+// gives in full.
+std::string withControlBytesShown(std::string_view text);

@@ -180,7 +180,7 @@ std::string pathInsideFolder(const std::string& folder, const std::string& base,
 	const bool drive =
 	    slashed.size() >= 2 && slashed[1] == ':' && std::isalpha(static_cast<unsigned char>(slashed[0]));
 	if ((!slashed.empty() && slashed[0] == '/') || drive)
-		throw FileError("the file name '" + name + "' is not inside the folder " + folder);
+		throw FileError("the file name '" + quotedLine(name) + "' is not inside the folder " + folder);
 	int depth = 0;
 	const std::string within = base + slashed;
 	for (size_t pos = 0; pos <= within.size();) {
@@ -190,7 +190,7 @@ std::string pathInsideFolder(const std::string& folder, const std::string& base,
 		pos = next + 1;
 		if (part == "..") {
 			if (--depth < 0)
-				throw FileError("the file name '" + name + "' leads out of the folder " + folder);
+				throw FileError("the file name '" + quotedLine(name) + "' leads out of the folder " + folder);
 		} else if (!part.empty() && part != ".") {
 			++depth;
 		}
@@ -245,13 +245,6 @@ bool holdsNulByte(const std::string& path) {
 	return path.find('\0') != std::string::npos;
 }
 
-// The name as a message can show it.
-std::string withNulBytesShown(std::string path) {
-	for (size_t at = path.find('\0'); at != std::string::npos; at = path.find('\0', at + 2))
-		path.replace(at, 1, "\\0");
-	return path;
-}
-
 } // namespace
 
 bool fileExists(const std::string& path) {
@@ -267,7 +260,8 @@ bool folderExists(const std::string& path) {
 }
 
 FileHandle openFileForReading(const std::string& path, std::uint64_t maxBytes) {
-	if (holdsNulByte(path)) throw FileError("the name holds a NUL byte, so it names no file", withNulBytesShown(path));
+	if (holdsNulByte(path))
+		throw FileError("the name holds a NUL byte, so it names no file", withControlBytesShown(path));
 	// Faults name the file actually opened: the player's copy stands in for the shipped name.
 	const std::string resolved = resolvePath(path);
 	// Asked before opening, since opening a device can have effects of its own; asked again of
@@ -332,7 +326,7 @@ SafeTextWriter::SafeTextWriter(const std::string& path) {
 	// A folder that could not be made is the reason, not the temporary file it then cannot hold.
 	std::string folderFailure;
 	if (holdsNulByte(path)) {
-		target = withNulBytesShown(path);
+		target = withControlBytesShown(path);
 		fail("the name holds a NUL byte, so it names no file");
 		return;
 	}

@@ -214,7 +214,20 @@ TEST(NewGame, ScenarioWithOnlyTheRequiredFilesTakesTheDefaults) {
 // Every fault of a scenario that the day driver could not live with ends the building with one
 // message naming the file (and the line where there is one); smaller faults are reported and
 // mended, and the game is built.
-TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
+namespace {
+
+// How often text holds part.
+size_t occurrences(const std::string& text, const std::string& part) {
+	size_t count = 0;
+	for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+		++count;
+	return count;
+}
+
+// Builds a game from the fixture with each fault put into it, or into the player's copy of the file
+// that holds it, and checks what the builder reports. A fault in a player's copy is told of as a
+// fault of that copy: every message that names the file by its path names the player's copy.
+void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 	using Mutation = std::function<void(ScenarioCopy&, NewGameChoices&)>;
 	using Check = std::function<void(Game&)>;
 	auto edit = [](std::string file, std::string from, std::string to) -> Mutation {
@@ -474,7 +487,7 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 
 	for (const Row& row : rows) {
 		SCOPED_TRACE(row.fault);
-		ScenarioCopy copy;
+		ScenarioCopy copy(edits);
 		NewGameChoices choices = fixtureChoices();
 		row.mutate(copy, choices);
 		ErrorBoxCapture boxes;
@@ -487,9 +500,24 @@ TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 			         box.text.find(row.message) != std::string::npos;
 		EXPECT_EQ(named, 1) << boxTexts(boxes);
 		EXPECT_EQ(boxes.count(), 1u) << boxTexts(boxes);
+		for (const std::string& file : copy.playersCopies())
+			for (const auto& box : boxes.boxes())
+				EXPECT_EQ(occurrences(box.text, ScenarioCopy::path(file)),
+				          occurrences(box.text, copy.playersPath(file)))
+				    << file << " is named by the scenario's path: " << box.text;
 		if (game && row.check) row.check(*game);
 		if (game) game->startCampaign();
 	}
+}
+
+} // namespace
+
+TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
+	buildEachFaultyScenario(ScenarioCopy::Edits::InScenario);
+}
+
+TEST(NewGame, FaultsInThePlayersCopyOfAScenarioFileNameThatCopy) {
+	buildEachFaultyScenario(ScenarioCopy::Edits::InPlayersCopy);
 }
 
 // A scenario file is split and cleaned in place from its text; it keeps exactly the lines, and

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -458,6 +459,55 @@ TEST_F(SaveGameTest, ADamagedFileIsRefusedNamingItsLineAndChangesNothing) {
 	EXPECT_TRUE(loaded.game) << loaded.detail;
 }
 
+// A save whose current party is not a human party in the race is refused on the current party's
+// line; when no party in the race is human at all, the refusal says so rather than blaming the
+// current party alone. The fixture's one human party is party 0, here the current one.
+TEST_F(SaveGameTest, ASaveWithoutAHumanPartyInTheRaceSaysSo) {
+	ASSERT_EQ(game->getPlayer(0)->computer, 0);
+	struct Case {
+		const char* name;
+		std::function<void(Game&)> change;
+		std::string detail;
+	};
+	const Case cases[] = {
+	    {"every party played by the computer", [](Game& g) { g.getPlayer(0)->computer = 1; },
+	     "no party in the race is a human party"},
+	    {"the one human party out of the race", [](Game& g) { g.getPlayer(0)->outOfRace = 1; },
+	     "no party in the race is a human party"},
+	    {"a human party that is not the current one",
+	     [](Game& g) {
+		     g.getPlayer(0)->computer = 1;
+		     g.getPlayer(2)->computer = 0;
+	     },
+	     "the current party is not a human party in the race"},
+	    {"the current party out of the race beside a human one",
+	     [](Game& g) {
+		     g.getPlayer(0)->outOfRace = 1;
+		     g.getPlayer(1)->computer = 0;
+	     },
+	     "the current party is not a human party in the race"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		seedRandom(4321);
+		std::unique_ptr<Game> changed = NewGameInitializer::buildGame(fixture_scenario::fixtureChoices());
+		ASSERT_TRUE(changed);
+		changed->startCampaign();
+		c.change(*changed);
+		ASSERT_TRUE(writeSaveGame("changed.sav", fixtureHeader(), *changed));
+		// Party 0's turn, as the save of a game between turns names it.
+		const size_t currentLine = currentPartyLine(*changed);
+		LineList lines = loadTextFile("changed.sav", kSaveFileLimit);
+		ASSERT_EQ(lines[currentLine], std::to_string(changed->getCurrentPlayerIndex()));
+		lines[currentLine] = "0";
+		ASSERT_TRUE(saveTextFileSafely("changed.sav", lines));
+		const LoadedSaveGame loaded = readSaveGame("changed.sav");
+		EXPECT_FALSE(loaded.game);
+		EXPECT_EQ(loaded.message, kSaveReadFailed);
+		EXPECT_EQ(loaded.detail, "line " + std::to_string(currentLine + 1) + ": " + c.detail);
+	}
+}
+
 // A save names the flags the windows open, relative to the scenario's folder: a region's or the
 // country's flag that leads out of that folder is refused, naming its line; one that stays inside
 // loads.
@@ -509,6 +559,24 @@ TEST_F(SaveGameTest, AFlagOutsideTheScenarioIsRefusedNamingItsLine) {
 // No line of a save is longer than a few hundred bytes: a file whose line goes on for a gigabyte (a
 // sparse file, so nothing is written) is refused once the line passes the limit, which the message
 // gives with the line, rather than after the whole gigabyte is read.
+// The scenario a save is checked against may be the player's copy of it: a save of another scenario
+// is refused naming the scenario file that was read.
+TEST(SaveGameFile, AScenarioOfAnotherTitleNamesThePlayersCopyThatWasRead) {
+	ScenarioCopy copy(ScenarioCopy::Edits::InPlayersCopy);
+	seedRandom(4321);
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(fixture_scenario::fixtureChoices());
+	ASSERT_TRUE(game);
+	game->startCampaign();
+	ASSERT_TRUE(writeSaveGame("title.sav", fixtureHeader(), *game));
+	copy.replace("scenario.kvx", "Quellmark 2031", "Quellmark 2035");
+	const LoadedSaveGame loaded = readSaveGame("title.sav");
+	EXPECT_FALSE(loaded.game);
+	const std::string ending = "the game is of the scenario 'Quellmark 2031', not of 'Quellmark 2035' in " +
+	                           copy.playersPath("scenario.kvx");
+	EXPECT_EQ(loaded.detail.substr(loaded.detail.size() - std::min(loaded.detail.size(), ending.size())), ending)
+	    << loaded.detail;
+}
+
 TEST(SaveGameFile, ALineLongerThanAnyTheGameWritesIsRefused) {
 	TempDir dir;
 	for (const char* before : {"", "version 1.5.6\r\nquellmark/\r\n"}) {

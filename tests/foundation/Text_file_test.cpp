@@ -1,3 +1,4 @@
+#include "foundation/Line_list.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
@@ -161,6 +162,57 @@ TEST(TextFiles, ANameHoldingANulByteNamesNoFile) {
 	EXPECT_FALSE(saveTextFileSafely(named, {"new"}, &why));
 	EXPECT_NE(why.find("holds a NUL byte"), std::string::npos) << why;
 	EXPECT_EQ(dir.read("eleven.kvx"), "0123456789\n");
+}
+
+// A refusal quotes a line of a file in a few dozen bytes, however long the line, and shows its
+// control bytes, so that a NUL byte cannot end the message early nor a line end break it.
+TEST(TextFiles, ARefusalQuotesAShortPrefixOfALineWithItsControlBytesShown) {
+	const std::string sixtyFour(64, 'a');
+	struct Case {
+		const char* name;
+		std::string line;
+		std::string quoted;
+	};
+	const Case cases[] = {
+	    {"a plain line", "12x", "12x"},
+	    {"an empty line", "", ""},
+	    {"64 bytes, whole", sixtyFour, sixtyFour},
+	    {"65 bytes, cut", sixtyFour + "b", sixtyFour + "..."},
+	    {"16 MiB, cut", std::string(size_t{16} << 20, 'z'), std::string(64, 'z') + "..."},
+	    {"a NUL byte", std::string("LANTERN.BMP\0zz", 14), "LANTERN.BMP\\0zz"},
+	    {"tab, CR and LF", "a\tb\rc\nd", "a\\tb\\rc\\nd"},
+	    {"other control bytes", "\x01\x1B\x1F\x7F", "\\x01\\x1B\\x1F\\x7F"},
+	    // Windows-1252 text above 127 and a blank are text, shown as they stand; so is a backslash.
+	    {"8-bit text", "caf\xE9 \x80 a\\b", "caf\xE9 \x80 a\\b"},
+	    // The cut counts the line's own bytes: each of 64 NUL bytes shows as two, then the marker.
+	    {"64 NUL bytes and more", std::string(70, '\0'), [] {
+		     std::string shown;
+		     for (int i = 0; i < 64; ++i) shown += "\\0";
+		     return shown + "...";
+	     }()},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(quotedLine(c.line), c.quoted) << c.name;
+	// A name is shown whole, only its control bytes escaped.
+	const std::string longName(100, 'n');
+	EXPECT_EQ(withControlBytesShown(longName + std::string(1, '\0') + "\t"), longName + "\\0\\t");
+	// The conversions of every reader quote the line they refuse in the same way.
+	for (const auto& convert : {+[](std::string_view text) { strToInt(text); },
+	                            +[](std::string_view text) { strToFloat(text); }}) {
+		try {
+			convert(std::string(size_t{1} << 20, '7') + "x");
+			ADD_FAILURE() << "a line of a mebibyte was read as a number";
+		} catch (const FileError& e) {
+			EXPECT_EQ(e.reason().substr(0, 69), "'" + std::string(64, '7') + "...'") << e.reason().size();
+			EXPECT_LT(e.reason().size(), 120u);
+		}
+		try {
+			convert(std::string("12\0" "3", 4));
+			ADD_FAILURE() << "a line holding a NUL byte was read as a number";
+		} catch (const FileError& e) {
+			EXPECT_EQ(e.reason().substr(0, 8), "'12\\03' ");
+		}
+	}
 }
 
 TEST(TextFiles, SafeWriteReplacesWholeOrNothing) {

@@ -197,6 +197,26 @@ TEST_F(HighScoreFile, ADamagedOrUnreadableFileIsReportedAndKept) {
 	EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
+// A bad line of any length is quoted in its first 64 bytes, its NUL byte shown as \0, both when the
+// table is read and when a result is put into it; each act tells of the fault once.
+TEST_F(HighScoreFile, ABadLineIsQuotedShortWithItsControlBytesShown) {
+	LineList lines = highScoreLines(defaultHighScoreTable(false));
+	lines[9] = std::string("1\0", 2) + std::string(size_t{8} << 20, 'y');
+	dir.write("highscore.kvx", withCrLf(lines));
+	const std::string fault = "File Error: Unable to load line 10 from specified high score file. " + path +
+	                          ", line 10: the entry's used mark '1\\0" + std::string(62, 'y') +
+	                          "...' is not a whole number.";
+	HighScoreTable table;
+	EXPECT_EQ(readHighScoreFile(table, path), 1);
+	EXPECT_EQ(messages(), std::vector<std::string>{fault});
+
+	gui::testhook::clearShownMessages();
+	const ShownHighScores shown = insertHighScore(result("Ada", 40), path);
+	EXPECT_EQ(messages(), std::vector<std::string>{fault + " The result of this campaign is shown in the high score "
+	                                                       "table for this session only."});
+	EXPECT_EQ(shown.table[0].name, "Ada the Tricky");
+}
+
 TEST_F(HighScoreFile, AResultIsWrittenAtItsPlace) {
 	insertHighScore(result("Ada", 40), path);
 	insertHighScore(result("Bo", 40), path);

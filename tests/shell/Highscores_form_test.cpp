@@ -173,3 +173,26 @@ TEST_F(HighScoresWindow, AResultTheFileCannotTakeShowsAfterOneMessage) {
 	EXPECT_TRUE(rowShown(*again, 0));
 	again->hide();
 }
+
+// A bad line the file holds is told of once, in its first 64 bytes and with its NUL byte shown, when
+// election night puts a result into the table and the window shows it.
+TEST_F(HighScoresWindow, ABadLineIsToldOfOnceWhenAResultIsPutIn) {
+	LineList lines = highScoreLines(defaultHighScoreTable(false));
+	lines[0] = std::string("\0", 1) + std::string(size_t{1} << 20, '1');
+	std::string text;
+	for (const std::string& line : lines)
+		text += line + "\r\n";
+	dir.write("highscore.kvx", text);
+	auto form = std::make_unique<ThighscoresForm>();
+	form->fileName = path;
+	form->shownFirst = insertHighScore(result("Ada Brell", 61, ""), path);
+	form->show();
+	ASSERT_EQ(testhook::shownMessages().size(), 1u);
+	EXPECT_EQ(testhook::shownMessages()[0].text,
+	          "Unable to load line 1 from specified high score file. " + path + ", line 1: the entry's used mark '\\0" +
+	              std::string(63, '1') +
+	              "...' is not a whole number. The result of this campaign is shown in the high score table for "
+	              "this session only.");
+	EXPECT_EQ(form->rowControls[0].playerName->caption(), "Ada Brell the Masterful");
+	form->hide();
+}
