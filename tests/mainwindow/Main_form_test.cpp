@@ -1718,7 +1718,11 @@ TEST_F(MainWindow, ThePublicPollStandsInBracketsBesideAPartysOwnPoll) {
 	const PollData& published = *game.getLatestPublicPoll();
 	const int nation = game.getNumRegions();
 	form->selectedRegion = nation;
-	auto bracketed = [](int percent) { return "(" + std::to_string(percent) + "%)"; };
+	// Appended, as the window writes it: GCC 12's Release build warns falsely of "(" + std::string.
+	auto bracketed = [](int percent) {
+		std::string text = "(";
+		return text.append(std::to_string(percent)).append("%)");
+	};
 	for (const int twoParty : {0, 1}) {
 		SCOPED_TRACE(twoParty);
 		form->graphics().mainMapTwoPartyView = twoParty;
