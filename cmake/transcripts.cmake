@@ -6,13 +6,15 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZELK_TRANSCRIPT
 
 function(zelk_transcript_tests)
 	file(STRINGS ${ZELK_TRANSCRIPTS} entries REGEX "^[^# ]")
+	# A build for another processor runs its programs under the emulator its toolchain names.
+	string(JOIN " " emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
 	foreach(entry ${entries})
 		string(REGEX MATCH "^[^ ]+" name "${entry}")
 		foreach(lanes wide narrow)
 			set(work ${CMAKE_BINARY_DIR}/transcripts/${lanes})
 			add_test(NAME transcripts.${name}.${lanes}_lanes COMMAND ${CMAKE_COMMAND}
 				-DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DWORK_DIR=${work} -DPLAY=$<TARGET_FILE:play_campaign>
-				-DMAKE_SCENARIO=$<TARGET_FILE:make_max_scenario> -DNAME=${name} -DMODE=check
+				-DMAKE_SCENARIO=$<TARGET_FILE:make_max_scenario> "-DEMULATOR=${emulator}" -DNAME=${name} -DMODE=check
 				-P ${CMAKE_SOURCE_DIR}/tests/transcripts/Transcript.cmake)
 			if(lanes STREQUAL "narrow")
 				set(setting "ZELK_WIDE_LANES=set:0")

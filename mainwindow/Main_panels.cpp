@@ -28,6 +28,15 @@ std::string countText(int count) {
 	return count < 1 ? "" : std::to_string(count);
 }
 
+// A public poll's figure, beside the player's own: "(12%)". Written by appending, since GCC 12's
+// optimiser warns falsely (-Wrestrict) of the copy that "(" + std::string inlines.
+std::string publicPollText(int percent) {
+	std::string text = "(";
+	text += std::to_string(percent);
+	text += "%)";
+	return text;
+}
+
 // The label's right edge at x.
 void alignRight(gui::Placeholder& label, const std::string& text, int x) {
 	label.setCaption(text);
@@ -339,7 +348,7 @@ void TmainForm::updatePercentagePanel() {
 			if (publicPoll) {
 				const int share = twoParty ? publicPoll->getTwoPartyPercentage(party, area)
 				                           : publicPoll->getPercentage(0, false, region, area, false, party);
-				publicLabel.setCaption("(" + std::to_string(share) + "%)");
+				publicLabel.setCaption(publicPollText(share));
 			}
 		}
 		if (twoParty)
@@ -364,15 +373,14 @@ void TmainForm::updatePercentagePanel() {
 		alignRight(undecided, std::to_string(static_cast<int>(tenths * 0.1)) + "%", 691);
 		undecidedChange.setCaption(
 		    formatSignedChange(poll.getTwoPartyRowChange(area)[riding_record::kUndecided], false, ""));
-		if (publicPoll) undecidedPublic.setCaption("(" + std::to_string(publicPoll->getTwoPartyUndecided(area)) + "%)");
+		if (publicPoll) undecidedPublic.setCaption(publicPollText(publicPoll->getTwoPartyUndecided(area)));
 	} else if (percentages) {
 		alignRight(undecided, std::to_string(percentages->getPercentageUndecided(false, region, area)) + "%", 691);
 		undecidedChange.setCaption(
 		    formatSignedChange(percentages->getPercentageUndecidedChange(false, region, area), false, ""));
 		if (publicPoll && publicPoll->getPercentages1stVote())
 			undecidedPublic.setCaption(
-			    "(" + std::to_string(publicPoll->getPercentages1stVote()->getPercentageUndecided(false, region, area)) +
-			    "%)");
+			    publicPollText(publicPoll->getPercentages1stVote()->getPercentageUndecided(false, region, area)));
 	}
 }
 

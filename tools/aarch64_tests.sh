@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the model for 64-bit ARM (aarch64) with Debian's cross compiler and runs it under
-# qemu-aarch64, as an ARM server or desktop runs it: every test of the model's test programs, and
-# seeded campaigns compared byte for byte with the same campaigns played by this machine's own
-# x86-64 build. A seed gives the same game on every processor, so any difference is a fault. For use
+# qemu-aarch64, as an ARM server or desktop runs it: every test of the model's test programs and
+# the pinned transcripts' campaigns (its CTest tests), and seeded campaigns compared byte for byte
+# with the same campaigns played by this machine's own x86-64 build. A seed gives the same game on every processor, so any difference is a fault. For use
 # by hand; ./test never runs it.
 #
 #   tools/aarch64_tests.sh [--campaigns-only]
 #
-# --campaigns-only skips building and running the model's test programs for aarch64 (the longer part
-# by far) and compares the campaigns alone.
+# --campaigns-only skips building and running the model's tests for aarch64 (the longer part by far)
+# and compares the campaigns alone.
 # Installs what it needs when it is missing (the cross compiler g++-aarch64-linux-gnu, qemu-user and
 # the googletest sources, which the cross build compiles). Both builds are model-only (ZELK_MODEL_ONLY:
 # no Qt): the x86-64 one is the README's build/model, the aarch64 one a Release build into
@@ -57,7 +57,8 @@ export HOME="$player_home/home" XDG_CONFIG_HOME="$player_home/config" XDG_DATA_H
 
 status=0
 if ((!campaigns_only)); then
-	# The model's test programs; their tests are listed by running them under the emulator.
+	# The model's test programs, their tests listed by running them under the emulator, and the
+	# transcripts, played under it too.
 	cmake --build "$cross"
 	echo "== The model's tests under qemu-aarch64"
 	(cd "$cross" && ctest --output-on-failure -j"${ZELK_TEST_JOBS:-$(nproc)}") || status=1

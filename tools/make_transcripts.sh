@@ -7,21 +7,32 @@
 #   tools/make_transcripts.sh [NAME...]
 #
 # ./test plays the same campaigns with its own build and fails on any difference, so the Release
-# build here and ./test's Debug build with sanitizers must play alike.
+# build here and ./test's Debug build with sanitizers must play alike. Installs what the build needs
+# when it is missing, as ./test does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/script_arguments.sh
+
+# Every argument is read before anything is installed or built.
+arguments_help "$@"
+list=tests/fixtures/transcripts/campaigns.txt
+mapfile -t listed < <(grep -v -e '^#' -e '^ *$' "$list" | cut -d' ' -f1)
+for name in "$@"; do
+	found=0
+	for entry in "${listed[@]}"; do
+		[ "$entry" != "$name" ] || found=1
+	done
+	((found)) || refuse "no campaign '$name' in $list"
+done
+names=("$@")
+((${#names[@]})) || names=("${listed[@]}")
+
 source tools/packages.sh
 install_missing_packages
 build=build/transcripts
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELK_SANITIZE=OFF -DZELK_BENCH=OFF >/dev/null
 cmake --build "$build" --target play_campaign make_max_scenario
-list=tests/fixtures/transcripts/campaigns.txt
-if [ $# -eq 0 ]; then
-	mapfile -t names < <(grep -v -e '^#' -e '^ *$' "$list" | cut -d' ' -f1)
-else
-	names=("$@")
-fi
 for name in "${names[@]}"; do
 	echo "== $name"
 	cmake -DSOURCE_DIR="$PWD" -DWORK_DIR="$PWD/$build/transcripts" -DPLAY="$PWD/$build/play_campaign" \

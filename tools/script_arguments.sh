@@ -1,9 +1,15 @@
-# Reading the arguments of the tools/ scripts, before they install or build anything; sourced by
-# each. A script's usage is its opening comment, from its second line to `set -euo pipefail`.
+# Reading the arguments of the scripts (./test, ./run and those under tools/), before they install or
+# build anything; sourced by each. A script's usage is its opening comment, from its second line to
+# `set -euo pipefail`.
+
+# The running script. Each script changes to the tree's root just before it sources this file, so a
+# relative path it was started by names it from the folder it was started in.
+script_file=$0
+[[ $script_file == /* ]] || script_file="$OLDPWD/$script_file"
 
 # The opening comment of the running script, without its comment marks.
 usage() {
-	sed -n '2,/^set -euo pipefail/{/^#/s/^# \{0,1\}//p}' "$0"
+	sed -n '2,/^set -euo pipefail/{/^#/s/^# \{0,1\}//p}' "$script_file"
 }
 
 # Ends the script with its usage and status 0 when it is asked for help; any other option (a word

@@ -444,8 +444,10 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 		{"an absolute party file",
 		 [](ScenarioCopy&, NewGameChoices& choices) { choices.partyFiles[1] = "/etc/passwd"; }, "scenario.kvx",
 		 "the file name '/etc/passwd' is not inside the folder scenarios/quellmark/", false},
+		// A string moved in, not the literal assigned: GCC 12's Release build warns falsely (-Wrestrict)
+		// of the copy that assigning a one-character literal inlines.
 		{"a party file name that names its folder",
-		 [](ScenarioCopy&, NewGameChoices& choices) { choices.partyFiles[1] = "."; }, "scenario.kvx",
+		 [](ScenarioCopy&, NewGameChoices& choices) { choices.partyFiles[1] = std::string("."); }, "scenario.kvx",
 		 "the file name '.' names no file", false},
 		{"a portrait that names the candidates' folder",
 		 edit("parties/candidates/lantern_halloran.txt", "lantern_halloran_large.bmp", "portraits/"),

@@ -1709,6 +1709,35 @@ TEST_F(MainWindow, TheTwoPartyMajorityMarkIsGivenFromTheMajorityUp) {
 	}
 }
 
+// A party that buys polls of its own sees the latest public poll's figures beside its own, in brackets
+// and with a percent sign, in both views: the parties' rows and the undecided.
+TEST_F(MainWindow, ThePublicPollStandsInBracketsBesideAPartysOwnPoll) {
+	startGame(firstPartyHuman("orvandel/"));
+	Game& game = *form->getGame();
+	game.getCurrentPlayer()->hasPrivatePoll = 1;
+	const PollData& published = *game.getLatestPublicPoll();
+	const int nation = game.getNumRegions();
+	form->selectedRegion = nation;
+	// Appended, as the window writes it: GCC 12's Release build warns falsely of "(" + std::string.
+	auto bracketed = [](int percent) {
+		std::string text = "(";
+		return text.append(std::to_string(percent)).append("%)");
+	};
+	for (const int twoParty : {0, 1}) {
+		SCOPED_TRACE(twoParty);
+		form->graphics().mainMapTwoPartyView = twoParty;
+		form->updatePanels();
+		for (int party = 0; party < std::min(4, game.getNumPlayers()); ++party)
+			EXPECT_EQ(form->at("publicPollPercentagesLabel" + std::to_string(party)).caption(),
+			          bracketed(twoParty ? published.getTwoPartyPercentage(party, nation)
+			                             : published.getPercentage(0, false, false, nation, false, party)))
+			    << party;
+		EXPECT_EQ(form->at("publicPollUndecidedPercentageLabel").caption(),
+		          bracketed(twoParty ? published.getTwoPartyUndecided(nation)
+		                             : published.getPercentages1stVote()->getPercentageUndecided(false, false, nation)));
+	}
+}
+
 // The targeting view writes under each region label the targeted ridings the party is projected to
 // win, two spaces, those it is not, and the ridings still being targeted in brackets; the line is
 // centred under the label in the map's font. Every riding of the first region but one is targeted,

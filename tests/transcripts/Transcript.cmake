@@ -2,7 +2,7 @@
 # compares its output with the stored transcript (MODE check, as CTest runs it), or stores it (MODE
 # write, as tools/make_transcripts.sh runs it). Run as
 #   cmake -DSOURCE_DIR=<tree> -DWORK_DIR=<folder> -DPLAY=<play_campaign> -DMAKE_SCENARIO=<make_max_scenario>
-#         -DNAME=<name> -DMODE=check|write -P Transcript.cmake
+#         -DNAME=<name> -DMODE=check|write [-DEMULATOR=<emulator and its options>] -P Transcript.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,6 +11,9 @@ foreach(variable SOURCE_DIR WORK_DIR PLAY MAKE_SCENARIO NAME MODE)
 		message(FATAL_ERROR "${variable} is not set")
 	endif()
 endforeach()
+
+# The programs of a build for another processor run under an emulator (qemu-aarch64 -L ...).
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 
 set(folder ${SOURCE_DIR}/tests/fixtures/transcripts)
 file(STRINGS ${folder}/campaigns.txt entries REGEX "^${NAME} ")
@@ -25,7 +28,7 @@ if(scenario MATCHES "^generated:([0-9]+):([0-9]+):([0-9]+)$")
 	# The folder's name is the same on every run: a generated game is the same wherever it lies.
 	set(scenario ${WORK_DIR}/${NAME}/${NAME})
 	file(REMOVE_RECURSE ${WORK_DIR}/${NAME})
-	execute_process(COMMAND ${MAKE_SCENARIO} ${scenario} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3}
+	execute_process(COMMAND ${emulator} ${MAKE_SCENARIO} ${scenario} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3}
 		RESULT_VARIABLE status ERROR_VARIABLE errors)
 	if(NOT status EQUAL 0)
 		message(FATAL_ERROR "${NAME}: make_max_scenario failed (${status}): ${errors}")
@@ -50,7 +53,7 @@ else()
 	set(scenario ${SOURCE_DIR}/${scenario})
 endif()
 
-execute_process(COMMAND ${PLAY} ${scenario} ${arguments} --transcript
+execute_process(COMMAND ${emulator} ${PLAY} ${scenario} ${arguments} --transcript
 	OUTPUT_VARIABLE played RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
 	message(FATAL_ERROR "${NAME}: play_campaign ended with ${status}:\n${errors}")
