@@ -7,6 +7,7 @@
 #include "foundation/Figure_ranges.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Quilmo_general_functions.h"
+#include "foundation/Scenario_list.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
@@ -178,9 +179,13 @@ LineList ScenarioFile::linesUpTo(int start, const std::string& end, const std::s
 // ---------------------------------------------------------------------------------------------
 
 NewGameInitializer::NewGameInitializer(const NewGameChoices& given) : choices(given) {
-	if (!choices.folder.empty() && choices.folder.back() != '/') choices.folder += '/';
-	// The folder's name comes from the scenario list, a file like any other.
-	pathInsideFolder("scenarios/", "", choices.folder);
+	// The folder's name comes from the scenario list, a file like any other, and a save of the game
+	// must name it again.
+	std::string name = choices.folder;
+	if (!name.empty() && name.back() == '/') name.pop_back();
+	if (!isScenarioFolderName(name))
+		throw FileError("the scenario folder '" + name + "/' is not a folder under scenarios/");
+	choices.folder = name + "/";
 	countPlayers();
 	scenario = ScenarioFile(scenarioPath("scenario.kvx"));
 	regionVariables = ScenarioFile(scenarioPath("region_variables.kvx"));

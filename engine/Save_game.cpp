@@ -2,15 +2,15 @@
 
 #include "foundation/Money_scale.h"
 #include "foundation/Save_lines.h"
+#include "foundation/Scenario_list.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 
 namespace {
-// A folder name under scenarios/: no path of its own, so a save file cannot point the game elsewhere.
+// A folder under scenarios/ as the scenario list offers it, followed by "/": no path of its own, so a
+// save file cannot point the game elsewhere.
 bool isPlainFolderName(const std::string& folder) {
-	if (folder.size() < 2 || folder.back() != '/') return false;
-	const std::string name = folder.substr(0, folder.size() - 1);
-	return name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+	return !folder.empty() && folder.back() == '/' && isScenarioFolderName(folder.substr(0, folder.size() - 1));
 }
 
 SaveGameHeader readHeader(SaveLineReader& reader) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -17,11 +18,6 @@ std::string lowerCase(std::string text) {
 	for (char& c : text)
 		c = char(std::tolower(static_cast<unsigned char>(c)));
 	return text;
-}
-
-// A name no save could carry: a save names its scenario's folder on a line of its own.
-bool holdsLineEnd(const std::string& name) {
-	return name.find_first_of("\r\n") != std::string::npos;
 }
 
 // The name as a message can show it, its line ends written out.
@@ -48,13 +44,12 @@ LineList foldersIn(const std::string& folder) {
 	return folders;
 }
 
-// A folder directly inside the scenarios folder: one level, no way out of it.
-bool isScenarioFolder(const std::string& folder, const std::string& name) {
-	if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) return false;
-	return folderExists(folder + "/" + name);
-}
-
 } // namespace
+
+bool isScenarioFolderName(const std::string& name) {
+	return !name.empty() && name != "." && name != ".." &&
+	       name.find_first_of(std::string_view("/\\:\r\n\0", 6)) == std::string::npos;
+}
 
 void stripCommentLines(LineList& list) {
 	removeCommentLines(list);
@@ -104,14 +99,20 @@ void loadScenarioList(LineList& list, const std::string& path) {
 	LineList unsaveable;
 	auto offer = [&](const std::string& name) {
 		if (!offered.insert(lowerCase(name)).second) return;
-		if (holdsLineEnd(name))
-			unsaveable.push_back(shownName(name));
-		else
+		if (isScenarioFolderName(name))
 			list.push_back(name);
+		else
+			unsaveable.push_back(shownName(name));
 	};
+	// Read once: looking each entry up on disk would read the folders again for every entry that
+	// names none of them.
+	const LineList onDisk = foldersIn(folder);
+	std::unordered_set<std::string> onDiskNames;
+	for (const std::string& name : onDisk)
+		onDiskNames.insert(lowerCase(name));
 	for (const std::string& name : named)
-		if (!offered.contains(lowerCase(name)) && isScenarioFolder(folder, name)) offer(name);
-	for (const std::string& name : foldersIn(folder))
+		if (isScenarioFolderName(name) && onDiskNames.contains(lowerCase(name))) offer(name);
+	for (const std::string& name : onDisk)
 		offer(name);
 	if (unsaveable.empty()) return;
 	// Named one by one up to a few, so that the message stays a message.
@@ -120,8 +121,8 @@ void loadScenarioList(LineList& list, const std::string& path) {
 	for (size_t i = 0; i < std::min(unsaveable.size(), kNamed); ++i)
 		names.append(i ? ", \"" : "\"").append(unsaveable[i]).append("\"");
 	if (unsaveable.size() > kNamed) names.append(" and ").append(std::to_string(unsaveable.size() - kNamed)).append(" more");
-	showErrorBox(joinText({"A scenario folder whose name holds a line end cannot be named in a saved game, so it is "
-	                       "not offered: ",
+	showErrorBox(joinText({"A scenario folder whose name holds a line end, \"\\\" or \":\" cannot be named in a "
+	                       "saved game, so it is not offered: ",
 	                       names, "."}),
 	             "Scenario list");
 }

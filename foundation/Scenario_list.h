@@ -14,13 +14,19 @@ void stripCommentLines(LineList& list);
 void trimListLines(LineList& list);
 void cleanScenarioLines(LineList& list);
 
+// The one rule for a scenario folder's name, kept by the scenario list, the new-game builder and a
+// saved game's header alike: a save names its scenario on a line of its own, as a folder directly
+// under scenarios/. So the name is not empty, "." or "..", and holds no "/" or "\" (a path), no ":"
+// (a path reads "C:" as a drive), no line end and no NUL byte (the system reads a name up to it).
+bool isScenarioFolderName(const std::string& name);
+
 // Fills list from the copies of the list file at path (the player's, then the shipped one) and the
 // folders beside them. Lines are cleaned of blanks and comments and lose one trailing "/"; names
 // compare without regard to case, and each scenario is offered once, where it comes first. An entry
 // is kept when it names a folder directly inside the list's folder, in the player's copy of that
-// folder or in the shipped one, since any other could only fail when chosen. A folder whose name
-// holds a line end is left out, since no save could name it, and the player is told once in an error
-// box. A player's list that cannot be read (a pipe, a folder, a dangling link, a device) is left out
-// with an error box naming it. A list file that is nowhere, or a shipped one that cannot be read,
-// raises FileError.
+// folder or in the shipped one, since any other could only fail when chosen; those folders are read
+// once, however long the list. A folder whose name breaks the rule above is left out, since no save
+// could name it, and the player is told once in an error box. A player's list that cannot be read
+// (a pipe, a folder, a dangling link, a device) is left out with an error box naming it. A list file
+// that is nowhere, or a shipped one that cannot be read, raises FileError.
 void loadScenarioList(LineList& list, const std::string& path);

@@ -110,7 +110,8 @@ Bitmap Bitmap::fromFile(const std::string& path) {
 	try {
 		bytes = loadFileBytes(resolved, kPictureFileLimit);
 	} catch (const FileError& e) {
-		throw FileError("Cannot open the picture: " + e.reason(), resolved);
+		// The reader's name shows what the resolved one cannot, a NUL byte written out.
+		throw FileError("Cannot open the picture: " + e.reason(), e.file().empty() ? resolved : e.file());
 	}
 	return fromBytes(bytes, resolved);
 }

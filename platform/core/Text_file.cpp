@@ -22,6 +22,14 @@
 #include <unistd.h>
 
 namespace {
+// The system reads a name up to its first NUL byte, so a name holding one would stand for another
+// file: "zeta<NUL>x" for "zeta". Such a name names no file at all.
+bool holdsNulByte(const std::string& path) {
+	return path.find('\0') != std::string::npos;
+}
+
+const char* const kNamesNoFile = "the name holds a NUL byte, so it names no file";
+
 bool exists(const std::string& path) {
 	struct stat info;
 	return ::stat(path.c_str(), &info) == 0;
@@ -110,6 +118,9 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 // looked up without regard to case one level at a time. A level that matches nothing is kept as
 // written when keepUnmatched, else "" is returned.
 std::string walkIgnoringCase(const std::string& folder, const std::string& path, bool keepUnmatched) {
+	// Never looked up: the system and the comparison of names would both stop at the NUL, and
+	// "LANTERN.BMP<NUL>zz" would find lantern.bmp. Kept as written, so that the reader refuses it.
+	if (holdsNulByte(path)) return keepUnmatched ? joinPath(folder, path) : "";
 	if (exists(joinPath(folder, path))) return joinPath(folder, path);
 	std::string resolved = folder;
 	size_t pos = 0;
@@ -152,6 +163,11 @@ std::string resolvePath(const std::string& path) {
 
 std::string resolvePathForWriting(const std::string& path, std::string* whyNot) {
 	const std::string slashed = slashedPath(path);
+	// No folder is made for it: the system would make the one its name stops at.
+	if (holdsNulByte(slashed)) {
+		if (whyNot) *whyNot = kNamesNoFile;
+		return slashed;
+	}
 	std::string root, rest;
 	if (!playerRootOf(slashed, root, rest)) return resolvePath(path);
 	// Spelled as far as they go as the shipped files are, and then as the player's copy already
@@ -237,16 +253,6 @@ std::vector<std::string> fileNamesInFolder(const std::string& folder) {
 	return names;
 }
 
-namespace {
-
-// The system reads a name up to its first NUL byte, so a name holding one would stand for another
-// file: "zeta<NUL>x" for "zeta". Such a name names no file at all.
-bool holdsNulByte(const std::string& path) {
-	return path.find('\0') != std::string::npos;
-}
-
-} // namespace
-
 bool fileExists(const std::string& path) {
 	if (holdsNulByte(path)) return false;
 	struct stat info;
@@ -260,8 +266,7 @@ bool folderExists(const std::string& path) {
 }
 
 FileHandle openFileForReading(const std::string& path, std::uint64_t maxBytes) {
-	if (holdsNulByte(path))
-		throw FileError("the name holds a NUL byte, so it names no file", withControlBytesShown(path));
+	if (holdsNulByte(path)) throw FileError(kNamesNoFile, withControlBytesShown(path));
 	// Faults name the file actually opened: the player's copy stands in for the shipped name.
 	const std::string resolved = resolvePath(path);
 	// Asked before opening, since opening a device can have effects of its own; asked again of
@@ -327,7 +332,7 @@ SafeTextWriter::SafeTextWriter(const std::string& path) {
 	std::string folderFailure;
 	if (holdsNulByte(path)) {
 		target = withControlBytesShown(path);
-		fail("the name holds a NUL byte, so it names no file");
+		fail(kNamesNoFile);
 		return;
 	}
 	target = resolvePathForWriting(path, &folderFailure);

@@ -14,11 +14,13 @@
 // The file a path names, for reading. Backslashes become slashes; a name that does not exist as
 // written is looked up without regard to case, one folder level at a time. A relative path names
 // the player's own copy when there is one (Player_folders.h), else the shipped file under the
-// current folder. When nothing matches, the slashed name is returned.
+// current folder. When nothing matches, the slashed name is returned; so is a name holding a NUL
+// byte, never looked up, which every reader then refuses.
 std::string resolvePath(const std::string& path);
 // The file a write to path goes to: a relative path goes to the player's copy, named as the
 // shipped file is, its folders made where the shipped files have them; an absolute path is
-// resolved as for reading. When such a folder cannot be made, whyNot (when given) says which and why.
+// resolved as for reading. When such a folder cannot be made, whyNot (when given) says which and why;
+// a name holding a NUL byte is returned slashed, no folder made, and whyNot says it names no file.
 std::string resolvePathForWriting(const std::string& path, std::string* whyNot = nullptr);
 
 // The path of a file that a file inside folder names: name is taken relative to base, a folder

@@ -9,6 +9,7 @@
 #include "foundation/Money_scale.h"
 #include "engine/New_game.h"
 #include "foundation/Random.h"
+#include "foundation/Scenario_list.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
 #include "tests/engine/Fixture_scenario.h"
@@ -553,6 +554,55 @@ TEST_F(SaveGameTest, AFlagOutsideTheScenarioIsRefusedNamingItsLine) {
 		                          : line == flagLines[0]    ? read.getRegion(0).getFlagFile()
 		                                                    : read.getRegion(read.getNumRegions() - 1).getFlagFile();
 		EXPECT_EQ(flag, "flags/../banner.bmp");
+	}
+}
+
+// A scenario folder is offered under a name a save can carry, and only then: the scenario list, the
+// new-game builder and a save's header keep one rule, so a folder the list offers builds, saves and
+// loads again, and one it leaves out is refused by the builder and by a save's header alike.
+TEST(ScenarioFolderNames, TheListTheBuilderAndTheSaveKeepOneRule) {
+	const std::pair<const char*, bool> cases[] = {
+	    {"quell-mark 2", true}, {"ab:x", false}, {"quell:", false}, {"q:x", false}, {"C:", false}, {"a\\b", false},
+	};
+	ScenarioCopy folder;
+	ErrorBoxCapture boxes;
+	std::ofstream("scenarios/scenarios.txt", std::ios::binary) << "quellmark\r\n";
+	for (const auto& [name, plain] : cases) {
+		SCOPED_TRACE(name);
+		const std::string named = std::string(name) + "/";
+		fs::copy("scenarios/quellmark", "scenarios/" + named, fs::copy_options::recursive);
+		boxes.clear();
+		LineList list;
+		loadScenarioList(list, "scenarios/scenarios.txt");
+		EXPECT_EQ(list, plain ? (LineList{"quellmark", name}) : LineList{"quellmark"});
+		EXPECT_EQ(boxes.count(), plain ? 0u : 1u);
+
+		const std::string refusal = "the scenario folder '" + named + "' is not a folder under scenarios/";
+		NewGameChoices choices = fixture_scenario::fixtureChoices();
+		choices.folder = named;
+		boxes.clear();
+		seedRandom(99);
+		const std::unique_ptr<Game> built = NewGameInitializer::buildGame(choices);
+		ASSERT_EQ(built != nullptr, plain);
+		if (!plain) {
+			ASSERT_EQ(boxes.count(), 1u);
+			EXPECT_NE(boxes.boxes()[0].text.find(refusal), std::string::npos) << boxes.boxes()[0].text;
+		}
+
+		// A save of the folder's game reads back; a save naming a folder that breaks the rule, here
+		// the copy of quellmark's game, is refused for it.
+		seedRandom(99);
+		const std::unique_ptr<Game> game =
+		    plain ? nullptr : NewGameInitializer::buildGame(fixture_scenario::fixtureChoices());
+		SaveGameHeader header = fixtureHeader();
+		header.scenarioFolder = named;
+		ASSERT_TRUE(writeSaveGame("named.sav", header, plain ? *built : *game));
+		const LoadedSaveGame loaded = readSaveGame("named.sav");
+		EXPECT_EQ(loaded.game != nullptr, plain) << loaded.detail;
+		if (!plain) {
+			EXPECT_NE(loaded.detail.find(refusal), std::string::npos) << loaded.detail;
+		}
+		fs::remove_all("scenarios/" + named);
 	}
 }
 

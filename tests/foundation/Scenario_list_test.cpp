@@ -122,22 +122,37 @@ TEST(ScenarioList, APlayersListThatCannotBeReadIsLeftOutNamingIt) {
 	}
 }
 
-// A save names its scenario's folder on a line of its own: a folder whose name holds a line end
-// could be played but never saved, so it is left out, and named once.
-TEST(ScenarioList, AFolderWhoseNameHoldsALineEndIsLeftOutNamingIt) {
+// A save names its scenario's folder on a line of its own, as a folder directly under scenarios/: a
+// folder whose name holds a line end, a backslash or a colon could be played but never saved, so it
+// is left out, and all are named in one box, a few by name.
+TEST(ScenarioList, AFolderNoSaveCanNameIsLeftOutNamingIt) {
 	TempDir dir;
-	dir.write("scenarios/scenarios.txt", "quellmark\r\n");
+	dir.write("scenarios/scenarios.txt", "quellmark\r\nab:x\r\nquell:\r\n");
 	for (const char* folder : {"scenarios/quellmark", "scenarios/two\nlines", "scenarios/carriage\rreturn",
-	                           "scenarios/zeta"})
+	                           "scenarios/zeta", "scenarios/ab:x", "scenarios/quell:", "scenarios/q:x", "scenarios/C:",
+	                           "scenarios/a\\b", "scenarios/quell-mark 2"})
 		std::filesystem::create_directories(dir.file(folder));
 	ErrorBoxCapture boxes;
 	LineList list;
 	loadScenarioList(list, dir.file("scenarios/scenarios.txt"));
-	EXPECT_EQ(list, (LineList{"quellmark", "zeta"}));
+	EXPECT_EQ(list, (LineList{"quellmark", "quell-mark 2", "zeta"}));
 	ASSERT_EQ(boxes.count(), 1u);
-	EXPECT_EQ(boxes.boxes()[0].text, "A scenario folder whose name holds a line end cannot be named in a saved "
-	                                 "game, so it is not offered: \"carriage\\rreturn\", \"two\\nlines\".");
+	// In name order without regard to case: "\" and ":" come before the letters.
+	EXPECT_EQ(boxes.boxes()[0].text, "A scenario folder whose name holds a line end, \"\\\" or \":\" cannot be named in "
+	                                 "a saved game, so it is not offered: \"a\\b\", \"ab:x\", \"C:\", "
+	                                 "\"carriage\\rreturn\", \"q:x\" and 2 more.");
 	EXPECT_EQ(boxes.boxes()[0].title, "Scenario list");
+}
+
+TEST(ScenarioList, AFolderNameASaveCanCarry) {
+	const std::pair<std::string, bool> cases[] = {
+	    {"quellmark", true},   {"Quell Mark 2", true}, {".hidden", true},       {"...", true},
+	    {"", false},           {".", false},           {"..", false},          {"a/b", false},
+	    {"a\\b", false},       {"ab:x", false},        {"quell:", false},      {"C:", false},
+	    {"two\nlines", false}, {"end\r", false},      {std::string("zeta\0x", 6), false},
+	};
+	for (const auto& [name, plain] : cases)
+		EXPECT_EQ(isScenarioFolderName(name), plain) << name;
 }
 
 // A name is passed to the system up to its first NUL byte: a listed "zeta<NUL>x" would find the folder

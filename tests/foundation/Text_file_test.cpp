@@ -2,11 +2,13 @@
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
+#include "tests/support/Current_folder.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,6 +215,41 @@ TEST(TextFiles, ARefusalQuotesAShortPrefixOfALineWithItsControlBytesShown) {
 			EXPECT_EQ(e.reason().substr(0, 8), "'12\\03' ");
 		}
 	}
+}
+
+// The lookup without regard to case compares a name only up to its NUL byte too: "LANTERN.BMP<NUL>zz"
+// would find lantern.bmp. The name is never looked up, so every reader refuses it, showing the NUL.
+TEST(TextFiles, ANameHoldingANulByteIsNotLookedUpInAnyCase) {
+	TempDir dir;
+	dir.write("scenarios/lantern.bmp", "BM");
+	const std::string nul(1, '\0');
+	for (const std::string& name : {"LANTERN.BMP" + nul + "zz", "lantern.bmp" + nul + "zz", "Lantern.bmp" + nul}) {
+		const std::string named = dir.file("SCENARIOS/" + name);
+		SCOPED_TRACE(named);
+		EXPECT_EQ(resolvePath(named), named);
+		EXPECT_EQ(copiesOfPath(named), std::vector<std::string>{});
+		EXPECT_FALSE(fileExists(named));
+		std::string why;
+		EXPECT_EQ(resolvePathForWriting(named, &why), named);
+		EXPECT_EQ(why, "the name holds a NUL byte, so it names no file");
+		for (const auto& read : std::initializer_list<std::function<void()>>{
+		         [&] { loadTextFile(named); }, [&] { loadTextFile(resolvePath(named)); },
+		         [&] { TextLineReader reader(resolvePath(named), kTextFileLimit); }}) {
+			try {
+				read();
+				ADD_FAILURE() << "read";
+			} catch (const FileError& e) {
+				std::string shown = named;
+				shown.replace(shown.find(nul), 1, "\\0");
+				EXPECT_EQ(e.file(), shown);
+				EXPECT_EQ(e.reason(), "the name holds a NUL byte, so it names no file");
+			}
+		}
+	}
+	// The same name relative to the current folder, where the player's copy is looked for first.
+	const CurrentFolder inDir(dir.path());
+	EXPECT_EQ(resolvePath("Scenarios/LANTERN.BMP" + nul + "zz"), "Scenarios/LANTERN.BMP" + nul + "zz");
+	EXPECT_EQ(resolvePath("Scenarios/LANTERN.BMP"), "scenarios/lantern.bmp");
 }
 
 TEST(TextFiles, SafeWriteReplacesWholeOrNothing) {

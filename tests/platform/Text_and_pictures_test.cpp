@@ -308,6 +308,21 @@ TEST(Pictures, MissingOrBrokenFilesRaiseFileErrorNamingTheFile) {
 	}
 }
 
+// A scenario names a picture "LANTERN.BMP<NUL>zz": no picture is read for it, and the refusal shows the
+// NUL as the other readers do, since a message would stop at it.
+TEST(Pictures, ANameHoldingANulByteReadsNoPicture) {
+	TempDir dir;
+	dir.write("lantern.bmp", makeBmp(24));
+	const std::string named = dir.file("LANTERN.BMP") + std::string(1, '\0') + "zz";
+	try {
+		Bitmap::fromFile(named);
+		ADD_FAILURE() << "a picture was read";
+	} catch (const FileError& error) {
+		EXPECT_EQ(error.file(), dir.file("LANTERN.BMP") + "\\0zz");
+		EXPECT_EQ(error.reason(), "Cannot open the picture: the name holds a NUL byte, so it names no file");
+	}
+}
+
 // A picture is a regular file of at most kPictureFileLimit bytes and kMaxPicturePixels pixels: a save or
 // a scenario can name a device, and a few bytes of a compressed BMP can claim a picture of gigabytes.
 TEST(Pictures, OnlyRegularFilesOfAllowedSizeAreRead) {

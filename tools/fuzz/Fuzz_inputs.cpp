@@ -96,7 +96,8 @@ public:
 	fs::path shipped() const {
 		const fs::path folder = base / "shipped";
 		if (!fs::exists(folder / "scenarios/scenarios.txt")) {
-			for (const char* scenario : {"quellmark", "Alpha", "beta"})
+			// Two that no save could name, and so are never offered.
+			for (const char* scenario : {"quellmark", "Alpha", "beta", "ab:x", "a\\b"})
 				fs::create_directories(folder / "scenarios" / scenario);
 			writeBytes(folder / "scenarios/scenarios.txt", "// shipped\r\nquellmark/\r\nalpha\r\n");
 		}
@@ -367,12 +368,18 @@ void scenarioList(const std::uint8_t* data, size_t size) {
 	writeBytes("scenarios/scenarios.txt", std::string(reinterpret_cast<const char*>(data), size));
 	const fs::path player = fs::current_path();
 	const fs::path shipped = folder.shipped();
-	// Each scenario folder on disk, the player's and the shipped ones, is offered once, whatever the
-	// list says, and nothing else is.
+	// No offered name may be empty, ., .., or hold /, \, :, CR, LF or NUL, as a save refuses them.
+	const auto saveable = [](const std::string& name) {
+		return !name.empty() && name != "." && name != ".." &&
+		       name.find_first_of(std::string("/\\:\r\n\0", 6)) == std::string::npos;
+	};
+	// Each scenario folder on disk that a save can name, the player's and the shipped ones, is offered
+	// once, whatever the list says, and nothing else is.
 	std::set<std::string> onDisk;
 	for (const fs::path& scenarios : {player / "scenarios", shipped / "scenarios"})
 		for (const auto& entry : fs::directory_iterator(scenarios))
-			if (entry.is_directory()) onDisk.insert(lowerCase(entry.path().filename().string()));
+			if (entry.is_directory() && saveable(entry.path().filename().string()))
+				onDisk.insert(lowerCase(entry.path().filename().string()));
 	fs::current_path(shipped);
 	LineList list;
 	std::string fault;
@@ -383,8 +390,7 @@ void scenarioList(const std::uint8_t* data, size_t size) {
 	}
 	std::set<std::string> offered;
 	for (const std::string& name : list) {
-		if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\\\r\n\0", 5)) != std::string::npos ||
-		    !folderExists("scenarios/" + name))
+		if (!saveable(name) || !folderExists("scenarios/" + name))
 			fault = "\"" + name + "\" is offered but is no scenario folder";
 		if (!offered.insert(lowerCase(name)).second) fault = "\"" + name + "\" is offered twice";
 	}
@@ -462,7 +468,7 @@ std::vector<std::string> seeds(const std::string& target) {
 			add(7, folder / "electorate_trends.kvx");
 		}
 	} else if (target == "scenario_list") {
-		found = {readBytes(data / "scenarios/scenarios.txt"), "QUELLMARK\r\n../beta\r\n  edit/  \r\nbeta/gamma\r\n",
+		found = {readBytes(data / "scenarios/scenarios.txt"), "QUELLMARK\r\n../beta\r\n  edit/  \r\nbeta/gamma\r\nAB:X\r\n",
 		         std::string("alpha\0x\r\n\xEF\xBB\xBF//\r\n.\r\n", 19)};
 	} else if (target == "picture") {
 		addFilesOf(found, program / "graphics", {".bmp", ".jpg"}, 16384);
