@@ -18,6 +18,7 @@ reason; it is still planted and reported, but a survival of it is not counted ag
 Lines starting with # and blank lines are skipped.
 
 Usage: tools/mutate.py [--table FILE] [--work FOLDER] [--timeout SECONDS] [--jobs N] [--no-baseline] [ID...]
+       tools/mutate.py --check-table [--table FILE]   (only checks that every text is found once)
 """
 
 import argparse
@@ -246,11 +247,17 @@ def main():
     parser.add_argument("--work", default=str(ROOT / "build" / "mutate"),
                         help="folder of the copy and its build (a second one lets two runs go side by side)")
     parser.add_argument("--no-baseline", action="store_true", help="skip the run of the unmutated tests")
+    parser.add_argument("--check-table", action="store_true",
+                        help="only check that every mutant's text is found once, and build nothing")
     parser.add_argument("ids", nargs="*", help="only these mutants")
     args = parser.parse_args()
     use_work_folder(args.work)
 
     mutants = read_table(Path(args.table))
+    if args.check_table:
+        check_texts(mutants)
+        print(f"{len(mutants)} mutants, each text found once")
+        return
     if args.ids:
         unknown = set(args.ids) - {m.id for m in mutants}
         if unknown:
