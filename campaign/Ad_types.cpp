@@ -36,8 +36,12 @@ const char* const kMaxTurnsCanRun = "@max_turns_can_run";
 const char* const kImmediatelyAvailable = "@num_immediately_available_first_turn";
 const char* const kBlurb = "@blurb";
 
+// Appended, since GCC 12's optimiser warns falsely (-Wrestrict) of the copy that "\"" + text inlines.
 std::string quoted(const std::string& text) {
-	return "\"" + quotedLine(text) + "\"";
+	std::string shown = "\"";
+	shown += quotedLine(text);
+	shown += '"';
+	return shown;
 }
 } // namespace
 

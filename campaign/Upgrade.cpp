@@ -36,7 +36,11 @@ bool levelNumber(const LineList& list, int n, const char* caller, int& value) {
 	}
 	const std::optional<int> number = wholeLevelNumber(list, n);
 	if (!number) {
-		showErrorBox("'" + quotedLine(list[static_cast<size_t>(n)]) + "' is not a number", caller);
+		// Appended, since GCC 12's optimiser warns falsely (-Wrestrict) of the copy that "'" + text inlines.
+		std::string why = "'";
+		why += quotedLine(list[static_cast<size_t>(n)]);
+		why += "' is not a number";
+		showErrorBox(why, caller);
 		return false;
 	}
 	value = *number;
