@@ -318,12 +318,7 @@ TEST(Upgrade, ACrusaderBuildLoadsOnlyAsTheGameLeavesIt) {
 	// The count of crusaders, then the build: top level, level, level value, progress, target, rate,
 	// running, spare value, repeat flag, spare flag.
 	const int build = 1;
-	struct Case {
-		const char* what;
-		std::vector<std::pair<int, const char*>> lines;
-		int refusedAt;
-	};
-	const Case cases[] = {
+	const LineEdits cases[] = {
 	    {"never started", {}, -1},
 	    {"started", {{4, "10"}, {5, "1"}, {6, "1"}}, -1},
 	    {"a day from done", {{3, "9"}, {4, "10"}, {5, "1"}, {6, "1"}}, -1},
@@ -346,15 +341,7 @@ TEST(Upgrade, ACrusaderBuildLoadsOnlyAsTheGameLeavesIt) {
 	    {"not repeatable", {{8, "0"}}, 8},
 	    {"a spare flag of 0", {{9, "0"}}, 9},
 	};
-	for (const Case& c : cases) {
-		LineList lines = fresh;
-		for (const auto& [line, text] : c.lines)
-			lines[static_cast<size_t>(build + line)] = text;
-		if (c.refusedAt < 0)
-			EXPECT_EQ(load(lines, 0), static_cast<int>(lines.size())) << c.what;
-		else
-			expectLoadFailsAt(lines, build + c.refusedAt, load, c.what);
-	}
+	expectEditedLoads(fresh, build, cases, load);
 	// What the game writes loads: a build run for nine days, and one that made a crusader.
 	for (int days : {9, 10}) {
 		CrusadersBox box = boxWithCrusaders(1);

@@ -253,12 +253,7 @@ TEST(FootSoldiersBox, ARecruitmentLoadsOnlyAsTheGameLeavesIt) {
 	FootSoldiersBox().save(fresh);
 	// The count of soldiers, then the build: progress on its fourth line, the charged day on its eighth.
 	const int build = 1;
-	struct Case {
-		const char* what;
-		std::vector<std::pair<int, const char*>> lines;
-		int refusedAt;
-	};
-	const Case cases[] = {
+	const LineEdits cases[] = {
 	    {"running, charged on the last day", {{4, "10"}, {5, "1"}, {6, "1"}, {7, "2958465"}}, -1},
 	    {"stopped, charged on the first day", {{4, "10"}, {5, "1"}, {7, "-693593"}}, -1},
 	    {"a day after the last", {{7, "2958466"}}, 7},
@@ -266,13 +261,5 @@ TEST(FootSoldiersBox, ARecruitmentLoadsOnlyAsTheGameLeavesIt) {
 	    {"progress in a recruitment", {{3, "1"}, {4, "10"}, {5, "1"}, {6, "1"}}, 3},
 	    {"a level value", {{2, "1"}}, 2},
 	};
-	for (const Case& c : cases) {
-		LineList lines = fresh;
-		for (const auto& [line, text] : c.lines)
-			lines[static_cast<size_t>(build + line)] = text;
-		if (c.refusedAt < 0)
-			EXPECT_EQ(load(lines, 0), static_cast<int>(lines.size())) << c.what;
-		else
-			expectLoadFailsAt(lines, build + c.refusedAt, load, c.what);
-	}
+	expectEditedLoads(fresh, build, cases, load);
 }

@@ -11,7 +11,9 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // load(lines, index) must throw FileError naming the line when that one line of the saved lines
@@ -51,6 +53,30 @@ inline void expectLoadFailsAt(const LineList& lines, int line, const std::functi
 		ADD_FAILURE() << what << ": loaded";
 	} catch (const FileError& e) {
 		EXPECT_EQ(e.line(), line) << what << ": " << e.what();
+	}
+}
+
+// One edit of a saved block: the lines it sets, counted from the block's first line, and the line of
+// them its load refuses, or -1 where the edited block loads whole.
+struct LineEdits {
+	const char* what;
+	std::vector<std::pair<int, const char*>> lines;
+	int refusedAt;
+};
+
+// Each edit made to the saved lines, whose block starts at line first: load(lines, 0) reads every
+// line where the edit is one the game could leave, and throws FileError naming the refused line
+// where not.
+inline void expectEditedLoads(const LineList& saved, int first, std::span<const LineEdits> edits,
+                              const std::function<int(const LineList&, int)>& load) {
+	for (const LineEdits& edit : edits) {
+		LineList lines = saved;
+		for (const auto& [line, text] : edit.lines)
+			lines.at(static_cast<size_t>(first + line)) = text;
+		if (edit.refusedAt < 0)
+			EXPECT_EQ(load(lines, 0), static_cast<int>(lines.size())) << edit.what;
+		else
+			expectLoadFailsAt(lines, first + edit.refusedAt, load, edit.what);
 	}
 }
 
