@@ -4,15 +4,20 @@
 #include "tests/support/Small_screen.h"
 #include "tests/support/Temp_dir.h"
 
+#include <optional>
+
 using namespace gui;
 
 namespace {
 
 class HighScoresWindow : public ShellTest {
 protected:
-	std::unique_ptr<ThighscoresForm> showForm() {
+	// The window on the file's table; on election night the result is put into the table first and
+	// the window shows the table that left.
+	std::unique_ptr<ThighscoresForm> showForm(const std::optional<HighScoreResult>& added = std::nullopt) {
 		auto form = std::make_unique<ThighscoresForm>();
 		form->fileName = path;
+		if (added) form->shownFirst = insertHighScore(*added, path);
 		form->show();
 		return form;
 	}
@@ -152,10 +157,7 @@ TEST_F(HighScoresWindow, TheDoneImageCloses) {
 // read is told of once; the result shows then, and when the table is opened again.
 TEST_F(HighScoresWindow, AResultTheFileCannotTakeShowsAfterOneMessage) {
 	std::filesystem::create_directory(path);
-	auto form = std::make_unique<ThighscoresForm>();
-	form->fileName = path;
-	form->shownFirst = insertHighScore(result("Ada Brell", 61, ""), path);
-	form->show();
+	auto form = showForm(result("Ada Brell", 61, ""));
 	ASSERT_EQ(testhook::shownMessages().size(), 1u);
 	EXPECT_EQ(testhook::shownMessages()[0].text,
 	          "Unable to load the high score file " + path +
@@ -183,10 +185,7 @@ TEST_F(HighScoresWindow, ABadLineIsToldOfOnceWhenAResultIsPutIn) {
 	for (const std::string& line : lines)
 		text += line + "\r\n";
 	dir.write("highscore.kvx", text);
-	auto form = std::make_unique<ThighscoresForm>();
-	form->fileName = path;
-	form->shownFirst = insertHighScore(result("Ada Brell", 61, ""), path);
-	form->show();
+	auto form = showForm(result("Ada Brell", 61, ""));
 	ASSERT_EQ(testhook::shownMessages().size(), 1u);
 	EXPECT_EQ(testhook::shownMessages()[0].text,
 	          "Unable to load line 1 from specified high score file. " + path + ", line 1: the entry's used mark '\\0" +
