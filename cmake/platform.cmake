@@ -33,9 +33,17 @@ function(zelk_ui_test_suites)
 	# The platform's tests compare its drawing with Qt's own.
 	zelk_ui_test_suite(platform zelk_platform JPEG::JPEG Qt6::Gui)
 	set(beneath_shell zelk_platform zelk_model)
-	zelk_ui_test_suite(shell zelk_shell ${beneath_shell})
-	zelk_ui_test_suite(dialogs zelk_dialogs zelk_shell ${beneath_shell})
-	zelk_ui_test_suite(mainwindow zelk_mainwindow zelk_dialogs zelk_shell ${beneath_shell})
+	# What the tests of the game's windows share stands on the shell, as they all do, and links no
+	# higher: the dialogs' tests keep clear of the main window with it.
+	add_library(zelk_test_windows STATIC ${CMAKE_SOURCE_DIR}/tests/support/Window_test.cpp)
+	# The rest of the support is linked only: taken whole, it would add to this library the player's
+	# folders each test program already builds as a source of its own.
+	target_link_libraries(zelk_test_windows PUBLIC zelk_shell GTest::gtest $<LINK_ONLY:zelk_test_support>)
+	target_compile_definitions(zelk_test_windows PRIVATE ZELK_PROGRAM_DIR="${ZELK_PROGRAM_DIR}")
+	zelk_layer_link_check(zelk_test_windows zelk_test_support zelk_shell)
+	zelk_ui_test_suite(shell zelk_test_windows zelk_shell ${beneath_shell})
+	zelk_ui_test_suite(dialogs zelk_test_windows zelk_dialogs zelk_shell ${beneath_shell})
+	zelk_ui_test_suite(mainwindow zelk_mainwindow zelk_test_windows zelk_dialogs zelk_shell ${beneath_shell})
 	# The editor links no game code.
 	if(TARGET zelk_editor)
 		zelk_ui_test_suite(editor zelk_editor zelk_platform)

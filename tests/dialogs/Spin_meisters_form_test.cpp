@@ -44,10 +44,6 @@ protected:
 		showCommand<TspinMeistersForm>();
 	}
 
-	static void click(TspinMeistersForm& window, const gui::Placeholder& control) {
-		window.sendMouseUp(gui::MouseButton::Left, control.left + control.width / 2, control.top + control.height / 2);
-	}
-
 	Game* game = nullptr;
 	Player* player = nullptr;
 	int us = 0;

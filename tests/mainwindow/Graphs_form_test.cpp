@@ -65,7 +65,7 @@ TEST_F(GraphsWindow, ARegionsSharesArePlottedPollByPoll) {
 		EXPECT_EQ(window.nameShape(1).shape.brush.colour, game.getPlayer(1)->mainColour);
 		EXPECT_FALSE(window.upImage.isShown());
 		ASSERT_TRUE(window.downImage.isShown());
-		saveWindowPicture(window.backBuffer(), "graphs_region.png");
+		savePicture(window.backBuffer(), "graphs_region");
 		// The hand over the arrows and Done, the normal arrow elsewhere, as in every window.
 		auto cursorOver = [&window](const gui::Placeholder& control) {
 			window.sendMouseMove(control.left + control.width / 2, control.top + control.height / 2);
@@ -140,7 +140,7 @@ TEST_F(GraphsWindow, TheTwoPartyViewPlotsTheRegionRow) {
 				passes = passes || graph.pixel(xm + dx, ym + dy) == game.getPlayer(0)->mainColour;
 		EXPECT_TRUE(passes) << xm << "," << ym;
 		EXPECT_EQ(graph.pixel(x - 1, height(12) - 1), gui::kWhite);
-		saveWindowPicture(window.backBuffer(), "graphs_two_party.png");
+		savePicture(window.backBuffer(), "graphs_two_party");
 		click(window, window.doneImage);
 	});
 	clickMain("twoPartyPreferenceButton");

@@ -166,7 +166,7 @@ TEST_F(MainWindow, TwoHumanPartiesPlayThreeDaysOnTheShippedScenario) {
 				EXPECT_GT(shareOfRegionIn(*form, country.getRegion(region), expected), 0.5)
 				    << "day " << day << ", turn " << turn << ", region " << region << ", rating " << rating;
 			}
-			if (day == 0 && turn == 0) saveWindowPicture(form->backBuffer(), "main_window.png");
+			if (day == 0 && turn == 0) savePicture(form->backBuffer(), "main_window");
 			if (turn == 0) {
 				EXPECT_NE(form->at("dateLabel").caption(), previousDate);
 				previousDate = form->at("dateLabel").caption();
@@ -311,7 +311,7 @@ TEST_F(MainWindow, TheDifficultyLastsThroughCancelAndAnotherNewGame) {
 		auto* start = dynamic_cast<TstartForm*>(request.form);
 		EXPECT_NE(start, nullptr);
 		for (int visit = 0; start && visit < 2; ++visit) {
-			answerWindow<TselectScenarioForm>([&difficulties](TselectScenarioForm& scenario) {
+			actOnWindow<TselectScenarioForm>([&difficulties](TselectScenarioForm& scenario) {
 				difficulties.push_back(scenario.getComputerDifficulty());
 				scenario.computerDifficultyHardButtonClick();
 				scenario.cancelButtonClick();
@@ -856,9 +856,7 @@ TEST_F(MainWindow, TheElectionNightCallsTheRegionsAndRatesTheHumanParty) {
 			EXPECT_EQ(night->currentRegion(), picked);
 			EXPECT_EQ(night->regionNameLabel.caption(),
 			          pickedRegion.getName() + ": " + std::to_string(country.getNumSeats(picked)) + " Seats");
-			const std::filesystem::path folder = std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
-			std::filesystem::create_directories(folder);
-			EXPECT_TRUE(night->backBuffer().saveToFile((folder / "election_night.png").string()));
+			savePicture(night->backBuffer(), "election_night");
 			// Every region now shows its winner's colour where its first fill point lies.
 			for (int region = 0; region < country.getNumRegions(); ++region) {
 				const State& state = country.getRegion(region);
@@ -1928,7 +1926,7 @@ TEST_F(MainWindow, TheActivityPanelShowsTheChanceOfNewsAndThePower) {
 	EXPECT_TRUE(form->at("pPowerIconButton").isShown());
 	EXPECT_EQ(form->at("presidentActivityFocusLabel").caption(), "Uses Theme");
 	form->drawScreen();
-	saveWindowPicture(form->backBuffer(), "main_window_barnstorming.png");
+	savePicture(form->backBuffer(), "main_window_barnstorming");
 
 	// An activity of another kind names its topic and its target; aimed at a rival, it attacks and
 	// tells its chance of backfiring, none for an activity that cannot backfire.

@@ -1,7 +1,7 @@
 #pragma once
-// The main window made in a private copy of the build's program folder, with the modal-answer helpers its tests share:
-// the start window answered as a player who asks for a new game, and message windows answered with
-// their texts kept.
+// The main window made in a private copy of the build's program folder, with the modal-answer helpers its
+// tests add to what every window test has (Window_test.h): the start window answered as a player who
+// asks for a new game, and every window answered from a point on.
 
 #include "campaign/News_box.h"
 #include "engine/Game.h"
@@ -9,42 +9,30 @@
 #include "mainwindow/Main_form.h"
 #include "platform/Application.h"
 #include "platform/Graphics.h"
-#include "platform/Test_hook.h"
-#include "shell/Main_graphics.h"
 #include "shell/Message_form.h"
 #include "shell/New_game_defaults.h"
 #include "shell/Start_form.h"
-#include "tests/support/Model_pictures_drawn.h"
-#include "tests/support/Program_folder.h"
-#include "tests/support/Temp_dir.h"
+#include "tests/support/Window_test.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public WindowTest {
 protected:
 	void SetUp() override {
-		previousFolder = std::filesystem::current_path();
-		makePrivateProgramFolder(programFolder.path());
-		std::filesystem::current_path(programFolder.path());
-		setSoundOutput([](const std::string&, int) {});
+		WindowTest::SetUp();
 		form = std::make_unique<TmainForm>();
 		form->soundOn = false;
 	}
 
 	void TearDown() override {
 		form.reset();
-		setSoundOutput({});
-		std::filesystem::current_path(previousFolder);
-		EXPECT_EQ(gui::testhook::pendingAnswers(), 0u);
-		gui::testhook::clearAnswers();
-		gui::testhook::clearShownMessages();
+		WindowTest::TearDown();
 	}
 
 	// The shipped main scenario with its default parties, the first two played by humans.
@@ -80,14 +68,6 @@ protected:
 		seedRandom(20261212);
 	}
 
-	// Answers the next message window, keeping its text.
-	void answerMessage(int result) {
-		gui::testhook::answerNext([this, result](const gui::testhook::ModalRequest& request) {
-			if (auto* message = dynamic_cast<TmessageForm*>(request.form)) messages.push_back(message->messageLabel.caption());
-			return gui::testhook::ModalAnswer{result, {}};
-		});
-	}
-
 	// Answers every modal window from here on: a message window with OK (keeping its text), any
 	// other through answer, whose 0 leaves the window's result to what the answer's handlers set.
 	void answerEveryWindow(std::function<int(gui::Form&)> answer) {
@@ -110,31 +90,5 @@ protected:
 		gui::testhook::answerNext(gui::kResultOk);
 	}
 
-	// Answers the next modal window, which must be a W, by acting on it as the player would; it
-	// closes with the result the act left, or as done.
-	template <class W>
-	static void answerWindow(std::function<void(W&)> act) {
-		gui::testhook::answerNext([act](const gui::testhook::ModalRequest& request) {
-			auto* window = dynamic_cast<W*>(request.form);
-			EXPECT_NE(window, nullptr) << "another window came first";
-			if (window) act(*window);
-			const int result = window ? window->modalResult() : 0;
-			return gui::testhook::ModalAnswer{result != 0 ? result : gui::kResultOk, {}};
-		});
-	}
-
-	// Keeps a window's look under the build folder, for a look by eye.
-	static void saveWindowPicture(const gui::Bitmap& picture, const std::string& name) {
-		const std::filesystem::path folder = std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
-		std::filesystem::create_directories(folder);
-		EXPECT_TRUE(picture.saveToFile((folder / name).string())) << name;
-	}
-
-	ModelPicturesDrawn drawn;
 	std::unique_ptr<TmainForm> form;
-	std::vector<std::string> messages;
-
-private:
-	std::filesystem::path previousFolder;
-	TempDir programFolder;
 };

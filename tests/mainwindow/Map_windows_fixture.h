@@ -25,7 +25,7 @@ protected:
 	// Clicks a main-window button as the player does and answers the window it opens with act.
 	template <class W>
 	void openThrough(const char* button, std::function<void(W&)> act) {
-		answerWindow<W>(std::move(act));
+		actOnWindow<W>(std::move(act));
 		clickMain(button);
 	}
 
@@ -38,10 +38,5 @@ protected:
 	void selectRegion(int region, gui::MouseButton button = gui::MouseButton::Left) {
 		const State& state = form->getGame()->getCountry().getRegion(region);
 		form->mapImageMouseUp(button, state.getMapX(0), state.getMapY(0));
-	}
-
-	// A click in the middle of a placeholder of an open window.
-	static void click(gui::Form& window, const gui::Placeholder& control) {
-		window.sendMouseUp(gui::MouseButton::Left, control.left + control.width / 2, control.top + control.height / 2);
 	}
 };

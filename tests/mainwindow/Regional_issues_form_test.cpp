@@ -58,7 +58,7 @@ TEST_F(MomentumWindow, ARegionsCellsWeighMomentumByProfile) {
 		EXPECT_LE(width, window.regionFlagImage.left - window.whoHasMomentumLabel.left - 5);
 		EXPECT_FALSE(window.previousImage.isShown());
 		ASSERT_TRUE(window.nextImage.isShown());
-		saveWindowPicture(window.backBuffer(), "momentum_region.png");
+		savePicture(window.backBuffer(), "momentum_region");
 		click(window, window.nextImage);
 		EXPECT_EQ(window.getPartyPageOffset(), 4);
 		EXPECT_EQ(window.nameLabel(0).caption(), game.getPlayer(4)->getPresident().getLastName());
@@ -118,7 +118,7 @@ TEST_F(MomentumWindow, TheWholeCountrysFigureAgreesWithItsBracket) {
 		EXPECT_GT(bracketed, 0);
 		EXPECT_EQ(window.totalLabel(0).caption(),
 		          formatSignedRealChange(roundToDecimals(game.getNationalMomentum(0), 1)));
-		saveWindowPicture(window.backBuffer(), "momentum_country.png");
+		savePicture(window.backBuffer(), "momentum_country");
 		click(window, window.doneImage);
 	});
 }

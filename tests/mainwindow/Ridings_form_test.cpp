@@ -129,7 +129,7 @@ TEST_F(RidingsWindow, TheSeatsButtonTargetsSeatsAndHelpsFootSoldiers) {
 		hq.advanceTargeting();
 
 	messages.clear();
-	answerWindow<TridingsForm>([&](TridingsForm& window) {
+	actOnWindow<TridingsForm>([&](TridingsForm& window) {
 		EXPECT_EQ(window.displayMode, TridingsForm::kSeatsMode);
 		int r = -1;
 		for (int row = 0; row < TridingsForm::kRows; ++row)
@@ -159,7 +159,7 @@ TEST_F(RidingsWindow, TheSeatsButtonTargetsSeatsAndHelpsFootSoldiers) {
 		click(window, window.row("targetingButton", untargeted));
 		EXPECT_FALSE(hq.isTargeting(region, window.seatOfRow(untargeted)));
 		EXPECT_FALSE(hq.hasTargetingPointsLeft());
-		saveWindowPicture(window.backBuffer(), "ridings_seats.png");
+		savePicture(window.backBuffer(), "ridings_seats");
 		// Switching off needs no point.
 		click(window, window.row("targetingButton", r));
 		EXPECT_FALSE(hq.isTargeting(region, targetedSeat));
@@ -358,7 +358,7 @@ TEST_F(RidingsWindow, TheVisitsButtonPlansTheLeadersVisitsThatTheDayUses) {
 				EXPECT_FALSE(leader.isRidingVisitPlanned(region, planned[0]));
 				click(window, window.row("barnstormingButton", r));
 			}
-		saveWindowPicture(window.backBuffer(), "ridings_visits.png");
+		savePicture(window.backBuffer(), "ridings_visits");
 		click(window, window.doneImage);
 	});
 	ASSERT_EQ(planned.size(), 4u);
@@ -408,7 +408,7 @@ TEST_F(RidingsWindow, TheTwoPartyViewShowsTwoPartyShares) {
 		}
 		EXPECT_EQ(window.line("partyPercentage", 0, TridingsForm::kLines).caption(),
 		          std::to_string(poll.getTwoPartyRidingUndecided(region, seat)) + "%");
-		saveWindowPicture(window.backBuffer(), "ridings_two_party.png");
+		savePicture(window.backBuffer(), "ridings_two_party");
 		click(window, window.doneImage);
 	});
 	openThrough<TridingsForm>("strategyButton", [&](TridingsForm& window) {
@@ -499,7 +499,7 @@ TEST_F(RidingsWindow, ElectionNightDetailsShowTheResults) {
 				}
 				EXPECT_GT(shown, 0) << r;
 			}
-			saveWindowPicture(ridings->backBuffer(), "ridings_results.png");
+			savePicture(ridings->backBuffer(), "ridings_results");
 			ridings->doneImageClick();
 			return gui::kResultOk;
 		}

@@ -44,7 +44,7 @@ protected:
 	// selected on the map, and acts on it while it is open.
 	void openFootSoldierWindow(int region, std::function<void(TstateMachinesForm&)> act) {
 		form->selectedRegion = region;
-		MainWindow::answerWindow<TstateMachinesForm>([this, region, act](TstateMachinesForm& window) {
+		actOnWindow<TstateMachinesForm>([this, region, act](TstateMachinesForm& window) {
 			EXPECT_EQ(window.game, game);
 			EXPECT_EQ(window.player, player);
 			EXPECT_EQ(window.region, region);

@@ -26,15 +26,9 @@ namespace {
 class TurnSummary : public MainWindow {
 protected:
 	void openRecap(std::function<void(TturnSummaryForm&)> act) {
-		answerWindow<TturnSummaryForm>(std::move(act));
+		actOnWindow<TturnSummaryForm>(std::move(act));
 		const gui::Placeholder& button = form->at("recapButton");
 		form->sendMouseUp(gui::MouseButton::Left, button.left + 5, button.top + 5);
-	}
-
-	static void click(TturnSummaryForm& window, const gui::Placeholder& control) {
-		const int x = control.left + control.width / 2, y = control.top + control.height / 2;
-		window.sendMouseDown(gui::MouseButton::Left, x, y);
-		window.sendMouseUp(gui::MouseButton::Left, x, y);
 	}
 
 	static std::vector<std::string> whereLines(const TturnSummaryForm& window) {
@@ -111,8 +105,8 @@ TEST_F(TurnSummary, EveryTurnStartsWithTheSummaryAndTheRecapPagesTheParties) {
 			EXPECT_EQ(longWhere.compare(0, cut.size() - 2, cut, 0, cut.size() - 2), 0) << cut;
 			EXPECT_EQ(std::vector<std::string>(firstPage.begin() + 2, firstPage.end()),
 			          std::vector<std::string>(where.begin() + 2, where.begin() + 4));
-			if (showing == 0) saveWindowPicture(window.snapshot(), "turn_summary.png");
-			click(window, window.downImage);
+			if (showing == 0) savePicture(window.snapshot(), "turn_summary");
+			press(window, window.downImage);
 			EXPECT_EQ(window.getWhereLineOffset(), 4);
 			EXPECT_FALSE(window.upImage.showHint);
 			EXPECT_TRUE(window.downImage.showHint);
@@ -120,9 +114,9 @@ TEST_F(TurnSummary, EveryTurnStartsWithTheSummaryAndTheRecapPagesTheParties) {
 			// Past the last party the arrow is hidden and a click there pages nowhere.
 			window.downImageClick();
 			EXPECT_EQ(window.getWhereLineOffset(), 4);
-			click(window, window.upImage);
+			press(window, window.upImage);
 			EXPECT_EQ(window.getWhereLineOffset(), 0);
-			click(window, window.doneImage);
+			press(window, window.doneImage);
 			EXPECT_EQ(window.modalResult(), gui::kResultOk);
 		});
 	// Reading changes nothing.

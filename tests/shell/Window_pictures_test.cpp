@@ -13,8 +13,7 @@
 #include "shell/Start_form.h"
 #include "tests/shell/Shell_fixture.h"
 #include "tests/support/Temp_dir.h"
-
-#include <filesystem>
+#include "tests/support/Window_test.h"
 
 using namespace gui;
 
@@ -35,9 +34,7 @@ Bitmap screenPicture(const Form& form, const std::string& name) {
 	for (int y = 0; y < picture.height(); ++y)
 		for (int x = 0; x < picture.width(); ++x)
 			if (!form.regionContains(x, y)) picture.setPixel(x, y, kOutside);
-	const std::filesystem::path folder = std::filesystem::path(ZELK_PROGRAM_DIR).parent_path() / "window_pictures";
-	std::filesystem::create_directories(folder);
-	EXPECT_TRUE(picture.saveToFile((folder / (name + ".png")).string()));
+	savePicture(picture, name);
 	return picture;
 }
 
