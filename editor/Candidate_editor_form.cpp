@@ -380,7 +380,8 @@ bool TcandidateEditorForm::writeCandidate(const std::string& fileName, Candidate
 		return false;
 	}
 	if (edit == PartyListEdit::NoSection || edit == PartyListEdit::NoEnd) {
-		gui::messageBox("The candidate was saved, but the party file " + partyPath +
+		// The file read, the player's copy where there is one, is the one at fault.
+		gui::messageBox("The candidate was saved, but the party file " + resolvePath(partyPath) +
 		                    " has no \"@candidates\" list closed by \"@end\", so the candidate was not added "
 		                    "to the party.",
 		                "Could not add to party");
@@ -496,7 +497,8 @@ void TcandidateEditorForm::removeCandidateButtonClick() {
 		return;
 	case PartyListEdit::NoSection:
 	case PartyListEdit::NoEnd:
-		gui::messageBox("The party file " + partyPath +
+		// The file read, the player's copy where there is one, is the one at fault.
+		gui::messageBox("The party file " + resolvePath(partyPath) +
 		                    " has no \"@candidates\" list closed by \"@end\"; nothing was changed.",
 		                "Cannot remove candidate");
 		return;

@@ -103,7 +103,7 @@ Game::Game(GameSetup setup) {
 	setAttributeNames();
 	createActivityTemplates();
 	newsBox = std::make_unique<NewsBox>();
-	setUpEndorsers(std::move(setup.endorsers), setup.endorsersFileLines);
+	setUpEndorsers(std::move(setup.endorsers), setup.endorsersFileLines, setup.endorsersFile);
 	reservedPartyArray = RASKintArray(kMaxPlayers);
 	interviewers = std::move(setup.interviewers);
 	debateDates = std::move(setup.debateDates);

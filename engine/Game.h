@@ -634,8 +634,10 @@ private:
 	void createFootSoldierBoxes();
 	void setInitialThemes();
 	void createActivityTemplates();
-	// fileLines: the file's line number of each line, for the reports; empty when not known.
-	void setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::vector<int>& fileLines = {});
+	// fileLines: the file's line number of each line, for the reports; empty when not known. fileName:
+	// the file the reports name.
+	void setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::vector<int>& fileLines,
+	                    const std::string& fileName);
 	void clearRegionResults();
 	// After loading: FileError when the game is not of the scenario in scenarios/scenarioFolder, or a
 	// party's colour or pictures lead out of the game's own (playerLines: each party's first line).
@@ -726,11 +728,11 @@ private:
 	};
 	std::vector<Endorser> makeEndorsersList(std::unique_ptr<LineList> endorserLines,
 	                                        std::vector<EndorserPoints>& initialPoints,
-	                                        const std::vector<int>& fileLines = {});
+	                                        const std::vector<int>& fileLines, const std::string& fileName);
 	std::vector<Endorser> createEndorsers(const LineList& lines, std::vector<EndorserPoints>& initialPoints,
-	                                      const std::vector<int>& fileLines = {});
+	                                      const std::vector<int>& fileLines, const std::string& fileName);
 	Endorser readEndorser(const LineList& lines, int begin, int end, int index,
-	                      std::vector<EndorserPoints>& initialPoints);
+	                      std::vector<EndorserPoints>& initialPoints, const std::string& fileName);
 	std::vector<Endorser> createDefaultEndorsers();
 
 	int fundraisingTableLoaded = 0;

@@ -74,12 +74,13 @@ void readRegionsAffected(const EndorserBlock& block, const Country& country, RAS
 
 std::vector<Endorser> Game::makeEndorsersList(std::unique_ptr<LineList> endorserLines,
                                               std::vector<EndorserPoints>& initialPoints,
-                                              const std::vector<int>& fileLines) {
-	return endorserLines ? createEndorsers(*endorserLines, initialPoints, fileLines) : createDefaultEndorsers();
+                                              const std::vector<int>& fileLines, const std::string& fileName) {
+	return endorserLines ? createEndorsers(*endorserLines, initialPoints, fileLines, fileName)
+	                     : createDefaultEndorsers();
 }
 
 std::vector<Endorser> Game::createEndorsers(const LineList& lines, std::vector<EndorserPoints>& initialPoints,
-                                            const std::vector<int>& fileLines) {
+                                            const std::vector<int>& fileLines, const std::string& fileName) {
 	std::vector<Endorser> endorsers;
 	std::vector<int> starts;
 	for (int i = 0; i < static_cast<int>(lines.size()); ++i)
@@ -90,7 +91,7 @@ std::vector<Endorser> Game::createEndorsers(const LineList& lines, std::vector<E
 		const EndorserBlock block{lines, starts[k], end};
 		try {
 			endorsers.push_back(readEndorser(lines, block.begin, block.end, static_cast<int>(endorsers.size()),
-			                                 initialPoints));
+			                                 initialPoints, fileName));
 		} catch (const FileError& error) {
 			// One broken endorser costs the game that endorser only.
 			// The line as written when the builder told where each line stands; comments and blank
@@ -98,7 +99,7 @@ std::vector<Endorser> Game::createEndorsers(const LineList& lines, std::vector<E
 			const int index = error.line();
 			const int line = index >= 0 && index < static_cast<int>(fileLines.size()) ? fileLines[index] : index + 1;
 			const std::string where = index >= 0 ? " (line " + std::to_string(line) + ")" : "";
-			showErrorBox("endorser " + std::to_string(k + 1) + " of endorsers.kvx is left out: " + error.reason() + where,
+			showErrorBox("endorser " + std::to_string(k + 1) + " of " + fileName + " is left out: " + error.reason() + where,
 			             "error in Game::createEndorsers");
 		}
 	}
@@ -106,7 +107,7 @@ std::vector<Endorser> Game::createEndorsers(const LineList& lines, std::vector<E
 }
 
 Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index,
-                             std::vector<EndorserPoints>& initialPoints) {
+                             std::vector<EndorserPoints>& initialPoints, const std::string& fileName) {
 	const EndorserBlock block{lines, begin, end};
 	int at = block.valueLine("@name", begin);
 	// Cleaning drops an empty name's line, so the next keyword stands in its place.
@@ -146,8 +147,7 @@ Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index
 		if (issue < 0) {
 			// A name of no topic has been reported by the lookup already; a leader attribute has not.
 			if (topicNames[topic] == lines[at])
-				showErrorBox("\"" + quotedLine(lines[at]) +
-				                 "\" in endorsers.kvx is no issue; the endorser has none",
+				showErrorBox("\"" + quotedLine(lines[at]) + "\" in " + fileName + " is no issue; the endorser has none",
 				             "error in Game::createEndorsers");
 			issue = -1;
 		}
@@ -189,9 +189,10 @@ std::vector<Endorser> Game::createDefaultEndorsers() {
 	return endorsers;
 }
 
-void Game::setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::vector<int>& fileLines) {
+void Game::setUpEndorsers(std::unique_ptr<LineList> endorserLines, const std::vector<int>& fileLines,
+                          const std::string& fileName) {
 	std::vector<EndorserPoints> initialPoints;
-	std::vector<Endorser> endorsers = makeEndorsersList(std::move(endorserLines), initialPoints, fileLines);
+	std::vector<Endorser> endorsers = makeEndorsersList(std::move(endorserLines), initialPoints, fileLines, fileName);
 	// Sized by the endorsers made, so that an endorser left out of a damaged file leaves no offer behind.
 	for (const auto& player : players)
 		player->getEndorserOffers().resize(static_cast<int>(endorsers.size()));

@@ -75,8 +75,10 @@ struct GameSetup {
 	std::unique_ptr<LineList> adTypes;
 	int maxAdsPerPlayer = 4;
 	std::unique_ptr<LineList> endorsers;
-	// The file's number (from 1) of each endorsers line, so that a fault names the line as written.
+	// The file's number (from 1) of each endorsers line, so that a fault names the line as written,
+	// and the file they were read from (the player's copy where there is one).
 	std::vector<int> endorsersFileLines;
+	std::string endorsersFile = "endorsers.kvx";
 	// Every party's HQ took it from the builder; the Game does not use it.
 	int baseCP = 5;
 	std::string monetarySymbol = "$";

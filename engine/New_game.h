@@ -176,6 +176,10 @@ public:
 	// The colours of a colour name as 0x00BBGGRR (main, second, third); false for an unknown name.
 	static bool findPartyColours(const std::string& colourName, uint32_t colours[3]);
 	void setPartyColours(Player& party, const std::string& colourName);
+	// A candidate file's regional bonuses after its funds line, up to "@end regional_bonuses": a
+	// region's name, then its bonus, each bonus a whole number (FileError naming its line); none when
+	// the file has no such block.
+	static std::optional<LineList> readRegionalBonuses(const ScenarioFile& candidate, int fundsAt);
 
 private:
 	std::string scenarioPath(const std::string& relativeName) const;

@@ -277,12 +277,22 @@ void NewGameInitializer::fillFromCandidate(Player& party, int slot, const Scenar
 		leader.setStartPlatformPosition(issue, leader.getPlatformPosition(issue));
 	leader.clearTopicBonuses();
 
-	if (int bonuses = indexOfIgnoringCase(candidate.lines(), "@regional_bonuses", fundsAt + 1); bonuses >= 0) {
-		LineList lines = candidate.linesUpTo(bonuses, "@end regional_bonuses", "@regional_bonuses");
+	if (std::optional<LineList> lines = readRegionalBonuses(candidate, fundsAt)) {
 		LineList merged = leader.getRegionalBonuses().value_or(LineList{});
-		merged.insert(merged.end(), lines.begin(), lines.end());
+		merged.insert(merged.end(), lines->begin(), lines->end());
 		leader.setRegionalBonuses(std::move(merged));
 	}
+}
+
+std::optional<LineList> NewGameInitializer::readRegionalBonuses(const ScenarioFile& candidate, int fundsAt) {
+	const int bonuses = indexOfIgnoringCase(candidate.lines(), "@regional_bonuses", fundsAt + 1);
+	if (bonuses < 0) return std::nullopt;
+	LineList lines = candidate.linesUpTo(bonuses, "@end regional_bonuses", "@regional_bonuses");
+	// The electorate reads each bonus only once the game is being made, where a fault could no
+	// longer name the file and line that hold it.
+	for (int value = 1; value < static_cast<int>(lines.size()); value += 2)
+		candidate.integer(bonuses + 1 + value, "a regional bonus");
+	return lines;
 }
 
 void NewGameInitializer::readPartyGoals() {

@@ -589,6 +589,7 @@ void NewGameInitializer::readEndorsers() {
 	auto file = loadOptional("endorsers.kvx");
 	if (!file) return;
 	for (int i = 0; i < file->size(); ++i) setup.endorsersFileLines.push_back(file->fileLine(i));
+	setup.endorsersFile = file->path();
 	setup.endorsers = std::make_unique<LineList>(std::move(file->lines()));
 }
 

@@ -216,13 +216,16 @@ LoadedCursor readCursorBytes(const std::string& bytes, const std::string& name) 
 }
 
 LoadedCursor readCursorFile(const std::string& path) {
+	// Faults name the file actually read: a player's copy stands in for the shipped name.
+	const std::string resolved = resolvePath(path);
 	std::string bytes;
 	try {
-		bytes = loadFileBytes(resolvePath(path), kPictureFileLimit);
+		bytes = loadFileBytes(resolved, kPictureFileLimit);
 	} catch (const FileError& e) {
-		throw FileError("Cannot open the cursor: " + e.reason(), path);
+		// The reader's name shows what the resolved one cannot, a NUL byte written out.
+		throw FileError("Cannot open the cursor: " + e.reason(), e.file().empty() ? resolved : e.file());
 	}
-	return readCursorBytes(bytes, path);
+	return readCursorBytes(bytes, resolved);
 }
 
 void animateCursor(const LoadedCursor* cursor) {

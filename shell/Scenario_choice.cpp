@@ -156,7 +156,9 @@ CandidateSheet readCandidateSheet(const std::string& folder, const std::string& 
 	sheet.blurb = file.text(blurbAt + 1, "the candidate's blurb");
 	const int crusadersAt = file.require("@crusaders", blurbAt);
 	file.linesUpTo(crusadersAt, "@end", "@crusaders");
-	sheet.funds = file.integer(file.find("@end", crusadersAt) + 1, "the funds");
+	const int fundsAt = file.find("@end", crusadersAt) + 1;
+	sheet.funds = file.integer(fundsAt, "the funds");
+	NewGameInitializer::readRegionalBonuses(file, fundsAt);
 	return sheet;
 }
 

@@ -582,6 +582,10 @@ TEST_F(EditorFlow, AFailedWriteStopsTheSave) {
 	EXPECT_EQ(shown()[0].title, "Portraits already exist");
 	EXPECT_EQ(shown()[1].title, "Could not save");
 	EXPECT_EQ(shown()[2].title, "Could not add to party");
+	// The party file written above is the player's copy, and the refusal names the copy read.
+	EXPECT_EQ(shown()[2].text, "The candidate was saved, but the party file " + playerDataPath(kCommonweal) +
+	                               " has no \"@candidates\" list closed by \"@end\", so the candidate was not "
+	                               "added to the party.");
 	EXPECT_FALSE(fileExists(kCandidates + "running_mates/quill.txt"));
 	EXPECT_EQ(readBytes(kCandidates + "takensmall_user.bmp"), "another candidate's");
 	EXPECT_TRUE(fileExists(kCandidates + "quill.txt"));
@@ -630,6 +634,22 @@ TEST_F(EditorFlow, RemovingACandidate) {
 	EXPECT_EQ(shown().back().text,
 	          "sia_innes.txt is the party's only candidate, and a party needs one; nothing was changed.");
 	EXPECT_EQ(readBytes("scenarios/calvennia/parties/skerrin_isles.txt"), skerrin);
+
+	// A party file whose list lost its end after the candidate was loaded, in the player's copy: the
+	// refusal names the copy.
+	TcandidateEditorForm damaged;
+	reopenToEdit(damaged, "Commonweal", "cwp_penrose.txt");
+	ASSERT_TRUE(damaged.removeCandidateButton.isVisible());
+	LineList unclosed = party;
+	unclosed.erase(std::find(unclosed.begin(), unclosed.end(), "cwp_orme.txt") + 1);
+	ASSERT_TRUE(saveTextFileSafely(kCommonweal, unclosed));
+	ASSERT_TRUE(fs::is_regular_file(playerDataPath(kCommonweal)));
+	testhook::answerNext(kResultYes);
+	damaged.removeCandidateButton.click();
+	EXPECT_EQ(shown().back().title, "Cannot remove candidate");
+	EXPECT_EQ(shown().back().text, "The party file " + playerDataPath(kCommonweal) +
+	                                   " has no \"@candidates\" list closed by \"@end\"; nothing was changed.");
+	EXPECT_EQ(loadTextFile(kCommonweal), unclosed);
 }
 
 // A chosen picture, BMP or JPEG, is scaled into the portrait and written into the portrait files of

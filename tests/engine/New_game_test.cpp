@@ -342,11 +342,12 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 		{"a default candidate of 24 lines",
 		 edit("parties/lantern.txt", "4\n3\n2\n3\n4\n@end", "4\n3\n2\n3\n4\n5\n@end"), "lantern.txt",
 		 "the default candidate has 24 lines, not 23", true},
+		// The game's own words, which name the table by its name alone, wherever it was read.
 		{"a fundraising table of 91 lines",
 		 [](ScenarioCopy& copy, NewGameChoices&) {
 			 copy.write("issue_position_fundraising.kvx", copy.read("issue_position_fundraising.kvx") + "\n50\n");
 		 },
-		 "issue_position_fundraising.kvx", "Problem with issue_position_fundraising.kvx", true,
+		 "", "Problem with issue_position_fundraising.kvx", true,
 		 [](Game& game) { EXPECT_FALSE(game.hasFundraisingTable()); }},
 		{"a regional centre outside 1..5", edit("regional_centers.kvx", "// Varnholt\n3\n", "// Varnholt\n9\n"),
 		 "regional_centers.kvx, line 3", "a regional issue centre is outside 1..5; it is held within the scale", true,
@@ -377,8 +378,12 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 		 "media_linked_regions.kvx, line 2", "a group is not closed by \"@end group\"; that part is left out", true,
 		 [](Game& game) { EXPECT_EQ(game.getMediaGroupName("Lessmoor"), "Lessmoor"); }},
 		{"a malformed endorser", edit("endorsers.kvx", "@pp_effect\n10\n", "@pp_effect\nten\n"), "endorsers.kvx",
-		 "endorser 1 of endorsers.kvx is left out: 'ten' is not a valid integer value (line 9)", true,
+		 "is left out: 'ten' is not a valid integer value (line 9)", true,
 		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getNumEndorsers(), 2); }, "error in Game::createEndorsers"},
+		{"an endorser's issue that is a leader's attribute",
+		 edit("endorsers.kvx", "@issue_name\nFisheries\n", "@issue_name\nIntegrity\n"), "endorsers.kvx",
+		 "is no issue; the endorser has none", true, [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getIssue(0), -1); },
+		 "error in Game::createEndorsers"},
 		{"an endorser's issue that is no topic", edit("endorsers.kvx", "@issue_name\nFisheries\n", "@issue_name\nFishing\n"),
 		 "", "issue name not found in Game::getIssueNumber (Fishing)", true,
 		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getIssue(0), -1); }, "error"},
@@ -481,6 +486,9 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 		{"a party name with blanks around it longer than a save line carries",
 		 edit("parties/lantern.txt", "Lantern Party\n", "  " + std::string(65535, 'L') + "  \n"), "lantern.txt, line 1",
 		 "a line of 65535 bytes is longer than the 65534 a line of a saved game can carry", false},
+		{"a regional bonus that is not a number",
+		 edit("parties/candidates/corrandel_tregear.txt", "Corrandel\n6\n@end regional_bonuses", "Corrandel\nsix\n@end regional_bonuses"),
+		 "corrandel_tregear.txt, line 64", "a regional bonus 'six' is not a whole number", false},
 		{"a party missing from a riding",
 		 edit("ridings/ridings_data.kvx", "Tidewater League\n30\nLise Farrant\n2\n0\n", ""),
 		 "ridings_data.kvx, line 22",
@@ -502,6 +510,14 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 			         box.text.find(row.message) != std::string::npos;
 		EXPECT_EQ(named, 1) << boxTexts(boxes);
 		EXPECT_EQ(boxes.count(), 1u) << boxTexts(boxes);
+		// A message that names a file at all names the player's copy that was read.
+		if (*row.file && !copy.playersCopies().empty())
+			for (const auto& box : boxes.boxes()) {
+				bool namesACopy = false;
+				for (const std::string& file : copy.playersCopies())
+					namesACopy = namesACopy || box.text.find(copy.playersPath(file)) != std::string::npos;
+				EXPECT_TRUE(namesACopy) << "no player's copy is named: " << box.text;
+			}
 		for (const std::string& file : copy.playersCopies())
 			for (const auto& box : boxes.boxes())
 				EXPECT_EQ(occurrences(box.text, ScenarioCopy::path(file)),

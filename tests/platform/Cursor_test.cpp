@@ -4,11 +4,14 @@
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "platform/core/File_error.h"
+#include "tests/support/Player_home.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace gui;
@@ -140,5 +143,30 @@ TEST(Cursors, DamagedFilesRaiseFileError) {
 	      chunkOutside, std::string("not a cursor at all")}) {
 		const std::string path = folder.write("bad.bin", bytes);
 		EXPECT_THROW(loadCursor(23, path), FileError) << bytes.size() << " bytes";
+	}
+}
+
+// A damaged cursor in the player's copy of the program's folder is refused under the copy's name.
+TEST(Cursors, ADamagedPlayersCopyIsRefusedUnderItsName) {
+	const std::string relative = "graphics/cursors/damaged.cur";
+	const std::string copy = playerDataPath(relative);
+	std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
+	for (const std::string& bytes : {stillCursor().substr(0, 30), std::string("not a cursor at all")}) {
+		std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
+		try {
+			loadCursor(24, relative);
+			ADD_FAILURE() << bytes.size() << " bytes read";
+		} catch (const FileError& error) {
+			EXPECT_EQ(error.file(), copy) << error.what();
+		}
+	}
+	// One the reader cannot open at all: a folder where the file should be.
+	std::filesystem::remove(copy);
+	std::filesystem::create_directories(copy);
+	try {
+		loadCursor(24, relative);
+		ADD_FAILURE() << "a folder read";
+	} catch (const FileError& error) {
+		EXPECT_EQ(error.file(), copy) << error.what();
 	}
 }

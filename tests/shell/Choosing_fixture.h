@@ -8,6 +8,7 @@
 #include "shell/Load_form.h"
 #include "shell/Message_form.h"
 #include "tests/shell/Shell_fixture.h"
+#include "tests/support/Player_home.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,37 @@ protected:
 		const size_t at = text.find(from);
 		ASSERT_NE(at, std::string::npos) << "'" << from << "' is not in " << file;
 		write(file, text.replace(at, from.size(), to));
+	}
+
+	// Where a test puts a damaged file: in the program's scenario folder, or in the player's copy of
+	// it, which the windows read in its place.
+	enum class Damage { InScenario, InPlayersCopy };
+	// The file changed as replace changes it, where damage says; returns the name a refusal gives it.
+	std::string damage(Damage where, const std::string& file, const std::string& from, const std::string& to) const {
+		if (where == Damage::InScenario) {
+			replace(file, from, to);
+			return file;
+		}
+		std::string text = read(file);
+		const size_t at = text.find(from);
+		EXPECT_NE(at, std::string::npos) << "'" << from << "' is not in " << file;
+		if (at == std::string::npos) return file;
+		const std::string copy = playerDataPath(file);
+		std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
+		std::ofstream(copy, std::ios::binary) << text.replace(at, from.size(), to);
+		return copy;
+	}
+	// A refusal of a file damaged where damage put it names the file by the name damage returned,
+	// and never by the program folder's path alone.
+	static void expectNamesTheFileRead(const std::string& message, const std::string& relative,
+	                                   const std::string& named) {
+		auto count = [&](const std::string& part) {
+			size_t found = 0;
+			for (size_t at = message.find(part); at != std::string::npos; at = message.find(part, at + 1)) ++found;
+			return found;
+		};
+		EXPECT_GE(count(named), 1u) << "the refusal does not name " << named << ": " << message;
+		EXPECT_EQ(count(relative), count(named)) << relative << " is named by the program folder's path: " << message;
 	}
 
 	// The next modal window is a message: its text is kept in messages and it is closed with OK.

@@ -33,6 +33,8 @@ protected:
 		playerForm = std::make_unique<TselectPlayerForm>(background);
 	}
 
+	void refusesEachDamagedChoice(Damage where);
+
 	std::string background = "graphics/scenario-specific/quellmark/";
 	LineList types;
 	// Made in the test's own program folder.
@@ -115,7 +117,9 @@ TEST_F(CandidateWindow, ShowsTheCandidateAsTheFilesDescribeHim) {
 	EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(CandidateWindow, AChoiceTheGameCouldNotLoadIsRefusedAndTheWindowStaysUsable) {
+// Each damaged party or candidate file, put into the scenario or into the player's copy of it, is
+// refused under the name of the file read, and the window stays usable.
+void CandidateWindow::refusesEachDamagedChoice(Damage where) {
 	const std::string parties = "scenarios/quellmark/parties/";
 	const std::string halloran = parties + "candidates/lantern_halloran.txt";
 	struct Case {
@@ -135,6 +139,7 @@ TEST_F(CandidateWindow, AChoiceTheGameCouldNotLoadIsRefusedAndTheWindowStaysUsab
 	    {halloran, "@candidate blurb", "@blurb", "lantern_halloran.txt: the required line \"@candidate blurb\"", true},
 	    {halloran, "@crusaders\nOona Brack", "@crusaders\nOona Brack\n@end\nplenty", "the funds 'plenty'", true},
 	    {halloran, "\n54\n", "\nfifty\n", "lantern_halloran.txt, line 8: the age 'fifty'", true},
+	    {halloran, "Lessmoor\n-1\n", "Lessmoor\nless\n", "lantern_halloran.txt, line 67: a regional bonus 'less'", true},
 	    {halloran, "lantern_halloran_small.bmp", "../../../elsewhere.bmp", "lantern_halloran.txt, line 5:", true},
 	    {parties + "lantern.txt", "@incumbent\n", "@incumbency\n", "lantern.txt: the required line \"@incumbent\"",
 	     false},
@@ -142,7 +147,7 @@ TEST_F(CandidateWindow, AChoiceTheGameCouldNotLoadIsRefusedAndTheWindowStaysUsab
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.to);
 		addScenario("quellmark");
-		replace(c.file, c.from, c.to);
+		const std::string named = damage(where, c.file, c.from, c.to);
 		messages.clear();
 		const int result = showFor({"human", "computer", "computer", "off"}, [&] {
 			answerMessage();
@@ -164,10 +169,20 @@ TEST_F(CandidateWindow, AChoiceTheGameCouldNotLoadIsRefusedAndTheWindowStaysUsab
 		EXPECT_EQ(result, kResultCancel);
 		ASSERT_EQ(messages.size(), c.otherCandidateWorks ? 1u : 2u);
 		EXPECT_NE(messages[0].find(c.said), std::string::npos) << messages[0];
+		expectNamesTheFileRead(messages[0], c.file, named);
 		if (!c.otherCandidateWorks) {
 			EXPECT_NE(messages[1].find("no candidates to choose from"), std::string::npos);
 		}
+		std::filesystem::remove_all(playerDataPath("scenarios"));
 	}
+}
+
+TEST_F(CandidateWindow, AChoiceTheGameCouldNotLoadIsRefusedAndTheWindowStaysUsable) {
+	refusesEachDamagedChoice(Damage::InScenario);
+}
+
+TEST_F(CandidateWindow, AChoiceFromADamagedPlayersCopyIsRefusedUnderTheCopysName) {
+	refusesEachDamagedChoice(Damage::InPlayersCopy);
 }
 
 // The whole choice as the start window makes it, from the scenario window to a built game.

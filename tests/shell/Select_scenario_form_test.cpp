@@ -21,6 +21,8 @@ protected:
 		scenarioForm = std::make_unique<TselectScenarioForm>(*playerForm, background);
 	}
 
+	void refusesEachDamagedScenario(Damage where);
+
 	std::string background;
 	// Made in the test's own program folder.
 	std::unique_ptr<TselectPlayerForm> playerForm;
@@ -212,7 +214,9 @@ TEST_F(ScenarioWindow, ChangingScenarioResetsAllButTheDifficulty) {
 	scenarioForm->hide();
 }
 
-TEST_F(ScenarioWindow, ADamagedScenarioIsRefusedAndThePreviousOneStaysChosen) {
+// Each damaged file of a scenario chosen in the window, put into the scenario or into the player's
+// copy of it, is refused under the name of the file read, and the scenario chosen before stays.
+void ScenarioWindow::refusesEachDamagedScenario(Damage where) {
 	struct Case {
 		const char* from;
 		const char* to;
@@ -230,7 +234,8 @@ TEST_F(ScenarioWindow, ADamagedScenarioIsRefusedAndThePreviousOneStaysChosen) {
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.to);
 		addScenario("broken");
-		replace(std::string("scenarios/broken/") + c.file, c.from, c.to);
+		const std::string file = std::string("scenarios/broken/") + c.file;
+		const std::string named = damage(where, file, c.from, c.to);
 		ScenarioWindow::open();
 		clickOn(*scenarioForm, *scenarioForm->playerTypeButton[1]);
 		messages.clear();
@@ -240,10 +245,24 @@ TEST_F(ScenarioWindow, ADamagedScenarioIsRefusedAndThePreviousOneStaysChosen) {
 		ASSERT_EQ(messages.size(), 1u);
 		EXPECT_EQ(messages[0].rfind("This scenario cannot be played: ", 0), 0u) << messages[0];
 		EXPECT_NE(messages[0].find(c.named), std::string::npos) << messages[0];
+		expectNamesTheFileRead(messages[0], file, named);
 		EXPECT_EQ(scenarioForm->getScenarioFolder(), "quellmark/");
 		EXPECT_EQ(scenarioForm->getPlayerTypes()[1], "human");
 		scenarioForm->hide();
+		std::filesystem::remove_all(playerDataPath("scenarios"));
 	}
+}
+
+TEST_F(ScenarioWindow, ADamagedScenarioIsRefusedAndThePreviousOneStaysChosen) {
+	refusesEachDamagedScenario(Damage::InScenario);
+}
+
+TEST_F(ScenarioWindow, ADamagedPlayersCopyOfAScenarioIsRefusedUnderTheCopysName) {
+	refusesEachDamagedScenario(Damage::InPlayersCopy);
+}
+
+TEST_F(ScenarioWindow, AScenarioCutShortOrChosenFirstIsRefused) {
+	write("scenarios/scenarios.txt", "quellmark/\nbroken/\n");
 	// A file cut short within the party lists.
 	addScenario("broken");
 	write("scenarios/broken/scenario.kvx", "Short\nblurb\nthird\n0\n0\n0\n2031\n5\n1\n2031\n5\n29\n3\nOne\nTwo\n");
