@@ -1,5 +1,7 @@
 #include "campaign/Endorser.h"
 
+#include "campaign/Entity_lines.h"
+
 #include "foundation/Calendar.h"
 #include "platform/core/File_error.h"
 
@@ -81,12 +83,12 @@ int Endorser::load(const SaveText& lines, int index) {
 	// The issue becomes a topic index (issue + 4) in the contest.
 	if (loaded.issue < -1 || loaded.issue >= kNumIssues)
 		throw FileError("endorser issue " + std::to_string(loaded.issue) + " is no issue", "", index + 1);
-	loaded.issuePosition = readInt(lines, index + 2);
+	loaded.issuePosition = entityLines::readFigureIn(lines, index + 2, figureRanges::kEndorserIssuePosition);
 	loaded.monetaryBonus = readInt(lines, index + 3);
 	int i = readRegionArray(lines, index + 4, loaded.regionCount, loaded.regionalMomentum);
 	loaded.endorsedPlayer = readPlayerIndex(lines, i++, "endorsed player");
 	loaded.name = lineAt(lines, i++);
-	loaded.fixedDate = readInt(lines, i++);
+	loaded.fixedDate = entityLines::readFlag(lines, i++, "endorser fixed-date flag");
 	int year = readInt(lines, i);
 	int month = readInt(lines, i + 1);
 	int day = readInt(lines, i + 2);

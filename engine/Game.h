@@ -6,6 +6,7 @@
 
 #include "campaign/Activity.h"
 #include "campaign/Endorser.h"
+#include "campaign/Entity_lines.h"
 #include "campaign/Interviewer.h"
 #include "engine/Game_setup.h"
 #include "foundation/Electorate.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,11 @@ public:
 	static constexpr int kNumIssues = 18;
 	// Lines of a complete issue-position fundraising table: 18 issues x 5 positions.
 	static constexpr int kFundraisingTableLines = 90;
+
+	// The game's own figures of its saved lines in their order, each with the range the game can put
+	// it in; its load holds each figure to its range. The counts, the current party and the flags that
+	// say whether a list follows are held where they are read.
+	static std::span<const entityLines::SavedFigure<Game>> savedFigures();
 
 	// Bare, for loading: no parties, no country, every owned object absent and every count 0, so a
 	// partly loaded game is destroyed safely.

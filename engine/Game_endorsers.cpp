@@ -6,6 +6,7 @@
 #include "campaign/Player.h"
 #include "foundation/Calendar.h"
 #include "foundation/Country.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
@@ -154,6 +155,8 @@ Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index
 	}
 	at = block.valueLine("@issue_position", at);
 	const int issuePosition = readInt(lines, at);
+	if (!figureRanges::kEndorserIssuePosition.holds(issuePosition))
+		throw FileError(figureRanges::kEndorserIssuePosition.outside(issuePosition), "", at);
 	at = block.valueLine("@blurb", at);
 	const std::string blurb = lines[at];
 	at = block.valueLine("@endorser_national", at);

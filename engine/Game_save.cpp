@@ -16,6 +16,9 @@
 #include "platform/core/Text_file.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <stdexcept>
 
 namespace {
 // Counts of repeated items that no game comes near; a larger count is a damaged file.
@@ -94,9 +97,54 @@ FileError lineError(const std::string& what, int line) {
 	return FileError(what, "", line);
 }
 
-// A figure the day's arithmetic works with, within the range the new-game builder holds it to.
-int figure(SaveLineReader& reader, const FigureRange& range) {
-	return reader.integerInRange(range.lowest, range.highest, range.what);
+// What the scenario gives as it stands: the builder takes any whole number there, and the game only
+// asks whether the figure is above 0, not 0, or below a poll's percent.
+constexpr int kAnyFigure = INT_MIN;
+constexpr int kAnyFigureTop = INT_MAX;
+} // namespace
+
+std::span<const entityLines::SavedFigure<Game>> Game::savedFigures() {
+	static constexpr std::array<entityLines::SavedFigure<Game>, 25> figures{{
+	    // Set by every new game and never changed.
+	    {&Game::reservedYear, {GameSetup::kReservedYear, GameSetup::kReservedYear, "the game's spare year"}},
+	    {&Game::reservedFlag1, {0, 1, "the game's first spare flag"}},
+	    {&Game::debatesEnabled, {0, 1, "the debates flag"}},
+	    {&Game::reservedFlag2, {0, 1, "the game's second spare flag"}},
+	    // 0 easy, 1 medium, 2 hard, as the scenario window offers them.
+	    {&Game::difficulty, {0, 2, "the computer parties' level"}},
+	    // The scenario window's options, each on or off.
+	    {&Game::economyEnabled, {0, 1, "the economy option"}},
+	    {&Game::spiesEnabled, {0, 1, "the spies option"}},
+	    {&Game::fogOfWar, {0, 1, "the fog-of-war option"}},
+	    {&Game::primariesEnabled, {0, 1, "the primaries option"}},
+	    {&Game::dynamism, {0, 1, "the dynamism option"}},
+	    {&Game::economyLevel, figureRanges::kEconomyLevel},
+	    {&Game::reservedInt, {0, 0, "the game's spare figure"}},
+	    {&Game::fundraisingCoefficient, figureRanges::kFundraisingCoefficient},
+	    {&Game::voterTurnout, figureRanges::kVoterTurnout},
+	    {&Game::preferentialVoting, {kAnyFigure, kAnyFigureTop, "the preferences setting"}},
+	    // No step sets it.
+	    {&Game::secondVoteFlag, {0, 0, "the second-vote flag"}},
+	    {&Game::pollWeekday, figureRanges::kPollWeekday},
+	    {&Game::adBanDays, figureRanges::kAdBanDays},
+	    {&Game::debateMinimumPercent, {kAnyFigure, kAnyFigureTop, "the debate's minimum percent"}},
+	    {&Game::pacAdvertising, {kAnyFigure, kAnyFigureTop, "the PAC advertising setting"}},
+	    {&Game::maxAdsPerPlayer, figureRanges::kMaxAdsPerPlayer},
+	    {&Game::omniscient, {0, 1, "the omniscient option"}},
+	    // 1 only while the omniscient second pass of a day runs.
+	    {&Game::omniscientPassDone, {0, 1, "the omniscient pass mark"}},
+	    {&Game::reservedZero, {0, 0, "the game's last spare figure"}},
+	    {&Game::coalitionOffersAllowed, {kAnyFigure, kAnyFigureTop, "the coalition offers setting"}},
+	}};
+	return figures;
+}
+
+namespace {
+// The range the game's table gives the figure.
+const FigureRange& rangeOf(int Game::*field) {
+	for (const auto& figure : Game::savedFigures())
+		if (figure.field == field) return figure.range;
+	throw std::logic_error("a figure of the game without a range");
 }
 } // namespace
 
@@ -220,19 +268,24 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
 		players.back()->index = party;
 	}
 
-	reservedYear = reader.integer();
+	// Each of the game's own figures, held to its range of the table.
+	const auto readFigure = [&reader, this](int Game::*field) {
+		const FigureRange& range = rangeOf(field);
+		this->*field = reader.integerInRange(range.lowest, range.highest, range.what);
+	};
+	readFigure(&Game::reservedYear);
 	at = reader.lineNumber();
 	numRegions = reader.integer();
 	if (numRegions != country->getNumRegions())
 		throw lineError("the game has " + std::to_string(numRegions) + " regions, the country " +
 		                    std::to_string(country->getNumRegions()),
 		                at);
-	reservedFlag1 = reader.integer();
-	debatesEnabled = reader.integer();
+	readFigure(&Game::reservedFlag1);
+	readFigure(&Game::debatesEnabled);
 	const int currentPlayerLine = reader.lineNumber();
 	currentPlayerIndex = reader.integerInRange(-1, numPlayers - 1, "current party");
-	reservedFlag2 = reader.integer();
-	difficulty = reader.integer();
+	readFigure(&Game::reservedFlag2);
+	readFigure(&Game::difficulty);
 
 	today = loadDate(reader);
 	startDate = loadDate(reader);
@@ -278,13 +331,9 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
 	for (int i = 0; i < numDebates; ++i)
 		debateDates.push_back(loadDate(reader));
 
-	economyEnabled = reader.integer();
-	spiesEnabled = reader.integer();
-	fogOfWar = reader.integer();
-	primariesEnabled = reader.integer();
-	dynamism = reader.integer();
-	economyLevel = reader.integer();
-	reservedInt = reader.integer();
+	for (int Game::*field : {&Game::economyEnabled, &Game::spiesEnabled, &Game::fogOfWar, &Game::primariesEnabled,
+	                         &Game::dynamism, &Game::economyLevel, &Game::reservedInt})
+		readFigure(field);
 
 	// An issue's list may be empty, as a scenario's group may be: its events make no story.
 	reader.exactCount(kNumIssues, "issue event list");
@@ -299,13 +348,25 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
 
 	fundraisingTableLoaded = reader.integerInRange(0, 1, "fundraising table flag");
 	if (fundraisingTableLoaded) {
-		fundraisingTable = std::make_unique<LineList>(reader.textList(kTextListLimit, "fundraising table"));
+		const int first = reader.lineNumber() + 1;
+		fundraisingTable = std::make_unique<LineList>(reader.textList(kFundraisingTableLines, "fundraising table"));
+		// A day's fundraising sums 18 of the values, as the new-game builder took them.
+		for (int line = 0; line < static_cast<int>(fundraisingTable->size()); ++line) {
+			const FigureRange& range = figureRanges::kFundraisingTableValue;
+			int value = 0;
+			try {
+				value = readInt(*fundraisingTable, line);
+			} catch (const FileError& e) {
+				throw lineError(e.reason(), first + line);
+			}
+			if (!range.holds(value)) throw lineError(range.outside(value), first + line);
+		}
 	} else {
 		reader.exactCount(0, "fundraising table");
 		fundraisingTable.reset();
 	}
-	fundraisingCoefficient = figure(reader, figureRanges::kFundraisingCoefficient);
-	voterTurnout = figure(reader, figureRanges::kVoterTurnout);
+	readFigure(&Game::fundraisingCoefficient);
+	readFigure(&Game::voterTurnout);
 	debateLanguages = reader.textList(kTextListLimit, "debate language");
 
 	const size_t ridingCells = static_cast<size_t>(kMaxRegions) * kMaxRidingsPerRegion * kMaxPlayers;
@@ -326,13 +387,13 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
 	for (int32_t& share : startingNationalShares)
 		share = reader.integer();
 
-	preferentialVoting = reader.integer();
-	secondVoteFlag = reader.integer();
+	readFigure(&Game::preferentialVoting);
+	readFigure(&Game::secondVoteFlag);
 	mediaGroups = reader.textList(kTextListLimit, "media group");
 	preferenceWeights = reader.textList(kTextListLimit, "preference weight");
-	pollWeekday = reader.integer();
-	adBanDays = figure(reader, figureRanges::kAdBanDays);
-	debateMinimumPercent = reader.integer();
+	readFigure(&Game::pollWeekday);
+	readFigure(&Game::adBanDays);
+	readFigure(&Game::debateMinimumPercent);
 	eventsEnabled = reader.integerInRange(0, 1, "events flag");
 	events.reset();
 	eventsOccurred.reset();
@@ -340,18 +401,17 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
 		events = std::make_unique<LineList>(reader.textList(kTextListLimit, "event"));
 		eventsOccurred = std::make_unique<LineList>(reader.textList(kTextListLimit, "event occurred"));
 	}
-	pacAdvertising = reader.integer();
+	readFigure(&Game::pacAdvertising);
 	adTypes = loadOwned<AdTypes>(reader);
-	maxAdsPerPlayer = figure(reader, figureRanges::kMaxAdsPerPlayer);
+	readFigure(&Game::maxAdsPerPlayer);
 	for (std::string* text :
 	     {&currencySymbol, &leaderTitle, &institutionName, &appointerTitle, &representativeTitle, &scenarioTitle})
 		*text = reader.text();
-	omniscient = reader.integer();
-	omniscientPassDone = reader.integer();
-	reservedZero = reader.integer();
+	for (int Game::*field : {&Game::omniscient, &Game::omniscientPassDone, &Game::reservedZero})
+		readFigure(field);
 	converter.reset();
 	if (reader.integerInRange(0, 1, "converter flag")) converter = loadOwned<PrimarySecondaryConverter>(reader);
-	coalitionOffersAllowed = reader.integer();
+	readFigure(&Game::coalitionOffersAllowed);
 	previousElection = std::make_unique<LineList>(reader.textList(kTextListLimit, "previous election"));
 
 	// What the parties' own loaders could not know: the game's party and endorser counts.

@@ -23,7 +23,9 @@ struct GameSetup {
 	int difficulty = 0;
 	int reservedFlag1 = 1;
 	int debatesEnabled = 1;
-	int reservedYear = 2004;
+	// A spare year every new game sets and no step reads.
+	static constexpr int kReservedYear = 2004;
+	int reservedYear = kReservedYear;
 	int numRegions = 0;
 	std::string countryName = "United States";
 	int nationalSeatFigure = 538;

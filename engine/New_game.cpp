@@ -368,7 +368,10 @@ void NewGameInitializer::readIssues() {
 }
 
 void NewGameInitializer::readInitialEconomy() {
-	setup.initialEconomy = scenario.integer(scenario.require("@initial economy") + 1, "the initial economy");
+	const int at = scenario.require("@initial economy") + 1;
+	setup.initialEconomy = scenario.integer(at, "the initial economy");
+	if (!figureRanges::kEconomyLevel.holds(setup.initialEconomy))
+		scenario.fail(at, figureRanges::kEconomyLevel.outside(setup.initialEconomy));
 }
 
 void NewGameInitializer::readMoneyScale() {
@@ -446,7 +449,7 @@ void NewGameInitializer::clearElectionMethodFlag() {
 }
 
 void NewGameInitializer::readDayOfWeekPollResults() {
-	setup.pollWeekday = intSetting("@day_of_week_poll_results", 1);
+	setup.pollWeekday = figureSetting("@day_of_week_poll_results", 1, figureRanges::kPollWeekday);
 }
 
 void NewGameInitializer::readBanAdvertisingDays() {

@@ -313,10 +313,10 @@ void NewGameInitializer::readIssuePositionFundraising() {
 	if (table->size() != Game::kFundraisingTableLines) setup.hasIssuePositionFundraising = 0;
 	// Fundraising sums 18 of its values; one that is not a number, or so large that the sum would
 	// overflow, leaves the game without the table, as a table of the wrong length does.
-	const int kLargestValue = 100000000;
+	const int kLargestValue = figureRanges::kFundraisingTableValue.highest;
 	for (int i = 0; i < table->size() && setup.hasIssuePositionFundraising; ++i) {
 		const std::string& line = table->lines()[static_cast<size_t>(i)];
-		if (!isWholeNumber(line) || std::abs(strToInt(line)) > kLargestValue) {
+		if (!isWholeNumber(line) || !figureRanges::kFundraisingTableValue.holds(strToInt(line))) {
 			table->report(i, "'" + quotedLine(line) + "' is not a whole number within +-" +
 			                     std::to_string(kLargestValue) + "; the game plays without the table");
 			setup.hasIssuePositionFundraising = 0;

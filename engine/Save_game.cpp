@@ -6,6 +6,8 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 
+#include <climits>
+
 namespace {
 // A folder under scenarios/ as the scenario list offers it, followed by "/": no path of its own, so a
 // save file cannot point the game elsewhere.
@@ -36,7 +38,8 @@ SaveGameHeader readHeader(SaveLineReader& reader) {
 		throw FileError("the picture folder '" + quotedLine(header.pictureFolder) +
 		                    "' is not inside graphics/",
 		                "", pictureLine);
-	header.partyListOffset = reader.integer();
+	// The main window scrolls its party rows down from 0 and starts a loaded game at the top.
+	header.partyListOffset = reader.integerInRange(0, INT_MAX, "party list offset");
 	return header;
 }
 std::function<void()>& saveGameWriteWatcher() {

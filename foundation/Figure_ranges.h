@@ -37,8 +37,18 @@ inline constexpr FigureRange kVoterTurnout{0, 100, "the voter turnout"};
 // Subtracted from the days left; -1 never bans ads, -2 bans them from the start. A century of days
 // is longer than any campaign.
 inline constexpr FigureRange kAdBanDays{-2, 36600, "the days of the ad ban"};
+// The economy, 1 "Very Weak" .. 5 "Very Strong": a day's drift keeps it there, and an incumbent's
+// campaigning adds the level less 3.
+inline constexpr FigureRange kEconomyLevel{1, 5, "the economy level"};
+// The day of the week the polls come out on, 1 Sunday .. 7 Saturday.
+inline constexpr FigureRange kPollWeekday{1, 7, "the poll weekday"};
+// An endorser's stand on its issue, on the platform's scale 1 (Left) .. 5 (Right).
+inline constexpr FigureRange kEndorserIssuePosition{1, 5, "the endorser's issue position"};
 // Multiplied by twice the money scale when an endorser brings money.
 inline constexpr FigureRange kFundraisingCoefficient{0, 100000, "the fundraising coefficient"};
+// A value of the issue-position fundraising table: a day sums 18 of them, which stays far inside an
+// int.
+inline constexpr FigureRange kFundraisingTableValue{-100000000, 100000000, "the fundraising table's value"};
 // Added to the ads a party is making before its ads are counted off.
 inline constexpr FigureRange kMaxAdsPerPlayer{0, 1000, "the most ads a party may run"};
 // A candidate's strength, one more where the party's targeting of the riding is complete, is ten

@@ -262,6 +262,12 @@ TEST(EndorsersBox, LoadRejectsWhatDoesNotFit) {
 	    {"negative count", {{0, "-1"}}},
 	    {"too many regions", {{1, "71"}}},
 	    {"issue past the issues", {{2, "18"}}},
+	    // The platform's scale runs 1 (Left) to 5 (Right).
+	    {"issue position left of the scale", {{3, "0"}}},
+	    {"issue position right of the scale", {{3, "6"}}},
+	    // Set to 1 for a fixed date and 0 for a variable one.
+	    {"fixed-date flag past 1", {{15, "2"}}},
+	    {"fixed-date flag below 0", {{15, "-1"}}},
 	    {"endorsed player past the slots", {{13, "16"}}},
 	    {"month 13", {{17, "13"}}},
 	    {"30 February", {{17, "2"}, {18, "30"}}},
@@ -282,4 +288,15 @@ TEST(EndorsersBox, LoadRejectsWhatDoesNotFit) {
 	LineList cut(good.begin(), good.end() - 1);
 	EndorsersBox box;
 	EXPECT_THROW(box.load(cut, 0), FileError);
+	for (const char* position : {"1", "5"}) {
+		LineList atEnd = good;
+		atEnd[3] = position;
+		EXPECT_EQ(box.load(atEnd, 0), static_cast<int>(good.size())) << position;
+		EXPECT_EQ(box.getIssuePosition(0), std::stoi(position));
+	}
+	for (const char* flag : {"0", "1"}) {
+		LineList atEnd = good;
+		atEnd[15] = flag;
+		EXPECT_EQ(box.load(atEnd, 0), static_cast<int>(good.size())) << flag;
+	}
 }

@@ -1,6 +1,6 @@
 // A save in which every figure of one party's headquarters, its crusaders, their build, its regional
 // records and its foot soldiers with their recruitments stands at one end of the range its load
-// accepts, all at once: the game loads it, plays three days (./test runs this under the sanitizers, so
+// accepts, all at once, with every figure the game saves of its own at the same end: the game loads it, plays three days (./test runs this under the sanitizers, so
 // an overflow fails it), and stopping every build and recruitment gives back no CP beyond what was
 // charged, and no money. The figures and their ranges come from each entity's own table.
 
@@ -121,6 +121,7 @@ TEST_P(SaveExtremesTest, APartyAtTheEndsOfItsRangesPlaysAndGivesBackOnlyWhatWasC
 	built->processDay();
 	const int partyIndex = 0;
 	standPartyAt(*built->getPlayer(partyIndex), GetParam());
+	standAt(*built, GetParam());
 
 	LineList lines;
 	built->save(lines);

@@ -364,6 +364,9 @@ TEST_F(SaveGameTest, ADamagedFileIsRefusedNamingItsLineAndChangesNothing) {
 	    {"a folder outside scenarios", [](LineList& lines, const Game&) { lines[1] = "../elsewhere/"; },
 	     kSaveReadFailed.c_str()},
 	    {"a money scale of 0", [](LineList& lines, const Game&) { lines[6] = "0"; }, kSaveReadFailed.c_str()},
+	    // The main window scrolls its party rows down from the top, never above it.
+	    {"a party list scrolled above its top", [](LineList& lines, const Game&) { lines[11] = "-1"; },
+	     kSaveReadFailed.c_str()},
 	    {"a current party past the last",
 	     [](LineList& lines, const Game& game) {
 		     lines[currentPartyLine(game)] = std::to_string(game.getNumPlayers());
