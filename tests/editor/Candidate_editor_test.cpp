@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -650,6 +651,25 @@ TEST_F(EditorFlow, RemovingACandidate) {
 	EXPECT_EQ(shown().back().text, "The party file " + playerDataPath(kCommonweal) +
 	                                   " has no \"@candidates\" list closed by \"@end\"; nothing was changed.");
 	EXPECT_EQ(loadTextFile(kCommonweal), unclosed);
+
+	// A party file that cannot be written: the player's copy of the parties' folder is a file, so the
+	// shipped party file is read and its copy cannot be made. The refusal names the copy the write
+	// went to, not the shipped file nor the name the scenario gives it.
+	fs::remove_all(playerDataPath("scenarios/calvennia/parties"));
+	TcandidateEditorForm blocked;
+	reopenToEdit(blocked, "Commonweal", "cwp_penrose.txt");
+	ASSERT_TRUE(blocked.removeCandidateButton.isVisible());
+	{
+		std::ofstream(playerDataPath("scenarios/calvennia/parties")) << "in the way";
+	}
+	testhook::answerNext(kResultYes);
+	blocked.removeCandidateButton.click();
+	EXPECT_EQ(shown().back().title, "Could not save");
+	const std::string& refusal = shown().back().text;
+	const std::string named = "Could not save the party file " + playerDataPath(kCommonweal) + " (cannot make the folder ";
+	EXPECT_EQ(refusal.rfind(named, 0), 0u) << refusal;
+	EXPECT_TRUE(refusal.ends_with("; the candidate is still listed.")) << refusal;
+	EXPECT_EQ(loadTextFile(kCommonweal), party);
 }
 
 // A chosen picture, BMP or JPEG, is scaled into the portrait and written into the portrait files of
