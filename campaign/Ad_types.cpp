@@ -12,6 +12,8 @@ namespace {
 const std::string kTypeLine = "@ad_type";
 const std::string kNameLine = "@ad_type_name";
 const std::string kBuiltInName = "Standard";
+// The name a fault is reported under when the table's source is not known.
+const char* const kFileName = "ad_types.kvx";
 
 const char* const kBudgetKeywords[3] = {"@production_budget_low_quality", "@production_budget_med_quality",
                                         "@production_budget_high_quality"};
@@ -45,7 +47,9 @@ std::string quoted(const std::string& text) {
 }
 } // namespace
 
-AdTypes::AdTypes(std::unique_ptr<LineList> table) : lines(std::move(table)) {}
+AdTypes::AdTypes(std::unique_ptr<LineList> table, LinesSource from) : lines(std::move(table)), source(std::move(from)) {
+	if (source.file.empty()) source.file = kFileName;
+}
 
 bool AdTypes::operator==(const AdTypes& other) const {
 	if (!lines || !other.lines) return !lines && !other.lines;
@@ -142,16 +146,15 @@ int AdTypes::findValueLine(int n, const std::string& keyword, const char* caller
 	}
 	int nameLine = findTypeNameLine(n);
 	if (nameLine < 0) {
-		reportTableFault("ad_types.kvx: ad type " + std::to_string(n) + " has no " + quoted(kNameLine) +
-		                     " line; built-in values are used",
+		reportTableFault(source.describe(-1, "ad type " + std::to_string(n) + " has no " + quoted(kNameLine) +
+		                                         " line; built-in values are used"),
 		                 caller);
 		return -1;
 	}
 	int keywordLine = findKeywordOfType(nameLine, keyword);
 	if (keywordLine < 0 || static_cast<size_t>(keywordLine) + 1 >= lines->size()) {
-		reportTableFault("ad_types.kvx, line " + std::to_string(nameLine + 1) + ": ad type " +
-		                     quoted(getAdTypeName(n)) + " has no value for " + quoted(keyword) +
-		                     "; the built-in value is used",
+		reportTableFault(source.describe(nameLine, "ad type " + quoted(getAdTypeName(n)) + " has no value for " +
+		                                               quoted(keyword) + "; the built-in value is used"),
 		                 caller);
 		return -1;
 	}
@@ -165,10 +168,9 @@ int AdTypes::readIntValue(int n, const std::string& keyword, int builtIn, const 
 	try {
 		return readInt(*lines, valueLine);
 	} catch (const FileError&) {
-		reportTableFault("ad_types.kvx, line " + std::to_string(valueLine + 1) + ": " +
-		                     quoted((*lines)[static_cast<size_t>(valueLine)]) + " after " + quoted(keyword) +
-		                     " is not a whole number; the built-in value " + std::to_string(builtIn) +
-		                     " is used",
+		reportTableFault(source.describe(valueLine, quoted((*lines)[static_cast<size_t>(valueLine)]) + " after " +
+		                                                quoted(keyword) + " is not a whole number; the built-in value " +
+		                                                std::to_string(builtIn) + " is used"),
 		                 caller);
 		return builtIn;
 	}
@@ -216,9 +218,9 @@ double AdTypes::getCostToRunPerTurnCoefficient(int n) const {
 	try {
 		return readFloat(*lines, valueLine);
 	} catch (const FileError&) {
-		reportTableFault("ad_types.kvx, line " + std::to_string(valueLine + 1) + ": " +
-		                     quoted((*lines)[static_cast<size_t>(valueLine)]) + " after " +
-		                     quoted(kCostCoefficient) + " is not a number; the built-in value 1.0 is used",
+		reportTableFault(source.describe(valueLine, quoted((*lines)[static_cast<size_t>(valueLine)]) + " after " +
+		                                                quoted(kCostCoefficient) +
+		                                                " is not a number; the built-in value 1.0 is used"),
 		                 "getCostToRunPerTurnCoefficient");
 		return builtIn;
 	}
@@ -279,6 +281,7 @@ int AdTypes::load(const SaveText& saved, int index) {
 	int count = readInt(saved, index);
 	if (count == -1) {
 		lines.reset();
+		source = LinesSource{kFileName, {}};
 		tableFaultReported = false;
 		return index + 1;
 	}
@@ -286,6 +289,7 @@ int AdTypes::load(const SaveText& saved, int index) {
 		throw FileError("ad type table line count " + std::to_string(count) + " does not fit the lines left",
 		                "", index);
 	lines = std::make_unique<LineList>(saved.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count)));
+	source = LinesSource{kFileName, {}};
 	tableFaultReported = false;
 	return index + 1 + count;
 }

@@ -7,13 +7,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 class AdTypes {
 public:
 	// No list: the built-in type (also the bare table that load fills).
 	AdTypes() = default;
-	// Takes the cleaned lines of ad_types.kvx; none means the built-in type.
-	explicit AdTypes(std::unique_ptr<LineList> lines);
+	// Takes the cleaned lines of ad_types.kvx; none means the built-in type. A fault in them is reported
+	// under the file and the lines source gives.
+	explicit AdTypes(std::unique_ptr<LineList> lines, LinesSource source = {});
 
 	// Types by index (0 for the first type of the file) and by name.
 	int getNumAdTypes() const;
@@ -43,8 +45,13 @@ public:
 	bool isAnyAvailableFirstTurn() const;
 
 	// Save to and load from save lines: the line count and the lines unchanged, or "-1" without a list.
+	// The lines loaded are reported as lines of ad_types.kvx until setSource names the save.
 	void save(SaveLines lines) const;
 	int load(const SaveText& lines, int index);
+	// The table's lines, 0 for the built-in type.
+	int lineCount() const { return lines ? static_cast<int>(lines->size()) : 0; }
+	// Where the lines were read, for the reports of their faults.
+	void setSource(LinesSource given) { source = std::move(given); }
 
 	bool operator==(const AdTypes& other) const;
 
@@ -61,6 +68,7 @@ private:
 	static const char* qualityKeyword(const char* const keywords[3], int quality, const char* caller);
 
 	std::unique_ptr<LineList> lines;
+	LinesSource source;
 	// A damaged table would otherwise raise the same box on every query of every day.
 	mutable bool tableFaultReported = false;
 };

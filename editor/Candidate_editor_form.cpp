@@ -53,6 +53,14 @@ gui::Bitmap scaledPicture(const gui::Bitmap& source, int width, int height) {
 	return picture;
 }
 
+// Writes a party file's lines; when that fails, the file the write went to, the player's copy of
+// the party file, and why, as the notices name it; empty when it was written.
+std::string partyFileWriteFailure(const std::string& partyPath, const LineList& lines) {
+	std::string reason, target;
+	if (saveTextFileSafely(partyPath, lines, &reason, &target)) return "";
+	return target + " (" + reason + ")";
+}
+
 } // namespace
 
 struct TcandidateEditorForm::Selection : CandidateSelection {
@@ -387,11 +395,13 @@ bool TcandidateEditorForm::writeCandidate(const std::string& fileName, Candidate
 		                "Could not add to party");
 		return false;
 	}
-	if (edit == PartyListEdit::Changed && !saveTextFileSafely(partyPath, partyLines)) {
-		gui::messageBox("The candidate was saved, but the party file " + partyPath +
-		                    " could not be written, so the candidate was not added to the party.",
-		                "Could not add to party");
-		return false;
+	if (edit == PartyListEdit::Changed) {
+		if (const std::string failure = partyFileWriteFailure(partyPath, partyLines); !failure.empty()) {
+			gui::messageBox("The candidate was saved, but the party file " + failure +
+			                    " could not be written, so the candidate was not added to the party.",
+			                "Could not add to party");
+			return false;
+		}
 	}
 	showSavedState();
 	return true;
@@ -479,8 +489,8 @@ void TcandidateEditorForm::removeCandidateButtonClick() {
 	LineList partyLines = loadTextFile(partyPath);
 	switch (removeCandidateFromPartyLines(partyLines, name)) {
 	case PartyListEdit::Changed:
-		if (!saveTextFileSafely(partyPath, partyLines)) {
-			gui::messageBox("Could not save the party file " + partyPath + "; the candidate is still listed.",
+		if (const std::string failure = partyFileWriteFailure(partyPath, partyLines); !failure.empty()) {
+			gui::messageBox("Could not save the party file " + failure + "; the candidate is still listed.",
 			                "Could not save");
 			return;
 		}

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,15 +21,24 @@ LineList loadCleaned(const std::string& path) {
 }
 
 // Runs read on the cleaned lines of path; a fault in them is reported with the name of the file
-// read, the player's copy where there is one.
+// read, the player's copy where there is one, and at the line the file itself has there, its
+// comment and blank lines counted (a fault past the last kept line at the file's last line).
 template <class Read>
 auto readFile(const std::string& path, Read read) {
 	const std::string resolved = resolvePath(path);
-	const LineList lines = loadCleaned(resolved);
+	LineList lines = loadTextFile(resolved);
+	const int fileLines = static_cast<int>(lines.size());
+	std::vector<int> numbers;
+	cleanUpLinesKeepingNumbers(lines, numbers);
 	try {
-		return read(lines);
+		return read(std::as_const(lines));
 	} catch (const FileError& error) {
-		throw error.file().empty() ? error.withFile(resolved) : error;
+		if (!error.file().empty()) throw;
+		const int index = error.line();
+		const int line = index < 0 ? -1
+		                 : static_cast<size_t>(index) < numbers.size() ? numbers[static_cast<size_t>(index)] - 1
+		                                                               : fileLines - 1;
+		throw FileError(error.reason(), resolved, line);
 	}
 }
 

@@ -28,12 +28,13 @@ Game::Game(GameSetup setup) {
 	scenarioTitle = std::move(setup.scenarioTitle);
 	maxAdsPerPlayer = setup.maxAdsPerPlayer;
 
-	adTypes = std::make_unique<AdTypes>(std::move(setup.adTypes));
+	adTypes = std::make_unique<AdTypes>(std::move(setup.adTypes), std::move(setup.adTypesSource));
 	if (setup.primarySecondaryConversion)
 		converter = std::make_unique<PrimarySecondaryConverter>(std::move(*setup.primarySecondaryConversion));
 
 	pacAdvertising = setup.pacAdvertising;
 	setEvents(setup.hasEvents, std::move(setup.events));
+	eventsSource = std::move(setup.eventsSource);
 
 	debateMinimumPercent = setup.debateMinimumPercent;
 	preferenceWeights = std::move(setup.preferenceWeights);

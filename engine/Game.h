@@ -77,8 +77,9 @@ public:
 	// The same from a reader; FileError naming the line on failure. The game must end with the
 	// reader's lines. scenarioFolder, when given, is the folder under scenarios/ that the save names:
 	// the game must be of that scenario and its pictures inside that folder; without it they must be
-	// inside some scenario's folder.
-	void load(SaveLineReader& reader, const std::string& scenarioFolder = "");
+	// inside some scenario's folder. saveFile, when given, is the file the lines are read from, which
+	// the faults of the events and ad types met while the game plays name, at its lines.
+	void load(SaveLineReader& reader, const std::string& scenarioFolder = "", const std::string& saveFile = "");
 
 	// Called once right after a new game is built (never after loading).
 	void startCampaign();
@@ -791,6 +792,7 @@ private:
 	// The events file, rewritten in place as events occur; both none without a file.
 	std::unique_ptr<LineList> events;
 	std::unique_ptr<LineList> eventsOccurred;
+	LinesSource eventsSource{"events.kvx", {}};
 	// Election shares (per mille) and votes by region, riding and party, kMaxRegions x
 	// kMaxRidingsPerRegion x kMaxPlayers cells in a new game; empty in a bare one.
 	std::vector<int32_t> ridingResultShares;

@@ -39,7 +39,7 @@ int Game::getEventNumber(int index) const {
 	try {
 		return strToInt(text);
 	} catch (const FileError&) {
-		showErrorBox("events.kvx: '" + quotedLine(text) + "' is not a number", kEventStepCaller);
+		showErrorBox(eventsSource.describe(index, "'" + quotedLine(text) + "' is not a number"), kEventStepCaller);
 		return 0;
 	}
 }
@@ -114,7 +114,8 @@ bool Game::checkEventTiming(int event) {
 		const int at = findEventValue(keyword, event, event);
 		const bool valid = at >= 0 && isValidDate(getEventNumber(at), getEventNumber(at + 1), getEventNumber(at + 2));
 		if (!valid) {
-			showErrorBox("events.kvx: the event " + getEventLine(event + 1) + " has no valid " + keyword,
+			showErrorBox(eventsSource.describe(at >= 0 ? at : event,
+			                                   "the event " + getEventLine(event + 1) + " has no valid " + keyword),
 			             kEventStepCaller);
 			return false;
 		}

@@ -240,7 +240,7 @@ bool Game::load(const SaveText& lines, int index, std::string* whyNot) {
 	}
 }
 
-void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
+void Game::load(SaveLineReader& reader, const std::string& scenarioFolder, const std::string& saveFile) {
 	int at = reader.lineNumber();
 	// Worked out from the country and media groups that are replaced here.
 	mediaGroupMembers.clear();
@@ -397,12 +397,22 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder) {
 	eventsEnabled = reader.integerInRange(0, 1, "events flag");
 	events.reset();
 	eventsOccurred.reset();
+	// A table's lines follow its count line; the reader counts lines from 0, a file from 1.
+	const auto fromSave = [&saveFile](int countLine, const std::string& table, size_t size) {
+		return saveFile.empty() ? LinesSource{table, {}}
+		                        : LinesSource{saveFile, LinesSource::following(countLine + 2, size)};
+	};
+	eventsSource = LinesSource{"events.kvx", {}};
 	if (eventsEnabled) {
+		const int eventsAt = reader.lineNumber();
 		events = std::make_unique<LineList>(reader.textList(kTextListLimit, "event"));
+		eventsSource = fromSave(eventsAt, "events.kvx", events->size());
 		eventsOccurred = std::make_unique<LineList>(reader.textList(kTextListLimit, "event occurred"));
 	}
 	readFigure(&Game::pacAdvertising);
+	const int adTypesAt = reader.lineNumber();
 	adTypes = loadOwned<AdTypes>(reader);
+	adTypes->setSource(fromSave(adTypesAt, "ad_types.kvx", static_cast<size_t>(adTypes->lineCount())));
 	readFigure(&Game::maxAdsPerPlayer);
 	for (std::string* text :
 	     {&currencySymbol, &leaderTitle, &institutionName, &appointerTitle, &representativeTitle, &scenarioTitle})

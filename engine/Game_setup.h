@@ -75,6 +75,10 @@ struct GameSetup {
 	int hasEvents = 0;
 	std::unique_ptr<LineList> events;
 	std::unique_ptr<LineList> adTypes;
+	// The files the events and the ad types were read from (the player's copy where there is one)
+	// and the file's number of each line kept, for faults met while the game plays.
+	LinesSource eventsSource{"events.kvx", {}};
+	LinesSource adTypesSource{"ad_types.kvx", {}};
 	int maxAdsPerPlayer = 4;
 	std::unique_ptr<LineList> endorsers;
 	// The file's number (from 1) of each endorsers line, so that a fault names the line as written,

@@ -415,16 +415,29 @@ void NewGameInitializer::readPreferenceWeights() {
 }
 
 
+namespace {
+// Keeps the file's lines [first, last) of a table the game reads again while it plays, with their
+// numbers in the file, so that a fault met then names the line as written.
+void keepLines(const ScenarioFile& file, int first, int last, LineList& kept, LinesSource& source) {
+	kept.insert(kept.end(), file.lines().begin() + first, file.lines().begin() + last);
+	for (int line = first; line < last; ++line)
+		source.lineNumbers.push_back(file.fileLine(line));
+}
+} // namespace
+
 // Every event the daily step will walk, checked whole: an event that breaks the format is reported
 // and left out, so the step never reads a keyword's value past its event or a date that is none.
 void NewGameInitializer::readEvents() {
 	setup.events.reset();
+	setup.eventsSource = LinesSource{"events.kvx", {}};
 	auto file = loadOptional("events.kvx");
 	setup.hasEvents = file ? 1 : 0;
 	if (!file) return;
 	const LineList& lines = file->lines();
 	const int size = file->size();
 	LineList kept;
+	LinesSource source{file->path(), {}};
+	const auto keep = [&](int first, int last) { keepLines(*file, first, last, kept, source); };
 	FirstFault fault;
 
 	int at = 0;
@@ -436,7 +449,8 @@ void NewGameInitializer::readEvents() {
 				at += at + 1 < size ? 2 : 1;
 				continue;
 			}
-			kept.push_back(lines[at++]);
+			keep(at, at + 1);
+			++at;
 			continue;
 		}
 		const int begin = at;
@@ -514,7 +528,7 @@ void NewGameInitializer::readEvents() {
 		if (outcomes == 0) item.note(begin, "an event has no \"@outcome\"");
 
 		if (item.why.empty()) {
-			kept.insert(kept.end(), lines.begin() + begin, lines.begin() + next);
+			keep(begin, next);
 		} else {
 			const std::string name = begin + 1 < end ? lines[begin + 1] : "";
 			fault.note(item.at, "the event " + name + ": " + item.why);
@@ -524,12 +538,14 @@ void NewGameInitializer::readEvents() {
 	}
 	fault.report(*file);
 	setup.events = std::make_unique<LineList>(std::move(kept));
+	setup.eventsSource = std::move(source);
 }
 
 // Every ad type the campaign can make: a type without its name, or with a value that is not a
 // number, is reported and left out; a value a type does not give still comes from the next type.
 void NewGameInitializer::readAdTypes() {
 	setup.adTypes.reset();
+	setup.adTypesSource = LinesSource{"ad_types.kvx", {}};
 	auto file = loadOptional("ad_types.kvx");
 	if (!file) return;
 	static const char* const kWholeKeywords[] = {
@@ -542,10 +558,13 @@ void NewGameInitializer::readAdTypes() {
 	const LineList& lines = file->lines();
 	const int size = file->size();
 	LineList kept;
+	LinesSource source{file->path(), {}};
+	const auto keep = [&](int first, int last) { keepLines(*file, first, last, kept, source); };
 	FirstFault fault;
 	int types = 0;
 	int at = 0;
-	while (at < size && lines[at] != "@ad_type") kept.push_back(lines[at++]);
+	while (at < size && lines[at] != "@ad_type") ++at;
+	keep(0, at);
 	while (at < size) {
 		const int begin = at;
 		int end = begin + 1;
@@ -569,7 +588,7 @@ void NewGameInitializer::readAdTypes() {
 			++line;
 		}
 		if (item.why.empty()) {
-			kept.insert(kept.end(), lines.begin() + begin, lines.begin() + end);
+			keep(begin, end);
 			++types;
 		} else {
 			fault.note(item.at, "the ad type " + (nameAt + 1 < end ? lines[nameAt + 1] : std::string("without a name")) +
@@ -580,7 +599,10 @@ void NewGameInitializer::readAdTypes() {
 	}
 	fault.report(*file);
 	// A table left without types would offer nothing; the built-in type serves instead.
-	if (types > 0 || fault.items == 0) setup.adTypes = std::make_unique<LineList>(std::move(kept));
+	if (types > 0 || fault.items == 0) {
+		setup.adTypes = std::make_unique<LineList>(std::move(kept));
+		setup.adTypesSource = std::move(source);
+	}
 }
 
 void NewGameInitializer::readEndorsers() {

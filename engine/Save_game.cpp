@@ -89,7 +89,7 @@ LoadedSaveGame readSaveGame(const std::string& path) {
 		SaveLineReader reader(file, 1);
 		SaveGameHeader header = readHeader(reader);
 		auto game = std::make_unique<Game>();
-		game->load(reader, header.scenarioFolder);
+		game->load(reader, header.scenarioFolder, resolvePath(path));
 		if (header.selectedRegion > game->getNumRegions())
 			throw FileError("the selected region " + std::to_string(header.selectedRegion) +
 			                    " is not in the country",

@@ -169,6 +169,18 @@ int loadIntVectorInRange(const SaveText& lines, int index, std::vector<int32_t>&
 	return readIntRun(lines, index, count, lowest, highest, what, [&cells](int value) { cells.push_back(value); });
 }
 
+std::vector<int> LinesSource::following(int firstNumber, size_t count) {
+	std::vector<int> numbers(count);
+	for (size_t i = 0; i < count; ++i)
+		numbers[i] = firstNumber + static_cast<int>(i);
+	return numbers;
+}
+
+std::string LinesSource::describe(int index, const std::string& what) const {
+	const bool known = index >= 0 && static_cast<size_t>(index) < lineNumbers.size();
+	return FileError(what, file, known ? lineNumbers[static_cast<size_t>(index)] - 1 : -1).what();
+}
+
 void saveTextList(SaveLines lines, const LineList& list) {
 	lines.number(list.size());
 	lines.append(list.begin(), list.end());

@@ -162,6 +162,21 @@ private:
 	SaveBytes* bytes = nullptr;
 };
 
+// Where the lines of a table the game keeps were read: the file (the player's copy of a scenario file,
+// or the save a game was loaded from) and each line's number in it (from 1), so that a fault met
+// while the game plays names the file and the line as written; a line whose number is not known
+// is not named.
+struct LinesSource {
+	std::string file;
+	std::vector<int> lineNumbers;
+
+	// The numbers of count lines that follow one another from firstNumber on, as a save holds them.
+	static std::vector<int> following(int firstNumber, size_t count);
+	// what, after the file and the file's line of the table's line at index (-1: none), as a
+	// FileError names them.
+	std::string describe(int index, const std::string& what) const;
+};
+
 // The line at index, or FileError naming the line when the list has no such line.
 const std::string& lineAt(const LineList& lines, int index);
 std::string_view lineAt(const SaveText& lines, int index);

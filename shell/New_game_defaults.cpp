@@ -6,17 +6,22 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace {
 
 // A file's cleaned lines, and the name of the file they were read from: faults name the file
-// actually read, since a player's copy stands in for the shipped one.
+// actually read, since a player's copy stands in for the shipped one, and the line as the file has
+// it, comments and blank lines counted.
 struct CleanedFile {
 	explicit CleanedFile(const std::string& path) : path(resolvePath(path)), lines(loadTextFile(this->path)) {
-		cleanUpLines(lines);
+		cleanUpLinesKeepingNumbers(lines, numbers);
 	}
+	// The file's own line (from 0) of the kept line at index, as a FileError counts it.
+	int fileLine(int index) const { return numbers[static_cast<size_t>(index)] - 1; }
 	std::string path;
 	LineList lines;
+	std::vector<int> numbers;
 };
 
 const std::string& lineOf(const CleanedFile& file, int index) {
@@ -33,7 +38,7 @@ int numberOf(const CleanedFile& file, int index) {
 		if (used == text.size()) return value;
 	} catch (const std::exception&) {
 	}
-	throw FileError("\"" + quotedLine(text) + "\" is not a whole number", file.path, index);
+	throw FileError("\"" + quotedLine(text) + "\" is not a whole number", file.path, file.fileLine(index));
 }
 
 } // namespace
@@ -45,12 +50,12 @@ NewGameChoices defaultNewGameChoices(const std::string& name) {
 	const CleanedFile scenario(base + "scenario.kvx");
 	// The header: three texts, nine numbers, the party count, then the names, pictures and files.
 	const int parties = numberOf(scenario, 12);
-	if (parties < 0 || parties > 16) throw FileError("the party count is not 0..16", scenario.path, 12);
+	if (parties < 0 || parties > 16) throw FileError("the party count is not 0..16", scenario.path, scenario.fileLine(12));
 	std::optional<CleanedFile> partiesOn;
 	if (fileExists(base + "default_parties_on.kvx")) partiesOn.emplace(base + "default_parties_on.kvx");
 	for (int party = 0; party < parties; ++party) {
-		const int fileLine = 13 + 2 * parties + party;
-		const std::string partyFile = lineOf(scenario, fileLine);
+		const int nameAt = 13 + 2 * parties + party;
+		const std::string partyFile = lineOf(scenario, nameAt);
 		// The name comes from a file anyone may write: it names a file inside the parties' folder.
 		std::string partyPath;
 		try {
@@ -58,7 +63,7 @@ NewGameChoices defaultNewGameChoices(const std::string& name) {
 				throw FileError("the file name '" + quotedLine(partyFile) + "' names no file");
 			partyPath = pathInsideFolder(base, "parties/", partyFile);
 		} catch (const FileError& error) {
-			throw FileError(error.reason(), scenario.path, fileLine);
+			throw FileError(error.reason(), scenario.path, scenario.fileLine(nameAt));
 		}
 		const CleanedFile partyLines(partyPath);
 		const int candidates = findSectionStart(partyLines.lines, "@candidates");

@@ -7,10 +7,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <vector>
 
 namespace {
+
+// A name of the file open as handle that names that file whatever is done to its own name.
+std::string descriptorPath(const FileHandle& handle) {
+	return "/proc/self/fd/" + std::to_string(::fileno(handle.get()));
+}
 
 std::string withLeadingSlash(const std::string& path) {
 	return !path.empty() && path.front() == '/' ? path : "/" + path;
@@ -264,17 +270,22 @@ int collectPath(chmFile*, chmUnitInfo* unit, void* context) {
 
 } // namespace
 
-ChmFile::ChmFile(const std::string& path) : fileName(path) {
+ChmFile::ChmFile(const std::string& path) : fileName(resolvePath(path)) {
+	// The library opens the file by name: it is handed the very file whose bytes were checked,
+	// through the descriptor they were read from, so neither a name resolved another way (the
+	// player's copy, another letter case) nor a file put in its place meanwhile reaches it unchecked.
+	FileHandle checked{nullptr, std::fclose};
 	std::string bytes;
 	try {
-		bytes = loadFileBytes(resolvePath(path), kHelpFileLimit);
+		checked = openFileForReading(fileName, kHelpFileLimit);
+		bytes = loadFileBytes(descriptorPath(checked), kHelpFileLimit);
 	} catch (const FileError& e) {
-		throw FileError("Cannot open the help file: " + e.reason(), path);
+		throw FileError("Cannot open the help file: " + e.reason(), fileName);
 	}
 	if (const std::string problem = HelpFileCheck(bytes).problem(); !problem.empty())
-		throw FileError("The help file is damaged: " + problem + ".", path);
-	file = chm_open(path.c_str());
-	if (!file) throw FileError("Cannot open the help file.", path);
+		throw FileError("The help file is damaged: " + problem + ".", fileName);
+	file = chm_open(descriptorPath(checked).c_str());
+	if (!file) throw FileError("Cannot open the help file.", fileName);
 }
 
 ChmFile::~ChmFile() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 
@@ -198,25 +199,31 @@ TEST(AdTypes, StepsThroughTypesAndWraps) {
 	EXPECT_EQ(boxes.boxes()[0].title, "error in AdTypes::getAdTypeNum");
 }
 
+// A fault is reported under the file the table was read from, at that file's line: here a file with
+// a comment line below every line of the table, so that its line i (from 0) is the file's line 2i + 1
+// (from 1).
 TEST(AdTypes, DamagedTableFallsBackAndReportsOnce) {
+	const std::string file = "/player/scenarios/land/ad_types.kvx";
 	struct Case {
 		const char* name;
 		std::string keyword;
 		std::string value; // "" removes the keyword and its value
 		std::function<bool(const AdTypes&)> fellBack;
 		std::string mentions;
+		int line; // of the file, from 1
 	};
 	const Case cases[] = {
 	    {"word for a number", "@base_power", "strong",
-	     [](const AdTypes& t) { return t.getBasePower(0) == 0; }, "line 27"},
+	     [](const AdTypes& t) { return t.getBasePower(0) == 0; }, "\"strong\"", 53},
 	    {"real for an integer", "@turns_to_start", "1.5",
-	     [](const AdTypes& t) { return t.getTurnsToStart(0) == 0; }, "\"1.5\""},
+	     [](const AdTypes& t) { return t.getTurnsToStart(0) == 0; }, "\"1.5\"", 65},
 	    {"bad coefficient", "@cost_to_run_per_turn_coefficient", "cheap",
-	     [](const AdTypes& t) { return t.getCostToRunPerTurnCoefficient(0) == 1.0; }, "cheap"},
+	     [](const AdTypes& t) { return t.getCostToRunPerTurnCoefficient(0) == 1.0; }, "cheap", 49},
+	    // Reported at the type's name line.
 	    {"keyword missing from every type", "@max_turns_can_run", "",
-	     [](const AdTypes& t) { return t.getMaxTurnsCanRun(0) == 7; }, "@max_turns_can_run"},
+	     [](const AdTypes& t) { return t.getMaxTurnsCanRun(0) == 7; }, "@max_turns_can_run", 15},
 	    {"keyword on the last line without a value", "@blurb", "",
-	     [](const AdTypes& t) { return t.getBlurb(0).empty(); }, "@blurb"},
+	     [](const AdTypes& t) { return t.getBlurb(0).empty(); }, "@blurb", 15},
 	};
 	for (const Case& c : cases) {
 		auto lines = table({typeBlock("Radio", 800, 70, 0, "")});
@@ -228,16 +235,27 @@ TEST(AdTypes, DamagedTableFallsBackAndReportsOnce) {
 		} else {
 			*(keyword + 1) = c.value;
 		}
+		LinesSource source{file, {}};
+		for (size_t i = 0; i < lines->size(); ++i)
+			source.lineNumbers.push_back(2 * static_cast<int>(i) + 1);
 		ErrorBoxCapture boxes;
-		AdTypes types(std::move(lines));
+		AdTypes types(std::move(lines), source);
 		EXPECT_TRUE(c.fellBack(types)) << c.name;
 		EXPECT_TRUE(c.fellBack(types)) << c.name;
 		ASSERT_EQ(boxes.count(), 1u) << c.name << ": reported once";
-		EXPECT_NE(boxes.boxes()[0].text.find("ad_types.kvx"), std::string::npos) << c.name;
-		EXPECT_NE(boxes.boxes()[0].text.find(c.mentions), std::string::npos)
-		    << c.name << boxes.boxes()[0].text;
+		const std::string& text = boxes.boxes()[0].text;
+		EXPECT_EQ(text.rfind(file + ", line " + std::to_string(c.line) + ": ", 0), 0u) << c.name << ": " << text;
+		EXPECT_NE(text.find(c.mentions), std::string::npos) << c.name << ": " << text;
 		EXPECT_EQ(types.getDaysToMake(0, 2), 6) << c.name << ": the rest of the table still reads";
 	}
+
+	// A table whose source is not known names the file as the scenario does, and no line.
+	auto lines = table({typeBlock("Radio", 800, 70, 0, "")});
+	*(std::find(lines->begin(), lines->end(), "@base_power") + 1) = "strong";
+	ErrorBoxCapture boxes;
+	EXPECT_EQ(AdTypes(std::move(lines)).getBasePower(0), 0);
+	ASSERT_EQ(boxes.count(), 1u);
+	EXPECT_EQ(boxes.boxes()[0].text.rfind("ad_types.kvx: \"strong\" after", 0), 0u) << boxes.boxes()[0].text;
 }
 
 TEST(AdTypes, IndexOutsideTheTableIsReportedEveryTime) {

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -348,43 +349,43 @@ TEST_F(EditorFlow, AFailedLoadKeepsTheCandidate) {
 	EXPECT_EQ(editor.firstNameEdit.text(), "Zed");
 }
 
-// A fault in the player's copy of the scenario is refused under the copy's name, and a file name
-// that leads out of the folder under the name of the file that holds it.
+// A fault in the player's copy of the scenario is refused under the copy's name, at the line the copy
+// itself has, and a file name that leads out of the folder under the name of the file that holds it.
 TEST_F(EditorFlow, AFaultInThePlayersCopyNamesTheCopy) {
 	auto putMine = [](const std::string& relative, const LineList& lines) {
 		fs::create_directories(fs::path(playerDataPath(relative)).parent_path());
 		ASSERT_TRUE(saveTextFileSafely(relative, lines));
 		ASSERT_TRUE(fs::is_regular_file(playerDataPath(relative)));
 	};
-	// The raw line that holds a cleaned line, so that a copy changes the value and nothing else.
-	auto withCleanedLine = [](const std::string& relative, int index, const std::string& value) {
-		LineList raw = loadTextFile(relative), cleaned = raw;
-		std::vector<int> numbers;
-		cleanUpLinesKeepingNumbers(cleaned, numbers);
-		raw[size_t(numbers[size_t(index)] - 1)] = value;
-		return raw;
-	};
 	struct Case {
 		const char* fault;
 		std::string file;
-		LineList mine;
+		int index; // of the damaged line among the cleaned lines
+		const char* value;
 		std::function<void()> read;
 		const char* why;
 	} const cases[] = {
-	    {"a party count past 16", "scenarios/calvennia/scenario.kvx",
-	     withCleanedLine("scenarios/calvennia/scenario.kvx", 12, "17"), [] { loadPartyNames(kScenario); },
+	    {"a party count past 16", "scenarios/calvennia/scenario.kvx", 12, "17", [] { loadPartyNames(kScenario); },
 	     "the party count 17 is outside 1..16"},
-	    {"a trend party count past 16", "scenarios/calvennia/electorate_trends.kvx",
-	     withCleanedLine("scenarios/calvennia/electorate_trends.kvx", 0, "17"), [] { loadRegionNames(kScenario); },
-	     "the trend party count 17 is outside 0..16"},
+	    {"a trend party count past 16", "scenarios/calvennia/electorate_trends.kvx", 0, "17",
+	     [] { loadRegionNames(kScenario); }, "the trend party count 17 is outside 0..16"},
 	};
 	for (const Case& c : cases) {
-		putMine(c.file, c.mine);
+		// The copy changes the value of the raw line that holds the cleaned line, and puts a comment
+		// and a blank line above it, which push it two lines further down than the shipped one.
+		LineList mine = loadTextFile(c.file), cleaned = mine;
+		std::vector<int> numbers;
+		cleanUpLinesKeepingNumbers(cleaned, numbers);
+		const int shippedLine = numbers[size_t(c.index)] - 1;
+		mine[size_t(shippedLine)] = c.value;
+		mine.insert(mine.begin() + shippedLine, {"// changed below", ""});
+		putMine(c.file, mine);
 		try {
 			c.read();
 			ADD_FAILURE() << c.fault << ": read";
 		} catch (const FileError& error) {
 			EXPECT_EQ(error.file(), playerDataPath(c.file)) << c.fault << ": " << error.what();
+			EXPECT_EQ(error.line(), shippedLine + 2) << c.fault << ": " << error.what();
 			EXPECT_EQ(error.reason(), c.why) << c.fault;
 		}
 		fs::remove(playerDataPath(c.file));
@@ -650,6 +651,25 @@ TEST_F(EditorFlow, RemovingACandidate) {
 	EXPECT_EQ(shown().back().text, "The party file " + playerDataPath(kCommonweal) +
 	                                   " has no \"@candidates\" list closed by \"@end\"; nothing was changed.");
 	EXPECT_EQ(loadTextFile(kCommonweal), unclosed);
+
+	// A party file that cannot be written: the player's copy of the parties' folder is a file, so the
+	// shipped party file is read and its copy cannot be made. The refusal names the copy the write
+	// went to, not the shipped file nor the name the scenario gives it.
+	fs::remove_all(playerDataPath("scenarios/calvennia/parties"));
+	TcandidateEditorForm blocked;
+	reopenToEdit(blocked, "Commonweal", "cwp_penrose.txt");
+	ASSERT_TRUE(blocked.removeCandidateButton.isVisible());
+	{
+		std::ofstream(playerDataPath("scenarios/calvennia/parties")) << "in the way";
+	}
+	testhook::answerNext(kResultYes);
+	blocked.removeCandidateButton.click();
+	EXPECT_EQ(shown().back().title, "Could not save");
+	const std::string& refusal = shown().back().text;
+	const std::string named = "Could not save the party file " + playerDataPath(kCommonweal) + " (cannot make the folder ";
+	EXPECT_EQ(refusal.rfind(named, 0), 0u) << refusal;
+	EXPECT_TRUE(refusal.ends_with("; the candidate is still listed.")) << refusal;
+	EXPECT_EQ(loadTextFile(kCommonweal), party);
 }
 
 // A chosen picture, BMP or JPEG, is scaled into the portrait and written into the portrait files of

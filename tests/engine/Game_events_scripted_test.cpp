@@ -205,35 +205,53 @@ TEST_F(ScriptedEvents, RegionalCentresMoveTowardTheTargetWithoutPassingIt) {
 	EXPECT_NE(std::find(summary(1).begin(), summary(1).end(), said), summary(1).end());
 }
 
-// A faulty events file is reported and the event does not happen; the day goes on.
+// A faulty events file is reported and the event does not happen; the day goes on. The report names
+// the file the events were read from and its line: here a file with a comment line below every line
+// of the events, so that their line i (from 0) is the file's line 2i + 1 (from 1); without that, the
+// file as the scenario names it and no line.
 TEST_F(ScriptedEvents, AFaultyEventIsReportedAndSkipped) {
+	const std::string file = "/player/scenarios/land/events.kvx";
 	struct Case {
 		const char* name;
 		std::string from;
 		std::string to;
 		const char* report;
+		int line; // of the file, from 1; 0 for a report that names no file
 	};
 	const Case cases[] = {
-	    {"a count that is no number", "@times_can_occur", "x", "events.kvx: 'x' is not a number"},
-	    {"a month 13", "9", "13", "events.kvx: the event Broken has no valid @first_date_can_occur"},
-	    {"no outcome", "@outcome", "@not an outcome", "No outcome possible for Broken event!"},
+	    // The count of "Broken" is its line 19, after "@random_external_events", its value and 17 lines.
+	    {"a count that is no number", "@times_can_occur", "x", "'x' is not a number", 39},
+	    // Reported at the date's first line, 11.
+	    {"a month 13", "9", "13", "the event Broken has no valid @first_date_can_occur", 23},
+	    {"no outcome", "@outcome", "@not an outcome", "No outcome possible for Broken event!", 0},
 	};
-	for (const Case& c : cases) {
-		SCOPED_TRACE(c.name);
-		setup = test_game::makeSetup(scenario);
-		build({{.name = "Broken"}, {.name = "Sound"}});
-		LineList& lines = *game->getEvents();
-		auto at = std::find(lines.begin(), lines.end(), c.from);
-		ASSERT_NE(at, lines.end());
-		// The value after a keyword, or the line itself.
-		if (c.from == "@times_can_occur") ++at;
-		*at = c.to;
-		boxes.clear();
-		runOn(1);
-		ASSERT_GE(boxes.count(), 1u);
-		EXPECT_EQ(boxes.boxes()[0].text, c.report);
-		const LineList seen = occurred();
-		EXPECT_NE(std::find(seen.begin(), seen.end(), "Outcome of Sound"), seen.end());
-		EXPECT_EQ(std::find(seen.begin(), seen.end(), "Outcome of Broken"), seen.end());
+	for (const bool sourced : {false, true}) {
+		for (const Case& c : cases) {
+			SCOPED_TRACE(std::string(c.name) + (sourced ? ", from a file" : ""));
+			setup = test_game::makeSetup(scenario);
+			if (sourced) {
+				setup.eventsSource.file = file;
+				// More numbers than lines: the table is as long as build makes it.
+				for (int i = 0; i < 1000; ++i)
+					setup.eventsSource.lineNumbers.push_back(2 * i + 1);
+			}
+			build({{.name = "Broken"}, {.name = "Sound"}});
+			LineList& lines = *game->getEvents();
+			auto at = std::find(lines.begin(), lines.end(), c.from);
+			ASSERT_NE(at, lines.end());
+			// The value after a keyword, or the line itself.
+			if (c.from == "@times_can_occur") ++at;
+			*at = c.to;
+			boxes.clear();
+			runOn(1);
+			ASSERT_GE(boxes.count(), 1u);
+			const std::string named = c.line == 0 ? ""
+			                          : sourced   ? file + ", line " + std::to_string(c.line) + ": "
+			                                      : "events.kvx: ";
+			EXPECT_EQ(boxes.boxes()[0].text, named + c.report);
+			const LineList seen = occurred();
+			EXPECT_NE(std::find(seen.begin(), seen.end(), "Outcome of Sound"), seen.end());
+			EXPECT_EQ(std::find(seen.begin(), seen.end(), "Outcome of Broken"), seen.end());
+		}
 	}
 }

@@ -5,6 +5,7 @@
 #include "campaign/Party_goal.h"
 #include "campaign/Player.h"
 #include "engine/Game.h"
+#include "foundation/Calendar.h"
 #include "foundation/Country.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Primary_secondary_converter.h"
@@ -545,12 +546,60 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 
 } // namespace
 
+// The events and the ad types are read again while the game plays: a fault met then names the file
+// the builder read, the player's copy where there is one, and the line of that file, its comment and
+// blank lines counted.
+void meetTableFaultsWhilePlaying(ScenarioCopy::Edits edits) {
+	ScenarioCopy copy(edits);
+	// A comment above Harbour Fire's count puts it on line 15; one and a blank line above the
+	// Newspaper type put its name line on 47. Newspaper gives no "@max_turns_can_run", and no type
+	// after it does.
+	copy.replace("events.kvx", "Harbour Fire\n", "Harbour Fire\n// burns for days\n");
+	copy.replace("ad_types.kvx", "\n@ad_type\n@ad_type_name\nNewspaper\n", "\n// the cheap one\n\n@ad_type\n@ad_type_name\nNewspaper\n");
+	const std::string newspaper = copy.read("ad_types.kvx");
+	const size_t cut = newspaper.find("@max_turns_can_run\n", newspaper.find("Newspaper"));
+	ASSERT_NE(cut, std::string::npos);
+	copy.write("ad_types.kvx", newspaper.substr(0, cut) + newspaper.substr(newspaper.find('\n', cut + 19) + 1));
+	ErrorBoxCapture boxes;
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(fixtureChoices());
+	ASSERT_TRUE(game) << boxTexts(boxes);
+	ASSERT_EQ(boxes.count(), 0u) << boxTexts(boxes);
+	const auto namesTheCopy = [&](const std::string& file, const std::string& text) {
+		if (edits == ScenarioCopy::Edits::InPlayersCopy) {
+			EXPECT_EQ(text.rfind(copy.playersPath(file) + ", ", 0), 0u) << text;
+		}
+	};
+
+	ASSERT_EQ(game->getAdTypes().getAdTypeName(1), "Newspaper");
+	EXPECT_EQ(game->getAdTypes().getMaxTurnsCanRun(1), 7);
+	ASSERT_EQ(boxes.count(), 1u) << boxTexts(boxes);
+	EXPECT_NE(boxes.boxes()[0].text.find("ad_types.kvx, line 47: ad type \"Newspaper\" has no value for "
+	                                     "\"@max_turns_can_run\""),
+	          std::string::npos)
+	    << boxes.boxes()[0].text;
+	namesTheCopy("ad_types.kvx", boxes.boxes()[0].text);
+
+	LineList& events = *game->getEvents();
+	const auto fire = std::find(events.begin(), events.end(), "Harbour Fire");
+	ASSERT_NE(fire, events.end());
+	*(std::find(fire, events.end(), "@times_can_occur") + 1) = "x";
+	boxes.clear();
+	game->setToday(encodeDate(2031, 5, 5));
+	game->checkIfScriptedEvent();
+	ASSERT_GE(boxes.count(), 1u);
+	EXPECT_NE(boxes.boxes()[0].text.find("events.kvx, line 15: 'x' is not a number"), std::string::npos)
+	    << boxes.boxes()[0].text;
+	namesTheCopy("events.kvx", boxes.boxes()[0].text);
+}
+
 TEST(NewGame, ScenarioFaultsAreReportedOrRefused) {
 	buildEachFaultyScenario(ScenarioCopy::Edits::InScenario);
+	meetTableFaultsWhilePlaying(ScenarioCopy::Edits::InScenario);
 }
 
 TEST(NewGame, FaultsInThePlayersCopyOfAScenarioFileNameThatCopy) {
 	buildEachFaultyScenario(ScenarioCopy::Edits::InPlayersCopy);
+	meetTableFaultsWhilePlaying(ScenarioCopy::Edits::InPlayersCopy);
 }
 
 // A scenario file is split and cleaned in place from its text; it keeps exactly the lines, and

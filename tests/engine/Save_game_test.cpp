@@ -2,9 +2,11 @@
 // plays on the same; a damaged file is refused with a message naming its line and changes nothing.
 
 #include "campaign/Ad_box.h"
+#include "campaign/Ad_types.h"
 #include "campaign/Endorsers_box.h"
 #include "campaign/Player.h"
 #include "engine/Save_game.h"
+#include "foundation/Calendar.h"
 #include "foundation/Country.h"
 #include "foundation/Money_scale.h"
 #include "engine/New_game.h"
@@ -120,6 +122,41 @@ TEST_F(SaveGameTest, ALoadedGameSavesTheSameBytesAndPlaysOnTheSame) {
 	for (size_t line = 0; line < running.size(); ++line)
 		ASSERT_EQ(running[line], resumed[line]) << "first difference at line " << line;
 	EXPECT_EQ(boxes.count(), 0u) << boxes.boxes()[0].text;
+}
+
+// The events and the ad types of a loaded game come from the save: a fault in them, met while the
+// game plays, names the save that was read and the line of the save that holds it.
+TEST_F(SaveGameTest, ATableFaultMetInALoadedGameNamesTheSaveAndItsLine) {
+	ASSERT_TRUE(writeSaveGame("tables.sav", fixtureHeader(), *game));
+	LineList lines = loadTextFile("tables.sav", kSaveFileLimit);
+	const auto valueAfter = [&lines](const std::string& keyword) {
+		const auto at = std::find(lines.begin(), lines.end(), keyword);
+		EXPECT_NE(at, lines.end()) << keyword;
+		return static_cast<int>(at - lines.begin()) + 1;
+	};
+	// Lines of the file from 0; the messages count from 1.
+	const int power = valueAfter("@base_power");
+	const int times = valueAfter("@times_can_occur");
+	lines[size_t(power)] = "strong";
+	lines[size_t(times)] = "x";
+	{
+		std::ofstream out("tables.sav", std::ios::binary);
+		for (const std::string& line : lines) out << line << "\r\n";
+	}
+	LoadedSaveGame loaded = readSaveGame("tables.sav");
+	ASSERT_TRUE(loaded.game) << loaded.detail;
+	boxes.clear();
+	EXPECT_EQ(loaded.game->getAdTypes().getBasePower(0), 0);
+	loaded.game->setToday(encodeDate(2031, 5, 5));
+	loaded.game->checkIfScriptedEvent();
+	ASSERT_GE(boxes.count(), 2u);
+	const std::string& ad = boxes.boxes()[0].text;
+	const std::string& event = boxes.boxes()[1].text;
+	const std::string file = "/tables.sav, line ";
+	EXPECT_NE(ad.find(file + std::to_string(power + 1) + ": \"strong\" after \"@base_power\""), std::string::npos)
+	    << ad;
+	EXPECT_NE(event.find(file + std::to_string(times + 1) + ": 'x' is not a number"), std::string::npos) << event;
+	EXPECT_EQ(ad.front(), '/') << "the save as it was read, in full: " << ad;
 }
 
 TEST_F(SaveGameTest, TheInMemoryLoadReadsWhatTheSaveWrote) {

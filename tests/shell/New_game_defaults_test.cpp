@@ -86,7 +86,8 @@ TEST_F(ScenarioFolder, ADamagedScenarioNamesItsFile) {
 }
 
 // A fault in the player's copy of a scenario is refused under the name of the copy that was read, and
-// a file name that leads nowhere under that of the file that names it; the shipped files are intact.
+// a file name that leads nowhere under that of the file that names it, at the line the file itself
+// has, its comment and blank lines counted; the shipped files are intact.
 TEST_F(ScenarioFolder, AFaultInThePlayersCopyNamesTheCopy) {
 	writeScenario(2);
 	const std::string shippedScenario = dir.read("scenarios/land/scenario.kvx");
@@ -103,23 +104,23 @@ TEST_F(ScenarioFolder, AFaultInThePlayersCopyNamesTheCopy) {
 		std::string file; // relative to the scenario's folder
 		std::string text;
 		std::string named;
-		int line; // from 0, -1 for none
+		int line; // from 0, -1 for none; the scenario's first line is a comment
 		const char* why;
 	} const cases[] = {
-	    {"a party count past 16", "scenario.kvx", replaced(shippedScenario, "0\n2\n", "0\n17\n"), scenario, 12,
+	    {"a party count past 16", "scenario.kvx", replaced(shippedScenario, "0\n2\n", "0\n17\n"), scenario, 13,
 	     "the party count is not 0..16"},
 	    {"a party count that is no number", "scenario.kvx", replaced(shippedScenario, "0\n2\n", "0\ntwo\n"), scenario,
-	     12, "\"two\" is not a whole number"},
+	     13, "\"two\" is not a whole number"},
 	    {"a party file cut off", "scenario.kvx", replaced(shippedScenario, "party1.txt\n", ""), scenario, -1,
 	     "the file ends too early"},
 	    {"a party file name that names no file", "scenario.kvx", replaced(shippedScenario, "party1.txt", "."),
-	     scenario, 18, "the file name '.' names no file"},
+	     scenario, 19, "the file name '.' names no file"},
 	    {"a party file leading out", "scenario.kvx", replaced(shippedScenario, "party1.txt", "../../../party1.txt"),
-	     scenario, 18, "leads out of the folder"},
+	     scenario, 19, "leads out of the folder"},
 	    {"a party file without candidates", "parties/party1.txt", "no candidates here\n",
 	     playerDataPath("scenarios/land/parties/party1.txt"), -1, "no @candidates list"},
-	    {"a party switched on by no number", "default_parties_on.kvx", "1\nyes\n",
-	     playerDataPath("scenarios/land/default_parties_on.kvx"), 1, "\"yes\" is not a whole number"},
+	    {"a party switched on by no number", "default_parties_on.kvx", "1\n\n// the second party\nyes\n",
+	     playerDataPath("scenarios/land/default_parties_on.kvx"), 3, "\"yes\" is not a whole number"},
 	};
 	for (const Case& c : cases) {
 		std::filesystem::remove_all(playerDataPath("scenarios"));

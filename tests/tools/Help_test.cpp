@@ -1,6 +1,9 @@
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 #include "platform/help_viewer/Chm_file.h"
 #include "platform/help_viewer/Help_window.h"
+#include "tests/support/Current_folder.h"
+#include "tests/support/Player_home.h"
 #include "tests/support/Temp_dir.h"
 #include "tests/tools/Content_files.h"
 
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -135,6 +139,43 @@ TEST(HelpFile, ADamagedFileIsRefusedBeforeTheLibraryReadsIt) {
 			EXPECT_EQ(error.file(), path);
 			EXPECT_NE(std::string(error.what()).find("The help file is damaged"), std::string::npos) << error.what();
 		}
+	}
+}
+
+// The help file is checked and opened as one file: the one the name finds, which the game finds too
+// before it starts the viewer. A file whose folder and name differ from the name in letter case
+// opens, and the player's copy of a relative name is opened, and named when it is refused.
+TEST(HelpFile, TheFileCheckedIsTheFileOpened) {
+	std::ifstream in(kHelpFile, std::ios::binary);
+	const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	ASSERT_FALSE(good.empty());
+	TempDir dir;
+	const std::string stored = dir.write("Help/KVX.chm", good);
+	ASSERT_TRUE(fileExists(dir.file("help/kvx.chm")));
+	try {
+		const ChmFile help(dir.file("help/kvx.chm"));
+		EXPECT_TRUE(help.contains(help.defaultTopic())) << help.defaultTopic();
+	} catch (const FileError& error) {
+		ADD_FAILURE() << error.what();
+	}
+
+	// No shipped help file under the current folder, only the player's copy.
+	const CurrentFolder inside(dir.path());
+	std::filesystem::remove(stored);
+	std::filesystem::create_directories(playerDataPath("help"));
+	std::ofstream(playerDataPath("help/kvx.chm"), std::ios::binary) << good;
+	try {
+		const ChmFile help("help/kvx.chm");
+		EXPECT_TRUE(help.contains(help.defaultTopic())) << help.defaultTopic();
+	} catch (const FileError& error) {
+		ADD_FAILURE() << error.what();
+	}
+	std::ofstream(playerDataPath("help/kvx.chm"), std::ios::binary) << "not a help file";
+	try {
+		ChmFile help("help/kvx.chm");
+		ADD_FAILURE() << "a damaged copy opened";
+	} catch (const FileError& error) {
+		EXPECT_EQ(error.file(), playerDataPath("help/kvx.chm")) << error.what();
 	}
 }
 
