@@ -37,6 +37,9 @@ inline constexpr FigureRange kVoterTurnout{0, 100, "the voter turnout"};
 // Subtracted from the days left; -1 never bans ads, -2 bans them from the start. A century of days
 // is longer than any campaign.
 inline constexpr FigureRange kAdBanDays{-2, 36600, "the days of the ad ban"};
+// A party's own poll counts the days since it last came out, one a day from 0 on its poll day: it
+// never runs past the campaign, and a century of days is longer than any.
+inline constexpr FigureRange kDaysSinceLastPoll{0, 36600, "the days since the last poll"};
 // The economy, 1 "Very Weak" .. 5 "Very Strong": a day's drift keeps it there, and an incumbent's
 // campaigning adds the level less 3.
 inline constexpr FigureRange kEconomyLevel{1, 5, "the economy level"};

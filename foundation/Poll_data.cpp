@@ -1,6 +1,7 @@
 #include "foundation/Poll_data.h"
 
 #include "foundation/E_functions_data.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Poll_threads.h"
 #include "foundation/Shared_cells.h"
 #include "platform/core/Error_box.h"
@@ -853,7 +854,8 @@ int PollData::load(const SaveText& lines, int index) {
 	index = loadIntTable(lines, index, t.previousRegionLeader.data(), kRows, "previous region leaders");
 	loaded.numPlayers = readIntInRange(lines, index, 0, kMaxParties, "party count");
 	loaded.numRegions = readIntInRange(lines, index + 1, 0, kMaxRegions, "region count");
-	loaded.daysSinceLastPoll = readInt(lines, index + 2);
+	constexpr FigureRange kDays = figureRanges::kDaysSinceLastPoll;
+	loaded.daysSinceLastPoll = readIntInRange(lines, index + 2, kDays.lowest, kDays.highest, kDays.what);
 	loaded.numRidings =
 	    readIntInRange(lines, index + 3, 0, kMaxRegions * kMaxRidingsPerRegion, "riding count");
 	index += 4;

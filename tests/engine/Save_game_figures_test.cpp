@@ -9,6 +9,7 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 #include "tests/engine/Fixture_scenario.h"
+#include "tests/engine/Save_refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +37,6 @@ const std::vector<FigureRange> kExpected = {
     {0, 1000, "ads per party"},   {0, 1, "omniscient"},      {0, 1, "omniscient pass"}, {0, 0, "spare"},
     {kAny, kAnyTop, "coalition offers"},
 };
-
-int lineOfFailure(const LineList& lines) {
-	SaveLineReader reader(lines, 0);
-	Game game;
-	try {
-		game.load(reader);
-	} catch (const FileError& e) {
-		return e.line();
-	}
-	return -1;
-}
 
 TEST(GameSave, TheGamesOwnFiguresHoldToTheRangesTheGameGivesThem) {
 	fixture_scenario::ScenarioCopy folder;
