@@ -358,51 +358,51 @@ bool TcandidateEditorForm::writeCandidate(const std::string& fileName, Candidate
 	blurbMemo.setText(c.blurb);
 	crusadersListBox.setItems(c.crusaders);
 
-	// The portraits go first, so a candidate file never names a portrait that was not written.
-	std::string whyNot;
+	// The party's list is checked before anything is written: a candidate it cannot list would lie
+	// in the candidates folder where no party offers it.
+	LineList partyLines;
+	try {
+		partyLines = loadPartyFileForEditing(scenario, partyFiles[partyIndex]);
+	} catch (const FileError& error) {
+		gui::messageBox(std::string(error.what()) + "; the candidate cannot be added to the party, so nothing was saved.",
+		                "Could not add to party");
+		return false;
+	}
+	// A list loadPartyFileForEditing takes is one the edit finds: the edit changes it or finds the
+	// name listed already.
+	const bool listed = addCandidateToPartyLines(partyLines, fileName) != PartyListEdit::Changed;
+
+	// All files are written before any is put in place, so a failure leaves none of them behind and
+	// a candidate file never names a portrait that was not written.
+	FileBatch batch;
+	std::string whyNot, target;
 	for (const auto& [image, name] : {std::pair{&portraitLargeImage, c.largePortrait},
 	                                  std::pair{&portraitSmallImage, c.smallPortrait}})
-		if (!savePictureSafely(image->picture(), folder + name, &whyNot)) {
+		if (!batch.addPicture(folder + name, image->picture(), whyNot, target)) {
 			gui::messageBox("Could not save the portrait " + name + " (" + whyNot +
-			                    "). Nothing else was saved; try again with another file name.",
+			                    "). Nothing was saved; try again with another file name.",
 			                "Could not save");
 			return false;
 		}
-	if (!saveTextFileSafely(folder + fileName, ::candidateFileLines(c))) {
+	if (!batch.addText(folder + fileName, ::candidateFileLines(c), whyNot, target)) {
 		gui::messageBox(kCouldNotSaveName, "Could not save");
+		return false;
+	}
+	if (!listed && !batch.addText(currentPartyFile(), partyLines, whyNot, target)) {
+		gui::messageBox("The party file " + target + " (" + whyNot +
+		                    ") could not be written, so the candidate was not added to the party and nothing "
+		                    "was saved.",
+		                "Could not add to party");
+		return false;
+	}
+	if (!batch.commit(whyNot, target)) {
+		gui::messageBox("Could not put " + target + " in place (" + whyNot +
+		                    "); the files before it in the save were put in place.",
+		                "Could not save");
 		return false;
 	}
 	candidate = std::move(c);
 	candidateFiles[candidateIndex] = fileName;
-
-	const std::string partyPath = currentPartyFile();
-	LineList partyLines;
-	PartyListEdit edit;
-	try {
-		partyLines = loadTextFile(partyPath);
-		edit = addCandidateToPartyLines(partyLines, fileName);
-	} catch (const FileError& error) {
-		gui::messageBox(std::string("The candidate was saved, but the party file could not be read: ") +
-		                    error.what(),
-		                "Could not add to party");
-		return false;
-	}
-	if (edit == PartyListEdit::NoSection || edit == PartyListEdit::NoEnd) {
-		// The file read, the player's copy where there is one, is the one at fault.
-		gui::messageBox("The candidate was saved, but the party file " + resolvePath(partyPath) +
-		                    " has no \"@candidates\" list closed by \"@end\", so the candidate was not added "
-		                    "to the party.",
-		                "Could not add to party");
-		return false;
-	}
-	if (edit == PartyListEdit::Changed) {
-		if (const std::string failure = partyFileWriteFailure(partyPath, partyLines); !failure.empty()) {
-			gui::messageBox("The candidate was saved, but the party file " + failure +
-			                    " could not be written, so the candidate was not added to the party.",
-			                "Could not add to party");
-			return false;
-		}
-	}
 	showSavedState();
 	return true;
 }
@@ -486,7 +486,13 @@ void TcandidateEditorForm::removeCandidateButtonClick() {
 		return;
 	const std::string partyPath = currentPartyFile();
 	const std::string& name = candidateFiles[candidateIndex];
-	LineList partyLines = loadTextFile(partyPath);
+	LineList partyLines;
+	try {
+		partyLines = loadPartyFileForEditing(scenarioList[scenarioIndex], partyFiles[partyIndex]);
+	} catch (const FileError& error) {
+		gui::messageBox(std::string(error.what()) + "; nothing was changed.", "Cannot remove candidate");
+		return;
+	}
 	switch (removeCandidateFromPartyLines(partyLines, name)) {
 	case PartyListEdit::Changed:
 		if (const std::string failure = partyFileWriteFailure(partyPath, partyLines); !failure.empty()) {
@@ -507,7 +513,7 @@ void TcandidateEditorForm::removeCandidateButtonClick() {
 		return;
 	case PartyListEdit::NoSection:
 	case PartyListEdit::NoEnd:
-		// The file read, the player's copy where there is one, is the one at fault.
+		// Not met: loadPartyFileForEditing refuses a list the edit cannot find.
 		gui::messageBox("The party file " + resolvePath(partyPath) +
 		                    " has no \"@candidates\" list closed by \"@end\"; nothing was changed.",
 		                "Cannot remove candidate");

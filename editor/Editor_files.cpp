@@ -8,6 +8,7 @@
 #include "foundation/Scenario_list.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -20,13 +21,11 @@ LineList loadCleaned(const std::string& path) {
 	return lines;
 }
 
-// Runs read on the cleaned lines of path; a fault in them is reported with the name of the file
-// read, the player's copy where there is one, and at the line the file itself has there, its
+// Runs read on the cleaned lines of the file resolved, read as lines; a fault in them is reported
+// with the name of that file, and at the line the file itself has there, its
 // comment and blank lines counted (a fault past the last kept line at the file's last line).
 template <class Read>
-auto readFile(const std::string& path, Read read) {
-	const std::string resolved = resolvePath(path);
-	LineList lines = loadTextFile(resolved);
+auto readLines(const std::string& resolved, LineList lines, Read read) {
 	const int fileLines = static_cast<int>(lines.size());
 	std::vector<int> numbers;
 	cleanUpLinesKeepingNumbers(lines, numbers);
@@ -40,6 +39,22 @@ auto readFile(const std::string& path, Read read) {
 		                                                               : fileLines - 1;
 		throw FileError(error.reason(), resolved, line);
 	}
+}
+
+// readLines on the file path names, the player's copy where there is one.
+template <class Read>
+auto readFile(const std::string& path, Read read) {
+	const std::string resolved = resolvePath(path);
+	return readLines(resolved, loadTextFile(resolved), read);
+}
+
+// A folder where a file of a batch goes would fail its rename, after the files before it were put
+// in place: refused while nothing is.
+bool holdsFolder(const std::string& target, std::string& whyNot) {
+	std::error_code error;
+	if (!std::filesystem::is_directory(target, error)) return false;
+	whyNot = "a folder stands where the file goes";
+	return true;
 }
 
 } // namespace
@@ -128,21 +143,76 @@ IssueTexts readIssueTexts(const std::string& scenario) {
 	});
 }
 
-bool savePictureSafely(const gui::Bitmap& picture, const std::string& name, std::string* whyNot) {
+struct FileBatch::Entry {
+	std::unique_ptr<SafeTextWriter> text;
+	// A picture's temporary file and its target.
+	std::string temporary;
+	std::string target;
+	bool placed = false;
+};
+
+FileBatch::FileBatch() = default;
+
+FileBatch::~FileBatch() {
+	std::error_code ignored;
+	for (const Entry& entry : entries)
+		if (!entry.text && !entry.placed) std::filesystem::remove(entry.temporary, ignored);
+}
+
+bool FileBatch::addText(const std::string& path, const LineList& lines, std::string& whyNot, std::string& target) {
+	Entry entry;
+	entry.text = std::make_unique<SafeTextWriter>(path);
+	target = entry.text->path();
+	entry.text->write(lines);
+	if (!entry.text->finish(&whyNot) || holdsFolder(target, whyNot)) return false;
+	entries.push_back(std::move(entry));
+	return true;
+}
+
+bool FileBatch::addPicture(const std::string& path, const gui::Bitmap& picture, std::string& whyNot,
+                           std::string& target) {
 	ignoreFileSizeLimitSignal();
-	const std::string path = resolvePathForWriting(name);
-	const std::string temporary = path + ".saving";
-	std::error_code error;
-	if (!picture.saveToFile(temporary)) {
-		std::filesystem::remove(temporary, error);
-		if (whyNot) *whyNot = "the picture could not be written to " + temporary;
+	std::string folderFailure;
+	target = resolvePathForWriting(path, &folderFailure);
+	if (!folderFailure.empty()) {
+		whyNot = folderFailure;
 		return false;
 	}
-	std::filesystem::rename(temporary, path, error);
-	if (error) {
-		std::filesystem::remove(temporary, error);
-		if (whyNot) *whyNot = "the picture could not be renamed to " + path;
+	if (holdsFolder(target, whyNot)) return false;
+	Entry entry;
+	entry.temporary = target + ".saving";
+	entry.target = target;
+	entries.push_back(std::move(entry));
+	if (!picture.saveToFile(entries.back().temporary)) {
+		whyNot = "the picture could not be written to " + entries.back().temporary;
 		return false;
 	}
 	return true;
+}
+
+bool FileBatch::commit(std::string& whyNot, std::string& target) {
+	for (Entry& entry : entries) {
+		if (entry.text) {
+			target = entry.text->path();
+			if (!entry.text->commit(&whyNot)) return false;
+			continue;
+		}
+		target = entry.target;
+		std::error_code error;
+		std::filesystem::rename(entry.temporary, entry.target, error);
+		if (error) {
+			whyNot = "cannot write file: " + error.message();
+			return false;
+		}
+		entry.placed = true;
+	}
+	return true;
+}
+
+LineList loadPartyFileForEditing(const std::string& scenario, const std::string& partyFile) {
+	const std::string resolved = resolvePath(fileInFolder(partiesFolder(scenario), partyFile));
+	LineList lines = loadTextFile(resolved);
+	// The edits find the list as the reader does, so a list the reader takes is one they can edit.
+	readLines(resolved, lines, [](const LineList& cleaned) { return partyCandidateNames(cleaned); });
+	return lines;
 }

@@ -7,6 +7,7 @@
 #include "foundation/Line_list.h"
 
 #include <string>
+#include <vector>
 
 namespace gui {
 class Bitmap;
@@ -42,6 +43,32 @@ struct IssueTexts {
 };
 IssueTexts readIssueTexts(const std::string& scenario);
 
-// Writes the picture as a BMP through a temporary file renamed over path; false with the reason
-// when it could not.
-bool savePictureSafely(const gui::Bitmap& picture, const std::string& path, std::string* whyNot = nullptr);
+// Files written whole beside their targets first and put in place together by commit(), in the order
+// they were added, so that a failure while writing any of them leaves every target as it was: a
+// candidate is saved whole with its portraits and its party's list, or not at all. Temporary files
+// not put in place are removed when the batch ends.
+class FileBatch {
+public:
+	FileBatch();
+	~FileBatch();
+	FileBatch(const FileBatch&) = delete;
+	FileBatch& operator=(const FileBatch&) = delete;
+
+	// Each writes its file beside path, as resolvePathForWriting names it; false with the reason, and
+	// the file written to, when it could not.
+	bool addText(const std::string& path, const LineList& lines, std::string& whyNot, std::string& target);
+	bool addPicture(const std::string& path, const gui::Bitmap& picture, std::string& whyNot, std::string& target);
+	// Puts every file in place; false with the reason, and the file that could not be put in place,
+	// when a rename fails (the files before it stay in place).
+	bool commit(std::string& whyNot, std::string& target);
+
+private:
+	struct Entry;
+	std::vector<Entry> entries;
+};
+
+// The party file's lines as they stand, comments and blank lines kept, for an edit of its
+// "@candidates" list. A file that cannot be read, or whose list the edit could not find, raises the
+// FileError that opening the party raises, naming the file read and its line, so that an edit is
+// refused before anything is written.
+LineList loadPartyFileForEditing(const std::string& scenario, const std::string& partyFile);

@@ -394,15 +394,22 @@ bool SafeTextWriter::write(const std::vector<std::string>& lines) {
 	return true;
 }
 
-bool SafeTextWriter::commit(std::string* whyNot) {
-	if (failure.empty() && (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0))
+bool SafeTextWriter::finish(std::string* whyNot) {
+	if (failure.empty() && file && (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0))
 		fail(std::string("cannot write file: ") + std::strerror(errno));
 	if (file) {
 		const int closed = std::fclose(file);
 		file = nullptr;
 		if (closed != 0) fail(std::string("cannot write file: ") + std::strerror(errno));
 	}
-	if (failure.empty() && std::rename(temporary.c_str(), target.c_str()) != 0)
+	if (failure.empty()) return true;
+	if (whyNot) *whyNot = failure;
+	return false;
+}
+
+bool SafeTextWriter::commit(std::string* whyNot) {
+	finish();
+	if (failure.empty() && !committed && std::rename(temporary.c_str(), target.c_str()) != 0)
 		fail(std::string("cannot write file: ") + std::strerror(errno));
 	if (failure.empty()) {
 		committed = true;

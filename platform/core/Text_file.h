@@ -155,8 +155,12 @@ public:
 	bool write(const std::vector<std::string>& lines);
 	// Bytes that already hold their line ends.
 	bool writeBytes(const char* bytes, size_t size);
-	// Flushes, syncs and closes the temporary file, then renames it over the target. False, with the
-	// reason when asked, when this or any earlier step failed.
+	// Flushes, syncs and closes the temporary file, leaving the target as it was: a writer of several
+	// files finishes them all before it puts any in place. False, with the reason when asked, when
+	// this or any earlier step failed.
+	bool finish(std::string* whyNot = nullptr);
+	// Finishes, then renames the temporary file over the target. False, with the reason when asked,
+	// when this or any earlier step failed.
 	bool commit(std::string* whyNot = nullptr);
 
 private:

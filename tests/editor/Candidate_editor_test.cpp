@@ -583,16 +583,154 @@ TEST_F(EditorFlow, AFailedWriteStopsTheSave) {
 	EXPECT_EQ(shown()[0].title, "Portraits already exist");
 	EXPECT_EQ(shown()[1].title, "Could not save");
 	EXPECT_EQ(shown()[2].title, "Could not add to party");
-	// The party file written above is the player's copy, and the refusal names the copy read.
-	EXPECT_EQ(shown()[2].text, "The candidate was saved, but the party file " + playerDataPath(kCommonweal) +
-	                               " has no \"@candidates\" list closed by \"@end\", so the candidate was not "
-	                               "added to the party.");
+	// The party file written above is the player's copy, and the refusal names the copy read and the
+	// line of its list ("@candidates" is its 8th line).
+	EXPECT_EQ(shown()[2].text, playerDataPath(kCommonweal) +
+	                               ", line 8: the party's \"@candidates\" list has no closing \"@end\"; the "
+	                               "candidate cannot be added to the party, so nothing was saved.");
 	EXPECT_FALSE(fileExists(kCandidates + "running_mates/quill.txt"));
 	EXPECT_EQ(readBytes(kCandidates + "takensmall_user.bmp"), "another candidate's");
-	EXPECT_TRUE(fileExists(kCandidates + "quill.txt"));
+	EXPECT_FALSE(fileExists(kCandidates + "quill.txt"));
+	EXPECT_FALSE(fileExists(kCandidates + "quilllarge_user.bmp"));
+	EXPECT_FALSE(fileExists(kCandidates + "quillsmall_user.bmp"));
 	EXPECT_EQ(readBytes(kCommonweal), unclosed);
 	EXPECT_EQ(editor.saveButton.caption(), "Save Candidate As");
 	EXPECT_FALSE(editor.removeCandidateButton.isVisible());
+}
+
+// A player's copy of the party file whose list the editor cannot edit refuses a new candidate before
+// anything is written, and a removal before the file is changed, each in the words, file and line
+// that opening the party meets it with.
+TEST_F(EditorFlow, ADamagedPartyFileRefusesSaveAndRemovalWritingNothing) {
+	const LineList shipped = loadTextFile(kCommonweal);
+	const std::string copy = playerDataPath(kCommonweal);
+	// A comment and a blank line on top put the copy's lines two below the shipped ones.
+	LineList moved = shipped;
+	moved.insert(moved.begin(), {"// the player's own", ""});
+	struct Case {
+		const char* fault;
+		std::function<void()> damage;
+		// The line opening names, counted from 1 in the copy; 0 for none.
+		int line;
+		// "" where the reason is the platform's, not the editor's.
+		std::string reason;
+	};
+	const auto withList = [](LineList lines, const std::string& from, const std::string& to) {
+		*std::find(lines.begin(), lines.end(), from) = to;
+		return lines;
+	};
+	const std::string unclosed = "the party's \"@candidates\" list has no closing \"@end\"";
+	const Case cases[] = {
+	    {"the list lost its end",
+	     [&] {
+		     LineList lines = moved;
+		     lines.erase(std::find(lines.begin(), lines.end(), "cwp_orme.txt") + 1);
+		     ASSERT_TRUE(saveTextFileSafely(kCommonweal, lines));
+	     },
+	     10, unclosed},
+	    {"no list",
+	     [&] { ASSERT_TRUE(saveTextFileSafely(kCommonweal, withList(moved, "@candidates", "candidates"))); }, 0,
+	     "the party file has no \"@candidates\" list"},
+	    {"a folder where the copy is", [&] { fs::create_directories(copy); }, 0, ""},
+	};
+	for (const Case& c : cases) {
+		fs::remove_all(copy);
+		TcandidateEditorForm saver, remover;
+		ASSERT_NO_FATAL_FAILURE(startNewCandidate(saver, "Commonweal"));
+		ASSERT_NO_FATAL_FAILURE(reopenToEdit(remover, "Commonweal", "cwp_orme.txt"));
+		ASSERT_NO_FATAL_FAILURE(c.damage());
+		const std::vector<std::string> files = candidateFolder();
+		const auto partyFile = [&] { return fs::is_regular_file(copy) ? readBytes(copy) : "(a folder)"; };
+		const std::string party = partyFile();
+
+		// Opening the party: the refusal the other two repeat.
+		testhook::clearShownMessages();
+		ASSERT_NO_FATAL_FAILURE(failNewCandidate(saver, "Commonweal"));
+		ASSERT_FALSE(shown().empty()) << c.fault;
+		const std::string opening = shown().front().text;
+		if (c.reason.empty())
+			EXPECT_EQ(opening.rfind(copy + ": ", 0), 0u) << c.fault << ": " << opening;
+		else if (c.line > 0)
+			EXPECT_EQ(opening, copy + ", line " + std::to_string(c.line) + ": " + c.reason) << c.fault;
+		else
+			EXPECT_EQ(opening, copy + ": " + c.reason) << c.fault;
+
+		testhook::clearShownMessages();
+		answerFileName(saver.nameBoxForm, "quill");
+		EXPECT_FALSE(saver.saveCandidate()) << c.fault;
+		ASSERT_EQ(shown().size(), 1u) << c.fault;
+		EXPECT_EQ(shown()[0].title, "Could not add to party") << c.fault;
+		EXPECT_EQ(shown()[0].text, opening + "; the candidate cannot be added to the party, so nothing was saved.")
+		    << c.fault;
+		EXPECT_EQ(candidateFolder(), files) << c.fault;
+		EXPECT_EQ(saver.saveButton.caption(), "Save Candidate As") << c.fault;
+		EXPECT_FALSE(saver.removeCandidateButton.isVisible()) << c.fault;
+
+		testhook::clearShownMessages();
+		testhook::answerNext(kResultYes);
+		remover.removeCandidateButton.click();
+		ASSERT_EQ(shown().size(), 2u) << c.fault;
+		EXPECT_EQ(shown()[1].title, "Cannot remove candidate") << c.fault;
+		EXPECT_EQ(shown()[1].text, opening + "; nothing was changed.") << c.fault;
+		EXPECT_FALSE(remover.hasEnded()) << c.fault;
+		EXPECT_EQ(partyFile(), party) << c.fault;
+		EXPECT_EQ(candidateFolder(), files) << c.fault;
+	}
+}
+
+// A save writes every file before it puts any in place: a failure at any of them, the last portrait,
+// the candidate file or the party's list, leaves the candidates folder and the party file as they were.
+TEST_F(EditorFlow, AFailedWriteLeavesNoFileBehind) {
+	// The party file in a folder of its own, whose player's copy cannot be made: the shipped file is
+	// read, and a write to the copy fails, while the candidates folder can be written.
+	const std::string sub = "scenarios/calvennia/parties/sub/";
+	fs::create_directories(sub);
+	fs::copy_file(kCommonweal, sub + "commonweal.txt");
+	ASSERT_TRUE(saveTextFileSafely("scenarios/calvennia/scenario.kvx",
+	                               [] {
+		                               LineList lines = loadTextFile("scenarios/calvennia/scenario.kvx");
+		                               *std::find(lines.begin(), lines.end(), "commonweal.txt") = "sub/commonweal.txt";
+		                               return lines;
+	                               }()));
+	struct Case {
+		const char* name;
+		// A folder where this file of the save goes.
+		std::string blocked;
+		const char* title;
+		std::string textStart;
+	};
+	const std::string copies = playerDataPath(kCandidates);
+	const Case cases[] = {
+	    {"small", copies + "smallsmall_user.bmp", "Could not save",
+	     "Could not save the portrait smallsmall_user.bmp (a folder stands where the file goes)"},
+	    {"file", copies + "file.txt", "Could not save",
+	     "Could not save that file name - you might have used some illegal characters. Try again with another "
+	     "file name."},
+	    {"party", playerDataPath("scenarios/calvennia/parties/sub"), "Could not add to party",
+	     "The party file " + playerDataPath(sub + "commonweal.txt") + " (cannot make the folder "},
+	};
+	for (const Case& c : cases) {
+		TcandidateEditorForm editor;
+		ASSERT_NO_FATAL_FAILURE(startNewCandidate(editor, "Commonweal"));
+		if (c.name == std::string("party")) {
+			fs::create_directories(fs::path(c.blocked).parent_path());
+			std::ofstream(c.blocked) << "in the way";
+		} else {
+			fs::create_directories(c.blocked);
+		}
+		const std::vector<std::string> files = candidateFolder();
+		const std::string party = readBytes(sub + "commonweal.txt");
+		testhook::clearShownMessages();
+		answerFileName(editor.nameBoxForm, c.name);
+		EXPECT_FALSE(editor.saveCandidate()) << c.name;
+		ASSERT_EQ(shown().size(), 1u) << c.name;
+		EXPECT_EQ(shown()[0].title, c.title) << c.name;
+		EXPECT_EQ(shown()[0].text.rfind(c.textStart, 0), 0u) << c.name << ": " << shown()[0].text;
+		EXPECT_EQ(candidateFolder(), files) << c.name;
+		EXPECT_EQ(readBytes(sub + "commonweal.txt"), party) << c.name;
+		EXPECT_FALSE(fs::exists(playerDataPath(sub + "commonweal.txt"))) << c.name;
+		EXPECT_FALSE(editor.removeCandidateButton.isVisible()) << c.name;
+	}
 }
 
 TEST_F(EditorFlow, RemovingACandidate) {
@@ -648,8 +786,9 @@ TEST_F(EditorFlow, RemovingACandidate) {
 	testhook::answerNext(kResultYes);
 	damaged.removeCandidateButton.click();
 	EXPECT_EQ(shown().back().title, "Cannot remove candidate");
-	EXPECT_EQ(shown().back().text, "The party file " + playerDataPath(kCommonweal) +
-	                                   " has no \"@candidates\" list closed by \"@end\"; nothing was changed.");
+	EXPECT_EQ(shown().back().text, playerDataPath(kCommonweal) +
+	                                   ", line 8: the party's \"@candidates\" list has no closing \"@end\"; "
+	                                   "nothing was changed.");
 	EXPECT_EQ(loadTextFile(kCommonweal), unclosed);
 
 	// A party file that cannot be written: the player's copy of the parties' folder is a file, so the
