@@ -31,6 +31,10 @@ function(zelk_smoke_test)
 		COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/zelk_under_xvfb.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:grab_screen>
 			${CMAKE_BINARY_DIR}/window_pictures/zelk_under_xvfb.png)
 	set_tests_properties(ZelkUnderXvfb.StartsShowsItsWindowAndClosesCleanly PROPERTIES TIMEOUT 180)
+	add_test(NAME ZelkUnderXvfb.TheSplashStaysForTheDrumRollOrThePause
+		COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/intro_splash.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:grab_screen>
+			${CMAKE_BINARY_DIR}/window_pictures)
+	set_tests_properties(ZelkUnderXvfb.TheSplashStaysForTheDrumRollOrThePause PROPERTIES TIMEOUT 300)
 endfunction()
 cmake_language(DEFER CALL zelk_smoke_test)
 

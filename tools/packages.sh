@@ -13,6 +13,8 @@ ZELK_PACKAGES=(
 	xdg-utils
 	# The smoke test runs the game on a virtual X server and clicks it as a player would.
 	xvfb xdotool
+	# The splash test watches windows come and go on it.
+	x11-utils
 	# The installed desktop entries and AppStream metainfo are checked by their validators.
 	desktop-file-utils appstream
 )
