@@ -13,10 +13,11 @@ pictures=$3
 
 mkdir -p "$pictures"
 work=$(mktemp -d)
-xvfb="" zelk="" watcher=""
+xvfb="" zelk="" watcher="" grabber=""
 cleanup() {
 	[ -n "$zelk" ] && kill "$zelk" 2>/dev/null || true
 	[ -n "$watcher" ] && kill "$watcher" 2>/dev/null || true
+	[ -n "$grabber" ] && kill "$grabber" 2>/dev/null || true
 	[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
 	rm -rf "$work"
 }
@@ -85,12 +86,13 @@ run() {
 	done
 	grep -q PropertyNotify "$log" || fail "the watcher of the screen did not start"
 
-	"$folder/zelk" &
-	zelk=$!
-	# The splash's picture, painted, not only its window: looked for while the game goes on.
+	# The splash's picture, painted, not only its window: looked for from before the game starts (the
+	# looking takes a while to start itself), while the game goes on.
 	# shellcheck disable=SC2046
 	"$grab" "$pictures/intro_$name.png" 30 1024x768 $(splash_pixels) &
-	local grabber=$!
+	grabber=$!
+	"$folder/zelk" &
+	zelk=$!
 	# Until the start window (800 by 600) is mapped, or for a minute.
 	for _ in $(seq 600); do
 		grep -q "width 800, height 600" "$log" && break
@@ -99,6 +101,7 @@ run() {
 	kill "$grabber" 2>/dev/null || true
 	local painted=0
 	wait "$grabber" || painted=$?
+	grabber=""
 	kill "$zelk" 2>/dev/null || true
 	wait "$zelk" 2>/dev/null || true
 	zelk=""
