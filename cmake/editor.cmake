@@ -24,10 +24,12 @@ cmake_language(DEFER CALL zelk_editor_test_content)
 
 # The editor with a user built in asks for a new candidate through the program's own event loop,
 # where the order in which its windows come on the screen is decided.
-add_executable(stellic_new_candidate apps/stellic.cpp tests/e2e/Editor_new_candidate_driver.cpp)
-target_link_libraries(stellic_new_candidate PRIVATE zelk_editor)
-add_dependencies(stellic_new_candidate stellic)
-add_test(NAME EditorNewCandidate.TheEditorShowsTheDefaultCandidateBeforeItsNotice
-	COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/editor_new_candidate.sh ${ZELK_PROGRAM_DIR}
-		$<TARGET_FILE:stellic_new_candidate>)
-set_tests_properties(EditorNewCandidate.TheEditorShowsTheDefaultCandidateBeforeItsNotice PROPERTIES TIMEOUT 360)
+if(ZELK_TESTS)
+	add_executable(stellic_new_candidate apps/stellic.cpp tests/e2e/Editor_new_candidate_driver.cpp)
+	target_link_libraries(stellic_new_candidate PRIVATE zelk_editor)
+	add_dependencies(stellic_new_candidate stellic)
+	add_test(NAME EditorNewCandidate.TheEditorShowsTheDefaultCandidateBeforeItsNotice
+		COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/editor_new_candidate.sh ${ZELK_PROGRAM_DIR}
+			$<TARGET_FILE:stellic_new_candidate>)
+	set_tests_properties(EditorNewCandidate.TheEditorShowsTheDefaultCandidateBeforeItsNotice PROPERTIES TIMEOUT 360)
+endif()

@@ -10,6 +10,9 @@ target_compile_definitions(zelk_fuzz_inputs PRIVATE
 	ZELK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZELK_PROGRAM_DIR="${ZELK_PROGRAM_DIR}")
 
 function(zelk_fuzz_tests)
+	if(NOT ZELK_TESTS)
+		return()
+	endif()
 	zelk_test_suite(fuzz zelk_fuzz_inputs)
 	target_compile_definitions(tests_fuzz PRIVATE ZELK_FUZZ_FINDINGS="${CMAKE_SOURCE_DIR}/tests/fixtures/fuzz")
 endfunction()

@@ -28,6 +28,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/desktop/${ZELK_DESKTOP_ID}.metainfo.xml DESTIN
 # Once every part has made its targets: the programs, and the checks of what is installed.
 function(zelk_install_programs)
 	install(TARGETS zelk stellic zelk-help RUNTIME DESTINATION bin)
+	if(NOT ZELK_TESTS)
+		return()
+	endif()
 	find_program(ZELK_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 	find_program(ZELK_APPSTREAMCLI appstreamcli REQUIRED)
 	add_test(NAME Desktop.EntriesAreValid

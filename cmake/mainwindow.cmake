@@ -24,23 +24,33 @@ endfunction()
 cmake_language(DEFER CALL zelk_mainwindow_test_content)
 
 # The smoke test on a real (virtual) X server.
-add_executable(grab_screen ${CMAKE_SOURCE_DIR}/tools/grab_screen.cpp)
-target_link_libraries(grab_screen PRIVATE Qt6::Gui)
 function(zelk_smoke_test)
+	if(NOT ZELK_TESTS)
+		return()
+	endif()
+	add_executable(grab_screen ${CMAKE_SOURCE_DIR}/tools/grab_screen.cpp)
+	target_link_libraries(grab_screen PRIVATE Qt6::Gui)
 	add_test(NAME ZelkUnderXvfb.StartsShowsItsWindowAndClosesCleanly
 		COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/zelk_under_xvfb.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:grab_screen>
 			${CMAKE_BINARY_DIR}/window_pictures/zelk_under_xvfb.png)
 	set_tests_properties(ZelkUnderXvfb.StartsShowsItsWindowAndClosesCleanly PROPERTIES TIMEOUT 180)
+	add_test(NAME ZelkUnderXvfb.TheSplashStaysForTheDrumRollOrThePause
+		COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/intro_splash.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:grab_screen>
+			${CMAKE_BINARY_DIR}/window_pictures)
+	set_tests_properties(ZelkUnderXvfb.TheSplashStaysForTheDrumRollOrThePause PROPERTIES TIMEOUT 300)
 endfunction()
 cmake_language(DEFER CALL zelk_smoke_test)
 
 # The whole-game test: the game program with its players built in plays a short campaign of two
 # human parties to the end, then a day of the two-party scenario, through the program's own event
 # loop and timers.
-add_executable(zelk_whole_game ${CMAKE_SOURCE_DIR}/apps/zelk.cpp ${CMAKE_SOURCE_DIR}/tests/e2e/Whole_game_driver.cpp)
-target_link_libraries(zelk_whole_game PRIVATE zelk_mainwindow)
-add_dependencies(zelk_whole_game zelk zelk_fixture_pictures)
 function(zelk_whole_game_test)
+	if(NOT ZELK_TESTS)
+		return()
+	endif()
+	add_executable(zelk_whole_game ${CMAKE_SOURCE_DIR}/apps/zelk.cpp ${CMAKE_SOURCE_DIR}/tests/e2e/Whole_game_driver.cpp)
+	target_link_libraries(zelk_whole_game PRIVATE zelk_mainwindow)
+	add_dependencies(zelk_whole_game zelk zelk_fixture_pictures)
 	add_test(NAME WholeGame.TwoPartiesAtOneScreenPlayToTheHighScoresThenATwoPartyDay
 		COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/whole_game.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:zelk_whole_game>
 			${CMAKE_SOURCE_DIR}/tests/fixtures/scenarios/quellmark ${ZELK_FIXTURE_PICTURES_DIR})

@@ -1,6 +1,9 @@
 # The checks of the generated content and the help viewer, as the test suite "tools". The suite is
 # declared once the main build file has set up testing, and runs on the content the build made.
 function(zelk_tools_tests)
+	if(NOT ZELK_TESTS)
+		return()
+	endif()
 	find_package(Qt6 REQUIRED COMPONENTS Test)
 	zelk_test_suite(tools zelk_help_viewer zelk_scenario_art zelk_scenario_tools Qt6::Test)
 	add_dependencies(tests_tools zelk_generated_content zelk_help_file zelk_scenario_pictures zelk_icons)

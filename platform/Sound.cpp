@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace gui {
@@ -69,35 +70,61 @@ QSoundEffect* channel() {
 	return effect;
 }
 
+// Waits while a synchronous sound plays: painting and timers go on, input waits until it has
+// ended. The end is the device's when it reports one; a sound the device cannot play (none, or an
+// error) ends when its header's length has passed since it began, and the header's length and a
+// second bound the wait should the device never report the end.
+void waitOut(QSoundEffect* effect, int durationMs) {
+	QElapsedTimer begun;
+	begun.start();
+	QEventLoop wait;
+	QTimer end;
+	end.setSingleShot(true);
+	// A coarse timer may end a long wait up to a twentieth early.
+	end.setTimerType(Qt::PreciseTimer);
+	QObject::connect(&end, &QTimer::timeout, &wait, &QEventLoop::quit);
+	const auto unplayable = [&] { end.start(std::max(0, durationMs - int(begun.elapsed()))); };
+	if (effect && effect->isPlaying() && effect->status() != QSoundEffect::Error)
+		end.start(durationMs + 1000);
+	else
+		unplayable();
+	if (effect) {
+		QObject::connect(effect, &QSoundEffect::playingChanged, &wait, [effect, &wait, &unplayable] {
+			if (effect->isPlaying()) return;
+			if (effect->status() == QSoundEffect::Error)
+				unplayable();
+			else
+				wait.quit();
+		});
+		QObject::connect(effect, &QSoundEffect::statusChanged, &wait, [effect, &unplayable] {
+			if (effect->status() == QSoundEffect::Error) unplayable();
+		});
+	}
+	wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace
 
 void playSound(const std::string& path, int flags) {
 	detail::ensureApplication();
 	const QString file = QFileInfo(QString::fromLocal8Bit(resolvePath(path))).absoluteFilePath();
 	const int durationMs = waveDurationMs(file);
-	// Without a device Qt would report the sound as playing for ever.
-	if (durationMs <= 0 || !hasAudioOutput()) return;
+	if (durationMs <= 0) return;
+	const bool async = (flags & kSoundAsync) != 0;
+	// Without a device Qt would report the sound as playing for ever, so nothing is played; a
+	// synchronous sound still takes its length, as what it holds on the screen (the intro's splash)
+	// stays there for it.
+	if (!hasAudioOutput()) {
+		if (!async) waitOut(nullptr, durationMs);
+		return;
+	}
 
 	QSoundEffect* effect = channel();
 	effect->stop();
 	effect->setSource(QUrl::fromLocalFile(file));
-	const bool async = (flags & kSoundAsync) != 0;
 	effect->setLoopCount(async && (flags & kSoundLoop) ? QSoundEffect::Infinite : 1);
 	effect->play();
-	if (async) return;
-
-	// Waiting: painting and timers go on, input waits until the sound has ended. The header's
-	// length bounds the wait should the device never report the end.
-	QEventLoop wait;
-	QObject::connect(effect, &QSoundEffect::playingChanged, &wait, [effect, &wait] {
-		if (!effect->isPlaying()) wait.quit();
-	});
-	QObject::connect(effect, &QSoundEffect::statusChanged, &wait, [effect, &wait] {
-		if (effect->status() == QSoundEffect::Error) wait.quit();
-	});
-	QTimer::singleShot(durationMs + 1000, &wait, &QEventLoop::quit);
-	if (!effect->isPlaying() || effect->status() == QSoundEffect::Error) return;
-	wait.exec(QEventLoop::ExcludeUserInputEvents);
+	if (!async) waitOut(effect, durationMs);
 }
 
 } // namespace gui

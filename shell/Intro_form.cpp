@@ -43,6 +43,9 @@ void TintroForm::Timer1Timer() {
 		setModalResult(gui::kResultOk);
 	} else if (ticks == 1) {
 		// The drum roll holds the window on screen; without sound a pause of about its length does.
+		// The first tick comes before the display has shown the window, and neither the pause nor
+		// the question for a sound device (seconds where there is no sound server) lets it paint.
+		gui::paintNow(*this);
 		if (soundOn)
 			playSound("sounds/drum_roll.wav", gui::kSoundWait, true);
 		else

@@ -2,6 +2,7 @@
 #include "platform/Form.h"
 #include "platform/Services.h"
 #include "platform/Test_hook.h"
+#include "platform/Timer.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,32 @@ TEST_F(Services, SoundsThatCannotPlayAreSilent) {
 	playSound(generated, kSoundAsync | kSoundLoop);
 	playSound(folder.file("sounds/missing.wav"), kSoundWait);
 	EXPECT_TRUE(testhook::shownMessages().empty());
+}
+
+// A synchronous sound takes its length whether a device plays it or not (this machine may have
+// none): what it holds on the screen stays there for it, and timers and painting go on meanwhile.
+TEST_F(Services, ASynchronousSoundTakesItsLength) {
+	// 0.3 s of 8-bit mono silence at 8000 samples a second.
+	const auto le = [](uint32_t value, int size) {
+		std::string bytes;
+		for (int i = 0; i < size; ++i) bytes += char((value >> (8 * i)) & 0xFF);
+		return bytes;
+	};
+	const std::string samples(2400, char(0x80));
+	const std::string wave = "RIFF" + le(36 + uint32_t(samples.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
+	                         le(1, 2) + le(8000, 4) + le(8000, 4) + le(1, 2) + le(8, 2) + "data" +
+	                         le(uint32_t(samples.size()), 4) + samples;
+	TempDir folder;
+	const std::string path = folder.write("sounds/pause.wav", wave);
+	int ticks = 0;
+	Timer timer(20, [&ticks] { ++ticks; });
+	timer.setEnabled(true);
+	const auto start = std::chrono::steady_clock::now();
+	playSound(path, kSoundWait);
+	const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+	timer.setEnabled(false);
+	EXPECT_GE(took.count(), 300);
+	EXPECT_GT(ticks, 0);
 }
 
 TEST_F(Services, FileDialogsAnswerFromTheTestHook) {
