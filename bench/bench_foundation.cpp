@@ -69,6 +69,8 @@ static void BM_ScenarioList(benchmark::State& state) {
 		loadScenarioList(list, "scenarios/scenarios.txt");
 		benchmark::DoNotOptimize(list.data());
 	}
-	if (list.size() != static_cast<size_t>(state.range(0))) state.SkipWithError("not every folder was offered");
+	// Each gone entry stays in the list, followed by every folder.
+	if (list.size() != 2 * static_cast<size_t>(state.range(0)))
+		state.SkipWithError("not every entry and folder was offered");
 }
 BENCHMARK(BM_ScenarioList)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -94,6 +94,9 @@ public:
 	Player* getPlayer(int index) const;
 	bool isValidPlayer(int index) const { return index >= 0 && index < getNumPlayers(); }
 	int getCurrentPlayerIndex() const { return currentPlayerIndex; }
+	// The line of the save the current party was read from (0 = first), -1 for a game not read from
+	// one: a refusal of the party the save is at names it.
+	int getCurrentPlayerLine() const { return currentPlayerLine; }
 	Player* getCurrentPlayer() const { return currentPlayer; }
 
 	// Regions: 0 .. numRegions - 1; numRegions itself stands for the whole country.
@@ -753,6 +756,7 @@ private:
 	int debatesEnabled = 0;
 	// -1 between two passes over the parties.
 	int currentPlayerIndex = -1;
+	int currentPlayerLine = -1;
 	int reservedFlag2 = 0;
 	int difficulty = 0;
 	std::unique_ptr<Country> country;

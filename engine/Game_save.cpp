@@ -282,7 +282,7 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder, const
 		                at);
 	readFigure(&Game::reservedFlag1);
 	readFigure(&Game::debatesEnabled);
-	const int currentPlayerLine = reader.lineNumber();
+	currentPlayerLine = reader.lineNumber();
 	currentPlayerIndex = reader.integerInRange(-1, numPlayers - 1, "current party");
 	readFigure(&Game::reservedFlag2);
 	readFigure(&Game::difficulty);

@@ -184,7 +184,7 @@ NewGameInitializer::NewGameInitializer(const NewGameChoices& given) : choices(gi
 	std::string name = choices.folder;
 	if (!name.empty() && name.back() == '/') name.pop_back();
 	if (!isScenarioFolderName(name))
-		throw FileError("the scenario folder '" + name + "/' is not a folder under scenarios/");
+		throw FileError(refusedFolderText(name, withControlBytesShown(name)));
 	choices.folder = name + "/";
 	countPlayers();
 	scenario = ScenarioFile(scenarioPath("scenario.kvx"));

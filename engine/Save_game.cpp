@@ -19,10 +19,14 @@ SaveGameHeader readHeader(SaveLineReader& reader) {
 	SaveGameHeader header;
 	const int folderLine = reader.lineNumber();
 	header.scenarioFolder = reader.text();
-	if (!isPlainFolderName(header.scenarioFolder) || !folderExists("scenarios/" + header.scenarioFolder))
-		throw FileError("the scenario folder '" + quotedLine(header.scenarioFolder) +
-		                    "' is not a folder under scenarios/",
-		                "", folderLine);
+	const std::string& folder = header.scenarioFolder;
+	if (!folder.empty() && folder.back() == '/' && !isPlainFolderName(folder)) {
+		const std::string name = folder.substr(0, folder.size() - 1);
+		throw FileError(refusedFolderText(name, quotedLine(name)), "", folderLine);
+	}
+	if (!isPlainFolderName(folder) || !folderExists("scenarios/" + folder))
+		throw FileError("the scenario folder '" + quotedLine(folder) + "' is not a folder under scenarios/", "",
+		                folderLine);
 	header.selectedRegion = reader.integerInRange(0, Game::kMaxRegions, "selected region");
 	header.mapMode = reader.integerInRange(0, 3, "map mode");
 	header.sound = reader.integerInRange(0, 1, "sound option");

@@ -51,6 +51,17 @@ bool isScenarioFolderName(const std::string& name) {
 	       name.find_first_of(std::string_view("/\\:\r\n\0", 6)) == std::string::npos;
 }
 
+bool isUnsaveableFolderName(const std::string& name) {
+	return !isScenarioFolderName(name) && name.find_first_of(std::string_view("/\0", 2)) == std::string::npos &&
+	       name.find_first_of("\\:\r\n") != std::string::npos;
+}
+
+std::string refusedFolderText(const std::string& name, const std::string& shown) {
+	return "the scenario folder '" + shown + "/' " +
+	       (isUnsaveableFolderName(name) ? std::string("cannot be played: a ") + kUnsaveableFolder
+	                                     : std::string("is not a folder under scenarios/"));
+}
+
 void stripCommentLines(LineList& list) {
 	removeCommentLines(list);
 }
@@ -104,15 +115,11 @@ void loadScenarioList(LineList& list, const std::string& path) {
 		else
 			unsaveable.push_back(shownName(name));
 	};
-	// Read once: looking each entry up on disk would read the folders again for every entry that
-	// names none of them.
-	const LineList onDisk = foldersIn(folder);
-	std::unordered_set<std::string> onDiskNames;
-	for (const std::string& name : onDisk)
-		onDiskNames.insert(lowerCase(name));
+	// An entry for which no folder exists stays in the list, where the player finds it, and choosing it
+	// says which folder is missing; an entry no save could name is never one to choose.
 	for (const std::string& name : named)
-		if (isScenarioFolderName(name) && onDiskNames.contains(lowerCase(name))) offer(name);
-	for (const std::string& name : onDisk)
+		if (isScenarioFolderName(name)) offer(name);
+	for (const std::string& name : foldersIn(folder))
 		offer(name);
 	if (unsaveable.empty()) return;
 	// Named one by one up to a few, so that the message stays a message.
@@ -121,8 +128,6 @@ void loadScenarioList(LineList& list, const std::string& path) {
 	for (size_t i = 0; i < std::min(unsaveable.size(), kNamed); ++i)
 		names.append(i ? ", \"" : "\"").append(unsaveable[i]).append("\"");
 	if (unsaveable.size() > kNamed) names.append(" and ").append(std::to_string(unsaveable.size() - kNamed)).append(" more");
-	showErrorBox(joinText({"A scenario folder whose name holds a line end, \"\\\" or \":\" cannot be named in a "
-	                       "saved game, so it is not offered: ",
-	                       names, "."}),
+	showErrorBox(joinText({"A ", kUnsaveableFolder, ", so it is not offered: ", names, "."}),
 	             "Scenario list");
 }

@@ -103,6 +103,7 @@ int TmainForm::loadGameFrom(const std::string& path) {
 	// only. The file's own checks already refuse a current party that is not a human one in the race.
 	if (loaded.game && loaded.game->getCurrentPlayerIndex() < 0) {
 		loaded.message = hasHumanPartyInRace(*loaded.game) ? kSaveWithoutTurn : kSaveWithoutHumanPlayer;
+		loaded.detail = FileError("the current party is -1, no party's turn", "", loaded.game->getCurrentPlayerLine()).what();
 		loaded.game.reset();
 		setMoneyScale(previousMoneyScale);
 	}

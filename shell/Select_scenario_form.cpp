@@ -200,6 +200,13 @@ bool TselectScenarioForm::loadScenario(const std::string& folder) {
 	ScenarioHeader newHeader;
 	std::vector<bool> partiesOn;
 	LineList rawLines;
+	// The list keeps an entry whose folder is gone, so that the player learns which one it is.
+	if (!folderExists("scenarios/" + folder)) {
+		showMessageForm("This scenario cannot be played: the scenario list names the folder scenarios/" + folder +
+		                    ", which does not exist.",
+		                this);
+		return false;
+	}
 	try {
 		newHeader = readScenarioHeader(folder);
 		partiesOn = readDefaultPartiesOn(folder, int(newHeader.partyNames.size()));

@@ -617,7 +617,10 @@ TEST(ScenarioFolderNames, TheListTheBuilderAndTheSaveKeepOneRule) {
 		EXPECT_EQ(list, plain ? (LineList{"quellmark", name}) : LineList{"quellmark"});
 		EXPECT_EQ(boxes.count(), plain ? 0u : 1u);
 
-		const std::string refusal = "the scenario folder '" + named + "' is not a folder under scenarios/";
+		// The folder is there: the refusal says why it is not played, in the list's words.
+		const std::string refusal = "the scenario folder '" + named +
+		                            "' cannot be played: a scenario folder whose name holds a line end, \"\\\" or "
+		                            "\":\" cannot be named in a saved game";
 		NewGameChoices choices = fixture_scenario::fixtureChoices();
 		choices.folder = named;
 		boxes.clear();
@@ -643,6 +646,16 @@ TEST(ScenarioFolderNames, TheListTheBuilderAndTheSaveKeepOneRule) {
 			EXPECT_NE(loaded.detail.find(refusal), std::string::npos) << loaded.detail;
 		}
 		fs::remove_all("scenarios/" + named);
+	}
+	// A path is no folder under scenarios/, and the builder says so.
+	for (const char* path : {"../quellmark", "quellmark/parties", ".."}) {
+		SCOPED_TRACE(path);
+		NewGameChoices choices = fixture_scenario::fixtureChoices();
+		choices.folder = std::string(path) + "/";
+		boxes.clear();
+		EXPECT_FALSE(NewGameInitializer::buildGame(choices));
+		ASSERT_EQ(boxes.count(), 1u);
+		EXPECT_EQ(boxes.boxes()[0].text, "the scenario folder '" + std::string(path) + "/' is not a folder under scenarios/");
 	}
 }
 

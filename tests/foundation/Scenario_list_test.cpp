@@ -29,9 +29,10 @@ TEST(ScenarioList, FileEntriesFirstThenTheOtherFoldersOnDisk) {
 
 	LineList list = {"left over from before"};
 	loadScenarioList(list, dir.file("scenarios/scenarios.txt"));
-	// A folder named with a trailing "/" is one entry; names match without regard to case; entries
-	// that are not folders beside the list are left out; the rest follow in name order.
-	EXPECT_EQ(list, (LineList{"Quellmark", "northshore", "alpha", "Zeta"}));
+	// A folder named with a trailing "/" is one entry; names match without regard to case; an entry for
+	// which no folder exists, even a file's name, stays in the list, where choosing it says so; a path
+	// is no folder's name and is left out; the other folders follow in name order.
+	EXPECT_EQ(list, (LineList{"Quellmark", "missing", "northshore", "notes.txt", "alpha", "Zeta"}));
 
 	EXPECT_THROW(loadScenarioList(list, dir.file("nowhere/scenarios.txt")), FileError);
 }
@@ -54,8 +55,8 @@ TEST(ScenarioList, ThePlayersListAddsToTheShippedOne) {
 	    {"a shipped one first, named in another case",
 	     "Quellmark\r\nCALVENNIA/\r\nquellmark\r\n",
 	     {"Quellmark", "CALVENNIA", "alpha", "newland", "zeta"}},
-	    {"names that are no folder anywhere", "gone\r\n../up\r\nzeta\r\n",
-	     {"zeta", "calvennia", "quellmark", "alpha", "newland"}},
+	    {"a name that is no folder anywhere stays, a path does not", "gone\r\n../up\r\nzeta\r\n",
+	     {"gone", "zeta", "calvennia", "quellmark", "alpha", "newland"}},
 	};
 	for (const Case& c : cases) {
 		TempDir shipped;

@@ -195,6 +195,36 @@ TEST(TextFiles, ARefusalQuotesAShortPrefixOfALineWithItsControlBytesShown) {
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(quotedLine(c.line), c.quoted) << c.name;
+	// A saved line may be UTF-8 text: the cut falls before a character it would split, never inside one.
+	// A high byte that starts no valid UTF-8 character is Windows-1252 text, one character a byte.
+	const auto ascii = [](size_t count) { return std::string(count, 'a'); };
+	const std::string eAcute = "\xC3\xA9", euro = "\xE2\x82\xAC", grin = "\xF0\x9F\x98\x80";
+	const Case utf8Cases[] = {
+	    {"63 bytes and an e acute", ascii(63) + eAcute, ascii(63) + "..."},
+	    {"62 bytes and an e acute, then more", ascii(62) + eAcute + "z", ascii(62) + eAcute + "..."},
+	    {"a euro sign one byte in", ascii(63) + euro + "z", ascii(63) + "..."},
+	    {"a euro sign two bytes in", ascii(62) + euro + "z", ascii(62) + "..."},
+	    {"a euro sign whole", ascii(61) + euro + "z", ascii(61) + euro + "..."},
+	    {"four bytes, one in", ascii(63) + grin, ascii(63) + "..."},
+	    {"four bytes, two in", ascii(62) + grin, ascii(62) + "..."},
+	    {"four bytes, three in", ascii(61) + grin, ascii(61) + "..."},
+	    {"four bytes whole", ascii(60) + grin + "z", ascii(60) + grin + "..."},
+	    {"four-byte characters before the cut and at it", grin + grin + ascii(54) + grin + "zz",
+	     grin + grin + ascii(54) + "..."},
+	    // Windows-1252: an e acute, then a lead byte with a plain byte after it, then a lead byte with
+	    // too few followers, an overlong form and a surrogate: none is a UTF-8 character, each is cut
+	    // after its 64th byte.
+	    {"a Windows-1252 e acute", ascii(63) + "\xE9" + "zz", ascii(63) + "\xE9" + "..."},
+	    {"a lead byte and a plain byte", ascii(63) + "\xC3" + "z", ascii(63) + "\xC3" + "..."},
+	    {"a three-byte lead with one follower", ascii(62) + "\xE2\x82" + "z", ascii(62) + "\xE2\x82" + "..."},
+	    {"an overlong form", ascii(63) + "\xC0\xA9", ascii(63) + "\xC0" + "..."},
+	    {"an overlong three-byte form", ascii(62) + "\xE0\x82\xAC", ascii(62) + "\xE0\x82" + "..."},
+	    {"a surrogate", ascii(62) + "\xED\xA0\x80", ascii(62) + "\xED\xA0" + "..."},
+	    {"past U+10FFFF", ascii(61) + "\xF4\x90\x80\x80", ascii(61) + "\xF4\x90\x80" + "..."},
+	    {"followers with no lead", ascii(62) + "\xA9\xA9\xA9", ascii(62) + "\xA9\xA9" + "..."},
+	};
+	for (const Case& c : utf8Cases)
+		EXPECT_EQ(quotedLine(c.line), c.quoted) << c.name;
 	// A name is shown whole, only its control bytes escaped.
 	const std::string longName(100, 'n');
 	EXPECT_EQ(withControlBytesShown(longName + std::string(1, '\0') + "\t"), longName + "\\0\\t");

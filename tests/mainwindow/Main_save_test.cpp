@@ -52,6 +52,17 @@ std::string fileBytes(const std::string& path) {
 	return bytes.str();
 }
 
+// The index of the save file's line that holds the game's current party: the header's twelve, the
+// country, the party count, the parties, then the fifth of the game's figures.
+size_t currentPartyLine(const Game& game) {
+	LineList before;
+	game.getCountry().save(before);
+	before.push_back("party count");
+	for (int party = 0; party < game.getNumPlayers(); ++party)
+		game.getPlayer(party)->save(before);
+	return 12 + before.size() + 4;
+}
+
 // What a failed load must leave alone.
 struct RunningState {
 	const Game* game;
@@ -293,8 +304,9 @@ TEST_F(SaveAndLoad, AFailedLoadKeepsTheRunningGame) {
 }
 
 // A campaign saved between turns, as only a hand-edited file holds one, is whole and consistent but
-// gives the window no human turn to show: the load refuses it with a message that says why, and the
-// running game goes on. Without any human party in the race it says that instead.
+// gives the window no human turn to show: the load refuses it with a message that says why and names
+// the current party's line, as every refusal names its line, and the running game goes on. Without
+// any human party in the race it says that instead.
 TEST_F(SaveAndLoad, ASavedGameWithoutAHumanTurnIsRefused) {
 	TempDir dir;
 	startGame(twoHumans());
@@ -326,6 +338,9 @@ TEST_F(SaveAndLoad, ASavedGameWithoutAHumanTurnIsRefused) {
 		const std::string file = dir.file(std::string(c.humanSlot) + ".sav");
 		ASSERT_TRUE(writeSaveGame(file, header, *between));
 		ASSERT_TRUE(readSaveGame(file).game) << "the file itself is sound";
+		const size_t currentLine = currentPartyLine(*between);
+		ASSERT_EQ(fileLines(file).at(currentLine), "-1");
+		const std::string where = " (line " + std::to_string(currentLine + 1) + ": the current party is -1, no party's turn).";
 
 		setMoneyScale(runningScale + 2);
 		form->selectedRegion = 1;
@@ -334,7 +349,7 @@ TEST_F(SaveAndLoad, ASavedGameWithoutAHumanTurnIsRefused) {
 		testhook::answerNextFile(file);
 		EXPECT_EQ(form->loadGame(), 0);
 		ASSERT_EQ(testhook::shownMessages().size(), 1u);
-		EXPECT_EQ(testhook::shownMessages()[0].text, c.message);
+		EXPECT_EQ(testhook::shownMessages()[0].text, c.message + where);
 		EXPECT_EQ(testhook::shownMessages()[0].title, "File Error");
 		EXPECT_TRUE(runningState(*form) == before);
 		EXPECT_GE(form->getGame()->getCurrentPlayerIndex(), 0);
@@ -355,14 +370,7 @@ TEST_F(SaveAndLoad, ARefusedCurrentPartySaysWhyAndWhere) {
 	ASSERT_EQ(messages, std::vector<std::string>{"Game saved."});
 	std::vector<std::string> lines = fileLines(good);
 
-	// The current party's line: the header's twelve, the country, the party count, the parties, then
-	// the fifth of the game's figures.
-	LineList before;
-	running.getCountry().save(before);
-	before.push_back("party count");
-	for (int party = 0; party < running.getNumPlayers(); ++party)
-		running.getPlayer(party)->save(before);
-	const size_t currentLine = 12 + before.size() + 4;
+	const size_t currentLine = currentPartyLine(running);
 	ASSERT_EQ(lines[currentLine], std::to_string(running.getCurrentPlayerIndex()));
 	int computerParty = 0;
 	while (running.getPlayer(computerParty)->computer == 0)

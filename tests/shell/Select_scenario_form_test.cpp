@@ -295,10 +295,44 @@ TEST_F(ScenarioWindow, AScenarioCutShortOrChosenFirstIsRefused) {
 	scenarioForm->hide();
 }
 
+// A folder the list names that is gone stays in the list, so that the player sees which: choosing it
+// is refused naming the folder, and the scenario chosen before stays chosen. Named first, the window
+// opens on none and says so, and another scenario can be chosen.
+TEST_F(ScenarioWindow, AListedFolderThatIsGoneIsOfferedAndRefusedNamingIt) {
+	const std::string refusal =
+	    "This scenario cannot be played: the scenario list names the folder scenarios/gone/, which does not exist.";
+	write("scenarios/scenarios.txt", "quellmark/\ngone/\n");
+	ScenarioWindow::open();
+	clickOn(*scenarioForm, *scenarioForm->playerTypeButton[1]);
+	messages.clear();
+	answerPicker(1, true);
+	answerMessage();
+	clickOn(*scenarioForm, scenarioForm->loadScenarioButton);
+	EXPECT_EQ(offered, (std::vector<std::string>{"quellmark", "gone"}));
+	EXPECT_EQ(messages, std::vector<std::string>{refusal});
+	EXPECT_EQ(scenarioForm->getScenarioFolder(), "quellmark/");
+	EXPECT_EQ(scenarioForm->getPlayerTypes()[1], "human");
+	scenarioForm->hide();
+
+	write("scenarios/scenarios.txt", "gone/\nquellmark/\n");
+	messages.clear();
+	answerMessage();
+	scenarioForm->show();
+	EXPECT_EQ(scenarioForm->getScenarioFolder(), "");
+	EXPECT_EQ(messages, std::vector<std::string>{refusal});
+	answerPicker(1, true);
+	clickOn(*scenarioForm, scenarioForm->loadScenarioButton);
+	EXPECT_EQ(scenarioForm->getScenarioFolder(), "quellmark/");
+	EXPECT_EQ(messages.size(), 1u);
+	scenarioForm->hide();
+}
+
 // With no scenario in the program's folder the window says so on opening and again when asked for
 // another; the hidden Primaries button would only say it is not there yet.
 TEST_F(ScenarioWindow, WithoutAScenarioTheWindowSaysSo) {
 	std::filesystem::remove_all(dir.file("scenarios/quellmark"));
+	// A listed folder that is gone stays listed; here the list names none.
+	write("scenarios/scenarios.txt", "// no scenario\n");
 	const std::string none = "No scenario can be found in \"scenarios/scenarios.txt\".";
 	answerMessage();
 	scenarioForm->show();

@@ -374,7 +374,8 @@ void scenarioList(const std::uint8_t* data, size_t size) {
 		       name.find_first_of(std::string("/\\:\r\n\0", 6)) == std::string::npos;
 	};
 	// Each scenario folder on disk that a save can name, the player's and the shipped ones, is offered
-	// once, whatever the list says, and nothing else is.
+	// once, whatever the list says; anything else offered is an entry of a list, kept though no folder
+	// of its name exists.
 	std::set<std::string> onDisk;
 	for (const fs::path& scenarios : {player / "scenarios", shipped / "scenarios"})
 		for (const auto& entry : fs::directory_iterator(scenarios))
@@ -389,12 +390,15 @@ void scenarioList(const std::uint8_t* data, size_t size) {
 		fault = std::string("the list was refused: ") + error.what();
 	}
 	std::set<std::string> offered;
+	const std::string listed(reinterpret_cast<const char*>(data), size);
 	for (const std::string& name : list) {
-		if (!saveable(name) || !folderExists("scenarios/" + name))
-			fault = "\"" + name + "\" is offered but is no scenario folder";
+		if (!saveable(name)) fault = "\"" + name + "\" is offered but no save can name it";
+		if (!onDisk.contains(lowerCase(name)) && listed.find(name) == std::string::npos)
+			fault = "\"" + name + "\" is offered but is neither a scenario folder nor listed";
 		if (!offered.insert(lowerCase(name)).second) fault = "\"" + name + "\" is offered twice";
 	}
-	if (fault.empty() && offered != onDisk) fault = "the list offers other folders than those on disk";
+	if (fault.empty() && !std::includes(offered.begin(), offered.end(), onDisk.begin(), onDisk.end()))
+		fault = "a scenario folder on disk is not offered";
 	fs::current_path(player);
 	fs::remove("scenarios/scenarios.txt");
 	if (!fault.empty()) {
