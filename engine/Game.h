@@ -280,8 +280,6 @@ public:
 	// competes against most in a region (numRegions: the whole country), -1 when there is none.
 	int getRegionWeight(int region, int party, int mode) const;
 	int pickWeightedRegion(int party, int mode);
-	// The draw of pickWeightedRegion from weights already worked out, one per region.
-	int pickRegionByWeights(const std::vector<int>& weights);
 	int getCompetitorOf(int region, int party, bool weighted) const;
 	int getMainRival(int region, int party) const;
 	// getMainRival(numRegions, party) for a caller drawing it several times while the polls stand

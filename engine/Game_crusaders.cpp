@@ -445,29 +445,14 @@ void Game::toggleCrusaderRest() {
 	}
 }
 
-// Nothing here changes what a region weighs for the party, so the faster form works the weights out
-// once per party for all its crusaders that follow them; the literal form again for each.
 void Game::moveCrusaders() {
-	const bool literal = literalForms();
-	std::vector<int> weights;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		CrusadersBox& crusaders = player.getHQ().crusaders;
-		bool weighed = false;
-		auto pickByWeights = [&] {
-			if (literal) return pickWeightedRegion(party, 1);
-			if (!weighed) {
-				weights.resize(static_cast<size_t>(std::max(numRegions, 0)));
-				for (int region = 0; region < numRegions; ++region)
-					weights[region] = getRegionWeight(region, party, 1);
-				weighed = true;
-			}
-			return pickRegionByWeights(weights);
-		};
 		for (int i = 0; i < crusaders.getNumCrusaders(); ++i) {
 			int destination = crusaders.getCrusaderRegion(i);
 			switch (crusaders.getCrusaderMode(i)) {
-			case FollowWeights: destination = pickByWeights(); break;
+			case FollowWeights: destination = pickWeightedRegion(party, 1); break;
 			case FollowLeader: destination = player.getPresident().getCurrentRegion(); break;
 			case FollowSecondCampaigner: destination = player.getVeep().currentRegion; break;
 			default: break;
