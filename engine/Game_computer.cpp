@@ -354,9 +354,8 @@ void Game::buildSeatRanking(int party, LineList& ranking, int region) {
 	buildSeatRanking(party, ranking, region, ridingAt);
 }
 
-// The ranking is a stable sort of the ridings on their keys. The keys are margins in a narrow range,
-// so the faster form counts them into place (stable as well, so the same order); the literal form
-// sorts. The ranking's strings are overwritten in place, which keeps their buffers from day to day.
+// The ranking is a stable sort of the ridings on their keys. The ranking's strings are overwritten in
+// place, which keeps their buffers from day to day.
 void Game::buildSeatRanking(int party, LineList& ranking, int region, std::vector<int>& ridingAt) {
 	ridingAt.clear();
 	if (!isValidPlayer(party) || (region != -1 && !isValidRegion(region))) {
@@ -415,23 +414,7 @@ void Game::buildSeatRanking(int party, LineList& ranking, int region, std::vecto
 			keyed.push_back({key, nationwide, &electorate.getRidingName(riding)});
 		}
 	}
-	const auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
-	const auto [lowest, highest] = std::minmax_element(keyed.begin(), keyed.end(), byKey);
-	const int64_t span = keyed.empty() ? 0 : int64_t{highest->key} - lowest->key + 1;
-	if (literal || span > 4 * static_cast<int64_t>(keyed.size()) + 1024) {
-		std::stable_sort(keyed.begin(), keyed.end(), byKey);
-	} else if (!keyed.empty()) {
-		const int low = lowest->key;
-		std::vector<int> start(static_cast<size_t>(span) + 1, 0);
-		for (const Entry& entry : keyed)
-			++start[entry.key - low + 1];
-		for (size_t key = 1; key < start.size(); ++key)
-			start[key] += start[key - 1];
-		std::vector<Entry> sorted(keyed.size());
-		for (const Entry& entry : keyed)
-			sorted[start[entry.key - low]++] = entry;
-		keyed.swap(sorted);
-	}
+	std::stable_sort(keyed.begin(), keyed.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 	ranking.resize(keyed.size());
 	ridingAt.resize(keyed.size());
 	for (size_t position = 0; position < keyed.size(); ++position) {
