@@ -264,21 +264,6 @@ int AdBox::getAdDailyCost(int ad) const {
 	return a ? a->getDailyCost() : 0;
 }
 
-int64_t AdBox::getAdDailyCostWeight(int ad) const {
-	const AdCampaign* a = findAd(ad, "getAdDailyCostWeight");
-	return a ? a->getDailyCostWeight() : 0;
-}
-
-int64_t AdBox::getAdCostWeightIn(int ad, int region) const {
-	const AdCampaign* a = findAd(ad, "getAdCostWeightIn");
-	return a ? a->getCostWeightIn(region) : 0;
-}
-
-int AdBox::getAdDailyCostOf(int ad, int64_t weight) const {
-	const AdCampaign* a = findAd(ad, "getAdDailyCostOf");
-	return a ? a->getDailyCostOf(weight) : 0;
-}
-
 // Halting and backfire.
 
 bool AdBox::isAdHalted(int ad) const {

@@ -76,11 +76,6 @@ public:
 	double getAdCostPerPerson(int ad) const;
 	// Over the regions where the ad runs and is not on free credits; a halted ad still reports it.
 	int getAdDailyCost(int ad) const;
-	// The same cost in parts, for a caller that keeps it up to date region by region: the weight of
-	// those regions, one region's part of it, and the cost of a weight.
-	int64_t getAdDailyCostWeight(int ad) const;
-	int64_t getAdCostWeightIn(int ad, int region) const;
-	int getAdDailyCostOf(int ad, int64_t weight) const;
 
 	// Halting switches the ad off everywhere with its stop delay; un-halting switches nothing on.
 	bool isAdHalted(int ad) const;

@@ -498,8 +498,6 @@ public:
 	// 1 while the party's spending on ads keeps pace with the advertising period (slack added to the
 	// time share), else -1.
 	int getMoneyPace(int party, float slack) const;
-	// getMoneyPace with the daily costs of the party's ads already summed.
-	int getMoneyPaceWith(int party, float slack, int64_t dailyCosts) const;
 	// The first party whose leader's party name is the text, -1 for none.
 	int getPlayerByPartyName(const std::string& partyName) const;
 	int getNumRegionsListingParty(int party) const;

@@ -513,11 +513,6 @@ int Game::getMoneyPace(int party, float slack) const {
 	int64_t dailyCosts = 0;
 	for (int ad = 0; ad < ads.getNumAds(); ++ad)
 		dailyCosts += ads.getAdDailyCost(ad);
-	return getMoneyPaceWith(party, slack, dailyCosts);
-}
-
-int Game::getMoneyPaceWith(int party, float slack, int64_t dailyCosts) const {
-	if (!isValidPlayer(party)) return -1;
 	const int period = getCampaignDaysBeforeAdBan();
 	if (period == 0) return 1;
 	const President& leader = players[party]->getPresident();
@@ -564,57 +559,20 @@ void Game::aiPlaceAds(int party) {
 	for (int region = 0; region < numRegions; ++region)
 		weights[region] = getRegionWeight(region, party, kWeightMode);
 	const bool regionalPower = country->hasRegionalCenters();
-	// The money pace sums every ad's daily cost, and placing an ad in a region changes that ad's cost
-	// alone, and only in the regions of the region's media group: the faster form keeps the sum and
-	// the ad's weight of paid regions, and brings them up to date from the group after each region.
-	const bool literal = literalForms();
-	std::vector<int64_t> costs;
-	int64_t dailyCosts = 0;
-	if (!literal)
-		for (int ad = 0; ad < ads.getNumAds(); ++ad) {
-			costs.push_back(ads.getAdDailyCost(ad));
-			dailyCosts += costs.back();
-		}
-	// A group naming a region twice would count its change twice; the ad's weight is then summed anew.
-	const auto distinctGroup = [this](int region) -> const std::vector<int>* {
-		const std::vector<int>* members = getMediaGroupMembers(region);
-		if (!members) return nullptr;
-		for (size_t i = 0; i < members->size(); ++i)
-			for (size_t j = 0; j < i; ++j)
-				if ((*members)[i] == (*members)[j]) return nullptr;
-		return members;
-	};
 	for (int ad = 0; ad < ads.getNumAds(); ++ad) {
 		if (ads.isMakingAd() && ad == ads.getNumAdMaking()) continue;
 		if (ads.isAdHalted(ad)) {
 			ads.deleteAd(ad);
 			return;
 		}
-		int64_t paidWeight = literal ? 0 : ads.getAdDailyCostWeight(ad);
 		for (int region = 0; region < numRegions; ++region) {
 			const int power = regionalPower ? getAdTopicPower(ads.getAdFocus(ad), party, ads.getAdTarget(ad), region,
 			                                                  ads.getAdPower(ad), ads.getAdAttackPowerBonus(ad))
 			                                : 1;
-			const bool run = weights[region] > 0 && power > 0 &&
-			                 (literal ? getMoneyPace(party, 0) : getMoneyPaceWith(party, 0, dailyCosts)) != -1;
+			// Placing the ad in a region adds to its daily cost, which the money pace counts as spent.
+			const bool run = weights[region] > 0 && power > 0 && getMoneyPace(party, 0) != -1;
 			const bool free = run && ads.getAdCreditsLeft(ads.getAdTypeName(ad)) != 0;
-			if (literal) {
-				setAdRunningInMediaGroup(party, ad, region, run ? 1 : 0, free ? 1 : 0);
-				continue;
-			}
-			const std::vector<int>* group = distinctGroup(region);
-			const auto groupWeight = [&ads, ad, group]() {
-				int64_t weight = 0;
-				for (int member : *group)
-					weight += ads.getAdCostWeightIn(ad, member);
-				return weight;
-			};
-			if (group) paidWeight -= groupWeight();
 			setAdRunningInMediaGroup(party, ad, region, run ? 1 : 0, free ? 1 : 0);
-			paidWeight = group ? paidWeight + groupWeight() : ads.getAdDailyCostWeight(ad);
-			const int64_t cost = ads.getAdDailyCostOf(ad, paidWeight);
-			dailyCosts += cost - costs[static_cast<size_t>(ad)];
-			costs[static_cast<size_t>(ad)] = cost;
 		}
 	}
 }
