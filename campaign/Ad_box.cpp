@@ -300,33 +300,6 @@ void AdBox::setAdRunningIn(int ad, int region, int on) {
 	if (AdCampaign* a = findAd(ad, "setAdRunningIn")) a->setRunningIn(region, on);
 }
 
-void AdBox::setAdRunningInGroup(int ad, const std::vector<int>& regions, int on, int free) {
-	AdCampaign* a = findAd(ad, "setAdRunningInGroup");
-	if (!a) return;
-	// Switching changes no turns run, so a region joins or stays out alike in every pass.
-	const auto joins = [a, on](int region) {
-		return on != 1 || a->maxTurns == -1 || a->turnsRun.getValue(region) < a->maxTurns;
-	};
-	for (int region : regions) {
-		if (!joins(region)) continue;
-		a->setRunningIn(region, on);
-		if (on != 1 && a->startCountdown.getValue(region) != 0) {
-			a->startCountdown.setValue(region, 0);
-			a->stopCountdown.setValue(region, 0);
-		}
-	}
-	for (int region : regions) {
-		if (!joins(region)) continue;
-		if (on != 1)
-			a->freeCredit.setValue(region, 0);
-		else if (free)
-			a->freeCredit.setValue(region, 1);
-	}
-	if (on == 1 && getAdCreditsLeft(a->typeName) < 0)
-		for (int region : regions)
-			if (joins(region)) a->freeCredit.setValue(region, 0);
-}
-
 int AdBox::getAdTurnsRunIn(int ad, int region) const {
 	const AdCampaign* a = findAd(ad, "getAdTurnsRunIn");
 	return a ? a->turnsRun.getValue(region) : 0;
