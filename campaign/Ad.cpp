@@ -115,21 +115,9 @@ double AdCampaign::getCostPerPerson() const {
 }
 
 int AdCampaign::getDailyCost() const {
-	return getDailyCostOf(getDailyCostWeight());
-}
-
-int64_t AdCampaign::getDailyCostWeight() const {
 	int64_t weight = 0;
 	for (int r = 0; r < running.getNumCells(); ++r)
-		weight += getCostWeightIn(r);
-	return weight;
-}
-
-int64_t AdCampaign::getCostWeightIn(int region) const {
-	return running.getValue(region) != 0 && freeCredit.getValue(region) == 0 ? weightOf(region) : 0;
-}
-
-int AdCampaign::getDailyCostOf(int64_t weight) const {
+		if (running.getValue(r) != 0 && freeCredit.getValue(r) == 0) weight += weightOf(r);
 	// A coefficient from a damaged file or scenario can put the cost past an int; it stops there.
 	return truncateToInt(getCostPerPerson() * static_cast<double>(weight));
 }

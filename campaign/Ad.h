@@ -6,7 +6,6 @@
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
 
-#include <cstdint>
 #include <string>
 
 class AdCampaign {
@@ -31,11 +30,6 @@ public:
 
 	double getCostPerPerson() const;
 	int getDailyCost() const;
-	// The daily cost is the cost per person times the weight of the regions where the ad runs and is
-	// not on free credits: that weight, one region's part of it, and the cost of a weight.
-	int64_t getDailyCostWeight() const;
-	int64_t getCostWeightIn(int region) const;
-	int getDailyCostOf(int64_t weight) const;
 	std::string getStatusText(int region) const;
 	// The share of the country's weight held by the regions where the ad runs on free credits.
 	double getFreeCreditShare() const;

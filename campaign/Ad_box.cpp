@@ -264,21 +264,6 @@ int AdBox::getAdDailyCost(int ad) const {
 	return a ? a->getDailyCost() : 0;
 }
 
-int64_t AdBox::getAdDailyCostWeight(int ad) const {
-	const AdCampaign* a = findAd(ad, "getAdDailyCostWeight");
-	return a ? a->getDailyCostWeight() : 0;
-}
-
-int64_t AdBox::getAdCostWeightIn(int ad, int region) const {
-	const AdCampaign* a = findAd(ad, "getAdCostWeightIn");
-	return a ? a->getCostWeightIn(region) : 0;
-}
-
-int AdBox::getAdDailyCostOf(int ad, int64_t weight) const {
-	const AdCampaign* a = findAd(ad, "getAdDailyCostOf");
-	return a ? a->getDailyCostOf(weight) : 0;
-}
-
 // Halting and backfire.
 
 bool AdBox::isAdHalted(int ad) const {
@@ -313,33 +298,6 @@ bool AdBox::isAdRunningIn(int ad, int region) const {
 
 void AdBox::setAdRunningIn(int ad, int region, int on) {
 	if (AdCampaign* a = findAd(ad, "setAdRunningIn")) a->setRunningIn(region, on);
-}
-
-void AdBox::setAdRunningInGroup(int ad, const std::vector<int>& regions, int on, int free) {
-	AdCampaign* a = findAd(ad, "setAdRunningInGroup");
-	if (!a) return;
-	// Switching changes no turns run, so a region joins or stays out alike in every pass.
-	const auto joins = [a, on](int region) {
-		return on != 1 || a->maxTurns == -1 || a->turnsRun.getValue(region) < a->maxTurns;
-	};
-	for (int region : regions) {
-		if (!joins(region)) continue;
-		a->setRunningIn(region, on);
-		if (on != 1 && a->startCountdown.getValue(region) != 0) {
-			a->startCountdown.setValue(region, 0);
-			a->stopCountdown.setValue(region, 0);
-		}
-	}
-	for (int region : regions) {
-		if (!joins(region)) continue;
-		if (on != 1)
-			a->freeCredit.setValue(region, 0);
-		else if (free)
-			a->freeCredit.setValue(region, 1);
-	}
-	if (on == 1 && getAdCreditsLeft(a->typeName) < 0)
-		for (int region : regions)
-			if (joins(region)) a->freeCredit.setValue(region, 0);
 }
 
 int AdBox::getAdTurnsRunIn(int ad, int region) const {

@@ -76,11 +76,6 @@ public:
 	double getAdCostPerPerson(int ad) const;
 	// Over the regions where the ad runs and is not on free credits; a halted ad still reports it.
 	int getAdDailyCost(int ad) const;
-	// The same cost in parts, for a caller that keeps it up to date region by region: the weight of
-	// those regions, one region's part of it, and the cost of a weight.
-	int64_t getAdDailyCostWeight(int ad) const;
-	int64_t getAdCostWeightIn(int ad, int region) const;
-	int getAdDailyCostOf(int ad, int64_t weight) const;
 
 	// Halting switches the ad off everywhere with its stop delay; un-halting switches nothing on.
 	bool isAdHalted(int ad) const;
@@ -92,11 +87,6 @@ public:
 	bool isAdRunningIn(int ad, int region) const;
 	// on = 1 switches on, anything else off, each with the type's delay.
 	void setAdRunningIn(int ad, int region, int on);
-	// setAdRunningIn in each of a media group's regions with what switching a group brings along: on
-	// only where the ad has turns left, a start delay undone where it is switched off, the regions
-	// put on free credits (free = 1) or taken off them (off), and taken off them again where the
-	// type's credits are overdrawn. The ad is looked up once.
-	void setAdRunningInGroup(int ad, const std::vector<int>& regions, int on, int free);
 	int getAdTurnsRunIn(int ad, int region) const;
 	void incrementAdTurnsRunIn(int ad, int region);
 	int getAdStartCountdown(int ad, int region) const;

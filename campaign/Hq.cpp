@@ -204,41 +204,6 @@ void HQ::storeTargetingState() {
 	storedTargeting = targeting;
 }
 
-// Most ridings are neither targeted nor helped, so the pass is kept to plain loops over each row
-// that the compiler can widen; only a row holding a new target is walked again to list it.
-int HQ::advanceAndStoreTargeting(std::vector<int>& newlyTargeted) {
-	int used = 0;
-	for (int r = 0; r < regionsInUse(); ++r) {
-		const int seats = seatsInUse(r);
-		int* __restrict state = targeting[static_cast<size_t>(r)].data();
-		const int* __restrict help = footSoldierHelp[static_cast<size_t>(r)].data();
-		const int* __restrict stored = storedTargeting[static_cast<size_t>(r)].data();
-		int rowUsed = 0;
-		int fresh = 0;
-		for (int s = 0; s < seats; ++s) {
-			const int now = state[s];
-			// A day nearer: -3 to -2 to -1 to targeted (1).
-			const int next = now + static_cast<int>(now < 0) + static_cast<int>(now == -1);
-			rowUsed += static_cast<int>(now != 0) + static_cast<int>(help[s] != 0);
-			fresh |= static_cast<int>(next == 1) & static_cast<int>(stored[s] != 1);
-			state[s] = next;
-		}
-		used += rowUsed;
-		if (fresh == 0) continue;
-		for (int s = 0; s < seats; ++s)
-			if (state[s] == 1 && stored[s] != 1) newlyTargeted.push_back(r * kMaxSeats + s);
-	}
-	storedTargeting = targeting;
-	return used;
-}
-
-bool HQ::hasRidingsInUse(int regions, const int* ridingsIn) const {
-	if (regions != regionsInUse()) return false;
-	for (int r = 0; r < regions; ++r)
-		if (ridingsIn[r] != seatsInUse(r)) return false;
-	return true;
-}
-
 void HQ::clearTargeting() {
 	storedTargeting = {};
 	targeting = {};

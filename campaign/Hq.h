@@ -81,13 +81,6 @@ public:
 	// The daily targeting step, in this order.
 	void advanceTargeting();
 	void storeTargetingState();
-	// The same step for a funded party in one pass over the tables: returns the points used before
-	// it (getUsedTargetingPoints), advances and stores the state, and lists the ridings that have
-	// just become targeted (region * kMaxSeats + riding, in table order). Only ridings in use are
-	// listed, so a caller announcing over other ranges checks hasRidingsInUse first.
-	int advanceAndStoreTargeting(std::vector<int>& newlyTargeted);
-	// Whether the ridings in use are the first regions of ridingsIn, riding for riding.
-	bool hasRidingsInUse(int regions, const int* ridingsIn) const;
 
 	void clearTargeting();
 	void clearFootSoldierHelp();

@@ -283,8 +283,6 @@ public:
 	// competes against most in a region (numRegions: the whole country), -1 when there is none.
 	int getRegionWeight(int region, int party, int mode) const;
 	int pickWeightedRegion(int party, int mode);
-	// The draw of pickWeightedRegion from weights already worked out, one per region.
-	int pickRegionByWeights(const std::vector<int>& weights);
 	int getCompetitorOf(int region, int party, bool weighted) const;
 	int getMainRival(int region, int party) const;
 	// getMainRival(numRegions, party) for a caller drawing it several times while the polls stand
@@ -503,8 +501,6 @@ public:
 	// 1 while the party's spending on ads keeps pace with the advertising period (slack added to the
 	// time share), else -1.
 	int getMoneyPace(int party, float slack) const;
-	// getMoneyPace with the daily costs of the party's ads already summed.
-	int getMoneyPaceWith(int party, float slack, int64_t dailyCosts) const;
 	// The first party whose leader's party name is the text, -1 for none.
 	int getPlayerByPartyName(const std::string& partyName) const;
 	int getNumRegionsListingParty(int party) const;

@@ -31,12 +31,6 @@ int Game::getAdTopicPower(int topic, int player, int target, int region, int bas
 void Game::setAdRunningInMediaGroup(int player, int ad, int region, int on, int free) {
 	if (!isValidPlayer(player) || !isValidRegion(region)) return;
 	AdBox& box = players[player]->getAdBox();
-	// The faster form switches the whole group inside the box, the ad looked up once.
-	if (!literalForms() && ad >= 0 && ad < box.getNumAds())
-		if (const std::vector<int>* members = getMediaGroupMembers(region)) {
-			box.setAdRunningInGroup(ad, *members, on, free);
-			return;
-		}
 	const int maxTurns = box.getAdMaxTurnsCanRun(ad);
 	std::vector<int> group;
 	// A region where the ad has had all its turns stays off, whichever region of its group switched

@@ -354,9 +354,8 @@ void Game::buildSeatRanking(int party, LineList& ranking, int region) {
 	buildSeatRanking(party, ranking, region, ridingAt);
 }
 
-// The ranking is a stable sort of the ridings on their keys. The keys are margins in a narrow range,
-// so the faster form counts them into place (stable as well, so the same order); the literal form
-// sorts. The ranking's strings are overwritten in place, which keeps their buffers from day to day.
+// The ranking is a stable sort of the ridings on their keys. The ranking's strings are overwritten in
+// place, which keeps their buffers from day to day.
 void Game::buildSeatRanking(int party, LineList& ranking, int region, std::vector<int>& ridingAt) {
 	ridingAt.clear();
 	if (!isValidPlayer(party) || (region != -1 && !isValidRegion(region))) {
@@ -415,23 +414,7 @@ void Game::buildSeatRanking(int party, LineList& ranking, int region, std::vecto
 			keyed.push_back({key, nationwide, &electorate.getRidingName(riding)});
 		}
 	}
-	const auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
-	const auto [lowest, highest] = std::minmax_element(keyed.begin(), keyed.end(), byKey);
-	const int64_t span = keyed.empty() ? 0 : int64_t{highest->key} - lowest->key + 1;
-	if (literal || span > 4 * static_cast<int64_t>(keyed.size()) + 1024) {
-		std::stable_sort(keyed.begin(), keyed.end(), byKey);
-	} else if (!keyed.empty()) {
-		const int low = lowest->key;
-		std::vector<int> start(static_cast<size_t>(span) + 1, 0);
-		for (const Entry& entry : keyed)
-			++start[entry.key - low + 1];
-		for (size_t key = 1; key < start.size(); ++key)
-			start[key] += start[key - 1];
-		std::vector<Entry> sorted(keyed.size());
-		for (const Entry& entry : keyed)
-			sorted[start[entry.key - low]++] = entry;
-		keyed.swap(sorted);
-	}
+	std::stable_sort(keyed.begin(), keyed.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 	ranking.resize(keyed.size());
 	ridingAt.resize(keyed.size());
 	for (size_t position = 0; position < keyed.size(); ++position) {
@@ -530,11 +513,6 @@ int Game::getMoneyPace(int party, float slack) const {
 	int64_t dailyCosts = 0;
 	for (int ad = 0; ad < ads.getNumAds(); ++ad)
 		dailyCosts += ads.getAdDailyCost(ad);
-	return getMoneyPaceWith(party, slack, dailyCosts);
-}
-
-int Game::getMoneyPaceWith(int party, float slack, int64_t dailyCosts) const {
-	if (!isValidPlayer(party)) return -1;
 	const int period = getCampaignDaysBeforeAdBan();
 	if (period == 0) return 1;
 	const President& leader = players[party]->getPresident();
@@ -581,57 +559,20 @@ void Game::aiPlaceAds(int party) {
 	for (int region = 0; region < numRegions; ++region)
 		weights[region] = getRegionWeight(region, party, kWeightMode);
 	const bool regionalPower = country->hasRegionalCenters();
-	// The money pace sums every ad's daily cost, and placing an ad in a region changes that ad's cost
-	// alone, and only in the regions of the region's media group: the faster form keeps the sum and
-	// the ad's weight of paid regions, and brings them up to date from the group after each region.
-	const bool literal = literalForms();
-	std::vector<int64_t> costs;
-	int64_t dailyCosts = 0;
-	if (!literal)
-		for (int ad = 0; ad < ads.getNumAds(); ++ad) {
-			costs.push_back(ads.getAdDailyCost(ad));
-			dailyCosts += costs.back();
-		}
-	// A group naming a region twice would count its change twice; the ad's weight is then summed anew.
-	const auto distinctGroup = [this](int region) -> const std::vector<int>* {
-		const std::vector<int>* members = getMediaGroupMembers(region);
-		if (!members) return nullptr;
-		for (size_t i = 0; i < members->size(); ++i)
-			for (size_t j = 0; j < i; ++j)
-				if ((*members)[i] == (*members)[j]) return nullptr;
-		return members;
-	};
 	for (int ad = 0; ad < ads.getNumAds(); ++ad) {
 		if (ads.isMakingAd() && ad == ads.getNumAdMaking()) continue;
 		if (ads.isAdHalted(ad)) {
 			ads.deleteAd(ad);
 			return;
 		}
-		int64_t paidWeight = literal ? 0 : ads.getAdDailyCostWeight(ad);
 		for (int region = 0; region < numRegions; ++region) {
 			const int power = regionalPower ? getAdTopicPower(ads.getAdFocus(ad), party, ads.getAdTarget(ad), region,
 			                                                  ads.getAdPower(ad), ads.getAdAttackPowerBonus(ad))
 			                                : 1;
-			const bool run = weights[region] > 0 && power > 0 &&
-			                 (literal ? getMoneyPace(party, 0) : getMoneyPaceWith(party, 0, dailyCosts)) != -1;
+			// Placing the ad in a region adds to its daily cost, which the money pace counts as spent.
+			const bool run = weights[region] > 0 && power > 0 && getMoneyPace(party, 0) != -1;
 			const bool free = run && ads.getAdCreditsLeft(ads.getAdTypeName(ad)) != 0;
-			if (literal) {
-				setAdRunningInMediaGroup(party, ad, region, run ? 1 : 0, free ? 1 : 0);
-				continue;
-			}
-			const std::vector<int>* group = distinctGroup(region);
-			const auto groupWeight = [&ads, ad, group]() {
-				int64_t weight = 0;
-				for (int member : *group)
-					weight += ads.getAdCostWeightIn(ad, member);
-				return weight;
-			};
-			if (group) paidWeight -= groupWeight();
 			setAdRunningInMediaGroup(party, ad, region, run ? 1 : 0, free ? 1 : 0);
-			paidWeight = group ? paidWeight + groupWeight() : ads.getAdDailyCostWeight(ad);
-			const int64_t cost = ads.getAdDailyCostOf(ad, paidWeight);
-			dailyCosts += cost - costs[static_cast<size_t>(ad)];
-			costs[static_cast<size_t>(ad)] = cost;
 		}
 	}
 }

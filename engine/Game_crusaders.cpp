@@ -206,7 +206,10 @@ int Game::getThemeTarget(int party, int topic) const {
 // from the words its draws would come from, with comparisons in place of branches, and walks the
 // region's rolls as one list rather than riding by riding, whose varying numbers of rolls would be
 // guessed wrong too. A roll at the end of the generator's block, or one of whose draws would take a
-// second word, is rolled as every other party rolls.
+// second word, is rolled as every other party rolls. Measured: the maximum scenario's ordinary day
+// 7.0 ms with the walk, 8.8 ms with every party rolled riding by riding (medians of 30 interleaved
+// runs of bench_campaign_day on two pinned cores of a busy machine, quartiles 6.1-9.1 and 7.8-10.8
+// ms), 2026-12.
 void Game::runFootSoldiers() {
 	// One walk for each form, so that the faster one's loop carries none of the literal one's tests.
 	auto walk = [this](auto literalForm) {
@@ -445,29 +448,14 @@ void Game::toggleCrusaderRest() {
 	}
 }
 
-// Nothing here changes what a region weighs for the party, so the faster form works the weights out
-// once per party for all its crusaders that follow them; the literal form again for each.
 void Game::moveCrusaders() {
-	const bool literal = literalForms();
-	std::vector<int> weights;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		Player& player = *players[party];
 		CrusadersBox& crusaders = player.getHQ().crusaders;
-		bool weighed = false;
-		auto pickByWeights = [&] {
-			if (literal) return pickWeightedRegion(party, 1);
-			if (!weighed) {
-				weights.resize(static_cast<size_t>(std::max(numRegions, 0)));
-				for (int region = 0; region < numRegions; ++region)
-					weights[region] = getRegionWeight(region, party, 1);
-				weighed = true;
-			}
-			return pickRegionByWeights(weights);
-		};
 		for (int i = 0; i < crusaders.getNumCrusaders(); ++i) {
 			int destination = crusaders.getCrusaderRegion(i);
 			switch (crusaders.getCrusaderMode(i)) {
-			case FollowWeights: destination = pickByWeights(); break;
+			case FollowWeights: destination = pickWeightedRegion(party, 1); break;
 			case FollowLeader: destination = player.getPresident().getCurrentRegion(); break;
 			case FollowSecondCampaigner: destination = player.getVeep().currentRegion; break;
 			default: break;

@@ -205,8 +205,14 @@ void Game::finishPoll(bool first, int player, PollData& snapshot, const std::vec
 }
 
 // The faster form reads and writes each riding's cells as one row; the literal form cell by cell.
+// Measured: the maximum scenario's poll weekday 149 ms with it, 197 ms without (medians of 12
+// interleaved runs of bench_campaign_day on two pinned cores of a busy machine, quartiles 138-177 and
+// 172-232 ms; the day's own thread 81 against 114 ms), 2026-12. The form is chosen once for both
+// walks over the regions.
 void Game::fillPollRows(bool first, PollData& poll, const std::vector<RidingRecord>& rows) {
 	const bool literal = literalForms();
+	const auto projectRidings = literal ? projectRidingsLiterally : projectRidingRows;
+	const auto setTwoPartyRidings = literal ? setTwoPartyRidingsLiterally : setTwoPartyRidingRows;
 	const int numParties = getNumPlayers();
 	const int transferRounds = numParties - 2;
 	for (int region = 0; region < numRegions; ++region) {
@@ -225,10 +231,7 @@ void Game::fillPollRows(bool first, PollData& poll, const std::vector<RidingReco
 			figures[static_cast<size_t>(party)] = poll.getRegionPercentage(party, region);
 		figures[static_cast<size_t>(numParties)] = poll.getRegionUndecided(region);
 		const Electorate& electorate = country->getElectorate(region);
-		if (literal)
-			projectRidingsLiterally(poll, electorate, region, figures.data(), numParties);
-		else
-			projectRidingRows(poll, electorate, region, figures.data(), numParties);
+		projectRidings(poll, electorate, region, figures.data(), numParties);
 	}
 
 	// The nation: the regions weighted, summed exactly in 64 bits and divided once.
@@ -255,10 +258,7 @@ void Game::fillPollRows(bool first, PollData& poll, const std::vector<RidingReco
 	for (int region = 0; region < numRegions; ++region) {
 		const int ridings = country->getElectorate(region).getNumRidings();
 		const RidingShares& ridingShares = projected.ridings[static_cast<size_t>(region)];
-		if (literal)
-			setTwoPartyRidingsLiterally(poll, region, ridings, ridingShares, numParties);
-		else
-			setTwoPartyRidingRows(poll, region, ridings, ridingShares, numParties);
+		setTwoPartyRidings(poll, region, ridings, ridingShares, numParties);
 
 		const RidingRecord oldRow = poll.getTwoPartyRow(region);
 		const RidingRecord& regionRow = poll.getRegionRow(region);

@@ -37,11 +37,6 @@ int Game::pickWeightedRegion(int party, int mode) {
 	std::vector<int> weights(numRegions);
 	for (int region = 0; region < numRegions; ++region)
 		weights[region] = getRegionWeight(region, party, mode);
-	return pickRegionByWeights(weights);
-}
-
-int Game::pickRegionByWeights(const std::vector<int>& weights) {
-	if (numRegions <= 0) return 0;
 	int start = 0;
 	for (int pass = 0; pass < kPickPasses; ++pass) {
 		start = random(numRegions);

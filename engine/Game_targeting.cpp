@@ -2,13 +2,11 @@
 
 #include "campaign/Player.h"
 #include "foundation/Country.h"
-#include "foundation/Literal_forms.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Quilmo_general_functions.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 int Game::getRidingStrength(int region, int riding, const std::string& partyName, int party) const {
@@ -114,26 +112,13 @@ int Game::getTargetingCostPerPoint() {
 }
 
 // Targeting is paid for every day; a party without money keeps its targets but its countdowns
-// stand still until it can pay again. The faster form makes the step one pass over the party's
-// tables where they cover the country's ridings, and tells the same messages in the same order.
+// stand still until it can pay again.
 void Game::updateTargeting() {
-	const int regions = std::min(numRegions, HQ::kMaxRegions);
-	std::array<int, HQ::kMaxRegions> ridingsIn{};
-	for (int region = 0; region < regions; ++region)
-		ridingsIn[static_cast<size_t>(region)] =
-		    std::min(country->getElectorate(region).getNumRidings(), HQ::kMaxSeats);
-	std::vector<int> newlyTargeted;
 	for (int party = 0; party < getNumPlayers(); ++party) {
 		HQ& hq = players[party]->getHQ();
 		if (players[party]->getPresident().getFunds() <= 0) {
 			addMessage(party, "Unable to fund targeting of seats due to lack of funds.", true);
 			hq.storeTargetingState();
-		} else if (!literalForms() && hq.hasRidingsInUse(regions, ridingsIn.data())) {
-			newlyTargeted.clear();
-			const int used = hq.advanceAndStoreTargeting(newlyTargeted);
-			chargeTargeting(party, used);
-			for (int at : newlyTargeted)
-				announceNewTarget(party, at / HQ::kMaxSeats, at % HQ::kMaxSeats);
 		} else {
 			chargeTargeting(party, hq.getUsedTargetingPoints());
 			hq.advanceTargeting();

@@ -1,6 +1,5 @@
 #include "foundation/Seats.h"
 
-#include "foundation/Literal_forms.h"
 #include "foundation/Percentages.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/Error_box.h"
@@ -92,50 +91,31 @@ void Seats::setRidingWinners(const Percentages& firstVote) {
 	// The sizes match, so the tables are read directly rather than cell by checked cell.
 	const int32_t* decided = firstVote.getRidingDecidedTable().data();
 	const int32_t* leaning = firstVote.getRidingLeaningTable().data();
-	// The faster form finds the highest total and how many share it first, then writes the flags
-	// once; the literal form flags as it goes.
-	const bool literal = literalForms();
 	for (int riding = 0; riding < numRidings; ++riding) {
 		const size_t row = static_cast<size_t>(riding) * numPlayers;
-		int32_t* flags = ridingWinners.data() + row;
-		if (!literal) {
-			flagRidingWinners(riding, decided + row, leaning + row);
-			continue;
-		}
-		std::fill(flags, flags + numPlayers, 0);
-		int64_t best = 0;
-		for (int party = 0; party < numPlayers; ++party) {
-			const int64_t total = static_cast<int64_t>(decided[row + party]) + leaning[row + party];
-			if (total > best) {
-				std::fill(flags, flags + numPlayers, 0);
-				flags[party] = 1;
-				best = total;
-			} else if (total == best) {
-				std::replace(flags, flags + numPlayers, 1, -1);
-				flags[party] = -1;
-			}
-		}
-		if (best == 0) std::fill(flags, flags + numPlayers, -1);
+		flagRidingWinners(riding, decided + row, leaning + row);
 	}
 	countSeats();
 }
 
+// The highest total wins; a tie at the top leaves the riding undecided between those tied, and
+// nobody above 0 leaves it undecided between all.
 void Seats::flagRidingWinners(int riding, const int32_t* decided, const int32_t* leaning) {
 	int32_t* flags = ridingWinners.data() + static_cast<size_t>(riding) * numPlayers;
-	// Three short passes without a branch, each independent from party to party.
-	std::array<int64_t, kMaxParties> totals{};
+	std::fill(flags, flags + numPlayers, 0);
 	int64_t best = 0;
 	for (int party = 0; party < numPlayers; ++party) {
-		totals[party] = static_cast<int64_t>(decided[party]) + leaning[party];
-		best = std::max(best, totals[party]);
+		const int64_t total = static_cast<int64_t>(decided[party]) + leaning[party];
+		if (total > best) {
+			std::fill(flags, flags + numPlayers, 0);
+			flags[party] = 1;
+			best = total;
+		} else if (total == best) {
+			std::replace(flags, flags + numPlayers, 1, -1);
+			flags[party] = -1;
+		}
 	}
-	int sharing = 0;
-	for (int party = 0; party < numPlayers; ++party)
-		sharing += totals[party] == best ? 1 : 0;
-	// Nobody above 0, or a tie at the top, leaves the riding undecided between those tied.
-	const int32_t mark = best == 0 ? -1 : sharing > 1 ? -1 : 1;
-	for (int party = 0; party < numPlayers; ++party)
-		flags[party] = best == 0 ? -1 : totals[party] == best ? mark : 0;
+	if (best == 0) std::fill(flags, flags + numPlayers, -1);
 }
 
 void Seats::setRidingWinnersRow(int riding, const int32_t* decided, const int32_t* leaning) {

@@ -80,7 +80,7 @@ public:
 	bool operator==(const Seats& other) const = default;
 
 private:
-	// The faster form of one riding's flags.
+	// One riding's flags.
 	void flagRidingWinners(int riding, const int32_t* decided, const int32_t* leaning);
 	bool hasMatchingSizes(const Percentages& firstVote, const char* caller) const;
 	bool isRegionWithin(int region, const char* caller) const;

@@ -331,56 +331,6 @@ TEST(HQ, DamagedSaveFailsWithReadError) {
 	}
 }
 
-// The daily step in one pass against the steps one after another, on tables holding every state at
-// the rows' edges, ridings past those in use that neither count nor move but are stored, and a
-// riding switched back on that was targeted yesterday (not new).
-TEST(HQ, TheDailyTargetingStepInOnePassIsTheStepsInTurn) {
-	auto hq = makeHQ();
-	hq->targeting[0][0] = -1; // targeted today, new
-	hq->targeting[0][1] = -3;
-	hq->footSoldierHelp[0][1] = 1;
-	hq->targeting[0][3] = 1;
-	hq->storedTargeting[0][3] = 1; // the last riding of its region, targeted already
-	hq->targeting[0][4] = -1;      // past the ridings in use
-	hq->footSoldierHelp[0][4] = 1;
-	hq->footSoldierHelp[1][1] = 1;
-	hq->targeting[2][50] = -2;
-	hq->targeting[2][109] = -1; // the last cell of a full row, new
-	hq->storedTargeting[2][109] = -2;
-	hq->targeting[5][7] = -1; // in a region past those in use
-	HQ literal = *hq;
-
-	std::vector<int> newlyTargeted;
-	EXPECT_EQ(hq->advanceAndStoreTargeting(newlyTargeted), 7);
-	EXPECT_EQ(newlyTargeted, (std::vector<int>{0, 2 * HQ::kMaxSeats + 109}));
-	EXPECT_EQ(hq->targeting[0][0], 1);
-	EXPECT_EQ(hq->targeting[0][1], -2);
-	EXPECT_EQ(hq->targeting[0][3], 1);
-	EXPECT_EQ(hq->targeting[0][4], -1);
-	EXPECT_EQ(hq->targeting[2][50], -1);
-	EXPECT_EQ(hq->targeting[2][109], 1);
-	EXPECT_EQ(hq->targeting[5][7], -1);
-	EXPECT_EQ(hq->storedTargeting, hq->targeting);
-
-	EXPECT_EQ(literal.getUsedTargetingPoints(), 7);
-	literal.advanceTargeting();
-	literal.storeTargetingState();
-	EXPECT_TRUE(literal == *hq);
-}
-
-TEST(HQ, RidingsInUseAreTheCountrysOrNot) {
-	auto hq = makeHQ();
-	const int ridings[] = {4, 2, 110};
-	EXPECT_TRUE(hq->hasRidingsInUse(3, ridings));
-	EXPECT_FALSE(hq->hasRidingsInUse(2, ridings)) << "a region fewer";
-	const int fewer[] = {4, 1, 110};
-	EXPECT_FALSE(hq->hasRidingsInUse(3, fewer)) << "a riding fewer in one region";
-	hq->seatsPerRegion[2] = 200; // held to the tables
-	EXPECT_TRUE(hq->hasRidingsInUse(3, ridings));
-	hq->regionCount = 4;
-	EXPECT_FALSE(hq->hasRidingsInUse(3, ridings));
-}
-
 // Help follows the ranks below the limit as toggling each riding that differs would leave it: on
 // where wanted, off where not, a stray value toggled off where help is wanted (toggling gives 0 for
 // anything but 0), and nothing past the ridings given.

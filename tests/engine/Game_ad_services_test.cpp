@@ -5,7 +5,6 @@
 
 #include "campaign/Player.h"
 #include "foundation/Country.h"
-#include "foundation/Literal_forms.h"
 #include "engine/New_game.h"
 #include "platform/core/Error_box.h"
 #include "tests/engine/Fixture_scenario.h"
@@ -84,49 +83,38 @@ TEST(AdServices, AnAdIsSwitchedInItsRegionsWholeMediaGroup) {
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
-// Switching a group in the box at once against switching it region by region: an ad whose turns
-// have run out in one region of the group, one on free credits until they are overdrawn, and one
-// switched off while it is still starting. Every step leaves the same box both ways.
-TEST(AdServices, AGroupSwitchedAtOnceIsTheGroupSwitchedRegionByRegion) {
+// Switching a media group: an ad whose turns have run out in one region of the group, one on free
+// credits until they are overdrawn, and one switched off while it is still starting.
+TEST(AdServices, AGroupIsSwitchedWithItsTurnsStartsAndCreditsMinded) {
 	fixture_scenario::ScenarioCopy folder;
 	ErrorBoxCapture boxes;
-	std::vector<std::vector<std::string>> seen(2);
-	for (const bool literal : {false, true}) {
-		const LiteralFormsScope forms(literal);
-		std::unique_ptr<Game> game = NewGameInitializer::buildGame(fixture_scenario::fixtureChoices());
-		ASSERT_TRUE(game);
-		const Country& country = game->getCountry();
-		const auto [varnholt, lessmoor, corrandel] = MediaRegions(country);
-		int party = 0;
-		while (party < game->getNumPlayers() && game->getPlayer(party)->getAdBox().getAdCreditsLeft("Television") <= 0)
-			++party;
-		ASSERT_LT(party, game->getNumPlayers()) << "a party with free Television credits";
-		AdBox& box = game->getPlayer(party)->getAdBox();
-		// Two turns at most, started after two days, stopped after two.
-		box.addAd(party, &country.getRegionWeights(), 0, "Television", 100, 0, 0, 2, 0, 1.0, 3, 2, 2, 2, 0, 0, 0);
-		box.finishAdProduction(0);
-		const auto record = [&]() { box.save(seen[literal ? 1 : 0]); };
-		box.incrementAdTurnsRunIn(0, lessmoor);
-		box.incrementAdTurnsRunIn(0, lessmoor);
-		game->setAdRunningInMediaGroup(party, 0, varnholt, 1, 1);
-		record();
-		EXPECT_EQ(box.getAdStartCountdown(0, varnholt), 2);
-		EXPECT_EQ(box.getAdStartCountdown(0, lessmoor), 0) << "no turns left there";
-		EXPECT_TRUE(box.isAdOnFreeCreditsIn(0, varnholt));
-		EXPECT_FALSE(box.isAdOnFreeCreditsIn(0, lessmoor));
-		box.advanceAdCountdowns();
-		game->setAdRunningInMediaGroup(party, 0, lessmoor, 0, 1);
-		record();
-		EXPECT_EQ(box.getAdStartCountdown(0, varnholt), 0) << "a start under way is undone";
-		EXPECT_EQ(box.getAdStopCountdown(0, varnholt), 0);
-		EXPECT_FALSE(box.isAdOnFreeCreditsIn(0, varnholt));
-		box.addUsedAdCredits("Television", 3.0);
-		game->setAdRunningInMediaGroup(party, 0, corrandel, 1, 1);
-		record();
-		EXPECT_EQ(box.getAdStartCountdown(0, corrandel), 2);
-		EXPECT_FALSE(box.isAdOnFreeCreditsIn(0, corrandel)) << "the credits are overdrawn";
-	}
-	EXPECT_EQ(seen[0], seen[1]);
-	EXPECT_GT(seen[0].size(), 30u);
+	std::unique_ptr<Game> game = NewGameInitializer::buildGame(fixture_scenario::fixtureChoices());
+	ASSERT_TRUE(game);
+	const Country& country = game->getCountry();
+	const auto [varnholt, lessmoor, corrandel] = MediaRegions(country);
+	int party = 0;
+	while (party < game->getNumPlayers() && game->getPlayer(party)->getAdBox().getAdCreditsLeft("Television") <= 0)
+		++party;
+	ASSERT_LT(party, game->getNumPlayers()) << "a party with free Television credits";
+	AdBox& box = game->getPlayer(party)->getAdBox();
+	// Two turns at most, started after two days, stopped after two.
+	box.addAd(party, &country.getRegionWeights(), 0, "Television", 100, 0, 0, 2, 0, 1.0, 3, 2, 2, 2, 0, 0, 0);
+	box.finishAdProduction(0);
+	box.incrementAdTurnsRunIn(0, lessmoor);
+	box.incrementAdTurnsRunIn(0, lessmoor);
+	game->setAdRunningInMediaGroup(party, 0, varnholt, 1, 1);
+	EXPECT_EQ(box.getAdStartCountdown(0, varnholt), 2);
+	EXPECT_EQ(box.getAdStartCountdown(0, lessmoor), 0) << "no turns left there";
+	EXPECT_TRUE(box.isAdOnFreeCreditsIn(0, varnholt));
+	EXPECT_FALSE(box.isAdOnFreeCreditsIn(0, lessmoor));
+	box.advanceAdCountdowns();
+	game->setAdRunningInMediaGroup(party, 0, lessmoor, 0, 1);
+	EXPECT_EQ(box.getAdStartCountdown(0, varnholt), 0) << "a start under way is undone";
+	EXPECT_EQ(box.getAdStopCountdown(0, varnholt), 0);
+	EXPECT_FALSE(box.isAdOnFreeCreditsIn(0, varnholt));
+	box.addUsedAdCredits("Television", 3.0);
+	game->setAdRunningInMediaGroup(party, 0, corrandel, 1, 1);
+	EXPECT_EQ(box.getAdStartCountdown(0, corrandel), 2);
+	EXPECT_FALSE(box.isAdOnFreeCreditsIn(0, corrandel)) << "the credits are overdrawn";
 	EXPECT_EQ(boxes.count(), 0u);
 }

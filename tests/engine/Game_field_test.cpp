@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -422,54 +421,4 @@ TEST_F(GameFixture, RecruitsRollTheSameFromTheGeneratorsWords) {
 		                        [](const std::string& line) { return line.rfind("New footsoldier in", 0) == 0; }),
 		          0);
 	}
-}
-
-// The faster form weighs the regions once per party for all its crusaders that follow the weights;
-// over days whose foot soldiers change the close ridings, with targeting, every mode and resting
-// crusaders, both forms must send every crusader to the same region with the same draws.
-TEST_F(GameFixture, CrusadersGoTheSameWayInTheFasterAndLiteralForms) {
-	auto play = [this](bool literal) {
-		LiteralFormsScope forms(literal);
-		seedRandom(5);
-		setup = makeSetup(scenario);
-		auto game = build();
-		for (int party = 0; party < game->getNumPlayers(); ++party) {
-			Player& player = *game->getPlayer(party);
-			player.getHQ().toggleTargeting(party % kRegions, 1);
-			CrusadersBox& crusaders = player.getHQ().crusaders;
-			for (int i = 0; i < CrusadersBox::kMaxCrusaders; ++i)
-				crusaders.addCrusader();
-			// Crusader 1 follows the leader, 2 the second campaigner, the others the weights.
-			crusaders.cycleCrusaderMode(1);
-			crusaders.cycleCrusaderMode(2);
-			crusaders.cycleCrusaderMode(2);
-		}
-		LineList seen;
-		for (int day = 0; day < 8; ++day) {
-			for (int party = 0; party < game->getNumPlayers(); ++party)
-				for (int day = 0; day < 3; ++day)
-					game->getPlayer(party)->getHQ().advanceTargeting();
-			game->runFootSoldiers();
-			game->toggleCrusaderRest();
-			game->moveCrusaders();
-			for (int party = 0; party < game->getNumPlayers(); ++party) {
-				const CrusadersBox& crusaders = game->getPlayer(party)->getHQ().crusaders;
-				for (int i = 0; i < crusaders.getNumCrusaders(); ++i)
-					seen.push_back(std::to_string(crusaders.getCrusaderMode(i)) + " " +
-					               std::to_string(crusaders.isCrusaderResting(i)) + " " +
-					               std::to_string(crusaders.getCrusaderRegion(i)));
-			}
-			seen.push_back(std::to_string(random(1000000)));
-		}
-		return seen;
-	};
-	const LineList faster = play(false);
-	const LineList literal = play(true);
-	ASSERT_TRUE(sameLines(faster, literal));
-	// The weights sent crusaders to more than one region.
-	std::set<std::string> places;
-	for (const std::string& line : faster)
-		if (line.rfind("1 0 ", 0) == 0) places.insert(line);
-	EXPECT_GT(places.size(), 1u);
-	EXPECT_EQ(boxes.count(), 0u);
 }

@@ -1,6 +1,5 @@
 #include "foundation/Seats.h"
 
-#include "foundation/Literal_forms.h"
 #include "foundation/Percentages.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -36,34 +35,49 @@ const std::vector<std::vector<int>> kTotals = {
 };
 } // namespace
 
-// The winners found in one pass over each riding's totals are the flags the literal form sets as
-// it goes, on ties at the top, below it, after zeros, with negative totals and with nobody above 0.
-TEST(Seats, RidingWinnersAreTheSameBothWays) {
-	const std::vector<std::vector<int>> totals = {
-	    {30, 45, 45, 0}, {0, 0, 0, 0},     {40, 20, 40, 50}, {10, 60, 5, 5},  {70, 10, 5, 5},
-	    {0, 0, 7, 0},    {5, 5, 5, 5},     {9, 9, 3, 9},     {-4, 0, -2, 0},  {-4, -1, -2, -3},
-	    {3, 8, 8, 9},    {8, 8, 9, 9},     {0, 20, 0, 20},   {1, -1, 1, 0},   {60, 1, 60, 61},
+// Each riding's winner, the party with the highest total alone, or none (-1) on ties at the top and
+// with nobody above 0; below the top, after zeros and with negative totals. Flagged all at once and a
+// riding at a time, the seats are the same.
+TEST(Seats, RidingWinnersAreTheHighestTotalAlone) {
+	struct Case {
+		std::vector<int> totals;
+		int winner;
 	};
-	std::vector<Seats> results;
-	for (bool literal : {false, true}) {
-		const LiteralFormsScope forms(literal);
-		ErrorBoxCapture boxes;
-		const int32_t perRegion[2] = {8, 7};
-		Percentages p(static_cast<int>(totals.size()), 2, kParties, nullptr, perRegion);
-		for (size_t riding = 0; riding < totals.size(); ++riding)
-			for (int party = 0; party < kParties; ++party) {
-				p.setRidingDecided(static_cast<int>(riding), party, totals[riding][static_cast<size_t>(party)] - 1);
-				p.setRidingLeaning(static_cast<int>(riding), party, 1);
-			}
-		Seats seats(kParties, static_cast<int>(totals.size()), 2, perRegion);
-		seats.setRidingWinners(p);
-		results.push_back(seats);
-		EXPECT_EQ(boxes.count(), 0u);
+	const std::vector<Case> cases = {
+	    {{30, 45, 45, 0}, -1},  {{0, 0, 0, 0}, -1},   {{40, 20, 40, 50}, 3}, {{10, 60, 5, 5}, 1},
+	    {{70, 10, 5, 5}, 0},    {{0, 0, 7, 0}, 2},    {{5, 5, 5, 5}, -1},    {{9, 9, 3, 9}, -1},
+	    {{-4, 0, -2, 0}, -1},   {{-4, -1, -2, -3}, -1}, {{3, 8, 8, 9}, 3},   {{8, 8, 9, 9}, -1},
+	    {{0, 20, 0, 20}, -1},   {{1, -1, 1, 0}, -1},  {{60, 1, 60, 61}, 3},
+	};
+	ErrorBoxCapture boxes;
+	const int ridings = static_cast<int>(cases.size());
+	const int32_t perRegion[2] = {8, 7};
+	Percentages p(ridings, 2, kParties, nullptr, perRegion);
+	for (int riding = 0; riding < ridings; ++riding)
+		for (int party = 0; party < kParties; ++party) {
+			p.setRidingDecided(riding, party, cases[static_cast<size_t>(riding)].totals[static_cast<size_t>(party)] - 1);
+			p.setRidingLeaning(riding, party, 1);
+		}
+	Seats atOnce(kParties, ridings, 2, perRegion);
+	atOnce.setRidingWinners(p);
+	Seats byRow(kParties, ridings, 2, perRegion);
+	for (int riding = 0; riding < ridings; ++riding) {
+		std::vector<int32_t> decided, leaning;
+		for (int party = 0; party < kParties; ++party) {
+			decided.push_back(p.getRidingDecided(riding, party));
+			leaning.push_back(p.getRidingLeaning(riding, party));
+		}
+		byRow.setRidingWinnersRow(riding, decided.data(), leaning.data());
 	}
-	EXPECT_EQ(results[0], results[1]);
-	// Riding 7 is a three-way tie; riding 14 goes to party 3 alone.
-	EXPECT_TRUE(results[0].isRidingUndecided(7));
-	EXPECT_TRUE(results[0].hasWonRiding(14, 3));
+	byRow.countSeats();
+	EXPECT_EQ(atOnce, byRow);
+	for (int riding = 0; riding < ridings; ++riding) {
+		const int winner = cases[static_cast<size_t>(riding)].winner;
+		EXPECT_EQ(atOnce.isRidingUndecided(riding), winner == -1) << riding;
+		for (int party = 0; party < kParties; ++party)
+			EXPECT_EQ(atOnce.hasWonRiding(riding, party), party == winner) << riding << " " << party;
+	}
+	EXPECT_EQ(boxes.count(), 0u);
 }
 
 TEST(Seats, FirstPastThePostByRidingRegionAndNation) {
