@@ -1,5 +1,6 @@
 #include "campaign/Activity.h"
 
+#include "campaign/Entity_lines.h"
 #include "foundation/Money_scale.h"
 
 int Activity::getTotalPower() const {
@@ -44,11 +45,13 @@ int Activity::load(const SaveText& lines, int index) {
 	moneyCost = readIntInRange(lines, line++, 0, kMostMoneyUnits * kMaxMoneyScale, "activity money cost");
 	energyCost = readFigure(lines, line++, "activity energy cost");
 	cpCost = readFigure(lines, line++, "activity CP cost");
-	templateValue1 = readInt(lines, line++);
-	templateValue2 = readInt(lines, line++);
+	// The template values are the game's own activity table's (a bare activity holds 0 in each); the
+	// focus mark is set to 1 once.
+	templateValue1 = entityLines::readFigureIn(lines, line++, kTemplateValue1);
+	templateValue2 = entityLines::readFigureIn(lines, line++, kTemplateValue2);
 	focus = readIntInRange(lines, line++, 0, kNumTopics - 1, "activity focus");
-	templateValue3 = readInt(lines, line++);
+	templateValue3 = entityLines::readFigureIn(lines, line++, kTemplateValue3);
 	target = readIntInRange(lines, line++, 0, kMaxParties - 1, "activity target");
-	focusChosen = readInt(lines, line++);
+	focusChosen = entityLines::readFlag(lines, line++, "activity focus mark");
 	return index + kSavedLines;
 }

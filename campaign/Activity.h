@@ -3,6 +3,7 @@
 // numbers of an activity kind, owned by the game) and a scheduled copy made from a template by name,
 // completed with the scheduling party's power modifiers and owned by the campaigner who does it.
 
+#include "foundation/Figure_ranges.h"
 #include "foundation/Line_list.h"
 
 #include <string>
@@ -50,9 +51,13 @@ public:
 	int moneyCost = 0;
 	int energyCost = 0;
 	int cpCost = 0;
-	// Template numbers carried along and saved; nothing reads them.
+	// Template numbers carried along and saved; nothing reads them. Each holds to the values of the
+	// game's activity table, or 0 in a bare activity.
 	int templateValue1 = 0;
 	int templateValue2 = 0;
+	static constexpr FigureRange kTemplateValue1{0, 1, "activity template value"};
+	static constexpr FigureRange kTemplateValue2{-3, 1, "activity template value"};
+	static constexpr FigureRange kTemplateValue3{-3, 0, "activity template value"};
 	// Topic 0..21.
 	int focus = 0;
 	int templateValue3 = 0;

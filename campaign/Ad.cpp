@@ -169,14 +169,21 @@ int AdCampaign::load(const SaveText& lines, int index, const RASKintArray* weigh
 	// as the file gives them.
 	ad.produced = entityLines::readFlag(lines, i++, "ad produced flag");
 	ad.highlySuccessful = entityLines::readFlag(lines, i++, "ad highly successful flag");
-	for (int* field : {&ad.topic, &ad.target, &ad.productionBudget, &ad.productionDaysLeft, &ad.productionDaysTotal,
-	                   &ad.power, &ad.spareConstant1, &ad.chanceHighlySuccessful, &ad.distribution})
-		*field = readInt(lines, i++);
 	// The topic and target index the game's topic and player tables.
-	if (ad.topic < 0 || ad.topic >= kNumTopics)
-		throw FileError("ad topic " + std::to_string(ad.topic) + " is no topic", "", index + 2);
-	if (ad.target < 0 || ad.target >= kMaxPlayers)
-		throw FileError("ad target " + std::to_string(ad.target) + " is no player", "", index + 3);
+	ad.topic = readIntInRange(lines, i++, 0, kNumTopics - 1, "ad topic");
+	ad.target = readIntInRange(lines, i++, 0, kMaxPlayers - 1, "ad target");
+	// The ad types give the budget and the days as they stand: the budget is charged with a clamp,
+	// the days are counted down only while above 0, and the total is only kept.
+	ad.productionBudget = readIntInRange(lines, i++, INT_MIN, INT_MAX, "ad production budget");
+	ad.productionDaysLeft = readIntInRange(lines, i++, INT_MIN, INT_MAX, "ad production days left");
+	ad.productionDaysTotal = readIntInRange(lines, i++, INT_MIN, INT_MAX, "ad production days");
+	// The base power plus at most 3 and the bonus, each a saved figure, or 0 before the ad is made.
+	ad.power = readIntInRange(lines, i++, -2 * kSavedFigureLimit, 2 * kSavedFigureLimit + 3, "ad power");
+	ad.spareConstant1 = readIntInRange(lines, i++, kSpareConstant, kSpareConstant, "ad spare figure");
+	// A percent held at 100; the ad types may give any figure below it, which only makes the roll fail.
+	ad.chanceHighlySuccessful = readIntInRange(lines, i++, INT_MIN, 100, "ad chance of high success");
+	// The ad types' figure as it stands: the game only asks whether it is 1.
+	ad.distribution = readIntInRange(lines, i++, INT_MIN, INT_MAX, "ad distribution");
 	ad.costCoefficient = readFloat(lines, i++);
 	// Powers, turns and counters are added together and stepped day by day.
 	for (int* field : {&ad.basePower, &ad.backfireChance, &ad.attackPowerBonus, &ad.turnsToStart,
@@ -198,12 +205,9 @@ int AdCampaign::load(const SaveText& lines, int index, const RASKintArray* weigh
 	for (int* field : {&ad.boxValue1, &ad.boxValue2, &ad.counter})
 		*field = readFigure(lines, i++, "ad figure");
 	ad.typeName = lineAt(lines, i++);
-	ad.typeIndex = readInt(lines, i++);
-	if (ad.typeIndex < 0)
-		throw FileError("ad type index " + std::to_string(ad.typeIndex) + " is negative", "", i - 1);
-	ad.quality = readInt(lines, i++);
-	if (ad.quality < 0 || ad.quality > 2)
-		throw FileError("ad quality " + std::to_string(ad.quality) + " is not 0, 1 or 2", "", i - 1);
+	// The ad types are looked up by the index with a check of their own.
+	ad.typeIndex = readIntInRange(lines, i++, 0, INT_MAX, "ad type index");
+	ad.quality = readIntInRange(lines, i++, 0, 2, "ad quality");
 	i = ad.freeCredit.load(lines, i);
 	ad.productionPaid = entityLines::readFlag(lines, i++, "ad production paid flag");
 	ad.backfired = entityLines::readFlag(lines, i++, "ad backfired flag");

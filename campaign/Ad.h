@@ -57,7 +57,8 @@ private:
 	int productionDaysTotal = 0;
 	int power = 0;
 	// Kept for the save game; nothing reads it.
-	int spareConstant1 = 100;
+	static constexpr int kSpareConstant = 100;
+	int spareConstant1 = kSpareConstant;
 	int chanceHighlySuccessful = 0;
 	int distribution = 0;
 	double costCoefficient = 1.0;

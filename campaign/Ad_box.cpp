@@ -1,5 +1,7 @@
 #include "campaign/Ad_box.h"
 
+#include "campaign/Entity_lines.h"
+
 #include "foundation/E_functions_data.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -18,15 +20,11 @@ void saveOptionalList(const LineList* list, SaveLines lines) {
 }
 
 int loadOptionalList(const SaveText& lines, int index, std::unique_ptr<LineList>& list, const char* what) {
-	int count = readInt(lines, index);
+	const int count = entityLines::readFittingCount(lines, index, 1, std::string(what) + " line count", -1);
 	if (count == -1) {
 		list.reset();
 		return index + 1;
 	}
-	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
-		throw FileError(std::string(what) + " line count " + std::to_string(count) +
-		                    " does not fit the lines left",
-		                "", index);
 	list = std::make_unique<LineList>(lines.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count)));
 	return index + 1 + count;
 }
@@ -437,20 +435,14 @@ void AdBox::save(SaveLines lines) const {
 
 int AdBox::load(const SaveText& lines, int index, const RASKintArray* regionWeights) {
 	AdBox box;
-	int count = readInt(lines, index);
-	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
-		throw FileError("ad count " + std::to_string(count) + " does not fit the lines left", "", index);
+	const int count = entityLines::readFittingCount(lines, index, 1, "ad count");
 	int i = index + 1;
 	for (int a = 0; a < count; ++a) {
 		box.ads.emplace_back();
 		i = box.ads.back().load(lines, i, regionWeights);
 	}
 	const int regionLine = i;
-	box.regionCount = readInt(lines, i++);
-	if (box.regionCount < 0 || box.regionCount > kMaxRegions)
-		throw FileError("ad box region count " + std::to_string(box.regionCount) + " is outside 0.." +
-		                    std::to_string(kMaxRegions),
-		                "", regionLine);
+	box.regionCount = readIntInRange(lines, i++, 0, kMaxRegions, "ad box region count");
 	for (const AdCampaign& ad : box.ads)
 		if (ad.getRegionCount() != box.regionCount)
 			throw FileError("an ad has " + std::to_string(ad.getRegionCount()) + " regions in a box of " +
@@ -460,9 +452,11 @@ int AdBox::load(const SaveText& lines, int index, const RASKintArray* regionWeig
 		throw FileError("the ad box has " + std::to_string(box.regionCount) + " regions, the country " +
 		                    std::to_string(regionWeights->getNumCells()),
 		                "", regionLine);
-	box.boxValue1 = readInt(lines, i++);
-	box.boxValue2 = readInt(lines, i++);
-	box.regionalism = readInt(lines, i++);
+	// Every party's box is made with the same two figures, which it hands to its ads, and the
+	// scenario window's regionalism option on or off.
+	box.boxValue1 = readIntInRange(lines, i++, kBoxValue1, kBoxValue1, "ad box figure");
+	box.boxValue2 = readIntInRange(lines, i++, kBoxValue2, kBoxValue2, "ad box figure");
+	box.regionalism = entityLines::readFlag(lines, i++, "ad box regionalism");
 	i = loadOptionalList(lines, i, box.freeCredits, "free ad credit");
 	const int usedLine = i;
 	std::unique_ptr<LineList> used;

@@ -120,6 +120,10 @@ public:
 
 	bool operator==(const AdBox& other) const;
 
+	// The two figures every party's box is made with.
+	static constexpr int kBoxValue1 = 5;
+	static constexpr int kBoxValue2 = 1000;
+
 private:
 	AdCampaign* findAd(int ad, const char* caller);
 	const AdCampaign* findAd(int ad, const char* caller) const;
@@ -127,8 +131,8 @@ private:
 	std::vector<AdCampaign> ads;
 	int regionCount = 0;
 	// Copied into each new ad; kept for the save game.
-	int boxValue1 = 5;
-	int boxValue2 = 1000;
+	int boxValue1 = kBoxValue1;
+	int boxValue2 = kBoxValue2;
 	// The scenario's regionalism setting, kept for the save game.
 	int regionalism = 0;
 	std::unique_ptr<LineList> freeCredits;

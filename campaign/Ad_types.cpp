@@ -1,5 +1,7 @@
 #include "campaign/Ad_types.h"
 
+#include "campaign/Entity_lines.h"
+
 #include "foundation/E_functions_data.h"
 #include "foundation/Money_scale.h"
 #include "platform/core/Error_box.h"
@@ -278,16 +280,13 @@ void AdTypes::save(SaveLines saved) const {
 }
 
 int AdTypes::load(const SaveText& saved, int index) {
-	int count = readInt(saved, index);
+	const int count = entityLines::readFittingCount(saved, index, 1, "ad type table line count", -1);
 	if (count == -1) {
 		lines.reset();
 		source = LinesSource{kFileName, {}};
 		tableFaultReported = false;
 		return index + 1;
 	}
-	if (count < 0 || static_cast<size_t>(count) > saved.size() - static_cast<size_t>(index) - 1)
-		throw FileError("ad type table line count " + std::to_string(count) + " does not fit the lines left",
-		                "", index);
 	lines = std::make_unique<LineList>(saved.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count)));
 	source = LinesSource{kFileName, {}};
 	tableFaultReported = false;

@@ -69,7 +69,7 @@ int Crusader::load(const SaveText& lines, int index) {
 	name = lineAt(lines, index++);
 	index = entityLines::readFigures(lines, index, *this, figures.subspan(kFiguresBeforeName));
 	// The box holds the region to its own regions and the visits to cover them.
-	region = readInt(lines, index++);
+	region = entityLines::readFigureIn(lines, index++, kRegions);
 	return entityLines::loadArrayOfSize(regionVisits, lines, index, 0, INT_MAX, kVisits.what, kVisits.lowest,
 	                                    kVisits.highest);
 }

@@ -42,6 +42,8 @@ public:
 
 	// Save to and load from save lines; the region is the block's eighth line, the visits follow it.
 	static constexpr int kRegionLine = 7;
+	// A region of the largest country the game takes.
+	static constexpr FigureRange kRegions{0, 69, "crusader region"};
 	// The figures of the block besides the name, the region and the visits, in line order, with the
 	// ranges the game gives them; the load refuses any other, naming the line.
 	static std::span<const entityLines::SavedFigure<Crusader>> savedFigures();

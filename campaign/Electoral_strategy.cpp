@@ -27,11 +27,7 @@ void ElectoralStrategy::save(SaveLines lines) const {
 }
 
 int ElectoralStrategy::load(const SaveText& lines, int index) {
-	int regions = readInt(lines, index);
-	if (regions < 0 || regions > kMaxRegions)
-		throw FileError("electoral strategy region count " + std::to_string(regions) + " is outside 0.." +
-		                    std::to_string(kMaxRegions),
-		                "", index);
+	const int regions = readIntInRange(lines, index, 0, kMaxRegions, "electoral strategy region count");
 	RASKintArray flags;
 	// The flags are read by region index, so a short array would silently drop targets; each is a
 	// region targeted or not.

@@ -13,11 +13,7 @@ constexpr int kNumIssues = 18;
 
 // A player index as stored in the file: -1 for none, else a slot of the player list.
 int readPlayerIndex(const SaveText& lines, int index, const char* what) {
-	int player = readInt(lines, index);
-	if (player < -1 || player >= kMaxPlayers)
-		throw FileError(std::string("endorser ") + what + " " + std::to_string(player) + " is no player", "",
-		                index);
-	return player;
+	return readIntInRange(lines, index, -1, kMaxPlayers - 1, std::string("endorser ") + what);
 }
 
 int readRegionArray(const SaveText& lines, int index, int regionCount, RASKintArray& array) {
@@ -28,7 +24,7 @@ int readRegionArray(const SaveText& lines, int index, int regionCount, RASKintAr
 		                "", index);
 	// The cells of all regions are summed for the nation.
 	for (int r = 0; r < regionCount; ++r)
-		readFigure(lines, index + 1 + r, "endorser region cell");
+		entityLines::readFigureIn(lines, index + 1 + r, Endorser::kRegionCell);
 	return next;
 }
 } // namespace
@@ -74,36 +70,30 @@ void Endorser::save(SaveLines lines) const {
 
 int Endorser::load(const SaveText& lines, int index) {
 	Endorser loaded;
-	loaded.regionCount = readInt(lines, index);
-	if (loaded.regionCount < 0 || loaded.regionCount > kMaxRegions)
-		throw FileError("endorser region count " + std::to_string(loaded.regionCount) + " is outside 0.." +
-		                    std::to_string(kMaxRegions),
-		                "", index);
-	loaded.issue = readInt(lines, index + 1);
+	loaded.regionCount = readIntInRange(lines, index, 0, kMaxRegions, "endorser region count");
 	// The issue becomes a topic index (issue + 4) in the contest.
-	if (loaded.issue < -1 || loaded.issue >= kNumIssues)
-		throw FileError("endorser issue " + std::to_string(loaded.issue) + " is no issue", "", index + 1);
+	loaded.issue = readIntInRange(lines, index + 1, -1, kNumIssues - 1, "endorser issue");
 	loaded.issuePosition = entityLines::readFigureIn(lines, index + 2, figureRanges::kEndorserIssuePosition);
-	loaded.monetaryBonus = readInt(lines, index + 3);
+	loaded.monetaryBonus = entityLines::readFigureIn(lines, index + 3, kMonetaryBonus);
 	int i = readRegionArray(lines, index + 4, loaded.regionCount, loaded.regionalMomentum);
 	loaded.endorsedPlayer = readPlayerIndex(lines, i++, "endorsed player");
 	loaded.name = lineAt(lines, i++);
 	loaded.fixedDate = entityLines::readFlag(lines, i++, "endorser fixed-date flag");
-	int year = readInt(lines, i);
-	int month = readInt(lines, i + 1);
-	int day = readInt(lines, i + 2);
+	int year = readIntInRange(lines, i, 1, 9999, "endorser year");
+	int month = readIntInRange(lines, i + 1, 1, 12, "endorser month");
+	int day = readIntInRange(lines, i + 2, 1, 31, "endorser day");
 	if (!isValidDate(year, month, day))
 		throw FileError("endorser date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
 		                    std::to_string(day) + " is no date",
 		                "", i);
 	loaded.date = encodeDate(year, month, day);
 	i += 3;
-	loaded.ppEffect = readInt(lines, i++);
+	loaded.ppEffect = entityLines::readFigureIn(lines, i++, kPPEffect);
 	loaded.state = lineAt(lines, i++);
 	loaded.partyFavoured = readPlayerIndex(lines, i++, "favoured party");
 	i = readRegionArray(lines, i, loaded.regionCount, loaded.regionalFootSoldiers);
 	loaded.blurb = lineAt(lines, i++);
-	loaded.national = readInt(lines, i++);
+	loaded.national = entityLines::readFigureIn(lines, i++, kNational);
 	loaded.regionName = lineAt(lines, i++);
 	*this = std::move(loaded);
 	return i;

@@ -2,9 +2,11 @@
 // An organisation of the scenario that may endorse one party during the campaign: the issue it cares
 // about, what it gives the party it endorses, and where the contest for it stands.
 
+#include "foundation/Figure_ranges.h"
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
 
+#include <climits>
 #include <string>
 
 class Endorser {
@@ -37,6 +39,21 @@ public:
 
 	// "endorsed" also records the player as the endorsed one.
 	void setState(const std::string& newState, int player);
+
+	// The points one PP offered to the endorser brings. A party holds a handful of PP and its points
+	// are held within EndorserOfferBox::kPoints, so an effect this large already settles a contest at
+	// once; the endorsers file is refused beyond it, as the save is.
+	static constexpr FigureRange kPPEffect{-kSavedFigureLimit, kSavedFigureLimit, "the endorser's PP effect"};
+	// A region's momentum or foot soldiers the endorsement brings: the cells of all regions are summed
+	// for the nation, and the endorsers file is refused beyond the range, as the save is.
+	static constexpr FigureRange kRegionCell{-kSavedFigureLimit, kSavedFigureLimit, "the endorser's regional figure"};
+	// The money the endorsed party is given: the endorsers file may name any amount, and the default
+	// endorsers' twice the money scale times the fundraising coefficient comes near the end of an
+	// int. Funds take it with a clamp, and nothing else works with it.
+	static constexpr FigureRange kMonetaryBonus{INT_MIN, INT_MAX, "the endorser's monetary bonus"};
+	// Whether every party may court the endorser: the endorsers file may give any figure, and the
+	// game only asks whether it is 0.
+	static constexpr FigureRange kNational{INT_MIN, INT_MAX, "the endorser's national flag"};
 
 	// Save to and load from save lines; the date goes as year, month and day.
 	void save(SaveLines lines) const;

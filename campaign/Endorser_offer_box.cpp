@@ -28,6 +28,19 @@ int EndorserOfferBox::getTotalCPSpent() const {
 	return static_cast<int>(std::clamp<int64_t>(total, INT_MIN, INT_MAX));
 }
 
+namespace {
+// value + delta within the endorsement points' range, formed wide.
+int heldPoints(int value, int64_t delta) {
+	return static_cast<int>(std::clamp<int64_t>(int64_t{value} + delta, EndorserOfferBox::kPoints.lowest,
+	                                            EndorserOfferBox::kPoints.highest));
+}
+} // namespace
+
+void EndorserOfferBox::addPoints(int e, int n) {
+	if (!points.isNumCellWithinBounds(e, "EndorserOfferBox::addPoints")) return;
+	points.setValue(e, heldPoints(points.getValue(e), n));
+}
+
 void EndorserOfferBox::changePPSpentOn(int e, int up, int ppEffect) {
 	// Check the endorser first, so that a bad index cannot take PP without giving them to anyone.
 	if (!ppOffered.isNumCellWithinBounds(e, "EndorserOfferBox::changePPSpentOn")) return;
@@ -35,14 +48,13 @@ void EndorserOfferBox::changePPSpentOn(int e, int up, int ppEffect) {
 		if (ppLeft == 0) return;
 		ppLeft -= 1;
 		ppOffered.incrementValue(e, 1);
-		points.incrementValue(e, ppEffect);
+		points.setValue(e, heldPoints(points.getValue(e), ppEffect));
 	} else {
 		if (ppOffered.getValue(e) == 0) return;
 		ppLeft += 1;
 		ppOffered.incrementValue(e, -1);
-		// Negated as the 32-bit cell wraps, so that a withdrawal undoes its offer for every effect the
-		// endorsers file may give, the most negative one included.
-		points.incrementValue(e, static_cast<int>(0u - static_cast<uint32_t>(ppEffect)));
+		// Negated wide, so that the most negative effect is taken back too.
+		points.setValue(e, heldPoints(points.getValue(e), -int64_t{ppEffect}));
 	}
 }
 
@@ -63,8 +75,8 @@ void EndorserOfferBox::save(SaveLines lines) const {
 int EndorserOfferBox::load(const SaveText& lines, int index) {
 	EndorserOfferBox loaded;
 	// Political points are handed out and back one at a time, and CP put in one at a time; the day
-	// multiplies a CP offer by how established the party is and gives PP back summed. The points
-	// move by the endorsers file's effects, which may be any figure, and are kept as they stand.
+	// multiplies a CP offer by how established the party is and gives PP back summed. The points are
+	// held to the range the game keeps them in.
 	loaded.ppLeft = readIntInRange(lines, index, 0, kSavedFigureLimit, "political points left");
 	const int ppLine = index + 1;
 	int next = entityLines::loadArrayOfSize(loaded.ppOffered, lines, ppLine, 0, INT_MAX, "PP offered", 0,
@@ -73,7 +85,8 @@ int EndorserOfferBox::load(const SaveText& lines, int index) {
 	next = entityLines::loadArrayOfSize(loaded.cpToday, lines, next, 0, INT_MAX, "CP offered today", 0,
 	                                    kSavedFigureLimit);
 	int pointsLine = next;
-	next = entityLines::loadArrayOfSize(loaded.points, lines, next, 0, INT_MAX, "endorsement points");
+	next = entityLines::loadArrayOfSize(loaded.points, lines, next, 0, INT_MAX, kPoints.what, kPoints.lowest,
+	                                    kPoints.highest);
 	// The three arrays are read by the same endorser index.
 	if (loaded.cpToday.getNumCells() != loaded.ppOffered.getNumCells())
 		throw FileError("endorser offers hold CP for a different number of endorsers", "", cpLine);

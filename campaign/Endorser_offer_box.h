@@ -2,6 +2,7 @@
 // One party's courting of every endorser: the Political Points it may still offer, and per endorser
 // the PP offered, the CP put in today and the endorsement points earned so far.
 
+#include "foundation/Figure_ranges.h"
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
 
@@ -36,7 +37,14 @@ public:
 	void changeCPSpentOn(int e, int up);
 
 	int getPoints(int e) const { return points.getValue(e); }
-	void addPoints(int e, int n) { points.incrementValue(e, n); }
+	// Held within kPoints.
+	void addPoints(int e, int n);
+	// The points a party may hold for one endorser. The contest ends at 99, the day adds the CP
+	// offered times how established the party is, and the rivals' points are compared with a margin
+	// added: a million either way stays far from the end of an int in every sum and gap the day
+	// forms, and far beyond any contest the game plays. The game holds the points within it and
+	// the save is refused outside it.
+	static constexpr FigureRange kPoints{-kSavedFigureLimit, kSavedFigureLimit, "endorsement points"};
 
 	// Save to and load from save lines: PP left, then PP offered, CP today and points.
 	void save(SaveLines lines) const;

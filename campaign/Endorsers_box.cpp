@@ -1,5 +1,7 @@
 #include "campaign/Endorsers_box.h"
 
+#include "campaign/Entity_lines.h"
+
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
@@ -116,11 +118,8 @@ void EndorsersBox::save(SaveLines lines) const {
 }
 
 int EndorsersBox::load(const SaveText& lines, int index) {
-	int count = readInt(lines, index);
 	// Every endorser takes many lines; a count beyond the lines left cannot be genuine.
-	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
-		throw FileError("endorser count " + std::to_string(count) + " does not fit the lines left", "",
-		                index);
+	const int count = entityLines::readFittingCount(lines, index, 1, "endorser count");
 	std::vector<Endorser> loaded;
 	int next = index + 1;
 	for (int e = 0; e < count; ++e) {

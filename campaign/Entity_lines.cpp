@@ -24,6 +24,17 @@ void checkCells(const RASKintArray& array, int start, int lowest, int highest, c
 }
 } // namespace
 
+int readFittingCount(const SaveText& lines, int index, long long linesPerRecord, std::string_view what, int lowest,
+                     long long extraLines) {
+	const long long left = static_cast<long long>(lines.size()) - index - 1 - extraLines;
+	const long long most = left <= 0 ? 0 : linesPerRecord > 0 ? left / linesPerRecord : INT_MAX;
+	try {
+		return readIntInRange(lines, index, lowest, static_cast<int>(std::min<long long>(most, INT_MAX)), what);
+	} catch (const FileError& e) {
+		throw FileError(std::string(what) + " does not fit the lines left (" + e.reason() + ")", "", index);
+	}
+}
+
 int readHowEstablished(const SaveText& lines, int index, const std::string& what) {
 	return readIntInRange(lines, index, kLeastEstablished, kMostEstablished, what);
 }

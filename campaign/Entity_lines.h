@@ -6,6 +6,7 @@
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
 
+#include <algorithm>
 #include <climits>
 #include <span>
 #include <string>
@@ -26,6 +27,14 @@ int readHowEstablished(const SaveText& lines, int index, const std::string& what
 inline int readFlag(const SaveText& lines, int index, std::string_view what) {
 	return readIntInRange(lines, index, 0, 1, what);
 }
+
+// A count line of records that take at least linesPerRecord lines each, followed by extraLines more
+// lines of the section: the count must lie within lowest (-1 where the count also stands for "none")
+// and what fits the lines left after it, so that no count asks for more than the file holds. A count
+// outside is refused as one that does not fit, not as a figure with bounds of its own: the lines left
+// are no figure a count may be set to.
+int readFittingCount(const SaveText& lines, int index, long long linesPerRecord, std::string_view what,
+                     int lowest = 0, long long extraLines = 0);
 
 // Loads an array that the game makes without bounds from its saved lines; FileError naming the line
 // when it holds fewer than minCells or more than maxCells cells, a cell outside

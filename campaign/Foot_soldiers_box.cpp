@@ -6,9 +6,9 @@
 
 namespace {
 // No riding holds anywhere near this many; a larger count in a save is damage, not data.
-constexpr size_t kLargestSavedBox = 100000;
+constexpr int kLargestSavedBox = 100000;
 // The lines one saved foot soldier takes.
-constexpr size_t kSoldierLines = 6;
+constexpr int kSoldierLines = 6;
 } // namespace
 
 const Upgrade& FootSoldiersBox::newCreation() {
@@ -88,12 +88,10 @@ void FootSoldiersBox::save(SaveLines lines) const {
 	lines.number(morale);
 }
 
-int FootSoldiersBox::load(const SaveText& lines, int index) {
-	int count = readInt(lines, index);
-	if (count < 0 || static_cast<size_t>(count) > kLargestSavedBox ||
-	    static_cast<size_t>(count) * kSoldierLines > lines.size() - static_cast<size_t>(index) - 1)
-		throw FileError("foot soldier count " + std::to_string(count) + " does not fit the lines left", "",
-		                index);
+int FootSoldiersBox::load(const SaveText& lines, int index, std::vector<ChargedDay>* chargedDays) {
+	// The soldiers must fit the lines left, and no box comes near the largest.
+	entityLines::readFittingCount(lines, index, kSoldierLines, "foot soldier count");
+	const int count = readIntInRange(lines, index, 0, kLargestSavedBox, "foot soldier count");
 	++index;
 	// A load that fails part way still leaves the region's count at what the box holds.
 	const struct Recount {
@@ -111,7 +109,10 @@ int FootSoldiersBox::load(const SaveText& lines, int index) {
 	// The rate is what the window charges as it starts a recruitment and gives back when it is stopped
 	// that day, so a rate other than the one a start sets would give back more, or less, than the start
 	// charged. No step of the day advances a recruitment.
+	const int creationLine = index;
 	index = creation.load(lines, index, {newCreation(), false, kRecruitmentDays, "foot soldier creation"});
+	if (chargedDays && recruitmentChargedOn() != 0)
+		chargedDays->push_back({recruitmentChargedOn(), creationLine + Upgrade::kSpareValueLine});
 	morale = entityLines::readFigureIn(lines, index++, kMorale);
 	return index;
 }

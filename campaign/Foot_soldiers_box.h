@@ -55,13 +55,21 @@ public:
 	int getMorale() const { return morale; }
 	static constexpr FigureRange kMorale{-2, 2, "foot soldier morale"};
 	// The days a recruitment can have been charged on: 0 for none, else a day of the calendar's years
-	// 1..9999 (1 January 1 to 31 December 9999).
+	// 1..9999 (1 January 1 to 31 December 9999). A day is charged only as the game reaches it, so a
+	// save's recruitment is also held to the save's own day at the latest (see ChargedDay).
 	static constexpr FigureRange kRecruitmentDays{-693593, 2958465, "the day a recruitment was charged"};
+	// A recruitment's charged day as a save holds it, and the line it stands on: the save's own day
+	// comes after the parties, so the game holds the day to it once that day is read.
+	struct ChargedDay {
+		int day;
+		int line;
+	};
 	std::string getMoraleString() const;
 
-	// Save to and load from save lines.
+	// Save to and load from save lines. A load appends a recruitment charged on a day to chargedDays,
+	// when given.
 	void save(SaveLines lines) const;
-	int load(const SaveText& lines, int index);
+	int load(const SaveText& lines, int index, std::vector<ChargedDay>* chargedDays = nullptr);
 
 	bool operator==(const FootSoldiersBox& other) const = default;
 

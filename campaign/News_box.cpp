@@ -12,12 +12,6 @@ namespace {
 const char* const kOpeningHeadline = "Election Begins!";
 constexpr int kLinesPerStory = 12;
 constexpr int kNumTopics = 22;
-
-
-// Lines left in the list from index on.
-long long linesLeft(const SaveText& lines, int index) {
-	return static_cast<long long>(lines.size()) - static_cast<long long>(index);
-}
 } // namespace
 
 int NewsStory::getPower() const {
@@ -41,11 +35,14 @@ int NewsStory::load(const SaveText& lines, int index) {
 	// Both change by a step a day.
 	profile = readFigure(lines, index + 3, "news story profile");
 	spin = readFigure(lines, index + 4, "news story spin");
-	spare1 = readInt(lines, index + 5);
-	spare2 = readInt(lines, index + 6);
+	// Nothing sets the spare figures from what a new story holds.
+	const NewsStory fresh;
+	const auto spare = [&](int line, int value) { return readIntInRange(lines, index + line, value, value, "news story spare figure"); };
+	spare1 = spare(5, fresh.spare1);
+	spare2 = spare(6, fresh.spare2);
 	headline = lineAt(lines, index + 7);
-	spare3 = readInt(lines, index + 8);
-	spare4 = readInt(lines, index + 9);
+	spare3 = spare(8, fresh.spare3);
+	spare4 = spare(9, fresh.spare4);
 	spinnable = entityLines::readFlag(lines, index + 10, "news story spinnable flag");
 	isNew = entityLines::readFlag(lines, index + 11, "news story new flag");
 	return index + kLinesPerStory;
@@ -171,20 +168,13 @@ void NewsBox::save(SaveLines lines) const {
 
 int NewsBox::load(const SaveText& lines, int index) {
 	// The box has exactly one slot per possible party; any other count is not a file this program wrote.
-	int numSlots = readInt(lines, index);
-	if (numSlots != kNumPartySlots)
-		throw FileError("news box party count " + std::to_string(numSlots) + " is not " +
-		                    std::to_string(kNumPartySlots),
-		                "", index);
-	++index;
+	index = readExactCount(lines, index, kNumPartySlots, "news box party");
+	// Nothing sets a party's slot from 0.
 	std::array<int, kNumPartySlots> slots{};
 	for (int& slot : slots)
-		slot = readInt(lines, index++);
+		slot = readIntInRange(lines, index++, 0, 0, "news box party slot");
 
-	int numStories = readInt(lines, index);
-	if (numStories < 0 || static_cast<long long>(numStories) * kLinesPerStory > linesLeft(lines, index + 1))
-		throw FileError("news story count " + std::to_string(numStories) + " does not fit the lines left", "",
-		                index);
+	const int numStories = entityLines::readFittingCount(lines, index, kLinesPerStory, "news story count");
 	++index;
 	std::vector<NewsStory> loaded(static_cast<size_t>(numStories));
 	for (NewsStory& story : loaded)

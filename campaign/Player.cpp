@@ -40,7 +40,7 @@ Player::Player(int numRegions, int numParties, int regionalism, std::unique_ptr<
 	hq = HQ(numRegions, baseCP, computerLevel);
 	veep = Veep(numRegions);
 	regionInfos.resize(static_cast<size_t>(numRegions) + 1);
-	adBox = AdBox(numRegions, 5, 1000, regionalism, std::move(freeAdCredits));
+	adBox = AdBox(numRegions, AdBox::kBoxValue1, AdBox::kBoxValue2, regionalism != 0 ? 1 : 0, std::move(freeAdCredits));
 	strategy = ElectoralStrategy(numRegions);
 	spies = SpiesBox(getMoneyScale());
 	spinCP = RASKintArray(kNumSpinStories);
@@ -372,6 +372,7 @@ void Player::save(SaveLines lines) const {
 
 int Player::load(const SaveText& lines, int index, const Country& country) {
 	Player loaded;
+	const int firstLine = index;
 	loaded.colourName = lineAt(lines, index++);
 	loaded.index = readIntInRange(lines, index++, 0, kMaxParties - 1, "party index");
 	loaded.computer = entityLines::readFlag(lines, index++, "computer party");
@@ -399,7 +400,7 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 		}
 		recordLines.push_back(index);
 		loaded.regionInfos.emplace_back();
-		index = loaded.regionInfos.back().load(lines, index);
+		index = loaded.regionInfos.back().load(lines, index, &loaded.loadedChargedDays);
 	}
 
 	index = loaded.adBox.load(lines, index, &country.getRegionWeights());
@@ -411,7 +412,8 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 	                                     "spin direction", 0, 1);
 	index = loaded.endorserOffers.load(lines, index);
 	index = loaded.spies.load(lines, index);
-	loaded.incumbent = readInt(lines, index++);
+	// The party file's incumbent flag as it stands: the game only asks whether it is 0.
+	loaded.incumbent = readIntInRange(lines, index++, INT_MIN, INT_MAX, "incumbent flag");
 	index = readColour(lines, index, loaded.secondColour);
 	index = readColour(lines, index, loaded.mainColour);
 	index = readColour(lines, index, loaded.thirdColour);
@@ -420,12 +422,8 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 		line = lineAt(lines, index++);
 	index = loadTextList(lines, index, loaded.turnSummary);
 
-	const int regionCountLine = index;
-	loaded.regionCount = readInt(lines, index++);
-	if (loaded.regionCount != country.getNumRegions())
-		throw FileError("the party has " + std::to_string(loaded.regionCount) + " regions, the country " +
-		                    std::to_string(country.getNumRegions()),
-		                "", regionCountLine);
+	loaded.regionCount = readIntInRange(lines, index++, country.getNumRegions(), country.getNumRegions(),
+	                                    "the party's region count");
 	if (loaded.strategy.getNumRegions() != loaded.regionCount)
 		throw FileError("the electoral strategy has " + std::to_string(loaded.strategy.getNumRegions()) +
 		                    " regions, the party " + std::to_string(loaded.regionCount),
@@ -450,10 +448,14 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 		                    " regions and " + std::to_string(loaded.ownPoll->getNumRidings()) + " ridings",
 		                "", pollLine);
 
-	loaded.coalitionMovesChargedToday = readInt(lines, index++);
+	// A mark per party, one bit each: the load keeps only the marks of parties with a move pending
+	// (keepPossibleCoalitionCharges), so any figure stands for a set of them.
+	loaded.coalitionMovesChargedToday =
+	    readIntInRange(lines, index++, INT_MIN, INT_MAX, "coalition moves charged today");
 	loaded.outOfRace = entityLines::readFlag(lines, index++, "out of the race");
-	// Money is only stored here: a new game reads it, and the charges clamp what they add to.
-	loaded.partyFileFunds = readInt(lines, index++);
+	// Money is only stored here, as the party file gives it: a new game reads it, and the charges clamp
+	// what they add to.
+	loaded.partyFileFunds = readIntInRange(lines, index++, INT_MIN, INT_MAX, "party file funds");
 	loaded.howEstablished = entityLines::readHowEstablished(lines, index++, "how established");
 	// The polling and interview marks are set to 1 and cleared to 0; a poll or a CP is given back
 	// only for a mark that stands at 1.
@@ -469,7 +471,8 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 	loaded.interviewProfile = readFigure(lines, index++, "interview profile");
 	loaded.interviewAccepted = entityLines::readFlag(lines, index++, "interview accepted");
 	loaded.outOfMoneyAnnounced = entityLines::readFlag(lines, index++, "out of money announced");
-	loaded.blockGrant = readInt(lines, index++);
+	// The party file's block grant as it stands: the game only asks whether it is 0.
+	loaded.blockGrant = readIntInRange(lines, index++, INT_MIN, INT_MAX, "block grant");
 	index = loadTextList(lines, index, loaded.seatRanking);
 	loaded.abbreviation = lineAt(lines, index++);
 	// Relations are stored without bounds and changed with a clamp. A partner is a flag, a move -1, 0
@@ -479,16 +482,29 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 	index = loadIntTableInRange(lines, index, loaded.coalitionMove.data(), kMaxParties, -1, 1, "coalition moves");
 	index = loadIntTableInRange(lines, index, loaded.coalitionNews.data(), kMaxParties, 0, 3, "coalition news");
 	loaded.partyFundraisingCoefficient = readFloat(lines, index++);
-	loaded.fundraisingBonus = readInt(lines, index++);
-	loaded.fundraisingBonusRange = readInt(lines, index++);
+	// The party file's daily bonus and its spread, as it gives them: the day forms the bonus and its
+	// change in 64 bits and draws the spread up to the largest int, so any figure is taken.
+	loaded.fundraisingBonus = readIntInRange(lines, index++, INT_MIN, INT_MAX, "fundraising bonus");
+	loaded.fundraisingBonusRange = readIntInRange(lines, index++, INT_MIN, INT_MAX, "fundraising bonus range");
 	index = loadTextList(lines, index, loaded.usedImmediateAdCredits);
 	LineList goals;
 	index = loadTextList(lines, index, goals);
 	if (!goals.empty()) loaded.partyGoals = std::move(goals);
-	loaded.national = readInt(lines, index++);
+	// The party file's national flag as it stands: the game only asks whether it is 0.
+	loaded.national = readIntInRange(lines, index++, INT_MIN, INT_MAX, "national flag");
 	loaded.regionalBase = lineAt(lines, index++);
+	for (FootSoldiersBox::ChargedDay& charged : loaded.loadedChargedDays)
+		charged.line -= firstLine;
 	*this = std::move(loaded);
 	return index;
+}
+
+void Player::checkRecruitmentDays(int today, int firstLine) const {
+	for (const FootSoldiersBox::ChargedDay& charged : loadedChargedDays)
+		if (charged.day > today)
+			throw FileError(std::string(FootSoldiersBox::kRecruitmentDays.what) + " " + std::to_string(charged.day) +
+			                    " comes after the save's day " + std::to_string(today),
+			                "", firstLine + charged.line);
 }
 
 void Player::checkLoadedRegions(const Country& country, const std::vector<int>& recordLines, int countLine) const {

@@ -171,6 +171,10 @@ public:
 	// The loaded ads share the country's region weights.
 	void save(SaveLines lines) const;
 	int load(const SaveText& lines, int index, const Country& country);
+	// FileError naming the line, counted from firstLine, the line the party's block was loaded from,
+	// unless every recruitment the load found charged on a day was charged on today or before: a day
+	// the game has not reached is no day anything was charged on.
+	void checkRecruitmentDays(int today, int firstLine) const;
 
 	bool operator==(const Player& other) const;
 
@@ -253,6 +257,9 @@ private:
 	RASKintArray spinProfileUp;
 	EndorserOfferBox endorserOffers;
 	SpiesBox spies;
+	// The recruitments a load found charged on a day, their lines counted from the party's first
+	// line; held for checkRecruitmentDays only, neither saved nor compared.
+	std::vector<FootSoldiersBox::ChargedDay> loadedChargedDays;
 	int regionCount = 0;
 	LineList usedImmediateAdCredits;
 	std::array<int, kMaxParties> relations{};

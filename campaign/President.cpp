@@ -240,7 +240,8 @@ void President::save(SaveLines lines) const {
 }
 
 int President::load(const SaveText& lines, int index) {
-	funds = readInt(lines, index++);
+	// Money: the party and candidate files may give any amount, and every change to it is a clamped add.
+	funds = readIntInRange(lines, index++, INT_MIN, INT_MAX, "leader's funds");
 	index = entityLines::loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions, "leader's region visits",
 	                                     0, kSavedFigureLimit);
 	for (std::string* text :
@@ -284,8 +285,9 @@ int President::load(const SaveText& lines, int index) {
 	issueFamiliarityProgress = readFigure(lines, index++, "issue familiarity progress");
 	debating = readIntInRange(lines, index++, -kLeaderScaleLimit, kLeaderScaleLimit, "debating");
 	debatingProgress = readFigure(lines, index++, "debating progress");
+	// Nothing sets the spare figures from what a new leader holds; a bare one holds 0 in the last.
 	for (int* field : {&spare5, &spare6})
-		*field = readInt(lines, index++);
+		*field = readIntInRange(lines, index++, 0, 0, "leader's spare figure");
 	index = loadIntTableInRange(lines, index, platform.data(), kNumIssues, kLeftmost, kRightmost, "platform");
 	index = entityLines::loadArrayOfSize(topicBonuses, lines, index, kNumTopics, kNumTopics, "topic bonuses",
 	                                     -kSavedFigureLimit, kSavedFigureLimit);
@@ -299,10 +301,12 @@ int President::load(const SaveText& lines, int index) {
 		activity.emplace();
 		index = activity->load(lines, index);
 	}
-	for (int* field : {&spare7, &spare8, &spare9, &spare10})
-		*field = readInt(lines, index++);
+	for (int* field : {&spare7, &spare8, &spare9})
+		*field = readIntInRange(lines, index++, 0, 0, "leader's spare figure");
+	spare10 = entityLines::readFlag(lines, index++, "leader's spare figure");
 	placeIndex = readIntInRange(lines, index++, 0, kNumPlaces - 1, "leader's place");
-	fundsRaised = readInt(lines, index++);
+	// Counted from 0 each day by the money coming in, with a clamp.
+	fundsRaised = readIntInRange(lines, index++, 0, INT_MAX, "funds raised");
 	// Rallies are counted one at a time; a planned rally is a flag.
 	const std::pair<RidingTable*, int> tables[] = {{&ridingVisits, kSavedFigureLimit},
 	                                               {&plannedRidingVisits, 1}};
@@ -314,14 +318,11 @@ int President::load(const SaveText& lines, int index) {
 	}
 	frenchDebateBonus =
 	    readIntInRange(lines, index++, -kLeaderScaleLimit, kLeaderScaleLimit, "French debate bonus");
-	int count = readInt(lines, index);
+	const int count = entityLines::readFittingCount(lines, index, 1, "regional bonus count", -1);
 	if (count == -1) {
 		regionalBonuses.reset();
 		return index + 1;
 	}
-	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
-		throw FileError("regional bonus count " + std::to_string(count) + " does not fit the lines left", "",
-		                index);
 	regionalBonuses.emplace(lines.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count)));
 	return index + 1 + count;
 }

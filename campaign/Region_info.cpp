@@ -102,7 +102,7 @@ void RegionInfo::save(SaveLines lines) const {
 		box.save(lines);
 }
 
-int RegionInfo::load(const SaveText& lines, int index) {
+int RegionInfo::load(const SaveText& lines, int index, std::vector<FootSoldiersBox::ChargedDay>* chargedDays) {
 	office = Upgrade();
 	// Nothing starts or advances an office.
 	index = office.load(lines, index, {newOffice(), false, {0, 0, "regional office spare value"}, "regional office"});
@@ -119,6 +119,6 @@ int RegionInfo::load(const SaveText& lines, int index) {
 	footSoldiers.assign(static_cast<size_t>(seats), FootSoldiersBox());
 	bindCounts();
 	for (FootSoldiersBox& box : footSoldiers)
-		index = box.load(lines, index);
+		index = box.load(lines, index, chargedDays);
 	return index;
 }

@@ -48,7 +48,7 @@ public:
 
 	// Save to and load from save lines.
 	void save(SaveLines lines) const;
-	int load(const SaveText& lines, int index);
+	int load(const SaveText& lines, int index, std::vector<FootSoldiersBox::ChargedDay>* chargedDays = nullptr);
 	// The three figures after the office, in line order, with the ranges the game gives them; the
 	// load refuses any other, naming the line.
 	static std::span<const entityLines::SavedFigure<RegionInfo>> savedFigures();

@@ -13,20 +13,6 @@ constexpr int kLinesPerBreakthrough = 9;
 constexpr int kLinesPerScandal = 5;
 const char* const kBreakthroughMessage = "Research breakthrough!";
 
-long long linesLeft(const SaveText& lines, int index) {
-	return static_cast<long long>(lines.size()) - static_cast<long long>(index);
-}
-
-// A count line whose records, linesPerRecord each, must fit in the lines that follow it.
-int readRecordCount(const SaveText& lines, int index, int linesPerRecord, const char* what) {
-	int count = readInt(lines, index);
-	if (count < 0 || static_cast<long long>(count) * linesPerRecord > linesLeft(lines, index + 1))
-		throw FileError(std::string(what) + " count " + std::to_string(count) +
-		                    " does not fit the lines left",
-		                "", index);
-	return count;
-}
-
 // One of the per-topic arrays, which must hold a cell for every topic.
 int loadTopicArray(RASKintArray& array, const SaveText& lines, int index) {
 	RASKintArray loaded;
@@ -52,10 +38,8 @@ int Breakthrough::load(const SaveText& lines, int index) {
 	beingResearched = entityLines::readFlag(lines, index + 1, "research running flag");
 	chance = readIntInRange(lines, index + 2, 0, Research::getMaxChance(), "research chance");
 	cancelled = entityLines::readFlag(lines, index + 3, "research cancelled flag");
-	topic = readInt(lines, index + 4);
 	// The topic indexes the per-topic tables of every caller.
-	if (topic < 0 || topic >= Research::kNumTopics)
-		throw FileError("research topic " + std::to_string(topic) + " is out of range", "", index + 4);
+	topic = readIntInRange(lines, index + 4, 0, Research::kNumTopics - 1, "research topic");
 	// The party a scandal digs into is looked up among the game's parties; an insight has none.
 	target = readIntInRange(lines, index + 5, -1, Research::kMaxParties - 1, "research target");
 	used = entityLines::readFlag(lines, index + 6, "research used flag");
@@ -70,8 +54,10 @@ void Scandal::save(SaveLines lines) const {
 }
 
 int Scandal::load(const SaveText& lines, int index) {
+	// Nothing makes a scandal record, nor reads one: a file's records are only kept and saved again,
+	// as they stand.
 	for (int& value : values)
-		value = readInt(lines, index++);
+		value = readIntInRange(lines, index++, INT_MIN, INT_MAX, "scandal record figure");
 	return index;
 }
 
@@ -330,17 +316,18 @@ void Research::save(SaveLines lines) const {
 int Research::load(const SaveText& lines, int index) {
 	// Everything is read into a fresh department first, so a failed load changes nothing.
 	Research loaded;
-	int numBreakthroughs = readRecordCount(lines, index++, kLinesPerBreakthrough, "breakthrough");
+	int numBreakthroughs = entityLines::readFittingCount(lines, index++, kLinesPerBreakthrough, "breakthrough count");
 	loaded.breakthroughs.resize(static_cast<size_t>(numBreakthroughs));
 	for (Breakthrough& b : loaded.breakthroughs)
 		index = b.load(lines, index);
 	index = loadTopicArray(loaded.spareByTopic, lines, index);
-	int numScandals = readRecordCount(lines, index++, kLinesPerScandal, "scandal");
+	int numScandals = entityLines::readFittingCount(lines, index++, kLinesPerScandal, "scandal count");
 	loaded.scandals.resize(static_cast<size_t>(numScandals));
 	for (Scandal& s : loaded.scandals)
 		index = s.load(lines, index);
+	// Nothing sets the spare figures from 0.
 	for (int& value : loaded.spareValues)
-		value = readInt(lines, index++);
+		value = readIntInRange(lines, index++, 0, 0, "research spare figure");
 	index = loadTopicArray(loaded.spareLimits, lines, index);
 	// Counted into the party's CP use every day and given back when a project stops: the game sets it
 	// to 1 at the first project and never changes it again.

@@ -110,10 +110,8 @@ void SpiesBox::save(SaveLines lines) const {
 }
 
 int SpiesBox::load(const SaveText& lines, int index) {
-	int numSpies = readInt(lines, index);
-	long long left = static_cast<long long>(lines.size()) - index - 1;
-	if (numSpies < 0 || static_cast<long long>(numSpies) * kLinesPerSpy + 1 > left)
-		throw FileError("spy count " + std::to_string(numSpies) + " does not fit the lines left", "", index);
+	// The spies, then the money multiplier's line.
+	const int numSpies = entityLines::readFittingCount(lines, index, kLinesPerSpy, "spy count", 0, 1);
 	++index;
 	std::vector<Spy> loaded(static_cast<size_t>(numSpies));
 	std::array<int, kMaxParties> onTarget{};

@@ -107,51 +107,66 @@ void Upgrade::save(SaveLines lines) const {
 	saveTextList(lines, levels->values);
 }
 
-int Upgrade::load(const SaveText& lines, int index) {
-	for (int* field : {&maxLevel, &level, &levelValue, &progress, &target, &rate, &active, &spareValue,
-	                   &repeatable, &spareFlag})
-		*field = readInt(lines, index++);
-	Levels loaded;
-	index = loadTextList(lines, index, loaded.names);
-	index = loadTextList(lines, index, loaded.costs);
-	index = loadTextList(lines, index, loaded.values);
-	// A build loaded over one of the same levels, as every riding's foot-soldier box is, keeps sharing them.
-	if (!(loaded == *levels)) levels = std::make_shared<const Levels>(std::move(loaded));
-	return index;
+namespace {
+// A level list of a saved build, its count line at index then its lines, which must be the list the
+// game makes; the index after it.
+int readSameList(const SaveText& lines, int index, const LineList& list, const std::string& what) {
+	const int count = static_cast<int>(list.size());
+	readIntInRange(lines, index, count, count, what + " count");
+	for (int n = 0; n < count; ++n)
+		if (lineAt(lines, index + 1 + n) != list[static_cast<size_t>(n)])
+			throw FileError(what + " line \"" + quotedLine(lineAt(lines, index + 1 + n)) + "\" is not the game's \"" +
+			                    quotedLine(list[static_cast<size_t>(n)]) + "\"",
+			                "", index + 1 + n);
+	return index + 1 + count;
 }
+} // namespace
 
 int Upgrade::load(const SaveText& lines, int index, const Owner& owner) {
-	const int first = index;
-	const int next = load(lines, index);
+	const Upgrade& made = owner.made;
 	const std::string build = owner.what;
-	const auto require = [&](int line, int lowest, int highest, const std::string& figure) {
-		readIntInRange(lines, first + line, lowest, highest, build + " " + figure);
+	const auto read = [&](int line, int lowest, int highest, const std::string& figure) {
+		return readIntInRange(lines, index + line, lowest, highest, build + " " + figure);
 	};
-	const auto same = [&](int line, int value, const std::string& figure) { require(line, value, value, figure); };
-	same(0, owner.made.maxLevel, "top level");
-	same(1, owner.made.level, "level");
-	// A build that has completed a level holds that level's value from the save's own list.
+	const auto same = [&](int line, int value, const std::string& figure) { return read(line, value, value, figure); };
+	// A block cut short is refused at its first missing line. Then the lists: a figure that follows a
+	// level's cost or value is held to the game's.
+	for (int line = 0; line < kSavedFigures; ++line)
+		lineAt(lines, index + line);
+	int next = index + kSavedFigures;
+	next = readSameList(lines, next, made.levels->names, build + " level name");
+	next = readSameList(lines, next, made.levels->costs, build + " level cost");
+	next = readSameList(lines, next, made.levels->values, build + " level value");
+	Upgrade loaded;
+	loaded.maxLevel = same(0, made.maxLevel, "top level");
+	loaded.level = same(1, made.level, "level");
+	// A build that has completed a level holds that level's value from the game's list.
 	const std::optional<int> reached =
-	    owner.advances && hasLevel(levels->values, 0) ? wholeLevelNumber(levels->values, 0) : std::nullopt;
-	if (levelValue != owner.made.levelValue && levelValue != reached)
-		throw FileError(build + " level value " + std::to_string(levelValue) + " is not one the build reaches", "",
-		                first + 2);
-	same(8, owner.made.repeatable, "repeat flag");
-	same(9, owner.made.spareFlag, "spare flag");
-	require(kActiveLine, 0, 1, "running flag");
+	    owner.advances && hasLevel(made.levels->values, 0) ? wholeLevelNumber(made.levels->values, 0) : std::nullopt;
+	const int value = reached.value_or(made.levelValue);
+	loaded.levelValue = read(2, std::min(made.levelValue, value), std::max(made.levelValue, value), "level value");
+	if (loaded.levelValue != made.levelValue && loaded.levelValue != value)
+		throw FileError(build + " level value " + std::to_string(loaded.levelValue) + " is not one the build reaches",
+		                "", index + 2);
+	loaded.repeatable = same(8, made.repeatable, "repeat flag");
+	loaded.spareFlag = same(9, made.spareFlag, "spare flag");
+	loaded.active = read(kActiveLine, 0, 1, "running flag");
 	// The rate is what a start charges and what stopping gives back, so nothing but 1 once started.
-	require(kRateLine, active ? 1 : 0, 1, "rate");
+	loaded.rate = read(kRateLine, loaded.active ? 1 : 0, 1, "rate");
 	int cost = 0;
-	if (rate != 0) {
+	if (loaded.rate != 0) {
 		const std::optional<int> levelCost =
-		    hasLevel(levels->costs, level) ? wholeLevelNumber(levels->costs, level) : std::nullopt;
+		    hasLevel(made.levels->costs, loaded.level) ? wholeLevelNumber(made.levels->costs, loaded.level) : std::nullopt;
 		if (!levelCost)
-			throw FileError(build + " was started without a cost for level " + std::to_string(level), "",
-			                first + kTargetLine);
+			throw FileError(build + " was started without a cost for level " + std::to_string(loaded.level), "",
+			                index + kTargetLine);
 		cost = *levelCost;
 	}
-	require(kTargetLine, cost, cost, "target");
-	require(kProgressLine, 0, owner.advances ? std::max(0, target - 1) : 0, "progress");
-	require(kSpareValueLine, owner.spare.lowest, owner.spare.highest, owner.spare.what);
+	loaded.target = same(kTargetLine, cost, "target");
+	loaded.progress = read(kProgressLine, 0, owner.advances ? std::max(0, loaded.target - 1) : 0, "progress");
+	loaded.spareValue = read(kSpareValueLine, owner.spare.lowest, owner.spare.highest, owner.spare.what);
+	// Every build of an owner shares the owner's lists.
+	loaded.levels = made.levels;
+	*this = std::move(loaded);
 	return next;
 }

@@ -43,10 +43,8 @@ public:
 	static constexpr int kRateLine = 5;
 	static constexpr int kActiveLine = 6;
 	static constexpr int kSpareValueLine = 7;
-	// Reads every figure as it stands; what its owner's game can have written is checked by the load
-	// below.
-	int load(const SaveText& lines, int index);
-
+	// The figures before the level lists.
+	static constexpr int kSavedFigures = 10;
 	// What the game sets on one owner's builds.
 	struct Owner {
 		// The build as the owner makes it. No owner keeps a reached level (the crusaders' build starts
@@ -60,10 +58,11 @@ public:
 		// Names the build in a message.
 		const char* what;
 	};
-	// The load above, then FileError naming the line unless every figure is one the game sets: a
-	// build runs (0 or 1) only at rate 1; the rate is 0 until the first start and 1 from then on; the
-	// target is 0 before that start and the cost of the level from it; the progress stays below the
-	// target. The level lists are the save's own, as the owner made them then.
+	// Loads the build, FileError naming the line unless every figure is one the game sets: a build
+	// runs (0 or 1) only at rate 1; the rate is 0 until the first start and 1 from then on; the target
+	// is 0 before that start and the cost of the level from it; the progress stays below the target.
+	// The level lists are the game's own, the owner's: a save whose lists differ is refused at the
+	// line that differs, so that no save sets what a level costs or gives.
 	int load(const SaveText& lines, int index, const Owner& owner);
 
 	bool operator==(const Upgrade& other) const;

@@ -33,21 +33,23 @@ void Veep::save(SaveLines lines) const {
 }
 
 int Veep::load(const SaveText& lines, int index) {
+	// A visit would be counted one a day, as the leader's are.
 	index = entityLines::loadArrayOfSize(regionVisits, lines, index, 0, kMaxRegions,
-	                                     "second campaigner's region visits");
+	                                     "second campaigner's region visits", 0, kSavedFigureLimit);
 	// Crusaders that follow the second campaigner go to its current region, so each of its regions
 	// must be one its visits cover: one cell per region of the country.
 	const int lastRegion = regionVisits.getNumCells() - 1;
 	homeRegion = readIntInRange(lines, index++, 0, lastRegion, "second campaigner's home region");
 	firstName = lineAt(lines, index++);
 	lastName = lineAt(lines, index++);
-	whereMode = readInt(lines, index++);
+	// Nothing sets the where mode, nor the spare figures, from what a new second campaigner holds.
+	whereMode = entityLines::readFigureIn(lines, index++, kWhereMode);
 	currentRegion = readIntInRange(lines, index++, 0, lastRegion, "second campaigner's current region");
 	nextRegion = readIntInRange(lines, index++, 0, lastRegion, "second campaigner's next region");
 	for (int* field : {&spareInt1, &spareInt2})
-		*field = readInt(lines, index++);
+		*field = readIntInRange(lines, index++, kSpareFive, kSpareFive, "second campaigner's spare figure");
 	for (int& value : spareInts)
-		value = readInt(lines, index++);
+		value = readIntInRange(lines, index++, 0, 0, "second campaigner's spare figure");
 	activity.reset();
 	if (lineAt(lines, index) == "NULL") {
 		++index;
@@ -55,8 +57,9 @@ int Veep::load(const SaveText& lines, int index) {
 		activity = std::make_unique<Activity>();
 		index = activity->load(lines, index);
 	}
+	// The running-mate file's figures as it gives them: the game only stores them.
 	for (int& value : bonuses)
-		value = readInt(lines, index++);
-	spareInt3 = readInt(lines, index++);
+		value = readIntInRange(lines, index++, INT_MIN, INT_MAX, "running-mate bonus");
+	spareInt3 = readIntInRange(lines, index++, 0, 0, "second campaigner's spare figure");
 	return index;
 }

@@ -4,6 +4,7 @@
 // so its regions stay its home region and its activity stays empty.
 
 #include "campaign/Activity.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Line_list.h"
 #include "foundation/Rask_array.h"
 
@@ -34,11 +35,13 @@ public:
 	std::string firstName;
 	std::string lastName;
 	int whereMode = 0;
+	static constexpr FigureRange kWhereMode{0, 0, "second campaigner's where mode"};
 	// Crusaders that follow the second campaigner go here.
 	int currentRegion = 0;
 	int nextRegion = 0;
-	int spareInt1 = 5;
-	int spareInt2 = 5;
+	static constexpr int kSpareFive = 5;
+	int spareInt1 = kSpareFive;
+	int spareInt2 = kSpareFive;
 	std::array<int, 5> spareInts{};
 	std::unique_ptr<Activity> activity;
 	// The running-mate file's seven values; the first four are the leader's running-mate bonuses to

@@ -58,8 +58,13 @@ void readRegionsAffected(const EndorserBlock& block, const Country& country, RAS
 		LineList names;
 		for (int line = sub.find("@region_name", sub.begin) + 1; line < last && !block.lines[line].starts_with('@'); ++line)
 			names.push_back(block.lines[line]);
-		const int momentumValue = readInt(block.lines, sub.valueLine("@regional_momentum_affect", sub.begin));
-		const int soldiersValue = readInt(block.lines, sub.valueLine("@regional_footsoldiers_affect", sub.begin));
+		const int momentumLine = sub.valueLine("@regional_momentum_affect", sub.begin);
+		const int soldiersLine = sub.valueLine("@regional_footsoldiers_affect", sub.begin);
+		// Held as a save holds them.
+		const int momentumValue = readInt(block.lines, momentumLine);
+		const int soldiersValue = readInt(block.lines, soldiersLine);
+		for (const auto& [value, line] : {std::pair{momentumValue, momentumLine}, std::pair{soldiersValue, soldiersLine}})
+			if (!Endorser::kRegionCell.holds(value)) throw FileError(Endorser::kRegionCell.outside(value), "", line);
 		for (const std::string& name : names) {
 			const bool everyRegion = name == "-1";
 			const int named = everyRegion ? -1 : country.getRegionNumber(name, kCaller);
@@ -125,6 +130,7 @@ Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index
 	}
 	at = block.valueLine("@pp_effect", at);
 	const int ppEffect = readInt(lines, at);
+	if (!Endorser::kPPEffect.holds(ppEffect)) throw FileError(Endorser::kPPEffect.outside(ppEffect), "", at);
 
 	at = block.valueLine("@initial_state", at);
 	std::string state = lines[at];

@@ -288,6 +288,8 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder, const
 	readFigure(&Game::difficulty);
 
 	today = loadDate(reader);
+	for (size_t party = 0; party < players.size(); ++party)
+		players[party]->checkRecruitmentDays(static_cast<int>(today), playerLines[party]);
 	startDate = loadDate(reader);
 	electionDate = loadDate(reader);
 

@@ -32,9 +32,13 @@ Activity fullActivity() {
 	                   &a.target,
 	                   &a.focusChosen})
 		*field = 7 * value++ - 40;
-	// Indexes into the topic and party tables.
+	// Indexes into the topic and party tables, the game's own table's template values and a mark.
 	a.focus = 21;
 	a.target = 15;
+	a.templateValue1 = 1;
+	a.templateValue2 = -3;
+	a.templateValue3 = -2;
+	a.focusChosen = 1;
 	return a;
 }
 } // namespace
@@ -105,6 +109,17 @@ TEST(Activity, LoadRefusesFiguresTheGameCannotWorkWith) {
 	    {"money cost", 12, "10000001"},
 	    {"money cost", 12, "-1"},
 	    {"money cost", 12, "-2147483648"},
+	    // The game's activity table gives 0..1, -3..1 and -3..-2, a bare activity 0; the focus mark is
+	    // set to 1 once.
+	    {"template value 1", 15, "2"},
+	    {"template value 1", 15, "-1"},
+	    {"template value 2", 16, "2"},
+	    {"template value 2", 16, "-4"},
+	    {"template value 3", 18, "1"},
+	    {"template value 3", 18, "-4"},
+	    {"template value 3", 18, "2147483647"},
+	    {"focus mark", 20, "2"},
+	    {"focus mark", 20, "-1"},
 	};
 	for (const Case& c : refused) {
 		SCOPED_TRACE(c.field);
@@ -118,6 +133,13 @@ TEST(Activity, LoadRefusesFiguresTheGameCannotWorkWith) {
 	edges[19] = '0';
 	Activity a;
 	EXPECT_EQ(a.load(edges, 0), Activity::kSavedLines);
+	for (const auto& [line, values] : {std::pair{15, std::pair{"0", "1"}}, std::pair{16, std::pair{"-3", "1"}},
+	                                   std::pair{18, std::pair{"-3", "0"}}, std::pair{20, std::pair{"0", "1"}}})
+		for (const char* value : {values.first, values.second}) {
+			LineList end = lines;
+			end[static_cast<size_t>(line)] = value;
+			EXPECT_EQ(Activity().load(end, 0), Activity::kSavedLines) << line << " " << value;
+		}
 	EXPECT_EQ(a.basePower, 1000000);
 	EXPECT_EQ(a.moneyCost, 1000 * 10000);
 }

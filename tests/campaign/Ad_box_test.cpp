@@ -4,6 +4,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "tests/campaign/Load_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -426,4 +427,34 @@ TEST(AdBox, LoadRejectsWhatDoesNotFit) {
 	RASKintArray fewer = weights({1, 1});
 	AdBox box;
 	EXPECT_THROW(box.load(good, 0, &fewer), FileError) << "the country has another number of regions";
+}
+
+// An ad's figures and the box's hold what the game can set: the topic and target index their tables,
+// the ad types' budget, days, chance (held at 100) and distribution stand as the types give them, the
+// power is the base power, at most 3 and the bonus, the quality 0..2, and the box's figures and the
+// spare one are those every party's box is made with, the regionalism option on or off.
+TEST(AdBox, EveryFigureHoldsToWhatTheGameSets) {
+	RASKintArray w = weights({3000, 2000, 5000});
+	LineList good;
+	populatedBox(&w).save(good);
+	const int adLines = 21 + 4 * 8 + 8 + 8 + 3;
+	const int ad = 1, boxLine = 1 + 2 * adLines;
+	ASSERT_EQ(good[static_cast<size_t>(boxLine)], "3");
+	const LineRange ranges[] = {
+	    {"topic", ad + 2, 0, 21},
+	    {"target", ad + 3, 0, 15},
+	    {"budget", ad + 4, INT_MIN, INT_MAX},
+	    {"days left", ad + 5, INT_MIN, INT_MAX},
+	    {"days", ad + 6, INT_MIN, INT_MAX},
+	    {"power", ad + 7, -2000000, 2000003},
+	    {"spare figure", ad + 8, 100, 100},
+	    {"chance", ad + 9, INT_MIN, 100},
+	    {"distribution", ad + 10, INT_MIN, INT_MAX},
+	    {"type index", ad + 21 + 32 + 6, 0, INT_MAX},
+	    {"quality", ad + 21 + 32 + 7, 0, 2},
+	    {"box figure", boxLine + 1, 5, 5},
+	    {"box figure", boxLine + 2, 1000, 1000},
+	    {"regionalism", boxLine + 3, 0, 1},
+	};
+	expectLineRanges(good, ranges, [&w](const LineList& l, int i) { return AdBox().load(l, i, &w); });
 }

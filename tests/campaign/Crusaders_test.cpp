@@ -263,18 +263,27 @@ TEST(CrusadersBox, VisitsThatDoNotCoverTheRegionsFailTheLoad) {
 	expectLoadFailsAt(fewerRegions, 9, load, "a box of 3 regions holding visits over 4");
 }
 
+// A damaged progress or rate cannot carry a day's step past an int: a save with either at the top of
+// an int is refused at its line, and the build at the top of what its load accepts, a day from its
+// cost, makes its crusader and starts again from 0.
 TEST(Upgrade, DamagedProgressCannotOverflow) {
-	Upgrade build(1, {}, {"10"}, {"0"});
-	LineList lines;
-	build.save(lines);
-	lines[3] = "2147483647"; // progress
-	lines[5] = "2147483647"; // rate
-	lines[6] = "1";          // active
-	Upgrade loaded;
-	loaded.load(lines, 0);
-	EXPECT_TRUE(loaded.advance());
-	EXPECT_EQ(loaded.getLevel(), 1);
-	EXPECT_EQ(loaded.getProgress(), 0);
+	const auto load = [](const LineList& l, int i) { return CrusadersBox().load(l, i); };
+	LineList fresh;
+	boxWithCrusaders(0).save(fresh);
+	const LineEdits cases[] = {
+	    {"progress at the top of an int", {{3, "2147483647"}, {4, "10"}, {5, "1"}, {6, "1"}}, 3},
+	    {"a rate at the top of an int", {{4, "10"}, {5, "2147483647"}, {6, "1"}}, 5},
+	};
+	expectEditedLoads(fresh, 1, cases, load);
+	LineList top = fresh;
+	const std::pair<int, const char*> running[] = {{3, "9"}, {4, "10"}, {5, "1"}, {6, "1"}};
+	for (const auto& [line, text] : running)
+		top[static_cast<size_t>(1 + line)] = text;
+	CrusadersBox box;
+	ASSERT_EQ(box.load(top, 0), static_cast<int>(top.size()));
+	EXPECT_TRUE(box.advanceCreation());
+	EXPECT_EQ(box.getNumCrusaders(), 1);
+	EXPECT_EQ(box.getCreationProgress(), 0);
 }
 
 // A crusader's figures hold to what the game gives them: skill 1..5, energy 0..10, mode 1..3, the spare
@@ -340,7 +349,18 @@ TEST(Upgrade, ACrusaderBuildLoadsOnlyAsTheGameLeavesIt) {
 	    {"a spare value", {{7, "1"}}, 7},
 	    {"not repeatable", {{8, "0"}}, 8},
 	    {"a spare flag of 0", {{9, "0"}}, 9},
+	    // The level lists follow: no names, the cost 10 and the value 0, each as its count and lines.
+	    // A save holds the game's own, refused at the line that differs.
+	    {"a cost of 1", {{12, "1"}}, 12},
+	    {"started at a cost of 1", {{4, "1"}, {5, "1"}, {6, "1"}, {12, "1"}}, 12},
+	    {"a cost of -5", {{12, "-5"}}, 12},
+	    {"a cost of 2147483646", {{12, "2147483646"}}, 12},
+	    {"a cost of 10.0", {{12, "10.0"}}, 12},
+	    {"a level named", {{10, "1"}}, 10},
+	    {"no cost", {{11, "0"}}, 11},
+	    {"a level value of 5", {{14, "5"}}, 14},
 	};
+	ASSERT_EQ(fresh[build + 12], "10");
 	expectEditedLoads(fresh, build, cases, load);
 	// What the game writes loads: a build run for nine days, and one that made a crusader.
 	for (int days : {9, 10}) {
@@ -353,4 +373,13 @@ TEST(Upgrade, ACrusaderBuildLoadsOnlyAsTheGameLeavesIt) {
 		EXPECT_EQ(loaded.load(lines, 0), static_cast<int>(lines.size())) << days;
 		EXPECT_EQ(loaded, box) << days;
 	}
+}
+
+// A crusader's region is one of the largest country's; its box holds it to its own regions.
+TEST(Crusader, TheRegionIsOneOfTheLargestCountrys) {
+	seedRandom(3);
+	LineList lines;
+	Crusader(4).save(lines);
+	const LineRange ranges[] = {{"region", Crusader::kRegionLine, 0, 69}};
+	expectLineRanges(lines, ranges, [](const LineList& l, int i) { return Crusader().load(l, i); });
 }

@@ -70,10 +70,24 @@ TEST(EndorserOfferBox, PoliticalPointsOffersAndWithdrawals) {
 	     5, 0, 0},
 	    {"withdrawing undoes the most negative effect",
 	     [](EndorserOfferBox& b) {
-		     b.changePPSpentOn(1, 1, INT_MIN);
-		     b.changePPSpentOn(1, 0, INT_MIN);
+		     b.changePPSpentOn(1, 1, Endorser::kPPEffect.lowest);
+		     b.changePPSpentOn(1, 0, Endorser::kPPEffect.lowest);
 	     },
 	     5, 0, 0},
+	    {"offers stop at the top of the points' range",
+	     [](EndorserOfferBox& b) {
+		     b.changePPSpentOn(1, 1, Endorser::kPPEffect.highest);
+		     b.changePPSpentOn(1, 1, Endorser::kPPEffect.highest);
+	     },
+	     3, 2, 1000000},
+	    {"added points stop at either end of their range",
+	     [](EndorserOfferBox& b) {
+		     b.addPoints(1, INT_MAX);
+		     b.addPoints(1, 1);
+		     b.addPoints(1, INT_MIN);
+		     b.addPoints(1, -1000000);
+	     },
+	     5, 0, -1000000},
 	    {"offering a negative effect lowers the points",
 	     [](EndorserOfferBox& b) { b.changePPSpentOn(1, 1, -7); },
 	     4, 1, -7},
@@ -157,10 +171,18 @@ TEST(EndorserOfferBox, SavesAndLoadsWithSavedSizes) {
 	top[cpCell + 1] = "1000000";
 	ASSERT_EQ(loaded.load(top, 0), static_cast<int>(lines.size()));
 	EXPECT_EQ(loaded.getTotalCPSpent(), 2000000);
-	// The points move by the endorsers file's effects and load as they stand.
-	LineList points = lines;
-	points[lines.size() - 4 - 7] = "-2147483648";
-	EXPECT_EQ(load(points, 0), static_cast<int>(lines.size()));
+	// The points are held within a million either way, which the day's sums and gaps survive: each
+	// end loads, and a step past it or an end of an int is refused naming the point's line.
+	const int pointCell = static_cast<int>(lines.size()) - 4 - 7;
+	for (const int point : {0, 6}) {
+		for (const char* value : {"1000001", "-1000001", "2147483647", "-2147483648"})
+			expectEditFailsAtItsLine(lines, pointCell + point, value, load);
+		for (const char* value : {"1000000", "-1000000"}) {
+			LineList end = lines;
+			end[static_cast<size_t>(pointCell + point)] = value;
+			EXPECT_EQ(load(end, 0), static_cast<int>(lines.size())) << value;
+		}
+	}
 
 	// Figures set in play whose sum passes an int: the total stops at the largest.
 	loaded.setCPSpentOn(1, INT_MAX);
@@ -299,4 +321,32 @@ TEST(EndorsersBox, LoadRejectsWhatDoesNotFit) {
 		atEnd[15] = flag;
 		EXPECT_EQ(box.load(atEnd, 0), static_cast<int>(good.size())) << flag;
 	}
+}
+
+// Each figure of an endorser holds to what the game can give it: the issue and the parties index
+// their tables, the date is one of the calendar's, the PP effect and the regional figures hold to a
+// million either way as the endorsers file is held, and the money and the national flag stand as the
+// file gives them (funds take the money with a clamp; the flag is only asked whether it is 0).
+TEST(Endorser, EveryFigureHoldsToWhatTheGameSets) {
+	LineList good;
+	sampleBox().save(good);
+	// The first endorser from line 1: region count, issue, position, money, momentum (count, three
+	// cells, four bounds), endorsed party, name, fixed-date flag, year, month, day, PP effect, state,
+	// favoured party, foot soldiers as the momentum, blurb, national flag, region name.
+	ASSERT_EQ(good[14], "Farmers United");
+	ASSERT_EQ(good[19], "10");
+	const LineRange ranges[] = {
+	    {"issue", 2, -1, 17},
+	    {"monetary bonus", 4, INT_MIN, INT_MAX},
+	    {"momentum cell", 6, -1000000, 1000000},
+	    {"endorsed party", 13, -1, 15},
+	    {"year", 16, 1, 9999},
+	    {"month", 17, 1, 12},
+	    {"day", 18, 1, 31},
+	    {"PP effect", 19, -1000000, 1000000},
+	    {"favoured party", 21, -1, 15},
+	    {"foot-soldier cell", 24, -1000000, 1000000},
+	    {"national flag", 31, INT_MIN, INT_MAX},
+	};
+	expectLineRanges(good, ranges, [](const LineList& l, int i) { return EndorsersBox().load(l, i); });
 }

@@ -143,7 +143,7 @@ TEST(FootSoldiersBox, SaveLoadRoundTrip) {
 
 // Every riding's box starts from one build and its copies share its level lists; a box loaded from a
 // save whose levels are its own keeps them, and boxes compare by what their levels hold.
-TEST(FootSoldiersBox, LoadedLevelsAreTheSavesWhetherOrNotTheyAreTheNewBoxs) {
+TEST(FootSoldiersBox, LoadedLevelsAreTheGamesOwn) {
 	const FootSoldiersBox fresh;
 	LineList lines;
 	fresh.save(lines);
@@ -151,25 +151,21 @@ TEST(FootSoldiersBox, LoadedLevelsAreTheSavesWhetherOrNotTheyAreTheNewBoxs) {
 	same.load(lines, 0);
 	EXPECT_EQ(same, fresh);
 
-	// The build's cost list of the save: "1" line, "10" becomes "25".
-	LineList changed = lines;
-	const auto cost = std::find(changed.begin(), changed.end(), "10");
-	ASSERT_NE(cost, changed.end());
-	*cost = "25";
-	FootSoldiersBox own;
-	own.load(changed, 0);
-	EXPECT_NE(own, fresh);
-	EXPECT_EQ(own.getCreation().getLevelCosts(), LineList{"25"});
-	EXPECT_EQ(fresh.getCreation().getLevelCosts(), LineList{"10"}) << "the new box's levels are untouched";
+	// The build's cost list of the save: "1" line, "10". Any other cost is refused at its line, and the
+	// box keeps what it held.
+	const auto cost = std::find(lines.begin(), lines.end(), "10");
+	ASSERT_NE(cost, lines.end());
+	const int costLine = static_cast<int>(cost - lines.begin());
+	for (const char* other : {"25", "1", "-5", "2147483646", "10.0"}) {
+		LineList changed = lines;
+		changed[static_cast<size_t>(costLine)] = other;
+		FootSoldiersBox own;
+		expectLoadFailsAt(changed, costLine, [&own](const LineList& l, int i) { return own.load(l, i); }, other);
+		EXPECT_EQ(own, fresh) << other;
+	}
 	EXPECT_EQ(FootSoldiersBox().getCreation().getLevelCosts(), LineList{"10"});
-	LineList saved;
-	own.save(saved);
-	EXPECT_EQ(saved, changed);
-	// A box loaded over one with other levels takes the save's.
-	own.load(lines, 0);
-	EXPECT_EQ(own, fresh);
-	own.toggleCreateFootSoldier();
-	EXPECT_EQ(own.getCreationTarget(), 10);
+	same.toggleCreateFootSoldier();
+	EXPECT_EQ(same.getCreationTarget(), 10);
 }
 
 // A box's recruits keep their order as they outgrow the room the recruitment gives (ten), and a copy

@@ -115,3 +115,32 @@ void expectSavedFigureRanges(const Entity& sample, const std::vector<FigureRange
 		}
 	}
 }
+
+// One line of a saved block and the range its load holds the line to.
+struct LineRange {
+	const char* what;
+	int line;
+	long long lowest;
+	long long highest;
+};
+
+// For each line of the saved lines: the block loads whole with the line at either end of its range,
+// and a step past either end (where an int has one) is refused naming the line.
+inline void expectLineRanges(const LineList& saved, std::span<const LineRange> ranges,
+                             const std::function<int(const LineList&, int)>& load) {
+	for (const LineRange& range : ranges) {
+		SCOPED_TRACE(range.what);
+		for (const long long end : {range.lowest, range.highest}) {
+			LineList edited = saved;
+			edited.at(static_cast<size_t>(range.line)) = std::to_string(end);
+			try {
+				EXPECT_EQ(load(edited, 0), static_cast<int>(saved.size())) << end;
+			} catch (const FileError& e) {
+				ADD_FAILURE() << end << " at line " << range.line << " is refused: " << e.what();
+			}
+		}
+		for (const long long past : {range.lowest - 1, range.highest + 1})
+			if (past >= INT_MIN && past <= INT_MAX)
+				expectEditFailsAtItsLine(saved, range.line, std::to_string(past), load);
+	}
+}

@@ -207,3 +207,20 @@ TEST(NewsBox, LoadRejectsCountsAndIndicesThatDoNotFit) {
 		EXPECT_EQ(loaded, NewsBox()) << c.name << ": a failed load leaves the box as it was";
 	}
 }
+
+// The party slots and a story's spare figures hold what a new box and a new story hold: nothing
+// changes them.
+TEST(NewsBox, TheSpareFiguresHoldToWhatTheGameSets) {
+	NewsBox box;
+	box.addStory(3, 7, 4, -1, "h", NewsStory::Ordinary);
+	LineList good;
+	box.save(good);
+	// The slot count, sixteen slots, the story count, then the story: kind, party, topic, profile,
+	// spin, two spare figures, the headline, two more.
+	ASSERT_EQ(good[25], "h");
+	const LineRange ranges[] = {
+	    {"party slot", 1, 0, 0},           {"party slot", 16, 0, 0},          {"story spare figure", 23, 0, 0},
+	    {"story spare figure", 24, 5, 5}, {"story spare figure", 26, 0, 0}, {"story spare figure", 27, 0, 0},
+	};
+	expectLineRanges(good, ranges, [](const LineList& l, int i) { return NewsBox().load(l, i); });
+}

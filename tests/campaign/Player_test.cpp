@@ -513,7 +513,7 @@ TEST(Player, LoadingTrustsNoCountAndLeavesThePartyAsItWas) {
 	    {"regional record count 70", slotCountLine, "70"},
 	    {"whereabouts count 17", lineOf(original.whereabouts[1]) - 2, "17"},
 	    {"text list count 2000000000", lineOf("Your leader is tired.") - 1, "2000000000"},
-	    {"the party has 4 regions", lineOf("Mara Quill") - 11, "4"},
+	    {"the party's region count 4 is outside 3..3", lineOf("Mara Quill") - 11, "4"},
 	    {"relations count 15", lineOf("LBP") + 1, "15"},
 	    {"coalition news count 32", lineOf("LBP") + 1 + 3 * 17, "32"},
 	    {"colour -5", lineOf(std::to_string(0x00E0A040)), "-5"},

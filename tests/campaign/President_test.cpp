@@ -389,3 +389,23 @@ TEST(President, LoadRefusesFiguresTheDayCannotWorkWith) {
 	EXPECT_EQ(loaded.load(saved(fresh), 0), static_cast<int>(saved(fresh).size()));
 	EXPECT_EQ(loaded, fresh);
 }
+
+// The leader's money is any amount the party and candidate files give, changed with a clamp; the
+// money raised today is counted up from 0; the spare figures hold what a new leader holds (the last a
+// mark, 0 in a bare leader).
+TEST(President, TheSpareFiguresAndTheMoneyHoldToWhatTheGameSets) {
+	const LineList good = saved(filledPresident());
+	const int spares = 60, laterSpares = 157, fundsRaised = 162;
+	ASSERT_EQ(good[fundsRaised], "250");
+	ASSERT_EQ(good[fundsRaised + 1], "70");
+	const LineRange ranges[] = {
+	    {"funds", 0, INT_MIN, INT_MAX},
+	    {"spare figure", spares, 0, 0},
+	    {"spare figure", spares + 1, 0, 0},
+	    {"spare figure", laterSpares, 0, 0},
+	    {"spare figure", laterSpares + 2, 0, 0},
+	    {"spare mark", laterSpares + 3, 0, 1},
+	    {"funds raised", fundsRaised, 0, INT_MAX},
+	};
+	expectLineRanges(good, ranges, [](const LineList& l, int i) { return President().load(l, i); });
+}

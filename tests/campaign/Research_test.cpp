@@ -355,3 +355,13 @@ TEST(Research, LoadHoldsEveryFigureToWhatTheGameSets) {
 	}
 	EXPECT_EQ(research.getCPPerTurn(), 1) << "a project costs one CP a day";
 }
+
+// The three spare figures hold the 0 nothing changes.
+TEST(Research, TheSpareFiguresHoldToWhatTheGameSets) {
+	LineList good;
+	finishedResults().save(good);
+	const int spares = 1 + 5 * 9 + 27 + 1;
+	ASSERT_EQ(good[spares - 1], "0");
+	const LineRange ranges[] = {{"spare figure", spares, 0, 0}, {"spare figure", spares + 2, 0, 0}};
+	expectLineRanges(good, ranges, [](const LineList& l, int i) { return Research().load(l, i); });
+}

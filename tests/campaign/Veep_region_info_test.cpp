@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,30 @@ TEST(Veep, RegionsOutsideItsVisitsFailTheLoad) {
 	wideVisits[0] = "71";
 	wideVisits.insert(wideVisits.begin() + 1, 68, "0");
 	expectLoadFailsAt(wideVisits, 0, load, "visits over 71 regions");
+}
+
+// The second campaigner's figures hold to what the game gives them: visits counted one a day, the
+// where mode and the spare figures as a new one holds them (nothing moves them), and the running-mate
+// file's bonuses as it gives them, which the game only stores.
+TEST(Veep, TheSavedFiguresHoldToTheRangesTheGameGivesThem) {
+	LineList lines;
+	builtVeep().save(lines);
+	// Three visit cells (lines 0..7), the home region, two names, the where mode, two regions, two
+	// spare figures, five more, "NULL" for no activity, seven bonuses and a last spare figure.
+	ASSERT_EQ(lines[21], "NULL");
+	ASSERT_EQ(lines.size(), 30u);
+	const LineRange ranges[] = {
+	    {"visits", 1, 0, 1000000},
+	    {"where mode", 11, 0, 0},
+	    {"spare figure", 14, 5, 5},
+	    {"spare figure", 15, 5, 5},
+	    {"spare figure", 16, 0, 0},
+	    {"spare figure", 20, 0, 0},
+	    {"running-mate bonus", 22, INT_MIN, INT_MAX},
+	    {"running-mate bonus", 28, INT_MIN, INT_MAX},
+	    {"spare figure", 29, 0, 0},
+	};
+	expectLineRanges(lines, ranges, [](const LineList& l, int i) { return Veep().load(l, i); });
 }
 
 TEST(RegionInfo, OfficeFootSoldiersAndRidingChecks) {

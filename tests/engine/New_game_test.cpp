@@ -381,6 +381,16 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 		{"a malformed endorser", edit("endorsers.kvx", "@pp_effect\n10\n", "@pp_effect\nten\n"), "endorsers.kvx",
 		 "is left out: 'ten' is not a valid integer value (line 9)", true,
 		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getNumEndorsers(), 2); }, "error in Game::createEndorsers"},
+		// What a save refuses is not built: an endorser's PP effect and regional figures hold to a million
+		// either way.
+		{"an endorser's PP effect past a million", edit("endorsers.kvx", "@pp_effect\n10\n", "@pp_effect\n1000001\n"),
+		 "endorsers.kvx", "is left out: the endorser's PP effect 1000001 is outside -1000000..1000000 (line 9)", true,
+		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getNumEndorsers(), 2); }, "error in Game::createEndorsers"},
+		{"an endorser's foot soldiers past a million",
+		 edit("endorsers.kvx", "@regional_footsoldiers_affect\n2\n", "@regional_footsoldiers_affect\n-1000001\n"),
+		 "endorsers.kvx", "is left out: the endorser's regional figure -1000001 is outside -1000000..1000000 (line 30)",
+		 true, [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getNumEndorsers(), 2); },
+		 "error in Game::createEndorsers"},
 		{"an endorser's issue that is a leader's attribute",
 		 edit("endorsers.kvx", "@issue_name\nFisheries\n", "@issue_name\nIntegrity\n"), "endorsers.kvx",
 		 "is no issue; the endorser has none", true, [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getIssue(0), -1); },

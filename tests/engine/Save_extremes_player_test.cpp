@@ -12,6 +12,7 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 #include "tests/engine/Fixture_scenario.h"
+#include "tests/engine/Save_refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,16 @@ struct SaveExtremesTest : ::testing::Test {
 			}
 		}
 		std::copy(own.begin(), own.end(), lines.begin() + (at - lines.begin()));
+		// A figure held to another of the game's, which the block alone does not know (an ad's target
+		// to the parties of the game), is refused by the whole save at its line: it keeps its saved
+		// figure.
+		LineList kept;
+		game->save(kept);
+		const int first = static_cast<int>(at - lines.begin());
+		for (int refused = lineOfFailure(lines); refused >= first && refused < first + static_cast<int>(own.size()) &&
+		                                         lines[static_cast<size_t>(refused)] != kept[static_cast<size_t>(refused)];
+		     refused = lineOfFailure(lines))
+			lines[static_cast<size_t>(refused)] = kept[static_cast<size_t>(refused)];
 		return lines;
 	}
 };

@@ -64,8 +64,9 @@ CrusadersBox crusadersAt(CrusadersBox box, End end) {
 }
 
 // A riding's box at the end: at the top ten soldiers, the most morale and a recruitment running since
-// the last day a save may name; at the bottom none, the least morale and the first such day.
-FootSoldiersBox footSoldiersAt(End end) {
+// the last day a save may name, the save's own day; at the bottom none, the least morale and the first
+// such day.
+FootSoldiersBox footSoldiersAt(End end, int saveDay) {
 	FootSoldiersBox box;
 	if (end == End::Highest) {
 		FootSoldier soldier;
@@ -74,7 +75,7 @@ FootSoldiersBox footSoldiersAt(End end) {
 			box.addFootSoldier(soldier);
 		EXPECT_TRUE(box.toggleCreateFootSoldier());
 	}
-	box.setRecruitmentChargedOn(endOf(FootSoldiersBox::kRecruitmentDays, end));
+	box.setRecruitmentChargedOn(end == End::Highest ? saveDay : FootSoldiersBox::kRecruitmentDays.lowest);
 	LineList lines;
 	box.save(lines);
 	lines.back() = std::to_string(endOf(FootSoldiersBox::kMorale, end));
@@ -83,7 +84,7 @@ FootSoldiersBox footSoldiersAt(End end) {
 	return loaded;
 }
 
-void standPartyAt(Player& party, End end) {
+void standPartyAt(Player& party, End end, int saveDay) {
 	HQ& hq = party.getHQ();
 	standAt(hq, end);
 	for (auto* table : {&hq.storedTargeting, &hq.targeting})
@@ -103,7 +104,7 @@ void standPartyAt(Player& party, End end) {
 		RegionInfo& info = *party.getRegionInfo(region);
 		standAt(info, end);
 		for (int riding = 0; riding < info.getSeatCount(); ++riding)
-			*info.getFootSoldiersBox(riding) = footSoldiersAt(end);
+			*info.getFootSoldiersBox(riding) = footSoldiersAt(end, saveDay);
 	}
 }
 
@@ -120,7 +121,7 @@ TEST_P(SaveExtremesTest, APartyAtTheEndsOfItsRangesPlaysAndGivesBackOnlyWhatWasC
 	built->startCampaign();
 	built->processDay();
 	const int partyIndex = 0;
-	standPartyAt(*built->getPlayer(partyIndex), GetParam());
+	standPartyAt(*built->getPlayer(partyIndex), GetParam(), static_cast<int>(built->getToday()));
 	standAt(*built, GetParam());
 
 	LineList lines;

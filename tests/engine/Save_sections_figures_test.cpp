@@ -3,7 +3,9 @@
 // figure's line, and one with it at either end of its range loads and plays three days (./test runs
 // this under the sanitizers, so an overflow fails it).
 
+#include "campaign/Foot_soldiers_box.h"
 #include "campaign/Player.h"
+#include "campaign/Region_info.h"
 #include "engine/Game.h"
 #include "engine/New_game.h"
 #include "foundation/Poll_data.h"
@@ -90,6 +92,40 @@ TEST_F(SaveSectionsFigures, APartysOwnPollDaysHoldToTheDaysOfACampaign) {
 				loaded.processDay();
 			const int days = loaded.getPlayer(party)->getOwnPoll().getDaysSinceLastPoll();
 			EXPECT_TRUE(days >= kLowest && days <= end + 3) << days;
+		}
+	}
+	EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.boxes().back().text : "");
+}
+
+// A recruitment is charged on the day the window starts it, and only the game's days are reached: a
+// save's recruitment charged on the save's day or before loads, one charged on a day after it is
+// refused naming the day's line, so that stopping it then gives back nothing no start charged.
+TEST_F(SaveSectionsFigures, ARecruitmentIsChargedOnTheSavesDayAtTheLatest) {
+	const int today = static_cast<int>(game->getToday());
+	for (const int party : {0, 3}) {
+		SCOPED_TRACE(party);
+		FootSoldiersBox* box = game->getPlayer(party)->getRegionInfo(1)->getFootSoldiersBox(0);
+		ASSERT_NE(box, nullptr);
+		ASSERT_TRUE(box->toggleCreateFootSoldier());
+		box->setRecruitmentChargedOn(today - 1);
+		LineList before;
+		game->save(before);
+		box->setRecruitmentChargedOn(today);
+		LineList lines;
+		game->save(lines);
+		box->toggleCreateFootSoldier();
+		box->setRecruitmentChargedOn(0);
+		size_t line = 0;
+		for (size_t at = 0; at < lines.size(); ++at)
+			if (lines[at] != before[at]) line = at;
+		ASSERT_EQ(lines[line], std::to_string(today));
+		for (const int past : {today + 1, today + 3, FootSoldiersBox::kRecruitmentDays.highest, INT_MAX}) {
+			lines[line] = std::to_string(past);
+			EXPECT_EQ(lineOfFailure(lines), static_cast<int>(line)) << past;
+		}
+		for (const int charged : {today, today - 1, FootSoldiersBox::kRecruitmentDays.lowest}) {
+			lines[line] = std::to_string(charged);
+			EXPECT_EQ(lineOfFailure(lines), -1) << charged;
 		}
 	}
 	EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.boxes().back().text : "");
