@@ -270,9 +270,8 @@ void NewGameInitializer::checkRegionVariables() const {
 	static const struct {
 		int line;
 		const FigureRange* range;
-	} kNumberLines[] = {{18, nullptr},         {20, &kRegionValue},    {23, &kMapCoordinate},
-	                    {24, &kMapCoordinate}, {25, &kRegionValue},    {26, &kRegionValue},
-	                    {28, &kRegionValue}};
+	} kNumberLines[] = {{18, nullptr},          {19, nullptr},         {20, &kRegionValue}, {23, &kMapCoordinate},
+	                    {24, &kMapCoordinate}, {25, &kRegionValue}, {26, &kRegionValue}, {28, &kRegionValue}};
 	const auto inRange = [this](int at, const FigureRange& range, const std::string& what) {
 		const int value = regionVariables.integer(at, what);
 		if (!range.holds(value)) regionVariables.fail(at, range.outside(value, what));
