@@ -42,7 +42,8 @@ int readHowEstablished(const SaveText& lines, int index, const std::string& what
 int loadArrayOfSize(RASKintArray& array, const SaveText& lines, int index, int minCells, int maxCells,
                     const std::string& table, int lowestCell, int highestCell) {
 	array = RASKintArray();
-	int next = array.load(lines, index);
+	const std::string cell = table + " cell";
+	int next = array.load(lines, index, {lowestCell, highestCell, cell.c_str()});
 	if (array.getNumCells() < minCells || array.getNumCells() > maxCells)
 		throw FileError(table + " holds " + std::to_string(array.getNumCells()) + " cells", "", index);
 	checkUnbounded(array, index, table);

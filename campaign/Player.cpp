@@ -477,7 +477,8 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 	loaded.abbreviation = lineAt(lines, index++);
 	// Relations are stored without bounds and changed with a clamp. A partner is a flag, a move -1, 0
 	// or 1 and a coalition event 0..3: each is read as a choice among those.
-	index = loadIntTable(lines, index, loaded.relations.data(), kMaxParties, "relations");
+	// Any int: every change is made in 64 bits and cut back to an int, and every read clamps.
+	index = loadIntTableInRange(lines, index, loaded.relations.data(), kMaxParties, INT_MIN, INT_MAX, "relations");
 	index = loadIntTableInRange(lines, index, loaded.coalitionPartner.data(), kMaxParties, 0, 1, "coalition partners");
 	index = loadIntTableInRange(lines, index, loaded.coalitionMove.data(), kMaxParties, -1, 1, "coalition moves");
 	index = loadIntTableInRange(lines, index, loaded.coalitionNews.data(), kMaxParties, 0, 3, "coalition news");

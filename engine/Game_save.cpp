@@ -36,9 +36,10 @@ void saveDate(SaveLines lines, double date) {
 
 double loadDate(SaveLineReader& reader) {
 	const int at = reader.lineNumber();
-	const int year = reader.integer();
-	const int month = reader.integer();
-	const int day = reader.integer();
+	// The calendar's years; the day's check below holds the month and the day to the year.
+	const int year = reader.integerInRange(1, 9999, "year");
+	const int month = reader.integerInRange(1, 12, "month");
+	const int day = reader.integerInRange(1, 31, "day of the month");
 	if (!isValidDate(year, month, day))
 		throw FileError("the date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
 		                    std::to_string(day) + " does not exist",
@@ -275,7 +276,7 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder, const
 	};
 	readFigure(&Game::reservedYear);
 	at = reader.lineNumber();
-	numRegions = reader.integer();
+	numRegions = reader.integerInRange(0, kMaxRegions, "region count");
 	if (numRegions != country->getNumRegions())
 		throw lineError("the game has " + std::to_string(numRegions) + " regions, the country " +
 		                    std::to_string(country->getNumRegions()),
@@ -372,7 +373,14 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder, const
 	debateLanguages = reader.textList(kTextListLimit, "debate language");
 
 	const size_t ridingCells = static_cast<size_t>(kMaxRegions) * kMaxRidingsPerRegion * kMaxPlayers;
+	// A riding's result shares are tenths of its votes, added to and moved between parties by the
+	// count. Its votes are any int the count can cut them to: they are summed in 64 bits and
+	// otherwise only compared.
+	const FigureRange resultRanges[] = {{-kSavedFigureLimit, kSavedFigureLimit, "riding result share"},
+	                                    {INT_MIN, INT_MAX, "riding result votes"}};
+	const FigureRange* resultRange = resultRanges;
 	for (auto* table : {&ridingResultShares, &ridingResultVotes}) {
+		const FigureRange& range = *resultRange++;
 		table->assign(ridingCells, 0);
 		reader.exactCount(kMaxRegions, "riding table region");
 		for (int region = 0; region < kMaxRegions; ++region) {
@@ -381,13 +389,14 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder, const
 				reader.exactCount(kMaxPlayers, "riding table party");
 				const size_t first = (static_cast<size_t>(region) * kMaxRidingsPerRegion + riding) * kMaxPlayers;
 				for (int party = 0; party < kMaxPlayers; ++party)
-					(*table)[first + party] = reader.integer();
+					(*table)[first + party] = reader.integer(range);
 			}
 		}
 	}
 	reader.exactCount(kMaxPlayers, "starting national share");
+	// Whole percents of the nation, differenced with the final ones.
 	for (int32_t& share : startingNationalShares)
-		share = reader.integer();
+		share = reader.integer({-kSavedFigureLimit, kSavedFigureLimit, "starting national share"});
 
 	readFigure(&Game::preferentialVoting);
 	readFigure(&Game::secondVoteFlag);

@@ -264,14 +264,29 @@ void NewGameInitializer::checkRegionVariables() const {
 		regionVariables.fail(regionVariables.size(), "there are fewer than " + std::to_string(setup.numRegions) +
 		                                                 " region blocks of " + std::to_string(State::kBlockLines) +
 		                                                 " lines");
-	// The lines each region reads as numbers, checked here so that a fault names its line.
-	static const int kNumberLines[] = {18, 19, 20, 23, 24, 25, 26, 28};
+	// The lines each region reads as numbers, checked here so that a fault names its line, each held
+	// to the range a save of the game is loaded with. The seats' line is replaced by the ridings.
+	using namespace figureRanges;
+	static const struct {
+		int line;
+		const FigureRange* range;
+	} kNumberLines[] = {{18, nullptr},          {19, nullptr},         {20, &kRegionValue}, {23, &kMapCoordinate},
+	                    {24, &kMapCoordinate}, {25, &kRegionValue}, {26, &kRegionValue}, {28, &kRegionValue}};
+	const auto inRange = [this](int at, const FigureRange& range, const std::string& what) {
+		const int value = regionVariables.integer(at, what);
+		if (!range.holds(value)) regionVariables.fail(at, range.outside(value, what));
+	};
 	for (int j = 0; j < setup.numRegions; ++j) {
 		const int first = j * State::kBlockLines;
+		const std::string what = "a number of region " + std::to_string(j);
 		namedPath("", regionVariables.lines()[first + 1], regionVariables, first + 1);
 		for (int line = 8; line < 18; ++line)
-			if (regionVariables.lines()[first + line] != "none") regionVariables.integer(first + line, "a map point");
-		for (int line : kNumberLines) regionVariables.integer(first + line, "a number of region " + std::to_string(j));
+			if (regionVariables.lines()[first + line] != "none") inRange(first + line, kMapCoordinate, "a map point");
+		for (const auto& number : kNumberLines)
+			if (number.range)
+				inRange(first + number.line, *number.range, what);
+			else
+				regionVariables.integer(first + number.line, what);
 	}
 	// The weights are added up into one int, the country's total that every national figure and
 	// every ad's reach is weighed by: a negative weight or a total past an int would wrap them.

@@ -1,6 +1,7 @@
 #include "foundation/Country.h"
 
 #include "foundation/E_functions_data.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "foundation/Save_lines.h"
@@ -386,9 +387,12 @@ void Country::load(SaveLineReader& reader) {
 }
 
 void Country::readSaved(SaveLineReader& reader) {
-	nationalSeatFigure = reader.integer();
-	totalRidings = reader.integer();
-	regionalCentersOn = reader.integer();
+	// The seat figure is handed in by the game and only kept; the total is checked against the
+	// regions once they are read.
+	nationalSeatFigure = reader.integer(kSavedFigure);
+	const int totalRidingsLine = reader.lineNumber();
+	totalRidings = reader.integerInRange(0, kMaxRegions * Electorate::kMaxRidings, "total ridings");
+	regionalCentersOn = reader.integerInRange(0, 1, "regional centres flag");
 	// No scenario comes near the limit; it keeps a damaged count from reserving memory.
 	const int centreCount = reader.integerInRange(0, kSavedFigureLimit, "regional centre count");
 	regionalCenters.clear();
@@ -420,14 +424,36 @@ void Country::readSaved(SaveLineReader& reader) {
 	const int weightsLine = reader.lineNumber();
 	reader.section([this](const SaveText& lines, int index) {
 		RASKintArray loaded;
-		const int next = loaded.load(lines, index);
+		const int next = loaded.load(lines, index, figureRanges::kRegionWeight);
 		regionWeights = std::move(loaded);
 		return next;
 	});
 	if (regionWeights.getNumCells() != numRegions)
 		throw FileError("region weights do not match the region count", "", weightsLine);
+	// The game sets the total ridings and the total weight to the sums over the regions, and the
+	// weights array to each region's weight; every national figure divides by the total.
+	int64_t ridingSum = 0;
+	int64_t weightSum = 0;
+	for (int region = 0; region < numRegions; ++region) {
+		const State& state = regions[static_cast<size_t>(region)];
+		ridingSum += state.getNumRidings();
+		weightSum += state.getWeight();
+		if (regionWeights.getCells()[region] != state.getWeight())
+			throw FileError("the region weight " + std::to_string(regionWeights.getCells()[region]) +
+			                    " differs from the region's " + std::to_string(state.getWeight()),
+			                "", weightsLine + 1 + region);
+	}
+	if (ridingSum != totalRidings)
+		throw FileError("total ridings " + std::to_string(totalRidings) + " differ from the regions' " +
+		                    std::to_string(ridingSum),
+		                "", totalRidingsLine);
 	countryName = reader.text();
-	totalWeight = reader.integer();
+	const int totalWeightLine = reader.lineNumber();
+	totalWeight = reader.integer(figureRanges::kRegionWeight);
+	if (weightSum != totalWeight)
+		throw FileError("total weight " + std::to_string(totalWeight) + " differs from the regions' " +
+		                    std::to_string(weightSum),
+		                "", totalWeightLine);
 	capital = reader.text();
 	const int flagLine = reader.lineNumber();
 	flagName = reader.text();
@@ -452,5 +478,5 @@ void Country::readSaved(SaveLineReader& reader) {
 			                    std::to_string(kLowestImportance) + ".." + std::to_string(kHighestImportance),
 			                "", profileLine + 1 + topic);
 	}
-	spareInteger = reader.integer();
+	spareInteger = reader.integer(kSavedFigure);
 }

@@ -67,7 +67,7 @@ void Electorate::save(SaveLines lines) const {
 
 int Electorate::load(const SaveText& lines, int index) {
 	closeRidingsParties = -1;
-	weight = readInt(lines, index++);
+	weight = readIntInRange(lines, index++, figureRanges::kRegionWeight);
 	index = readExactCount(lines, index, kCells, "regional shares");
 	for (int32_t& cell : regionalShares)
 		cell = readFigure(lines, index++, "regional share");
@@ -76,7 +76,7 @@ int Electorate::load(const SaveText& lines, int index) {
 		value = readSingleFloat(lines, index++);
 	index = readExactCount(lines, index, kNumTopics, "reserved integers");
 	for (int& value : reservedIntegers)
-		value = readInt(lines, index++);
+		value = readIntInRange(lines, index++, kSavedFigure);
 	index = readExactCount(lines, index, kMaxParties, "momentum parties");
 	for (int party = 0; party < kMaxParties; ++party) {
 		index = readExactCount(lines, index, kNumTopics, "momentum topics");
@@ -87,10 +87,12 @@ int Electorate::load(const SaveText& lines, int index) {
 	index = readExactCount(lines, index, kMaxParties, "momentum scores");
 	for (int& score : momentumScore)
 		score = readIntInRange(lines, index++, -kMomentumScoreLimit, kMomentumScoreLimit, "momentum score");
-	momentumLeader = readInt(lines, index++);
-	secondMarker = readInt(lines, index++);
-	dynamism = readInt(lines, index++);
-	hasRegionalCenters = readInt(lines, index++);
+	// The party slot with the region's momentum lead, or -1 for none; the second marker is kept as -1
+	// and held to the same.
+	momentumLeader = readIntInRange(lines, index++, -1, kMaxParties - 1, "momentum leader");
+	secondMarker = readIntInRange(lines, index++, -1, kMaxParties - 1, "second marker");
+	dynamism = readIntInRange(lines, index++, 0, 1, "dynamism flag");
+	hasRegionalCenters = readIntInRange(lines, index++, 0, 1, "regional centres flag");
 	index = loadTextList(lines, index, regionalCenters);
 	index = loadTextList(lines, index, listedParties);
 	const int namesLine = index;
@@ -121,8 +123,8 @@ int Electorate::load(const SaveText& lines, int index) {
 	}
 	index = loadTextList(lines, index, candidateNames);
 	const int strengthsLine = index;
-	const int strengthCount = readInt(lines, index++);
-	if (strengthCount < 0 || static_cast<size_t>(strengthCount) != entries)
+	const int strengthCount = readIntInRange(lines, index++, 0, kSavedFigureLimit, "candidate strength count");
+	if (static_cast<size_t>(strengthCount) != entries)
 		throw FileError("candidate strength count " + std::to_string(strengthCount), "", strengthsLine);
 	candidateStrengths.assign(static_cast<size_t>(strengthCount), 0);
 	constexpr FigureRange kStrength = figureRanges::kCandidateStrength;

@@ -9,19 +9,6 @@
 #include <climits>
 #include <string>
 
-struct FigureRange {
-	int lowest;
-	int highest;
-	// Names the figure in a message.
-	const char* what;
-
-	bool holds(int value) const { return value >= lowest && value <= highest; }
-	// Why value is refused; name stands for what when given.
-	std::string outside(int value, const std::string& name = "") const {
-		return (name.empty() ? std::string(what) : name) + " " + std::to_string(value) + " is outside " +
-		       std::to_string(lowest) + ".." + std::to_string(highest);
-	}
-};
 
 namespace figureRanges {
 
@@ -66,5 +53,17 @@ inline constexpr FigureRange kRidingPopulation{0, INT_MAX, "the riding populatio
 // A leader's attributes and skills, as a candidate file gives them and a save holds them.
 inline constexpr FigureRange kLeaderFigure{-kLeaderScaleLimit, kLeaderScaleLimit,
                                            "the leader's figure"};
+
+// Where the map draws a region: its points ("none" is -1) and its label's anchor, pixels of the map
+// picture. The label and its icons are drawn a text's width and height off the anchor: a million
+// either way lies far off any picture and keeps those sums inside an int.
+inline constexpr FigureRange kMapCoordinate{-kSavedFigureLimit, kSavedFigureLimit, "the map coordinate"};
+// A region's weight, the population its ridings are scaled up to. Every national figure divides by
+// the sum of the weights, which is one int: the builder and the loader add them up in 64 bits and
+// refuse a sum past an int, so one weight may be any int that is not negative.
+inline constexpr FigureRange kRegionWeight{0, INT_MAX, "the region weight"};
+// A region's values that the game keeps, saves and compares (values 20, 25 and 26, and the time its
+// polls close, hours x 100 + minutes, against the election night's clock).
+inline constexpr FigureRange kRegionValue{-kSavedFigureLimit, kSavedFigureLimit, "the region's value"};
 
 } // namespace figureRanges

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -279,12 +280,34 @@ int readIntRun(const SaveText& lines, int index, int count, int lowest, int high
 	return index + count;
 }
 
+// The range a figure must lie in and its name in a message: a save's figure outside the range the
+// game can give it is refused naming its line.
+struct FigureRange {
+	int lowest;
+	int highest;
+	// Names the figure in a message.
+	const char* what;
+
+	bool holds(int value) const { return value >= lowest && value <= highest; }
+	// Why value is refused; name stands for what when given.
+	std::string outside(int value, const std::string& name = "") const {
+		return (name.empty() ? std::string(what) : name) + " " + std::to_string(value) + " is outside " +
+		       std::to_string(lowest) + ".." + std::to_string(highest);
+	}
+};
+
 // A saved figure that the game sums over a table or steps day by day: the limit lies far beyond any
 // the game reaches, yet a sum of two thousand of them stays within an int.
 constexpr int kSavedFigureLimit = 1000000;
 inline int readFigure(const SaveText& lines, int index, std::string_view what) {
 	return readIntInRange(lines, index, -kSavedFigureLimit, kSavedFigureLimit, what);
 }
+// The figure at index within range, named by it in a refusal.
+inline int readIntInRange(const SaveText& lines, int index, const FigureRange& range) {
+	return readIntInRange(lines, index, range.lowest, range.highest, range.what);
+}
+// A figure the game keeps, sums or steps and that nothing narrower is known of.
+inline constexpr FigureRange kSavedFigure{-kSavedFigureLimit, kSavedFigureLimit, "the saved figure"};
 
 // A table of integers saved as its cell count followed by one cell per line; loading requires the
 // count to be the table's size and fills exactly that many cells.

@@ -453,8 +453,8 @@ int Percentages::load(const SaveText& lines, int index) {
 	loaded.numPlayers = players;
 	const int rp = ridings * players;
 	const int gp = regions * players;
-	auto table = [&](std::vector<int32_t>& cells, int count, const char* what) {
-		index = loadIntVector(lines, index, cells, count, what);
+	auto table = [&](std::vector<int32_t>& cells, int count, int lowest, int highest, const char* what) {
+		index = loadIntVectorInRange(lines, index, cells, count, lowest, highest, what);
 	};
 	// The figures are whole percents and their changes, summed and differenced with each other.
 	struct FigureTable {
@@ -488,18 +488,17 @@ int Percentages::load(const SaveText& lines, int index) {
 		                                             kSavedFigureLimit, figures.what)
 		                      : loadIntTableInRange(lines, index, figures.single, figures.count, -kSavedFigureLimit,
 		                                            kSavedFigureLimit, figures.what);
-	table(loaded.regionStatus, regions, "region status");
+	table(loaded.regionStatus, regions, kLowestRaceStatus, kHighestRaceStatus, "region status");
 	index = readExactCount(lines, index, regions, "region commentary");
 	loaded.regionCommentary.assign(static_cast<size_t>(regions), std::string());
 	for (int r = 0; r < regions; ++r)
 		loaded.regionCommentary[static_cast<size_t>(r)] = lineAt(lines, index++);
-	loaded.nationalStatus = readInt(lines, index++);
+	loaded.nationalStatus = readIntInRange(lines, index++, kLowestRaceStatus, kHighestRaceStatus, "national status");
 	loaded.nationalCommentary = lineAt(lines, index++);
-	table(loaded.ridingVoters, ridings, "riding voters");
-	const int perRegionAt = index;
-	table(loaded.ridingsPerRegion, regions, "ridings per region");
-	for (int r = 0; r < regions; ++r)
-		readIntInRange(lines, perRegionAt + 1 + r, 0, kMaxRidingsPerRegion, "ridings in a region");
+	// A riding's voters are its population, any int that is not negative, times a percent; they are
+	// kept and saved only.
+	table(loaded.ridingVoters, ridings, 0, INT_MAX, "riding voters");
+	table(loaded.ridingsPerRegion, regions, 0, kMaxRidingsPerRegion, "ridings in a region");
 	*this = std::move(loaded);
 	return index;
 }

@@ -20,6 +20,10 @@ public:
 	static constexpr int kMaxRidingsPerRegion = 110;
 	static constexpr int kMaxRidings = kMaxRegions * kMaxRidingsPerRegion;
 
+	// A race status runs from 0, a tie, to 4, a stronghold.
+	static constexpr int kLowestRaceStatus = 0;
+	static constexpr int kHighestRaceStatus = 4;
+
 	struct RaceRating {
 		int status = 0;
 		std::string commentary;

@@ -851,7 +851,9 @@ void PollData::save(SaveLines lines) const {
 int PollData::load(const SaveText& lines, int index) {
 	PollData loaded;
 	Tables& t = *loaded.tables;
-	index = loadIntTable(lines, index, t.previousRegionLeader.data(), kRows, "previous region leaders");
+	// A region's leader at the poll before, a party slot (0 before any poll names one).
+	index = loadIntTableInRange(lines, index, t.previousRegionLeader.data(), kRows, -1, kMaxParties - 1,
+	                            "previous region leaders");
 	loaded.numPlayers = readIntInRange(lines, index, 0, kMaxParties, "party count");
 	loaded.numRegions = readIntInRange(lines, index + 1, 0, kMaxRegions, "region count");
 	constexpr FigureRange kDays = figureRanges::kDaysSinceLastPoll;
@@ -859,7 +861,9 @@ int PollData::load(const SaveText& lines, int index) {
 	loaded.numRidings =
 	    readIntInRange(lines, index + 3, 0, kMaxRegions * kMaxRidingsPerRegion, "riding count");
 	index += 4;
-	index = loadIntTable(lines, index, t.partyOrder.data(), kMaxParties, "party order");
+	// A slot's party, or the mark of a slot never filled.
+	index = loadIntTableInRange(lines, index, t.partyOrder.data(), kMaxParties, kNeverFilled, kMaxParties - 1,
+	                            "party order");
 	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.regionRows), "region rows");
 	index = loadRows(lines, index, kRows, riding_record::kCells, recordRows(t.regionRowChange),
 	                 "region row change");
@@ -871,7 +875,8 @@ int PollData::load(const SaveText& lines, int index) {
 			    readSingleFloat(lines, index++);
 	}
 	index = loadTexts(lines, index, t.regionCommentary, "region commentary");
-	index = loadIntTable(lines, index, t.regionStatus.data(), kRows, "region status");
+	index = loadIntTableInRange(lines, index, t.regionStatus.data(), kRows, Percentages::kLowestRaceStatus,
+	                            Percentages::kHighestRaceStatus, "region status");
 	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.projectedSeats), "projected seats");
 	index = loadRows(lines, index, kMaxRegions, kSeatSlots, seatRows(t.projectedSeatsChange),
 	                 "projected seat change");
@@ -886,7 +891,8 @@ int PollData::load(const SaveText& lines, int index) {
 	index = loadRidingTable(lines, index, t.ridingTable.write(), loaded.numRegions, "riding table");
 	index = loadRidingTable(lines, index, t.twoPartyRidingTable.write(), loaded.numRegions, "two-party riding table");
 	index = loadTexts(lines, index, t.twoPartyCommentary, "two-party commentary");
-	index = loadIntTable(lines, index, t.twoPartyStatus.data(), kRows, "two-party status");
+	index = loadIntTableInRange(lines, index, t.twoPartyStatus.data(), kRows, Percentages::kLowestRaceStatus,
+	                            Percentages::kHighestRaceStatus, "two-party status");
 	index = loadOptional(lines, index, loaded.percentages1stVote);
 	index = loadOptional(lines, index, loaded.percentages2ndVote);
 	index = loadOptional(lines, index, loaded.seats);

@@ -122,8 +122,8 @@ void PrimarySecondaryConverter::save(SaveLines lines) const {
 }
 
 int PrimarySecondaryConverter::load(const SaveText& lines, int index) {
-	int count = readInt(lines, index);
-	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
+	int count = readIntInRange(lines, index, 0, kSavedFigureLimit, "conversion table line count");
+	if (static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
 		throw FileError("conversion table of " + std::to_string(count) + " lines does not fit", "", index);
 	table = lines.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count));
 	parseTable();

@@ -3,6 +3,7 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -94,17 +95,23 @@ void RASKintArray::save(SaveLines lines) const {
 	lines.number(hasMax);
 }
 
-int RASKintArray::load(const SaveText& lines, int index) {
-	int count = readInt(lines, index);
+int RASKintArray::load(const SaveText& lines, int index, const FigureRange& cellRange) {
+	int count = readIntInRange(lines, index, 0, kLargestArray, "array cell count");
 	// A count that the rest of the file cannot hold would leave every later reader out of step.
-	if (count < 0 || static_cast<size_t>(count) + 4 > lines.size() - static_cast<size_t>(index) - 1)
+	if (static_cast<size_t>(count) + 4 > lines.size() - static_cast<size_t>(index) - 1)
 		throw FileError("array cell count " + std::to_string(count) + " does not fit the lines left", "",
 		                index);
 	allocate(count);
-	for (int i = 0; i < count; ++i)
-		cells[i] = readInt(lines, index + 1 + i);
-	min = readInt(lines, index + count + 1);
-	max = readInt(lines, index + count + 2);
+	if (numCells != count) throw FileError("no room for " + std::to_string(count) + " array cells", "", index);
+	int32_t* cell = cells.data();
+	readIntRun(lines, index + 1, count, cellRange.lowest, cellRange.highest, cellRange.what,
+	           [&cell](int value) { *cell++ = value; });
+	// A bound clamps every write: one the cells could not hold would put a cell outside them. An
+	// array without bounds saves them as 0.
+	const int lowestBound = std::min(cellRange.lowest, 0);
+	const int highestBound = std::max(cellRange.highest, 0);
+	min = readIntInRange(lines, index + count + 1, lowestBound, highestBound, "array lower bound");
+	max = readIntInRange(lines, index + count + 2, lowestBound, highestBound, "array upper bound");
 	// Flags saved as anything but 0 or 1 would be written back as they stand.
 	hasMin = readIntInRange(lines, index + count + 3, 0, 1, "array lower bound flag");
 	hasMax = readIntInRange(lines, index + count + 4, 0, 1, "array upper bound flag");

@@ -33,9 +33,11 @@ public:
 	const int32_t* getCells() const { return cells.data(); }
 	void copyCellsTo(int32_t* buffer) const;
 
-	// Save to and load from save lines: numCells, the cells, min, max, hasMin, hasMax.
+	// Save to and load from save lines: numCells, the cells, min, max, hasMin, hasMax. Loading holds
+	// each cell and both bounds to cells, and raises FileError naming the line of one outside it.
+	static constexpr FigureRange kSavedCell{-kSavedFigureLimit, kSavedFigureLimit, "the array cell"};
 	void save(SaveLines lines) const;
-	int load(const SaveText& lines, int index);
+	int load(const SaveText& lines, int index, const FigureRange& cells = kSavedCell);
 
 	int getMin() const { return min; }
 	int getMax() const { return max; }

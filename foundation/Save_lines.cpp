@@ -130,6 +130,10 @@ int SaveLineReader::integerInRange(int lowest, int highest, const std::string& w
 	return number([&](const SaveText& at, int index) { return readIntInRange(at, index, lowest, highest, what); });
 }
 
+int SaveLineReader::integer(const FigureRange& range) {
+	return number([&](const SaveText& at, int index) { return readIntInRange(at, index, range); });
+}
+
 void SaveLineReader::exactCount(int expected, const std::string& what) {
 	number([&](const SaveText& at, int index) { return readExactCount(at, index, expected, what); });
 }

@@ -40,6 +40,8 @@ public:
 	std::string text();
 	int integer();
 	int integerInRange(int lowest, int highest, const std::string& what);
+	// The next line as a figure within range, refused naming the line when it is not.
+	int integer(const FigureRange& range);
 	// A count line that must equal expected.
 	void exactCount(int expected, const std::string& what);
 	// The next count + lines: at most maxCount lines.

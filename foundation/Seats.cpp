@@ -311,7 +311,8 @@ void Seats::save(SaveLines lines) const {
 
 int Seats::load(const SaveText& lines, int index) {
 	Seats loaded;
-	loaded.seatsMode = readInt(lines, index++);
+	// The game counts first past the post only.
+	loaded.seatsMode = readIntInRange(lines, index++, kFirstPastThePost, kFirstPastThePost, "seats mode");
 	// The sizes follow the first tables, so those are read first and checked against the sizes after.
 	const int winnersAt = index;
 	index = loadTableOfCount(lines, index, loaded.ridingWinners, kMaxRidings * kMaxParties, "riding winners");

@@ -1,5 +1,7 @@
 #include "foundation/State.h"
 
+#include "foundation/Figure_ranges.h"
+
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
@@ -126,6 +128,7 @@ void State::save(SaveLines lines) const {
 }
 
 int State::load(const SaveText& lines, int index) {
+	using namespace figureRanges;
 	name = lineAt(lines, index++);
 	flagFile = lineAt(lines, index);
 	checkSavedFlagPath(flagFile, index++);
@@ -139,29 +142,41 @@ int State::load(const SaveText& lines, int index) {
 	index = readExactCount(lines, index, 2, "map point axes");
 	index = readExactCount(lines, index, kMapPoints, "map points x");
 	for (int& x : mapX)
-		x = readInt(lines, index++);
+		x = readIntInRange(lines, index++, kMapCoordinate);
 	index = readExactCount(lines, index, kMapPoints, "map points y");
 	for (int& y : mapY)
-		y = readInt(lines, index++);
-	seats = readInt(lines, index++);
-	weight = readInt(lines, index++);
+		y = readIntInRange(lines, index++, kMapCoordinate);
+	// The game sets the seats to the ridings, which the ridings' count after the electorate holds to.
+	const int seatsLine = index;
+	seats = readIntInRange(lines, index++, 0, Electorate::kMaxRidings, "region seats");
+	const int weightLine = index;
+	weight = readIntInRange(lines, index++, kRegionWeight);
 	electorate = Electorate();
 	index = electorate.load(lines, index);
-	value20 = readInt(lines, index++);
-	spareInteger = readInt(lines, index++);
+	// The electorate holds a copy of the region's weight.
+	if (electorate.getWeight() != weight)
+		throw FileError("the electorate's weight " + std::to_string(electorate.getWeight()) +
+		                    " differs from the region's " + std::to_string(weight),
+		                "", weightLine + 1);
+	value20 = readIntInRange(lines, index++, kRegionValue);
+	spareInteger = readIntInRange(lines, index++, kSavedFigure);
 	text21 = lineAt(lines, index++);
 	text22 = lineAt(lines, index++);
 	index = readExactCount(lines, index, 2, "label anchor");
-	labelX = readInt(lines, index++);
-	labelY = readInt(lines, index++);
+	labelX = readIntInRange(lines, index++, kMapCoordinate);
+	labelY = readIntInRange(lines, index++, kMapCoordinate);
 	index = readExactCount(lines, index, 2, "values 25 and 26");
-	value25 = readInt(lines, index++);
-	value26 = readInt(lines, index++);
+	value25 = readIntInRange(lines, index++, kRegionValue);
+	value26 = readIntInRange(lines, index++, kRegionValue);
 	label = lineAt(lines, index++);
-	pollsClose = readInt(lines, index++);
-	ridingCount = readInt(lines, index++);
+	pollsClose = readIntInRange(lines, index++, kRegionValue);
+	ridingCount = readIntInRange(lines, index++, 0, Electorate::kMaxRidings, "region riding count");
 	if (ridingCount != electorate.getNumRidings())
 		throw FileError("region riding count " + std::to_string(ridingCount) + " differs from its ridings",
 		                "", index - 1);
+	if (seats != ridingCount)
+		throw FileError("region seats " + std::to_string(seats) + " differ from its " +
+		                    std::to_string(ridingCount) + " ridings",
+		                "", seatsLine);
 	return index;
 }
