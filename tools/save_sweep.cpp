@@ -336,7 +336,7 @@ struct SweepOptions {
 };
 
 std::vector<Case> casesOf(const std::vector<std::string>& lines, int today, double firstDay, double lastDay,
-                          const SweepOptions& options) {
+                          const SweepOptions& options, size_t& total) {
 	// The lines to try: every numeric line, a long run of them sampled.
 	std::vector<int> chosen;
 	for (size_t start = 1; start < lines.size();) {
@@ -371,6 +371,7 @@ std::vector<Case> casesOf(const std::vector<std::string>& lines, int today, doub
 		for (const int value : values)
 			if (value != was) cases.push_back({index + 1, value});
 	}
+	total = cases.size();
 	if (options.sample >= 0 && static_cast<size_t>(options.sample) < cases.size()) {
 		std::mt19937_64 draw(options.seed);
 		std::shuffle(cases.begin(), cases.end(), draw);
@@ -417,7 +418,8 @@ int runSweep(const std::string& self, const std::string& scenarioFolder, const s
 		firstDay = runner.game().getStartDate();
 		lastDay = runner.game().getElectionDate();
 	}
-	const std::vector<Case> cases = casesOf(lines, today, firstDay, lastDay, options);
+	size_t total = 0;
+	const std::vector<Case> cases = casesOf(lines, today, firstDay, lastDay, options, total);
 	const fs::path work = fs::temp_directory_path() / ("save_sweep_" + std::to_string(::getpid()));
 	fs::create_directories(work);
 	// A sanitizer's report ends a case with a status of its own.
@@ -487,6 +489,8 @@ int runSweep(const std::string& self, const std::string& scenarioFolder, const s
 				dup2(errFd, 2);
 				execl(self.c_str(), self.c_str(), "case", scenario.c_str(), save.c_str(), line.c_str(), value.c_str(),
 				      "--seed", seed.c_str(), static_cast<char*>(nullptr));
+				static const char kNotStarted[] = "save_sweep: the case could not be started\n";
+				if (::write(2, kNotStarted, sizeof kNotStarted - 1) < 0) _exit(127);
 				_exit(127);
 			}
 			running[pid] = {next, std::chrono::steady_clock::now()};
@@ -517,8 +521,9 @@ int runSweep(const std::string& self, const std::string& scenarioFolder, const s
 	fs::remove_all(work, ignored);
 	for (size_t n = 0; n < std::min<size_t>(elsewhere.size(), 20); ++n)
 		std::printf("refused at another line: %s\n", elsewhere[n].c_str());
-	std::printf("%zu cases: %d refused at their line, %d refused at another line, %d played soundly, %d faults\n",
-	            cases.size(), refused, refusedElsewhere, played, faults);
+	std::printf("%zu cases%s: %d refused at their line, %d refused at another line, %d played soundly, %d faults\n",
+	            cases.size(), cases.size() < total ? (" (a sample of " + std::to_string(total) + ")").c_str() : "",
+	            refused, refusedElsewhere, played, faults);
 	return faults ? 1 : 0;
 }
 } // namespace
