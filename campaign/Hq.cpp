@@ -1,6 +1,7 @@
 #include "campaign/Hq.h"
 
 #include "campaign/Entity_lines.h"
+#include "campaign/Foot_soldiers_box.h"
 #include "foundation/Electorate_momentum.h"
 #include "foundation/Line_list.h"
 #include "platform/core/Error_box.h"
@@ -101,6 +102,15 @@ int HQ::stopCrusaderCreation() {
 	if (!crusaders.isCreatingCrusader()) return 0;
 	crusaders.toggleCreateCrusader();
 	return refundCP(crusaders.getCreationCPPerTurn());
+}
+
+int HQ::stopRecruitment(FootSoldiersBox& box, int today) {
+	if (!box.isCreatingFootSoldier()) return 0;
+	box.toggleCreateFootSoldier();
+	// Only a start charged today has a point to give back: the days after it charge none.
+	const int given = box.recruitmentChargedOn() == today ? refundCP(box.getCreationCPPerTurn()) : 0;
+	box.setRecruitmentChargedOn(0);
+	return given;
 }
 
 void HQ::changeTargetingCP(int delta) {

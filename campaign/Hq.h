@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class FootSoldiersBox;
+
 class HQ {
 public:
 	static constexpr int kMaxRegions = 70;
@@ -46,6 +48,10 @@ public:
 	// Stops a running crusader build and gives back the CP it committed today, its rate, whatever the
 	// number of crusaders; the CP given back.
 	int stopCrusaderCreation();
+	// Stops a running recruitment in one of the party's boxes and gives back the CP its start charged
+	// when that start was made today (the day driver charges a running recruitment nothing); the CP
+	// given back. The windows and the tools stop a recruitment through this and nothing else.
+	int stopRecruitment(FootSoldiersBox& box, int today);
 
 	// Targeting points: 10 per targeting CP plus how established; one per targeted riding and one
 	// per riding with foot-soldier help.

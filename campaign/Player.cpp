@@ -85,6 +85,20 @@ void Player::setPresidentActivity(const Activity& activity, int ownIndex, const 
 	hq.cpUsed += scheduled.cpCost;
 }
 
+int Player::stopResearch() {
+	if (!research.isResearching()) return 0;
+	// The figure the day charges for the project is the figure given back.
+	const int given = hq.refundCP(research.getCPPerTurn());
+	research.cancelResearch();
+	return given;
+}
+
+int Player::stopPollingEveryDay() {
+	if (pollEveryDay == 0) return 0;
+	pollEveryDay = 0;
+	return privatePollPaid == 1 ? hq.refundCP(1) : 0;
+}
+
 void Player::computePresidentActivityModifiers(Activity& activity, int ownIndex,
                                                const President* targetLeader) const {
 	activity.spareModifier2 = 0;

@@ -61,6 +61,11 @@ public:
 	const Veep& getVeep() const { return veep; }
 	Research& getResearch() { return research; }
 	const Research& getResearch() const { return research; }
+	// Stops the project under way and gives back the CP the day charges for it; the CP given back.
+	int stopResearch();
+	// Stops the daily private polling and gives back the point a paid one commits today; the CP
+	// given back.
+	int stopPollingEveryDay();
 	Theme& getTheme() { return theme; }
 	const Theme& getTheme() const { return theme; }
 	// The public polls copied to the party and its private polls; every party has one.

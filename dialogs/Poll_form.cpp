@@ -133,8 +133,7 @@ void TpollForm::pollEveryDayImageClick() {
 
 void TpollForm::notPollEveryDayImageClick() {
 	if (!player || player->pollEveryDay == 0) return;
-	player->pollEveryDay = 0;
-	if (player->privatePollPaid == 1) player->getHQ().refundCP(1);
+	player->stopPollingEveryDay();
 	updateTexts();
 }
 

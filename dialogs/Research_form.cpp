@@ -176,10 +176,7 @@ void TresearchForm::beginResearchButtonClick() {
 void TresearchForm::stopResearch() {
 	if (!askYesNo("Are you sure you want to stop this research and start researching something else?", this))
 		return;
-	Research& research = player->getResearch();
-	// The figure the day charges for the project is the figure given back.
-	player->getHQ().refundCP(research.getCPPerTurn());
-	research.cancelResearch();
+	player->stopResearch();
 }
 
 void TresearchForm::startResearch() {

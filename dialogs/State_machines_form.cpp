@@ -196,10 +196,7 @@ void TstateMachinesForm::createFSImageClick() {
 	HQ& hq = player->getHQ();
 	const int today = static_cast<int>(game->getToday());
 	if (soldiers->isCreatingFootSoldier()) {
-		soldiers->toggleCreateFootSoldier();
-		// Only a start charged today has a point to give back: the days after it charge none.
-		if (soldiers->recruitmentChargedOn() == today) hq.refundCP(soldiers->getCreationCPPerTurn());
-		soldiers->setRecruitmentChargedOn(0);
+		hq.stopRecruitment(*soldiers, today);
 	} else if (soldiers->toggleCreateFootSoldier()) {
 		const int cost = soldiers->getCreationCPPerTurn();
 		if (hq.getAffordableCP(cost, false) == cost) {

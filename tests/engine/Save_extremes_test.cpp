@@ -1,8 +1,13 @@
 // A save in which every figure of one party's headquarters, its crusaders, their build, its regional
 // records and its foot soldiers with their recruitments stands at one end of the range its load
-// accepts, all at once, with every figure the game saves of its own at the same end: the game loads it, plays three days (./test runs this under the sanitizers, so
-// an overflow fails it), and stopping every build and recruitment gives back no CP beyond what was
-// charged, and no money. The figures and their ranges come from each entity's own table.
+// accepts, all at once, with every figure the game saves of its own at the same end. At the top the
+// crusader build runs at the highest rate, target and progress its load takes, research and daily
+// private polling run, and every riding recruits, charged on the save's day. The game loads it and
+// everything running is stopped on that day through the stops the windows call, each giving back no
+// more than the game charges for it (one CP); loaded again, it plays three days (./test runs this
+// under the sanitizers, so an overflow fails it) and what still runs is stopped the same way, the
+// recruitments charged on an earlier day giving nothing back. The figures and their ranges come from
+// each entity's own table.
 
 #include "campaign/Crusader.h"
 #include "campaign/Foot_soldier.h"
@@ -10,15 +15,21 @@
 #include "campaign/Hq.h"
 #include "campaign/Player.h"
 #include "campaign/Region_info.h"
+#include "campaign/Upgrade.h"
 #include "engine/Game.h"
 #include "engine/New_game.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
+#include "platform/core/File_error.h"
 #include "tests/engine/Fixture_scenario.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,11 +48,40 @@ void standAt(Entity& entity, End end) {
 		entity.*figure.field = endOf(figure.range, end);
 }
 
+// The highest value the line at `at` can hold with the rest of `lines` as they stand, for a load
+// that takes the value in `lines` now: the loads accept a range, so its top is found by halving.
+int topAccepted(LineList& lines, size_t at, const std::function<bool(const LineList&)>& loads) {
+	int64_t low = std::stoll(lines[at]), high = INT_MAX;
+	while (low < high) {
+		const int64_t middle = low + (high - low + 1) / 2;
+		lines[at] = std::to_string(middle);
+		if (loads(lines))
+			low = middle;
+		else
+			high = middle - 1;
+	}
+	lines[at] = std::to_string(low);
+	return static_cast<int>(low);
+}
+
+bool boxLoads(const LineList& lines) {
+	CrusadersBox box;
+	try {
+		return box.load(lines, 0) == static_cast<int>(lines.size());
+	} catch (const FileError&) {
+		return false;
+	}
+}
+
 // The box with its crusaders (five at the top, none at the bottom) standing at the end, each in the
-// first or last region with every visit count at that end; loaded through the box's own load.
+// first or last region with every visit count at that end; at the top its build runs with its rate,
+// target and progress, in that order, at the highest its load takes. Loaded through the box's own load.
 CrusadersBox crusadersAt(CrusadersBox box, End end) {
 	while (end == End::Highest && box.canAddCrusader())
 		box.addCrusader();
+	if (end == End::Highest) {
+		EXPECT_TRUE(box.toggleCreateCrusader());
+	}
 	LineList lines;
 	box.save(lines);
 	size_t at = 1;
@@ -58,15 +98,19 @@ CrusadersBox crusadersAt(CrusadersBox box, End end) {
 		std::copy(block.begin(), block.end(), lines.begin() + static_cast<long>(at));
 		at += block.size();
 	}
+	if (end == End::Highest) {
+		// The build follows the crusaders.
+		for (const size_t line : {Upgrade::kRateLine, Upgrade::kTargetLine, Upgrade::kProgressLine})
+			topAccepted(lines, at + line, boxLoads);
+	}
 	CrusadersBox loaded;
 	EXPECT_EQ(loaded.load(lines, 0), static_cast<int>(lines.size()));
 	return loaded;
 }
 
-// A riding's box at the end: at the top ten soldiers, the most morale and a recruitment running since
-// the last day a save may name, the save's own day; at the bottom none, the least morale and the first
-// such day.
-FootSoldiersBox footSoldiersAt(End end, int saveDay) {
+// A riding's box at the end: at the top ten soldiers, the most morale and a recruitment running,
+// charged on the save's day; at the bottom none, the least morale and the first day a save may name.
+FootSoldiersBox footSoldiersAt(End end, int today) {
 	FootSoldiersBox box;
 	if (end == End::Highest) {
 		FootSoldier soldier;
@@ -75,7 +119,7 @@ FootSoldiersBox footSoldiersAt(End end, int saveDay) {
 			box.addFootSoldier(soldier);
 		EXPECT_TRUE(box.toggleCreateFootSoldier());
 	}
-	box.setRecruitmentChargedOn(end == End::Highest ? saveDay : FootSoldiersBox::kRecruitmentDays.lowest);
+	box.setRecruitmentChargedOn(end == End::Highest ? today : FootSoldiersBox::kRecruitmentDays.lowest);
 	LineList lines;
 	box.save(lines);
 	lines.back() = std::to_string(endOf(FootSoldiersBox::kMorale, end));
@@ -84,7 +128,7 @@ FootSoldiersBox footSoldiersAt(End end, int saveDay) {
 	return loaded;
 }
 
-void standPartyAt(Player& party, End end, int saveDay) {
+void standPartyAt(Player& party, End end, int today) {
 	HQ& hq = party.getHQ();
 	standAt(hq, end);
 	for (auto* table : {&hq.storedTargeting, &hq.targeting})
@@ -94,18 +138,54 @@ void standPartyAt(Player& party, End end, int saveDay) {
 		row.fill(endOf(HQ::kHelpFlags, end));
 	hq.crusaders = crusadersAt(hq.crusaders, end);
 	if (end == End::Highest) {
-		// Running, a day from done: the build's figures at their tops together.
-		EXPECT_TRUE(hq.crusaders.toggleCreateCrusader());
-		for (int day = 1; day < hq.crusaders.getCreationTarget(); ++day)
-			hq.crusaders.advanceCreation();
-		EXPECT_EQ(hq.crusaders.getCreationProgress(), hq.crusaders.getCreationTarget() - 1);
+		EXPECT_TRUE(hq.crusaders.isCreatingCrusader());
+		party.getResearch().startResearch(0, 0);
+		party.pollEveryDay = 1;
+		party.privatePollPaid = 1;
 	}
 	for (int region = 0; region <= party.getRegionCount(); ++region) {
 		RegionInfo& info = *party.getRegionInfo(region);
 		standAt(info, end);
 		for (int riding = 0; riding < info.getSeatCount(); ++riding)
-			*info.getFootSoldiersBox(riding) = footSoldiersAt(end, saveDay);
+			*info.getFootSoldiersBox(riding) = footSoldiersAt(end, today);
 	}
+}
+
+// Stops everything the party has running as the windows stop it, each stop checked against what the
+// game charges for it: a crusader build, a research project and a paid private poll one CP a day,
+// a recruitment one CP at its start and nothing after, so only one started on `chargedDay` has its
+// point to give back when that is today. Returns the number of stops.
+int stopEverything(Game& game, Player& party, int chargedDay) {
+	HQ& hq = party.getHQ();
+	const int today = static_cast<int>(game.getToday());
+	int stops = 0;
+	const auto check = [&](bool running, const std::function<int()>& stop, int charged, const std::string& what) {
+		const int usedBefore = hq.cpUsed;
+		const int given = stop();
+		const int expected = running ? std::min(charged, usedBefore) : 0;
+		EXPECT_EQ(given, expected) << what;
+		EXPECT_EQ(hq.cpUsed, usedBefore - expected) << what;
+		stops += running ? 1 : 0;
+	};
+	check(hq.crusaders.isCreatingCrusader(), [&] { return hq.stopCrusaderCreation(); }, 1, "the crusader build");
+	EXPECT_FALSE(hq.crusaders.isCreatingCrusader());
+	check(party.getResearch().isResearching() != 0, [&] { return party.stopResearch(); }, 1, "the research");
+	EXPECT_EQ(party.getResearch().isResearching(), 0);
+	check(party.pollEveryDay == 1 && party.privatePollPaid == 1, [&] { return party.stopPollingEveryDay(); }, 1,
+	      "the private polling");
+	EXPECT_EQ(party.pollEveryDay, 0);
+	for (int region = 0; region < party.getRegionCount(); ++region) {
+		RegionInfo& info = *party.getRegionInfo(region);
+		for (int riding = 0; riding < info.getSeatCount(); ++riding) {
+			FootSoldiersBox& box = *info.getFootSoldiersBox(riding);
+			const bool running = box.isCreatingFootSoldier();
+			check(running, [&] { return hq.stopRecruitment(box, today); }, chargedDay == today ? 1 : 0,
+			      "the recruitment in riding " + std::to_string(region) + "." + std::to_string(riding));
+			EXPECT_FALSE(box.isCreatingFootSoldier());
+		}
+	}
+	EXPECT_GE(hq.cpUsed, 0);
+	return stops;
 }
 
 struct SaveExtremesTest : ::testing::TestWithParam<End> {
@@ -121,55 +201,34 @@ TEST_P(SaveExtremesTest, APartyAtTheEndsOfItsRangesPlaysAndGivesBackOnlyWhatWasC
 	built->startCampaign();
 	built->processDay();
 	const int partyIndex = 0;
-	standPartyAt(*built->getPlayer(partyIndex), GetParam(), static_cast<int>(built->getToday()));
+	const int savedOn = static_cast<int>(built->getToday());
+	standPartyAt(*built->getPlayer(partyIndex), GetParam(), savedOn);
 	standAt(*built, GetParam());
+	const bool top = GetParam() == End::Highest;
 
 	LineList lines;
 	built->save(lines);
-	Game game;
 	std::string whyNot;
+	{
+		// On the save's own day, everything running is stopped running.
+		Game game;
+		ASSERT_TRUE(game.load(lines, 0, &whyNot)) << whyNot;
+		Player& party = *game.getPlayer(partyIndex);
+		ASSERT_EQ(party.getHQ().crusaders.isCreatingCrusader(), top);
+		int ridings = 0;
+		for (int region = 0; region < party.getRegionCount(); ++region)
+			ridings += party.getRegionInfo(region)->getSeatCount();
+		EXPECT_EQ(stopEverything(game, party, savedOn), top ? 3 + ridings : 0);
+	}
+
+	Game game;
 	ASSERT_TRUE(game.load(lines, 0, &whyNot)) << whyNot;
 	Player& party = *game.getPlayer(partyIndex);
-	HQ& hq = party.getHQ();
-	ASSERT_EQ(hq.crusaders.isCreatingCrusader(), GetParam() == End::Highest);
-
 	for (int day = 0; day < 3; ++day)
 		game.processDay();
 	EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.boxes().back().text : "");
-
-	// Every build and recruitment stopped as the windows stop them: the crusader build gives back the
-	// day's point it committed, and a recruitment only the point its start charged today.
-	const int funds = party.getPresident().getFunds();
-	const int today = static_cast<int>(game.getToday());
-	// A build that ended is started again first, as the window starts one when the CP are left.
-	if (!hq.crusaders.isCreatingCrusader() && hq.crusaders.toggleCreateCrusader()) {
-		const int rate = hq.crusaders.getCreationCPPerTurn();
-		ASSERT_EQ(rate, 1);
-		if (hq.getAffordableCP(rate, false) == rate)
-			hq.spendCP(rate, false);
-		else
-			hq.crusaders.toggleCreateCrusader();
-	}
-	const bool running = hq.crusaders.isCreatingCrusader();
-	const int usedBefore = hq.cpUsed;
-	const int given = hq.stopCrusaderCreation();
-	EXPECT_EQ(given, running && usedBefore > 0 ? 1 : 0);
-	EXPECT_EQ(hq.cpUsed, usedBefore - given);
-	EXPECT_FALSE(hq.crusaders.isCreatingCrusader());
-	for (int region = 0; region < party.getRegionCount(); ++region) {
-		RegionInfo& info = *party.getRegionInfo(region);
-		for (int riding = 0; riding < info.getSeatCount(); ++riding) {
-			FootSoldiersBox& box = *info.getFootSoldiersBox(riding);
-			if (!box.isCreatingFootSoldier()) continue;
-			const int used = hq.cpUsed;
-			box.toggleCreateFootSoldier();
-			if (box.recruitmentChargedOn() == today) hq.refundCP(box.getCreationCPPerTurn());
-			box.setRecruitmentChargedOn(0);
-			EXPECT_EQ(hq.cpUsed, used) << "a recruitment charged on another day gives nothing back";
-		}
-	}
-	EXPECT_EQ(party.getPresident().getFunds(), funds);
-	EXPECT_GE(hq.cpUsed, 0);
+	// Three days on, what still runs is stopped: the recruitments charged on the save's day give nothing.
+	stopEverything(game, party, savedOn);
 
 	// What the game then saves loads again.
 	LineList after;

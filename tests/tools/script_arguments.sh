@@ -4,11 +4,12 @@
 # use with a reason, its usage and status 2, before it installs or builds anything: cmake, ninja,
 # apt-get, sudo and the emulators are stand-ins here that note being called and fail.
 #
-#   script_arguments.sh SOURCE_DIR WORK_DIR PLAY_CAMPAIGN
+#   script_arguments.sh SOURCE_DIR WORK_DIR PLAY_CAMPAIGN SAVE_SWEEP
 set -euo pipefail
 source_dir=$1
 work=$2
 play_campaign=$3
+save_sweep=$4
 rm -rf "$work"
 mkdir -p "$work/bin"
 for program in cmake ninja apt-get sudo dpkg-query qemu-x86_64 qemu-aarch64 clang clang++; do
@@ -33,6 +34,7 @@ usage_mark() {
 	*.sh) echo "  tools/$(basename "$1")" ;;
 	mutate.py) echo "usage: mutate.py" ;;
 	play_campaign) echo "Usage: play_campaign" ;;
+	save_sweep) echo "Usage: save_sweep" ;;
 	*) echo "no usage known for $1" ;;
 	esac
 }
@@ -64,7 +66,7 @@ expect() {
 }
 
 # Every script under tools/ that is a command (the others are only sourced), and the rest.
-commands=(./test ./run tools/mutate.py "$play_campaign")
+commands=(./test ./run tools/mutate.py "$play_campaign" "$save_sweep")
 for script in "$source_dir"/tools/*.sh; do
 	[ ! -x "$script" ] || commands+=("tools/$(basename "$script")")
 done
@@ -96,6 +98,15 @@ expect 2 tools/narrow_processor_tests.sh 'Haswell;ls'
 expect 2 tools/aarch64_tests.sh 10
 expect 2 tools/aarch64_tests.sh --campaigns-only 10
 expect 0 tools/aarch64_tests.sh --campaigns-only --help
+expect 2 "$save_sweep" make data/scenarios/orvandel "$work/made.sav"
+expect 2 "$save_sweep" make data/scenarios/orvandel --seed 1 --day 0 "$work/made.sav"
+[ ! -e "$work/made.sav" ] || fail "save_sweep make wrote a save it was refused"
+expect 2 "$save_sweep" sweep data/scenarios/nosuchscenario "$work/none.sav"
+expect 2 "$save_sweep" sweep data/scenarios/orvandel "$work/none.sav"
+expect 2 "$save_sweep" sweep data/scenarios/orvandel README.md --jobs 0
+expect 2 "$save_sweep" sweep data/scenarios/orvandel README.md --rows 1
+expect 2 "$save_sweep" case data/scenarios/orvandel README.md 0 1
+expect 2 "$save_sweep" case data/scenarios/orvandel README.md 1 2147483648
 
 if ((failures)); then
 	echo "$failures failure(s)"
