@@ -45,11 +45,15 @@ void TintroForm::Timer1Timer() {
 		// The drum roll holds the window on screen; without sound a pause of about its length does.
 		// The first tick comes before the display has shown the window, and neither the pause nor
 		// the question for a sound device (seconds where there is no sound server) lets it paint.
+		// Painting and the drum roll let timers run: the timer rests meanwhile, or its next tick
+		// would close the window in the middle of the drum roll.
+		Timer1.setEnabled(false);
 		gui::paintNow(*this);
 		if (soundOn)
 			playSound("sounds/drum_roll.wav", gui::kSoundWait, true);
 		else
 			wait(2000);
+		Timer1.setEnabled(true);
 	}
 }
 

@@ -1,6 +1,9 @@
 #include "platform/Application.h"
+#include "platform/Screen.h"
 #include "shell/Start_form.h"
 #include "tests/shell/Shell_fixture.h"
+
+#include <chrono>
 
 using namespace gui;
 
@@ -38,6 +41,37 @@ TEST_F(IntroWindow, StaysForTheDrumRollOrTwoSecondsThenCloses) {
 		EXPECT_FALSE(form.timer().enabled());
 		EXPECT_FALSE(form.isVisible());
 		EXPECT_EQ(form.modalResult(), kResultOk);
+	}
+}
+
+// The drum roll lets timers and painting go on while it holds the window, as the pause may: the
+// window's own timer, long due by then, must not close it in the middle.
+TEST_F(IntroWindow, ItsTimerDoesNotCloseItWhileTheDrumRollOrThePauseHoldsIt) {
+	const auto letTheEventLoopRun = [] {
+		const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+		while (std::chrono::steady_clock::now() < until) {
+			processPendingEvents();
+			sleepMs(5);
+		}
+	};
+	for (const bool soundOn : {true, false}) {
+		events.clear();
+		TintroForm form(soundOn);
+		form.wait = [&](int ms) {
+			events.push_back("wait " + std::to_string(ms));
+			letTheEventLoopRun();
+		};
+		setSoundOutput([&](const std::string& file, int flags) {
+			events.push_back("sound " + file + " " + std::to_string(flags));
+			letTheEventLoopRun();
+		});
+		form.show();
+		form.Timer1Timer();
+		EXPECT_EQ(events, std::vector<std::string>{soundOn ? "sound sounds/drum_roll.wav 0" : "wait 2000"});
+		EXPECT_TRUE(form.isVisible()) << soundOn;
+		EXPECT_EQ(form.modalResult(), 0) << soundOn;
+		EXPECT_TRUE(form.timer().enabled()) << soundOn;
+		form.hide();
 	}
 }
 
