@@ -38,6 +38,8 @@ public:
 	// Save to and load from save lines; the region weights are not saved.
 	void save(SaveLines lines) const;
 	int load(const SaveText& lines, int index, const RASKintArray* regionWeights);
+	// Where the target stands in the ad's saved lines.
+	static constexpr int kTargetLine = 3;
 
 	bool operator==(const AdCampaign& other) const = default;
 

@@ -433,12 +433,13 @@ void AdBox::save(SaveLines lines) const {
 	saveOptionalList(&usedCredits, lines);
 }
 
-int AdBox::load(const SaveText& lines, int index, const RASKintArray* regionWeights) {
+int AdBox::load(const SaveText& lines, int index, const RASKintArray* regionWeights, std::vector<int>* targetLines) {
 	AdBox box;
 	const int count = entityLines::readFittingCount(lines, index, 1, "ad count");
 	int i = index + 1;
 	for (int a = 0; a < count; ++a) {
 		box.ads.emplace_back();
+		if (targetLines) targetLines->push_back(i + AdCampaign::kTargetLine);
 		i = box.ads.back().load(lines, i, regionWeights);
 	}
 	const int regionLine = i;

@@ -116,7 +116,10 @@ public:
 
 	// Save to and load from save lines; the ads loaded share the given region weights.
 	void save(SaveLines lines) const;
-	int load(const SaveText& lines, int index, const RASKintArray* regionWeights);
+	// targetLines, when given, takes the line of each loaded ad's target, for a check against the
+	// game's parties, which the box does not know.
+	int load(const SaveText& lines, int index, const RASKintArray* regionWeights,
+	         std::vector<int>* targetLines = nullptr);
 
 	bool operator==(const AdBox& other) const;
 

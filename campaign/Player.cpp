@@ -417,7 +417,7 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 		index = loaded.regionInfos.back().load(lines, index, &loaded.loadedChargedDays);
 	}
 
-	index = loaded.adBox.load(lines, index, &country.getRegionWeights());
+	index = loaded.adBox.load(lines, index, &country.getRegionWeights(), &loaded.loadedAdTargetLines);
 	const int strategyLine = index;
 	index = loaded.strategy.load(lines, index);
 	index = entityLines::loadArrayOfSize(loaded.spinCP, lines, index, kNumSpinStories, kNumSpinStories, "spin CP",
@@ -510,6 +510,8 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 	loaded.regionalBase = lineAt(lines, index++);
 	for (FootSoldiersBox::ChargedDay& charged : loaded.loadedChargedDays)
 		charged.line -= firstLine;
+	for (int& line : loaded.loadedAdTargetLines)
+		line -= firstLine;
 	*this = std::move(loaded);
 	return index;
 }
@@ -520,6 +522,14 @@ void Player::checkRecruitmentDays(int today, int firstLine) const {
 			throw FileError(std::string(FootSoldiersBox::kRecruitmentDays.what) + " " + std::to_string(charged.day) +
 			                    " comes after the save's day " + std::to_string(today),
 			                "", firstLine + charged.line);
+}
+
+void Player::checkAdTargets(int numPlayers, int firstLine) const {
+	for (size_t ad = 0; ad < loadedAdTargetLines.size() && ad < static_cast<size_t>(adBox.getNumAds()); ++ad)
+		if (adBox.getAdTarget(static_cast<int>(ad)) >= numPlayers)
+			throw FileError("an ad of the party targets party " + std::to_string(adBox.getAdTarget(static_cast<int>(ad))) +
+			                    " of " + std::to_string(numPlayers),
+			                "", firstLine + loadedAdTargetLines[ad]);
 }
 
 void Player::checkLoadedRegions(const Country& country, const std::vector<int>& recordLines, int countLine) const {

@@ -180,6 +180,8 @@ public:
 	// unless every recruitment the load found charged on a day was charged on today or before: a day
 	// the game has not reached is no day anything was charged on.
 	void checkRecruitmentDays(int today, int firstLine) const;
+	// The same for an ad whose target is no party of the game's numPlayers, at the target's line.
+	void checkAdTargets(int numPlayers, int firstLine) const;
 
 	bool operator==(const Player& other) const;
 
@@ -265,6 +267,8 @@ private:
 	// The recruitments a load found charged on a day, their lines counted from the party's first
 	// line; held for checkRecruitmentDays only, neither saved nor compared.
 	std::vector<FootSoldiersBox::ChargedDay> loadedChargedDays;
+	// The line of each loaded ad's target, counted as loadedChargedDays' lines; for checkAdTargets.
+	std::vector<int> loadedAdTargetLines;
 	int regionCount = 0;
 	LineList usedImmediateAdCredits;
 	std::array<int, kMaxParties> relations{};

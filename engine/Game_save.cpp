@@ -447,12 +447,7 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder, const
 			                    std::to_string(player.getEndorserOffers().getNumEndorsers()) + " endorsers, not " +
 			                    std::to_string(numEndorsers),
 			                playerLines[party]);
-		for (int ad = 0; ad < player.getAdBox().getNumAds(); ++ad)
-			if (player.getAdBox().getAdTarget(ad) >= numPlayers)
-				throw lineError("an ad of the party targets party " +
-				                    std::to_string(player.getAdBox().getAdTarget(ad)) + " of " +
-				                    std::to_string(numPlayers),
-				                playerLines[party]);
+		player.checkAdTargets(numPlayers, playerLines[party]);
 	}
 	if (currentPlayerIndex >= 0) {
 		const auto humanInTheRace = [](const std::unique_ptr<Player>& player) {

@@ -188,8 +188,9 @@ TEST_F(EndorsersWindow, GeneralEndorsersAndWideScoresStayInBounds) {
 		const gui::Bitmap before = window.backBuffer();
 		gui::Placeholder& wide = window.cell("endorserScoreLabel", kCommerce, 0);
 		wide.font.size = 24;
+		// The game holds a party's points to a million either way.
 		const int points = game->getPlayer(0)->getEndorserOffers().getPoints(kCommerce);
-		ASSERT_GE(points, 2000000000);
+		ASSERT_EQ(points, 1000000);
 		const std::string score = ": " + std::to_string(points);
 		// The column's room: the second column's party icon (200) less the score's left (90) and 8.
 		ASSERT_GT(gui::textWidth(wide.font, score), 200 - 90 - 8);

@@ -15,6 +15,7 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/Text_file.h"
 #include "tests/engine/Fixture_scenario.h"
+#include "tests/engine/Save_refusal.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +312,12 @@ TEST_F(SaveGameTest, APartyMustFitTheGamesPartiesAndEndorsers) {
 		std::string whyNot;
 		EXPECT_FALSE(damaged.load(lines, 0, &whyNot));
 		EXPECT_NE(whyNot.find(c.reason), std::string::npos) << whyNot;
+		// The ad's target is refused at its own line, not at the party's first.
+		if (std::string(c.reason) == "targets party") {
+			const int refused = lineOfFailure(lines);
+			ASSERT_GE(refused, 0);
+			EXPECT_EQ(lines[static_cast<size_t>(refused)], std::to_string(numParties));
+		}
 	}
 }
 
