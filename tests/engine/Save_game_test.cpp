@@ -16,6 +16,7 @@
 #include "platform/core/Text_file.h"
 #include "tests/engine/Fixture_scenario.h"
 #include "tests/engine/Save_refusal.h"
+#include "tests/support/Save_file_lines.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -329,16 +330,6 @@ struct Damage {
 	const char* message;
 };
 
-// The file's line of the current party: after the header, the country, the party count and the parties
-// and four of the seven integers.
-size_t currentPartyLine(const Game& game) {
-	LineList section;
-	game.getCountry().save(section);
-	section.push_back("count");
-	for (int party = 0; party < game.getNumPlayers(); ++party)
-		game.getPlayer(party)->save(section);
-	return 12 + section.size() + 4;
-}
 
 size_t partyCountLine(const Game& game) {
 	LineList section;

@@ -16,6 +16,7 @@
 #include "tests/mainwindow/Main_window_fixture.h"
 #include "tests/support/Player_home.h"
 #include "tests/support/Program_scenarios.h"
+#include "tests/support/Save_file_lines.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -50,17 +51,6 @@ std::string fileBytes(const std::string& path) {
 	std::ostringstream bytes;
 	bytes << file.rdbuf();
 	return bytes.str();
-}
-
-// The index of the save file's line that holds the game's current party: the header's twelve, the
-// country, the party count, the parties, then the fifth of the game's figures.
-size_t currentPartyLine(const Game& game) {
-	LineList before;
-	game.getCountry().save(before);
-	before.push_back("party count");
-	for (int party = 0; party < game.getNumPlayers(); ++party)
-		game.getPlayer(party)->save(before);
-	return 12 + before.size() + 4;
 }
 
 // What a failed load must leave alone.

@@ -23,6 +23,17 @@ protected:
 
 	void refusesEachDamagedScenario(Damage where);
 
+	// Opens the window, makes the second party human, then chooses the list's second scenario and
+	// answers the one message that may come of it.
+	void openAndChooseTheSecondScenario() {
+		open();
+		clickOn(*scenarioForm, *scenarioForm->playerTypeButton[1]);
+		messages.clear();
+		answerPicker(1, true);
+		answerMessage();
+		clickOn(*scenarioForm, scenarioForm->loadScenarioButton);
+	}
+
 	std::string background;
 	// Made in the test's own program folder.
 	std::unique_ptr<TselectPlayerForm> playerForm;
@@ -236,12 +247,7 @@ void ScenarioWindow::refusesEachDamagedScenario(Damage where) {
 		addScenario("broken");
 		const std::string file = std::string("scenarios/broken/") + c.file;
 		const std::string named = damage(where, file, c.from, c.to);
-		ScenarioWindow::open();
-		clickOn(*scenarioForm, *scenarioForm->playerTypeButton[1]);
-		messages.clear();
-		answerPicker(1, true);
-		answerMessage();
-		clickOn(*scenarioForm, scenarioForm->loadScenarioButton);
+		openAndChooseTheSecondScenario();
 		ASSERT_EQ(messages.size(), 1u);
 		EXPECT_EQ(messages[0].rfind("This scenario cannot be played: ", 0), 0u) << messages[0];
 		EXPECT_NE(messages[0].find(c.named), std::string::npos) << messages[0];
@@ -302,12 +308,7 @@ TEST_F(ScenarioWindow, AListedFolderThatIsGoneIsOfferedAndRefusedNamingIt) {
 	const std::string refusal =
 	    "This scenario cannot be played: the scenario list names the folder scenarios/gone/, which does not exist.";
 	write("scenarios/scenarios.txt", "quellmark/\ngone/\n");
-	ScenarioWindow::open();
-	clickOn(*scenarioForm, *scenarioForm->playerTypeButton[1]);
-	messages.clear();
-	answerPicker(1, true);
-	answerMessage();
-	clickOn(*scenarioForm, scenarioForm->loadScenarioButton);
+	openAndChooseTheSecondScenario();
 	EXPECT_EQ(offered, (std::vector<std::string>{"quellmark", "gone"}));
 	EXPECT_EQ(messages, std::vector<std::string>{refusal});
 	EXPECT_EQ(scenarioForm->getScenarioFolder(), "quellmark/");
