@@ -119,7 +119,7 @@ int readInt(const LineList& lines, int index) {
 	return lineToInt(lineAt(lines, index), index);
 }
 
-int readIntStrictly(const SaveText& lines, int index) {
+int saveLineDetail::readStrictly(const SaveText& lines, int index) {
 	return lineToInt(lineAt(lines, index), index);
 }
 
@@ -145,20 +145,10 @@ void saveIntTable(SaveLines lines, const int32_t* cells, int count) {
 		lines.number(cells[i]);
 }
 
-int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, std::string_view what) {
-	return loadIntTableInRange(lines, index, cells, count, std::numeric_limits<int>::min(),
-	                           std::numeric_limits<int>::max(), what);
-}
-
 int loadIntTableInRange(const SaveText& lines, int index, int32_t* cells, int count, int lowest, int highest,
                         std::string_view what) {
 	index = readExactCount(lines, index, count, what);
 	return readIntRun(lines, index, count, lowest, highest, what, [&cells](int value) { *cells++ = value; });
-}
-
-int loadIntVector(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, std::string_view what) {
-	return loadIntVectorInRange(lines, index, cells, count, std::numeric_limits<int>::min(),
-	                            std::numeric_limits<int>::max(), what);
 }
 
 int loadIntVectorInRange(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, int lowest,
@@ -187,7 +177,8 @@ void saveTextList(SaveLines lines, const LineList& list) {
 }
 
 int loadTextList(const SaveText& lines, int index, LineList& list, int maxCount) {
-	int count = readInt(lines, index);
+	// Held to the lines left and to maxCount right below.
+	int count = saveLineDetail::readUnranged(lines, index);
 	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1 ||
 	    (maxCount >= 0 && count > maxCount))
 		throw FileError("text list count " + std::to_string(count) + " does not fit the lines left", "",

@@ -188,12 +188,20 @@ int strToInt(std::string_view text);
 // The strict real conversion (a "." decimal mark); anything else raises FileError.
 double strToFloat(std::string_view text);
 
-// lineAt then strToInt, with the line named in the error.
+// lineAt then strToInt, with the line named in the error: a line of a list such as a scenario file's,
+// which its own reader checks.
 int readInt(const LineList& lines, int index);
-int readIntStrictly(const SaveText& lines, int index);
-// The same. A save is mostly short plain numbers: one of up to nine digits is read in place, and
-// anything else takes the strict conversion, which gives the same value or the same error.
-inline int readInt(const SaveText& lines, int index) {
+// A save's line is never read as a number without the range the game can give it (readIntInRange,
+// readFigure, readExactCount, readIntRun, the table loaders, SaveLineReader::integer(range)): a
+// loader that asks for a plain number does not build.
+int readInt(const SaveText& lines, int index) = delete;
+
+// The reading of a save's line as any int, which the ranged readers take and nothing else.
+namespace saveLineDetail {
+int readStrictly(const SaveText& lines, int index);
+// A save is mostly short plain numbers: one of up to nine digits is read in place, and anything
+// else takes the strict conversion, which gives the same value or the same error.
+inline int readUnranged(const SaveText& lines, int index) {
 	if (index >= 0 && static_cast<size_t>(index) < lines.size()) {
 		const std::string_view line = lines[static_cast<size_t>(index)];
 		const char* digit = line.data();
@@ -210,8 +218,9 @@ inline int readInt(const SaveText& lines, int index) {
 			if (digit == end) return negative ? -value : value;
 		}
 	}
-	return readIntStrictly(lines, index);
+	return readStrictly(lines, index);
 }
+} // namespace saveLineDetail
 
 // Save-line readers that trust no number in the file: a count line that must equal the size of
 // the table it fills (returns the index after it), and a value that must lie within lowest..highest.
@@ -221,13 +230,13 @@ inline int readInt(const SaveText& lines, int index) {
 [[noreturn]] void throwCountMismatch(int index, int count, int expected, std::string_view what);
 [[noreturn]] void throwOutsideRange(int index, int value, int lowest, int highest, std::string_view what);
 inline int readExactCount(const SaveText& lines, int index, int expected, std::string_view what) {
-	const int count = readInt(lines, index);
+	const int count = saveLineDetail::readUnranged(lines, index);
 	if (count != expected) [[unlikely]]
 		throwCountMismatch(index, count, expected, what);
 	return index + 1;
 }
 inline int readIntInRange(const SaveText& lines, int index, int lowest, int highest, std::string_view what) {
-	const int value = readInt(lines, index);
+	const int value = saveLineDetail::readUnranged(lines, index);
 	if (value < lowest || value > highest) [[unlikely]]
 		throwOutsideRange(index, value, lowest, highest, what);
 	return value;
@@ -310,15 +319,12 @@ inline int readIntInRange(const SaveText& lines, int index, const FigureRange& r
 inline constexpr FigureRange kSavedFigure{-kSavedFigureLimit, kSavedFigureLimit, "the saved figure"};
 
 // A table of integers saved as its cell count followed by one cell per line; loading requires the
-// count to be the table's size and fills exactly that many cells.
+// count to be the table's size, fills exactly that many cells and holds each within lowest..highest.
 void saveIntTable(SaveLines lines, const int32_t* cells, int count);
-int loadIntTable(const SaveText& lines, int index, int32_t* cells, int count, std::string_view what);
-// loadIntTable for a table whose cells are worked with: each must lie within lowest..highest.
 int loadIntTableInRange(const SaveText& lines, int index, int32_t* cells, int count, int lowest, int highest,
                         std::string_view what);
 // The same into a list that takes count cells, appended as they are read rather than cleared first:
 // a poll's tables hold hundreds of thousands of cells.
-int loadIntVector(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, std::string_view what);
 int loadIntVectorInRange(const SaveText& lines, int index, std::vector<int32_t>& cells, int count, int lowest,
                          int highest, std::string_view what);
 

@@ -122,10 +122,6 @@ int SaveLineReader::number(Read&& read) {
 	}
 }
 
-int SaveLineReader::integer() {
-	return number([](const SaveText& at, int index) { return readInt(at, index); });
-}
-
 int SaveLineReader::integerInRange(int lowest, int highest, const std::string& what) {
 	return number([&](const SaveText& at, int index) { return readIntInRange(at, index, lowest, highest, what); });
 }

@@ -38,9 +38,10 @@ public:
 
 	// The next line; FileError naming the line when there is none.
 	std::string text();
-	int integer();
+	// The next line as a figure within its range, refused naming the line when it is not. No line is
+	// read as a number without one.
+	int integer() = delete;
 	int integerInRange(int lowest, int highest, const std::string& what);
-	// The next line as a figure within range, refused naming the line when it is not.
 	int integer(const FigureRange& range);
 	// A count line that must equal expected.
 	void exactCount(int expected, const std::string& what);

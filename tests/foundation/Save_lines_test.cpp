@@ -57,7 +57,7 @@ std::string readAll(const LineList& lines, bool streamed) {
 		auto reader = makeReader(lines, streamed);
 		const RASKintArray big = readArray(*reader);
 		const RASKintArray small = readArray(*reader);
-		const int last = reader->integer();
+		const int last = reader->integer({INT_MIN, INT_MAX, "the last figure"});
 		EXPECT_TRUE(reader->atEnd());
 		EXPECT_EQ(big.getNumCells(), 100000);
 		EXPECT_EQ(big.getValue(99999), 99999 * 3 - 7);
@@ -186,7 +186,7 @@ TEST(SaveLines, TextReadsTheLinesWithoutTheirEnds) {
 	ASSERT_EQ(rest.size(), 3u);
 	EXPECT_EQ(rest[0], "-20");
 	EXPECT_EQ(rest[2], "");
-	EXPECT_EQ(readInt(rest, 0), -20);
+	EXPECT_EQ(saveLineDetail::readUnranged(rest, 0), -20);
 }
 
 // A number is read in place from the file's bytes with the value, or the error, of the strict
@@ -204,7 +204,8 @@ TEST(SaveLines, NumbersReadInPlaceAsTheStrictConversionReadsThem) {
 		}
 	};
 	for (int line = 0; line < static_cast<int>(lines.size()) + 1; ++line)
-		EXPECT_EQ(outcome([&] { return readInt(text, line); }), outcome([&] { return readInt(lines, line); }))
+		EXPECT_EQ(outcome([&] { return saveLineDetail::readUnranged(text, line); }),
+		          outcome([&] { return readInt(lines, line); }))
 		    << "line " << line;
 }
 

@@ -16,6 +16,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -144,6 +145,21 @@ TEST(SavedRanges, AnArraysCellsAndBoundsHoldToItsRange) {
 	for (const char* count : {"-1", "67108865", "2147483647"})
 		EXPECT_EQ(refusedAt(byDefault, {count, "0", "0", "0", "0", "0"}), 0) << count;
 }
+
+// A save's line is read as a number only within a range: the plain reads do not build for a save's
+// lines, while a list such as a scenario file's, which its reader checks, still reads plain numbers.
+template <class Lines>
+concept ReadsPlainNumbers = requires(const Lines& lines) { readInt(lines, 0); };
+template <class Reader>
+concept ReaderReadsPlainNumbers = requires(Reader& reader) { reader.integer(); };
+template <class Lines>
+concept LoadsPlainTables = requires(const Lines& lines, int32_t* cells, std::vector<int32_t>& list) {
+	loadIntTable(lines, 0, cells, 1, "table");
+} || requires(const Lines& lines, std::vector<int32_t>& list) { loadIntVector(lines, 0, list, 1, "table"); };
+static_assert(!ReadsPlainNumbers<SaveText>);
+static_assert(ReadsPlainNumbers<LineList>);
+static_assert(!ReaderReadsPlainNumbers<SaveLineReader>);
+static_assert(!LoadsPlainTables<SaveText>);
 
 TEST(SavedRanges, TheReaderReadsAFigureWithinItsRange) {
 	const LineList lines = {"5", "6", "-7"};
