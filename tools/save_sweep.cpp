@@ -69,6 +69,8 @@ const char* const kUsage =
     "  --jobs N      cases run at once (default 1)\n"
     "  --table N     a run of numeric lines longer than N is sampled (default 300)\n"
     "  --rows N      the lines a sampled run keeps (default 64, at least 2)\n"
+    "  --part K/N    run only every Nth case, from the Kth: the N parts of a long run together make\n"
+    "                the whole run, each spread over the whole save (default 1/1)\n"
     "  --timeout N   seconds a case may take before it counts as a hang (default 600)\n"
     "  --help        show this text\n";
 
@@ -183,23 +185,12 @@ struct Findings {
 	void add(const std::string& what) { faults.push_back(what); }
 };
 
-// Stops every party's builds and recruitments in a copy of the game, through the stops the windows
-// call, and checks each against what the game charges for it: a crusader build, a research project
-// and a paid private poll one CP a day, a recruitment one CP at its start and nothing on the days
-// after. Nothing in play starts a recruitment, so only on the day the save was made can one have a
-// point to give back. No stop gives money back.
-void checkStops(Game& game, int savedOn, const std::string& when, Findings& findings, bool onACopy = true) {
-	Game loaded;
-	if (onACopy) {
-		LineList lines;
-		game.save(lines);
-		std::string whyNot;
-		if (!loaded.load(lines, 0, &whyNot)) {
-			findings.add(when + ": the game's own save does not load: " + whyNot);
-			return;
-		}
-	}
-	Game& copy = onACopy ? loaded : game;
+// Stops every party's builds and recruitments, through the stops the windows call, and checks each
+// against what the game charges for it: a crusader build, a research project and a paid private poll
+// one CP a day, a recruitment one CP at its start and nothing on the days after. Nothing in play
+// starts a recruitment, so only on the day the save was made can one have a point to give back. No
+// stop gives money back.
+void stopEverything(Game& copy, int savedOn, const std::string& when, Findings& findings) {
 	const int today = static_cast<int>(copy.getToday());
 	for (int index = 0; index < copy.getNumPlayers(); ++index) {
 		Player& party = *copy.getPlayer(index);
@@ -230,6 +221,55 @@ void checkStops(Game& game, int savedOn, const std::string& when, Findings& find
 		if (party.getPresident().getFunds() != funds)
 			findings.add(when + ": party " + std::to_string(index) + ": the stops changed the funds from " +
 			             std::to_string(funds) + " to " + std::to_string(party.getPresident().getFunds()));
+	}
+}
+
+// The stops on a copy of the game, so that the game plays on as loaded: the copy is a child process,
+// which shares the game as it stands and hands its findings back through a pipe, far cheaper than a
+// copy through a save, which would cost a case most of its time. A sanitizer's report or a crash in
+// the copy ends the case with the copy's own status, as it would have ended the case itself.
+void checkStopsOnACopy(Game& game, int savedOn, const std::string& when, Findings& findings) {
+	std::fflush(stdout);
+	std::fflush(stderr);
+	int channel[2];
+	if (::pipe(channel) != 0) throw std::runtime_error("cannot open a pipe to a copy of the game");
+	const pid_t pid = fork();
+	if (pid < 0) throw std::runtime_error("cannot copy the game");
+	if (pid == 0) {
+		::close(channel[0]);
+		Findings found;
+		stopEverything(game, savedOn, when, found);
+		std::string text;
+		for (const std::string& fault : found.faults)
+			text += fault + '\n';
+		for (size_t at = 0; at < text.size();) {
+			const ssize_t written = ::write(channel[1], text.data() + at, text.size() - at);
+			if (written <= 0) _exit(125);
+			at += static_cast<size_t>(written);
+		}
+		_exit(0);
+	}
+	::close(channel[1]);
+	std::string text;
+	char buffer[4096];
+	for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+		if (got < 0 && errno == EINTR) continue;
+		if (got < 0) break;
+		text.append(buffer, static_cast<size_t>(got));
+	}
+	::close(channel[0]);
+	int status = 0;
+	while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+	}
+	if (WIFSIGNALED(status)) {
+		std::signal(WTERMSIG(status), SIG_DFL);
+		std::raise(WTERMSIG(status));
+	}
+	if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+	for (size_t begin = 0; begin < text.size();) {
+		const size_t end = text.find('\n', begin);
+		findings.add(text.substr(begin, end - begin));
+		begin = end + 1;
 	}
 }
 
@@ -281,9 +321,9 @@ int runCase(const std::string& scenarioFolder, const std::string& saveFile, long
 		findings.add("error box '" + title + "': " + text);
 	});
 	// The copies the stops are tried on load where the game's own paths hold.
-	fs::current_path(scenarioRoot(scenarioFolder));
 	CampaignOptions options;
 	options.scenarioFolder = fs::canonical(scenarioFolder).string();
+	fs::current_path(scenarioRoot(options.scenarioFolder));
 	options.seed = seed;
 	options.loadFile = file;
 	std::unique_ptr<CampaignRunner> runner;
@@ -298,14 +338,14 @@ int runCase(const std::string& scenarioFolder, const std::string& saveFile, long
 	const int savedOn = static_cast<int>(game.getToday());
 	// Stopped on a copy on the save's day and the day after (a day a recruitment may wrongly be dated
 	// on), and on the game itself after the third day.
-	checkStops(game, savedOn, "on the save's day", findings);
+	checkStopsOnACopy(game, savedOn, "on the save's day", findings);
 	bool polled = false;
 	for (int day = 1; day <= 3 && !runner->isOver(); ++day) {
 		const std::string played = runner->playDay();
 		polled = polled || played.find(" poll: ") != std::string::npos;
-		if (day == 1) checkStops(game, savedOn, "after day 1", findings);
+		if (day == 1) checkStopsOnACopy(game, savedOn, "after day 1", findings);
 	}
-	checkStops(game, savedOn, "after day 3", findings, false);
+	stopEverything(game, savedOn, "after day 3", findings);
 	if (findings.faults.empty()) {
 		std::printf("played%s\n", polled ? "" : " (no poll among the days)");
 		return 0;
@@ -328,6 +368,7 @@ struct Case {
 struct SweepOptions {
 	uint64_t seed = 1;
 	long long sample = -1;
+	int part = 1, parts = 1;
 	int jobs = 1;
 	int table = 300;
 	int rows = 64;
@@ -378,6 +419,12 @@ std::vector<Case> casesOf(const std::vector<std::string>& lines, int today, doub
 		cases.resize(static_cast<size_t>(options.sample));
 		std::sort(cases.begin(), cases.end(),
 		          [](const Case& a, const Case& b) { return a.line != b.line ? a.line < b.line : a.value < b.value; });
+	}
+	if (options.parts > 1) {
+		std::vector<Case> part;
+		for (size_t n = static_cast<size_t>(options.part - 1); n < cases.size(); n += static_cast<size_t>(options.parts))
+			part.push_back(cases[n]);
+		cases = std::move(part);
 	}
 	return cases;
 }
@@ -472,6 +519,10 @@ int runSweep(const std::string& self, const std::string& scenarioFolder, const s
 		}
 		std::remove(out.c_str());
 		std::remove(err.c_str());
+		// A whole run takes hours: its progress goes to the error stream, the verdicts stay apart.
+		const size_t done = static_cast<size_t>(refused + refusedElsewhere + played + faults);
+		if (done % 500 == 0 || done == cases.size())
+			std::fprintf(stderr, "%zu of %zu cases done, %d faults\n", done, cases.size(), faults);
 	};
 	while (next < cases.size() || !running.empty()) {
 		while (next < cases.size() && static_cast<int>(running.size()) < options.jobs) {
@@ -521,9 +572,12 @@ int runSweep(const std::string& self, const std::string& scenarioFolder, const s
 	fs::remove_all(work, ignored);
 	for (size_t n = 0; n < std::min<size_t>(elsewhere.size(), 20); ++n)
 		std::printf("refused at another line: %s\n", elsewhere[n].c_str());
+	const std::string of = options.parts > 1 ? " (part " + std::to_string(options.part) + "/" +
+	                                               std::to_string(options.parts) + " of " + std::to_string(total) + ")"
+	                       : cases.size() < total ? " (a sample of " + std::to_string(total) + ")"
+	                                              : "";
 	std::printf("%zu cases%s: %d refused at their line, %d refused at another line, %d played soundly, %d faults\n",
-	            cases.size(), cases.size() < total ? (" (a sample of " + std::to_string(total) + ")").c_str() : "",
-	            refused, refusedElsewhere, played, faults);
+	            cases.size(), of.c_str(), refused, refusedElsewhere, played, faults);
 	return faults ? 1 : 0;
 }
 } // namespace
@@ -573,6 +627,14 @@ int main(int argc, char** argv) {
 			const long long rows = number(100000000);
 			if (rows < 2) return usageError("--rows needs a whole number of at least 2");
 			options.rows = static_cast<int>(rows);
+		} else if (mode == "sweep" && argument == "--part") {
+			const std::string value = i + 1 < words.size() ? words[++i] : "";
+			const size_t slash = value.find('/');
+			const long long part = slash == std::string::npos ? -1 : wholeNumber(value.substr(0, slash), 1000000);
+			const long long parts = slash == std::string::npos ? -1 : wholeNumber(value.substr(slash + 1), 1000000);
+			if (part < 1 || parts < part) return usageError("--part needs K/N, whole numbers with 1 <= K <= N");
+			options.part = static_cast<int>(part);
+			options.parts = static_cast<int>(parts);
 		} else if (mode == "sweep" && argument == "--timeout") {
 			const long long timeout = number(86400);
 			if (timeout < 1) return usageError("--timeout needs a whole number of seconds, at least 1");
