@@ -22,6 +22,7 @@ Usage: tools/mutate.py [--table FILE] [--work FOLDER] [--timeout SECONDS] [--job
 """
 
 import argparse
+import functools
 import os
 import re
 import shutil
@@ -89,6 +90,10 @@ def check_texts(mutants):
         if not source.is_file():
             missing.append(f"{m.id}: file {m.file} not found")
             continue
+        built = sources_built_from(m.file)
+        if not built or not all(b.endswith(".cpp") and (ROOT / b).is_file() for b in built):
+            missing.append(f"{m.id}: no source file is built from {m.file}, so no test program would run")
+            continue
         count = source.read_text().count(m.text)
         if count != 1:
             missing.append(f"{m.id}: text {m.text!r} found {count} times in {m.file} (must be once)")
@@ -154,17 +159,54 @@ def test_programs():
     return sorted(names)
 
 
+@functools.cache
+def including_files():
+    """Each file of the tree that is included, with the files that include it."""
+    included_by = {}
+    for name in tracked_files():
+        if not name.endswith((".cpp", ".h")) or not (ROOT / name).is_file():
+            continue
+        for included in re.findall(r'^\s*#\s*include\s+"([^"]+)"', (ROOT / name).read_text(errors="replace"),
+                                   re.MULTILINE):
+            # Written from the tree's top or from the including file's own folder.
+            for candidate in (Path(included), Path(name).parent / included):
+                if (ROOT / candidate).is_file():
+                    included_by.setdefault(os.path.normpath(candidate), set()).add(name)
+                    break
+    return included_by
+
+
+def sources_including(header):
+    """The source files that include header, directly or through other headers of the tree."""
+    included_by = including_files()
+    found, pending = set(), [header]
+    while pending:
+        for name in included_by.get(pending.pop(), ()):
+            if name not in found:
+                found.add(name)
+                pending.append(name)
+    return sorted(name for name in found if name.endswith(".cpp"))
+
+
+def sources_built_from(file):
+    """The source files whose objects a slip in file changes: the file itself; for a header, the
+    source file of the same name beside it, whose programs are the ones that use the header, or, for
+    a header with no source file of its own (constants, inline code), every source file that
+    includes it."""
+    if not file.endswith(".h"):
+        return [file]
+    own = file[:-2] + ".cpp"
+    return [own] if (ROOT / own).exists() else sources_including(file)
+
+
 def programs_linking(programs, source_file):
-    """The test programs whose link takes in the object built from source_file; for a header, from
-    the source file of the same name beside it, whose programs are the ones that use the header."""
-    if source_file.endswith(".h") and (ROOT / (source_file[:-2] + ".cpp")).exists():
-        source_file = source_file[:-2] + ".cpp"
-    suffix = "/" + source_file + ".o"
+    """The test programs whose link takes in an object a slip in source_file changes."""
+    suffixes = tuple("/" + source + ".o" for source in sources_built_from(source_file))
     linked = []
     for program in programs:
         inputs = subprocess.run(["ninja", "-C", str(BUILD), "-t", "inputs", program], check=True,
                                 capture_output=True, text=True).stdout.splitlines()
-        if any(i.endswith(suffix) for i in inputs):
+        if any(i.endswith(suffixes) for i in inputs):
             linked.append(program)
     return linked
 

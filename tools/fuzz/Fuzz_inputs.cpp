@@ -390,7 +390,13 @@ void scenarioList(const std::uint8_t* data, size_t size) {
 		fault = std::string("the list was refused: ") + error.what();
 	}
 	std::set<std::string> offered;
-	const std::string listed(reinterpret_cast<const char*>(data), size);
+	// The entries as the list's reader decodes them: a list that opens with a byte order mark is
+	// converted to the game's own encoding, where a character it has no place for reads as '?'.
+	std::string listed;
+	try {
+		listed = loadTextFileText((player / "scenarios/scenarios.txt").string());
+	} catch (const FileError&) {
+	}
 	for (const std::string& name : list) {
 		if (!saveable(name)) fault = "\"" + name + "\" is offered but no save can name it";
 		if (!onDisk.contains(lowerCase(name)) && listed.find(name) == std::string::npos)
