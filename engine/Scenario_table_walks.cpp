@@ -4,6 +4,7 @@
 #include "foundation/E_functions_data.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_join.h"
 
 #include <algorithm>
 #include <iterator>
@@ -66,11 +67,11 @@ void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault) {
 			int found = from + 1;
 			while (found < end && lines[found] != keyword) ++found;
 			if (found >= end) {
-				item.note(from, "an event has no \"" + keyword + "\"");
+				item.note(from, joinText({"an event has no \"", keyword, "\""}));
 				return -1;
 			}
 			if (found + count >= end) {
-				item.note(found, "\"" + keyword + "\" is cut short");
+				item.note(found, joinText({"\"", keyword, "\" is cut short"}));
 				return -1;
 			}
 			return found + 1;
@@ -80,7 +81,7 @@ void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault) {
 			if (first < 0) return first;
 			for (int i = first; i < first + count; ++i)
 				if (!isWholeNumber(lines[i]))
-					item.note(i, "'" + quotedLine(lines[i]) + "' after \"" + keyword + "\" is not a whole number");
+					item.note(i, joinText({"'", quotedLine(lines[i]), "' after \"", keyword, "\" is not a whole number"}));
 			return first;
 		};
 		// A date that is none is named at the first of its lines it cannot be read past: the year
@@ -92,7 +93,7 @@ void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault) {
 			const int month = strToInt(lines[first + 1]);
 			if (isValidDate(year, month, strToInt(lines[first + 2]))) return;
 			const int wrong = !isValidDate(year, 1, 1) ? first : !isValidDate(year, month, 1) ? first + 1 : first + 2;
-			item.note(wrong, "\"" + keyword + "\" is not a date of the calendar");
+			item.note(wrong, joinText({"\"", keyword, "\" is not a date of the calendar"}));
 		};
 
 		if (!closed) item.note(begin, "an event is not closed by \"@end event\"");
@@ -102,10 +103,11 @@ void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault) {
 		for (const char* block : {"@depends_if", "@depends_if_not", "@depends_if_who"}) {
 			const int open = valueOf(block, cursor, 0) - 1;
 			if (open < 0) break;
+			const std::string closing = joinText({"@end ", block + 1});
 			int close = open + 1;
-			while (close < end && lines[close] != "@end " + std::string(block).substr(1)) ++close;
+			while (close < end && lines[close] != closing) ++close;
 			if (close >= end) {
-				item.note(open, "\"" + std::string(block) + "\" is not closed");
+				item.note(open, joinText({"\"", block, "\" is not closed"}));
 				break;
 			}
 			cursor = close;
@@ -136,7 +138,7 @@ void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault) {
 		if (item.why.empty())
 			keep(begin, next);
 		else
-			fault(item.at, "the event " + (begin + 1 < end ? lines[begin + 1] : std::string()) + ": " + item.why);
+			fault(item.at, joinText({"the event ", begin + 1 < end ? std::string_view(lines[begin + 1]) : std::string_view(), ": ", item.why}));
 		at = next;
 	}
 }
@@ -169,9 +171,9 @@ int walkAdTypes(const LineList& lines, const Keep& keep, const Fault& fault) {
 			const bool real = keyword == "@cost_to_run_per_turn_coefficient";
 			if (!whole && !real) continue;
 			if (line + 1 >= end) {
-				item.note(line, "\"" + keyword + "\" has no value");
+				item.note(line, joinText({"\"", keyword, "\" has no value"}));
 			} else if (whole ? !isWholeNumber(lines[line + 1]) : !isRealNumber(lines[line + 1])) {
-				item.note(line + 1, "'" + quotedLine(lines[line + 1]) + "' after \"" + keyword + "\" is not a number");
+				item.note(line + 1, joinText({"'", quotedLine(lines[line + 1]), "' after \"", keyword, "\" is not a number"}));
 			}
 			++line;
 		}
@@ -179,8 +181,8 @@ int walkAdTypes(const LineList& lines, const Keep& keep, const Fault& fault) {
 			keep(begin, end);
 			++types;
 		} else {
-			fault(item.at, "the ad type " + (nameAt + 1 < end ? lines[nameAt + 1] : std::string("without a name")) +
-			                   ": " + item.why);
+			fault(item.at, joinText({"the ad type ", nameAt + 1 < end ? std::string_view(lines[nameAt + 1]) : "without a name", ": ",
+			                         item.why}));
 		}
 		at = end;
 	}
@@ -193,7 +195,7 @@ void walkMediaGroups(const LineList& lines, const LineList& regionNames,
 	int at = 0;
 	while (at < size) {
 		if (lines[at] != "@group") {
-			fault(at, "'" + quotedLine(lines[at]) + "' stands outside a group");
+			fault(at, joinText({"'", quotedLine(lines[at]), "' stands outside a group"}));
 			++at;
 			continue;
 		}
@@ -210,7 +212,7 @@ void walkMediaGroups(const LineList& lines, const LineList& regionNames,
 			if (const int region = indexOfIgnoringCase(regionNames, lines[i]); region >= 0)
 				group.push_back(regionNames[static_cast<size_t>(region)]);
 			else
-				fault(i, "'" + quotedLine(lines[i]) + "' is not a region of the scenario");
+				fault(i, joinText({"'", quotedLine(lines[i]), "' is not a region of the scenario"}));
 		}
 		group.push_back("@end group");
 		keepGroup(group);
