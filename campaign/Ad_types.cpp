@@ -58,6 +58,12 @@ bool AdTypes::operator==(const AdTypes& other) const {
 	return *lines == *other.lines;
 }
 
+// A table the new-game builder kept from a file with no "@ad_type" line (one that is empty, or holds
+// comments alone) offers the built-in type, as having no file does.
+bool AdTypes::isBuiltIn() const {
+	return !lines || std::find(lines->begin(), lines->end(), kTypeLine) == lines->end();
+}
+
 int AdTypes::getNumAdTypes() const {
 	if (!lines) return 0;
 	int count = 0;
@@ -67,7 +73,7 @@ int AdTypes::getNumAdTypes() const {
 }
 
 std::string AdTypes::getAdTypeName(int n) const {
-	if (!lines) return kBuiltInName;
+	if (isBuiltIn()) return kBuiltInName;
 	int count = -1;
 	for (size_t i = 0; i < lines->size(); ++i) {
 		if ((*lines)[i] != kTypeLine || ++count != n) continue;
@@ -79,7 +85,7 @@ std::string AdTypes::getAdTypeName(int n) const {
 }
 
 int AdTypes::getAdTypeNum(const std::string& name) const {
-	if (!lines) return 0;
+	if (isBuiltIn()) return 0;
 	int count = -1;
 	for (size_t i = 0; i + 1 < lines->size(); ++i) {
 		if ((*lines)[i] == kTypeLine) ++count;
@@ -91,7 +97,7 @@ int AdTypes::getAdTypeNum(const std::string& name) const {
 }
 
 std::string AdTypes::getNextAdTypeName(const std::string& name) const {
-	if (!lines) return kBuiltInName;
+	if (isBuiltIn()) return kBuiltInName;
 	auto nameAfter = [this](int nameLine) {
 		return static_cast<size_t>(nameLine) + 1 < lines->size() ? (*lines)[static_cast<size_t>(nameLine) + 1]
 		                                                         : std::string();
@@ -164,7 +170,7 @@ int AdTypes::findValueLine(int n, const std::string& keyword, const char* caller
 }
 
 int AdTypes::readIntValue(int n, const std::string& keyword, int builtIn, const char* caller) const {
-	if (!lines) return builtIn;
+	if (isBuiltIn()) return builtIn;
 	int valueLine = findValueLine(n, keyword, caller);
 	if (valueLine < 0) return builtIn;
 	try {
@@ -214,7 +220,7 @@ int AdTypes::getDistribution(int n) const {
 
 double AdTypes::getCostToRunPerTurnCoefficient(int n) const {
 	const double builtIn = 1.0;
-	if (!lines) return builtIn;
+	if (isBuiltIn()) return builtIn;
 	int valueLine = findValueLine(n, kCostCoefficient, "getCostToRunPerTurnCoefficient");
 	if (valueLine < 0) return builtIn;
 	try {
@@ -257,7 +263,7 @@ int AdTypes::getNumImmediatelyAvailableFirstTurn(int n) const {
 }
 
 std::string AdTypes::getBlurb(int n) const {
-	if (!lines) return "";
+	if (isBuiltIn()) return "";
 	int valueLine = findValueLine(n, kBlurb, "getBlurb");
 	return valueLine < 0 ? "" : (*lines)[static_cast<size_t>(valueLine)];
 }

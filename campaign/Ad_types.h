@@ -1,7 +1,8 @@
 #pragma once
 // The scenario's table of advertisement types, kept as the cleaned lines of ad_types.kvx and searched
-// on every query; without the file there is one built-in type, "Standard". The game owns one table
-// and never changes it; an ad copies its type's values when it is made or switched to another type.
+// on every query; without the file, or with one that holds no type, there is one built-in type,
+// "Standard". The game owns one table and never changes it; an ad copies its type's values when it
+// is made or switched to another type.
 
 #include "foundation/Line_list.h"
 
@@ -50,12 +51,16 @@ public:
 	int load(const SaveText& lines, int index);
 	// The table's lines, 0 for the built-in type.
 	int lineCount() const { return lines ? static_cast<int>(lines->size()) : 0; }
+	// The table's lines, none for the built-in type: what the loader checks as the new-game builder does.
+	const LineList* table() const { return lines.get(); }
 	// Where the lines were read, for the reports of their faults.
 	void setSource(LinesSource given) { source = std::move(given); }
 
 	bool operator==(const AdTypes& other) const;
 
 private:
+	// Whether the table offers the built-in type alone: there is none, or it holds no type.
+	bool isBuiltIn() const;
 	// The line of type n's "@ad_type_name", -1 when the table has no such type.
 	int findTypeNameLine(int n) const;
 	// The keyword's line in the block holding nameLine, else the first one after that block; -1 when none.

@@ -9,6 +9,7 @@
 #include "foundation/Country.h"
 #include "foundation/Figure_ranges.h"
 #include "engine/New_game.h"
+#include "engine/Scenario_table_walks.h"
 #include "foundation/Poll_data.h"
 #include "foundation/Primary_secondary_converter.h"
 #include "foundation/Save_lines.h"
@@ -400,8 +401,29 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder, const
 
 	readFigure(&Game::preferentialVoting);
 	readFigure(&Game::secondVoteFlag);
+	const int mediaGroupsAt = reader.lineNumber();
 	mediaGroups = reader.textList(kTextListLimit, "media group");
+	{
+		// The groups as the new-game builder keeps them; a save of a game built before members were
+		// kept in the region's own spelling loads with that spelling.
+		LineList regionNames;
+		for (int region = 0; region < country->getNumRegions(); ++region)
+			regionNames.push_back(country->getRegionName(region));
+		LineList kept;
+		scenarioTables::walkMediaGroups(
+		    mediaGroups, regionNames, [&kept](const LineList& group) { kept.insert(kept.end(), group.begin(), group.end()); },
+		    [mediaGroupsAt](int at, const std::string& why) { throw lineError(why, mediaGroupsAt + 1 + at); });
+		mediaGroups = std::move(kept);
+	}
+	const int weightsAt = reader.lineNumber();
 	preferenceWeights = reader.textList(kTextListLimit, "preference weight");
+	// The new-game builder keeps six whole weights or none of the file's.
+	if (const int i = scenarioTables::firstFaultyPreferenceWeight(preferenceWeights); i >= 0)
+		throw lineError(static_cast<size_t>(i) < preferenceWeights.size()
+		                    ? "the preference weight '" + quotedLine(preferenceWeights[static_cast<size_t>(i)]) +
+		                          "' is not a whole number"
+		                    : "there are fewer than 6 preference weights",
+		                static_cast<size_t>(i) < preferenceWeights.size() ? weightsAt + 1 + i : weightsAt);
 	readFigure(&Game::pollWeekday);
 	readFigure(&Game::adBanDays);
 	readFigure(&Game::debateMinimumPercent);
@@ -413,16 +435,24 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder, const
 		return saveFile.empty() ? LinesSource{table, {}}
 		                        : LinesSource{saveFile, LinesSource::following(countLine + 2, size)};
 	};
+	// The game keeps only the events and ad types the new-game builder's walk keeps, and saves them
+	// so: a table that fails the walk was not written by the game, and its first fault refuses it.
+	const auto refuseAt = [](int countLine) {
+		return [countLine](int at, const std::string& why) { throw lineError(why, countLine + 1 + at); };
+	};
+	const auto keepAll = [](int, int) {};
 	eventsSource = LinesSource{"events.kvx", {}};
 	if (eventsEnabled) {
 		const int eventsAt = reader.lineNumber();
 		events = std::make_unique<LineList>(reader.textList(kTextListLimit, "event"));
+		scenarioTables::walkEvents(*events, keepAll, refuseAt(eventsAt));
 		eventsSource = fromSave(eventsAt, "events.kvx", events->size());
 		eventsOccurred = std::make_unique<LineList>(reader.textList(kTextListLimit, "event occurred"));
 	}
 	readFigure(&Game::pacAdvertising);
 	const int adTypesAt = reader.lineNumber();
 	adTypes = loadOwned<AdTypes>(reader);
+	if (const LineList* table = adTypes->table()) scenarioTables::walkAdTypes(*table, keepAll, refuseAt(adTypesAt));
 	adTypes->setSource(fromSave(adTypesAt, "ad_types.kvx", static_cast<size_t>(adTypes->lineCount())));
 	readFigure(&Game::maxAdsPerPlayer);
 	for (std::string* text :

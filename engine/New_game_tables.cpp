@@ -5,6 +5,7 @@
 
 #include "campaign/Player.h"
 #include "engine/Game.h"
+#include "engine/Scenario_table_walks.h"
 #include "foundation/Calendar.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Figure_ranges.h"
@@ -31,23 +32,7 @@ constexpr std::string_view kEndProvince = "@end province";
 // The line of a region's block that holds its weight.
 const int kWeightLine = 19;
 
-bool isWholeNumber(const std::string& line) {
-	try {
-		strToInt(line);
-		return true;
-	} catch (const FileError&) {
-		return false;
-	}
-}
-
-bool isRealNumber(const std::string& line) {
-	try {
-		strToFloat(normalizeDecimalPoint(line));
-		return true;
-	} catch (const FileError&) {
-		return false;
-	}
-}
+using scenarioTables::isWholeNumber;
 
 // Whether a line of the ridings file opens with "@end", as every closing line does: asked of nearly
 // every one of its lines, so the first byte is looked at before the rest.
@@ -383,32 +368,12 @@ void NewGameInitializer::readMediaLinkedRegions() {
 	LineList regionNames;
 	for (int j = 0; j < setup.numRegions; ++j) regionNames.push_back(regionVariables.lines()[j * State::kBlockLines]);
 	FirstFault fault;
-	const LineList& lines = file->lines();
-	int at = 0;
-	while (at < file->size()) {
-		if (lines[at] != "@group") {
-			fault.note(at, "'" + quotedLine(lines[at]) + "' stands outside a group");
-			++at;
-			continue;
-		}
-		int end = at + 2;
-		while (end < file->size() && lines[end] != "@end group" && lines[end] != "@group") ++end;
-		if (end >= file->size() || lines[end] != "@end group" || end == at + 1) {
-			fault.note(at, "a group is not closed by \"@end group\"");
-			at = end;
-			continue;
-		}
-		LineList group = {"@group", lines[at + 1]};
-		for (int i = at + 2; i < end; ++i) {
-			if (indexOfIgnoringCase(regionNames, lines[i]) >= 0)
-				group.push_back(lines[i]);
-			else
-				fault.note(i, "'" + quotedLine(lines[i]) + "' is not a region of the scenario");
-		}
-		group.push_back("@end group");
-		setup.mediaLinkedRegions.insert(setup.mediaLinkedRegions.end(), group.begin(), group.end());
-		at = end + 1;
-	}
+	scenarioTables::walkMediaGroups(
+	    file->lines(), regionNames,
+	    [this](const LineList& group) {
+		    setup.mediaLinkedRegions.insert(setup.mediaLinkedRegions.end(), group.begin(), group.end());
+	    },
+	    [&fault](int at, const std::string& why) { fault.note(at, why); });
 	if (!fault.why.empty()) file->report(fault.at, fault.why + "; that part is left out");
 }
 
@@ -418,8 +383,7 @@ void NewGameInitializer::readPreferenceWeights() {
 	if (!weights) return;
 	// Vote transfers read the six weights as numbers; a file that does not hold them plays with the
 	// built-in weights rather than failing on election day.
-	for (int i = 0; i < 6; ++i) {
-		if (i < weights->size() && isWholeNumber(weights->lines()[static_cast<size_t>(i)])) continue;
+	if (const int i = scenarioTables::firstFaultyPreferenceWeight(weights->lines()); i >= 0) {
 		weights->report(i, i < weights->size()
 		                       ? "'" + quotedLine(weights->lines()[static_cast<size_t>(i)]) +
 		                             "' is not a whole number; the built-in weights are used"
@@ -448,109 +412,15 @@ void NewGameInitializer::readEvents() {
 	auto file = loadOptional("events.kvx");
 	setup.hasEvents = file ? 1 : 0;
 	if (!file) return;
-	const LineList& lines = file->lines();
-	const int size = file->size();
 	LineList kept;
 	LinesSource source{file->path(), {}};
-	const auto keep = [&](int first, int last) { keepLines(*file, first, last, kept, source); };
 	FirstFault fault;
-
-	int at = 0;
-	while (at < size) {
-		if (lines[at] != "@event") {
-			if (lines[at] == "@random_external_events" && (at + 1 >= size || !isWholeNumber(lines[at + 1]))) {
-				fault.note(at, "\"@random_external_events\" is not followed by a whole number");
-				++fault.items;
-				at += at + 1 < size ? 2 : 1;
-				continue;
-			}
-			keep(at, at + 1);
-			++at;
-			continue;
-		}
-		const int begin = at;
-		int end = begin + 1;
-		while (end < size && lines[end] != "@end event" && lines[end] != "@event") ++end;
-		const bool closed = end < size && lines[end] == "@end event";
-		const int next = closed ? end + 1 : end;
-		FirstFault item;
-		// The line after keyword within the event, or -1 after noting the fault.
-		auto valueOf = [&](const std::string& keyword, int from, int count) {
-			int found = from + 1;
-			while (found < end && lines[found] != keyword) ++found;
-			if (found >= end) {
-				item.note(from, "an event has no \"" + keyword + "\"");
-				return -1;
-			}
-			if (found + count >= end) {
-				item.note(found, "\"" + keyword + "\" is cut short");
-				return -1;
-			}
-			return found + 1;
-		};
-		auto numbers = [&](const std::string& keyword, int from, int count) {
-			const int first = valueOf(keyword, from, count);
-			if (first < 0) return first;
-			for (int i = first; i < first + count; ++i)
-				if (!isWholeNumber(lines[i]))
-					item.note(i, "'" + quotedLine(lines[i]) + "' after \"" + keyword +
-					                 "\" is not a whole number");
-			return first;
-		};
-		auto date = [&](const std::string& keyword) {
-			const int first = numbers(keyword, begin, 3);
-			if (first >= 0 && item.why.empty() &&
-			    !isValidDate(strToInt(lines[first]), strToInt(lines[first + 1]), strToInt(lines[first + 2])))
-				item.note(first, "\"" + keyword + "\" is not a date of the calendar");
-		};
-
-		if (!closed) item.note(begin, "an event is not closed by \"@end event\"");
-		if (begin + 1 >= end) item.note(begin, "an event has no name");
-		// The dependency blocks, in their order, each closed.
-		int cursor = begin + 1;
-		for (const char* block : {"@depends_if", "@depends_if_not", "@depends_if_who"}) {
-			const int open = valueOf(block, cursor, 0) - 1;
-			if (open < 0) break;
-			int close = open + 1;
-			while (close < end && lines[close] != "@end " + std::string(block).substr(1)) ++close;
-			if (close >= end) {
-				item.note(open, "\"" + std::string(block) + "\" is not closed");
-				break;
-			}
-			cursor = close;
-		}
-		numbers("@times_can_occur", begin, 1);
-		date("@first_date_can_occur");
-		date("@last_date_can_occur");
-		numbers("@event_will_occur", begin, 1);
-		numbers("@chance_occurs_any_given_day", begin, 1);
-		int outcomes = 0;
-		for (int line = begin + 1; line < end; ++line) {
-			if (lines[line] != "@outcome") continue;
-			++outcomes;
-			const int name = line + 1;
-			if (name >= end) {
-				item.note(line, "an outcome has no name");
-				break;
-			}
-			numbers("@chance_outcome", name, 1);
-			for (const char* text : {"@headline", "@headline_issue_name", "@issue_affected_name"}) valueOf(text, name, 1);
-			for (const char* number : {"@profile_changes_by", "@chance_issue_center_moves", "@distance_issue_center_moves",
-			                           "@target_issue_center", "@chance_any_given_region_gets_momentum_change"})
-				numbers(number, name, 1);
-			numbers("@issue_position_rewards", name, 5);
-		}
-		if (outcomes == 0) item.note(begin, "an event has no \"@outcome\"");
-
-		if (item.why.empty()) {
-			keep(begin, next);
-		} else {
-			const std::string name = begin + 1 < end ? lines[begin + 1] : "";
-			fault.note(item.at, "the event " + name + ": " + item.why);
-			++fault.items;
-		}
-		at = next;
-	}
+	scenarioTables::walkEvents(
+	    file->lines(), [&](int first, int last) { keepLines(*file, first, last, kept, source); },
+	    [&fault](int at, const std::string& why) {
+		    fault.note(at, why);
+		    ++fault.items;
+	    });
 	fault.report(*file);
 	setup.events = std::make_unique<LineList>(std::move(kept));
 	setup.eventsSource = std::move(source);
@@ -563,55 +433,15 @@ void NewGameInitializer::readAdTypes() {
 	setup.adTypesSource = LinesSource{"ad_types.kvx", {}};
 	auto file = loadOptional("ad_types.kvx");
 	if (!file) return;
-	static const char* const kWholeKeywords[] = {
-		"@production_budget_low_quality", "@production_budget_med_quality", "@production_budget_high_quality",
-		"@turns_to_make_low_quality", "@turns_to_make_med_quality", "@turns_to_make_high_quality",
-		"@chance_highly_successfuly_low_quality", "@chance_highly_successfuly_med_quality",
-		"@chance_highly_successfuly_high_quality", "@distribution", "@base_power", "@attack_backfire_chance",
-		"@attack_power_bonus", "@turns_to_start", "@turns_to_cancel", "@max_turns_can_run",
-		"@num_immediately_available_first_turn"};
-	const LineList& lines = file->lines();
-	const int size = file->size();
 	LineList kept;
 	LinesSource source{file->path(), {}};
-	const auto keep = [&](int first, int last) { keepLines(*file, first, last, kept, source); };
 	FirstFault fault;
-	int types = 0;
-	int at = 0;
-	while (at < size && lines[at] != "@ad_type") ++at;
-	keep(0, at);
-	while (at < size) {
-		const int begin = at;
-		int end = begin + 1;
-		while (end < size && lines[end] != "@ad_type") ++end;
-		FirstFault item;
-		int nameAt = begin + 1;
-		while (nameAt < end && lines[nameAt] != "@ad_type_name") ++nameAt;
-		if (nameAt + 1 >= end) item.note(begin, "an ad type has no \"@ad_type_name\" and name");
-		for (int line = begin + 1; line < end; ++line) {
-			const std::string& keyword = lines[line];
-			const bool whole = std::find(std::begin(kWholeKeywords), std::end(kWholeKeywords), keyword) !=
-			                   std::end(kWholeKeywords);
-			const bool real = keyword == "@cost_to_run_per_turn_coefficient";
-			if (!whole && !real) continue;
-			if (line + 1 >= end) {
-				item.note(line, "\"" + keyword + "\" has no value");
-			} else if (whole ? !isWholeNumber(lines[line + 1]) : !isRealNumber(lines[line + 1])) {
-				item.note(line + 1,
-				          "'" + quotedLine(lines[line + 1]) + "' after \"" + keyword + "\" is not a number");
-			}
-			++line;
-		}
-		if (item.why.empty()) {
-			keep(begin, end);
-			++types;
-		} else {
-			fault.note(item.at, "the ad type " + (nameAt + 1 < end ? lines[nameAt + 1] : std::string("without a name")) +
-			                      ": " + item.why);
-			++fault.items;
-		}
-		at = end;
-	}
+	const int types = scenarioTables::walkAdTypes(
+	    file->lines(), [&](int first, int last) { keepLines(*file, first, last, kept, source); },
+	    [&fault](int at, const std::string& why) {
+		    fault.note(at, why);
+		    ++fault.items;
+	    });
 	fault.report(*file);
 	// A table left without types would offer nothing; the built-in type serves instead.
 	if (types > 0 || fault.items == 0) {

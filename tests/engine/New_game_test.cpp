@@ -409,7 +409,8 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 			 ASSERT_EQ(game.getAdTypes().getNumAdTypes(), 1);
 			 EXPECT_EQ(game.getAdTypes().getAdTypeName(0), "Newspaper");
 		 }},
-		{"a malformed event", edit("events.kvx", "2031\n5\n15\n", "2031\n5\n35\n"), "events.kvx, line 20",
+		// Named at the day, the line that makes it no date.
+		{"a malformed event", edit("events.kvx", "2031\n5\n15\n", "2031\n5\n35\n"), "events.kvx, line 22",
 		 "the event Harbour Fire: \"@last_date_can_occur\" is not a date of the calendar; it is left out", true,
 		 [](Game& game) {
 			 ASSERT_TRUE(game.getEvents());

@@ -26,6 +26,7 @@
 #include <fstream>
 #include <functional>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -126,39 +127,174 @@ TEST_F(SaveGameTest, ALoadedGameSavesTheSameBytesAndPlaysOnTheSame) {
 	EXPECT_EQ(boxes.count(), 0u) << boxes.boxes()[0].text;
 }
 
-// The events and the ad types of a loaded game come from the save: a fault in them, met while the
-// game plays, names the save that was read and the line of the save that holds it.
+// The ad types of a loaded game come from the save: a fault in them that the game plays with (a value
+// no type gives), met while the game plays, names the save that was read and the line of the save
+// that holds it. A fault the new-game builder leaves out of a table is refused at load, naming the
+// save's line.
 TEST_F(SaveGameTest, ATableFaultMetInALoadedGameNamesTheSaveAndItsLine) {
 	ASSERT_TRUE(writeSaveGame("tables.sav", fixtureHeader(), *game));
-	LineList lines = loadTextFile("tables.sav", kSaveFileLimit);
-	const auto valueAfter = [&lines](const std::string& keyword) {
-		const auto at = std::find(lines.begin(), lines.end(), keyword);
-		EXPECT_NE(at, lines.end()) << keyword;
-		return static_cast<int>(at - lines.begin()) + 1;
-	};
-	// Lines of the file from 0; the messages count from 1.
-	const int power = valueAfter("@base_power");
-	const int times = valueAfter("@times_can_occur");
-	lines[size_t(power)] = "strong";
-	lines[size_t(times)] = "x";
-	{
+	const LineList good = loadTextFile("tables.sav", kSaveFileLimit);
+	const auto write = [](const LineList& lines) {
 		std::ofstream out("tables.sav", std::ios::binary);
 		for (const std::string& line : lines) out << line << "\r\n";
-	}
+	};
+	// Lines of the file from 0; the messages count from 1.
+	LineList lines = good;
+	const auto firstName = std::find(lines.begin(), lines.end(), "@ad_type_name");
+	ASSERT_NE(firstName, lines.end());
+	const int name = static_cast<int>(firstName - lines.begin());
+	int renamed = 0;
+	for (std::string& line : lines)
+		if (line == "@base_power") line = "@base_strength", ++renamed;
+	ASSERT_EQ(renamed, 2) << "the fixture's two types";
+	write(lines);
 	LoadedSaveGame loaded = readSaveGame("tables.sav");
 	ASSERT_TRUE(loaded.game) << loaded.detail;
 	boxes.clear();
 	EXPECT_EQ(loaded.game->getAdTypes().getBasePower(0), 0);
-	loaded.game->setToday(encodeDate(2031, 5, 5));
-	loaded.game->checkIfScriptedEvent();
-	ASSERT_GE(boxes.count(), 2u);
+	ASSERT_EQ(boxes.count(), 1u);
 	const std::string& ad = boxes.boxes()[0].text;
-	const std::string& event = boxes.boxes()[1].text;
 	const std::string file = "/tables.sav, line ";
-	EXPECT_NE(ad.find(file + std::to_string(power + 1) + ": \"strong\" after \"@base_power\""), std::string::npos)
-	    << ad;
-	EXPECT_NE(event.find(file + std::to_string(times + 1) + ": 'x' is not a number"), std::string::npos) << event;
+	EXPECT_NE(ad.find(file + std::to_string(name + 1) + ": ad type"), std::string::npos) << ad;
+	EXPECT_NE(ad.find("has no value for \"@base_power\""), std::string::npos) << ad;
 	EXPECT_EQ(ad.front(), '/') << "the save as it was read, in full: " << ad;
+
+	lines = good;
+	const int times = static_cast<int>(std::find(lines.begin(), lines.end(), "@times_can_occur") - lines.begin()) + 1;
+	lines[size_t(times)] = "x";
+	write(lines);
+	loaded = readSaveGame("tables.sav");
+	EXPECT_FALSE(loaded.game);
+	EXPECT_NE(loaded.detail.find("line " + std::to_string(times + 1) + ": the event Harbour Fire: 'x' after"),
+	          std::string::npos)
+	    << loaded.detail;
+}
+
+// The events, the ad types, the media groups and the preference weights a save carries pass what the
+// new-game builder checks them with; the game never saves what that leaves out, so a save holding it
+// is refused at its first faulty line.
+TEST_F(SaveGameTest, AScenarioTableTheBuilderWouldNotKeepIsRefusedAtItsLine) {
+	const LineList good = saved(*game);
+	// The index of the first line equal to text at or after from.
+	const auto find = [&good](const std::string& text, size_t from = 0) {
+		const auto at = std::find(good.begin() + static_cast<long>(from), good.end(), text);
+		EXPECT_NE(at, good.end()) << text;
+		return static_cast<size_t>(at - good.begin());
+	};
+	const size_t firstDate = find("@first_date_can_occur");
+	const size_t lastDate = find("@last_date_can_occur");
+	ASSERT_EQ(good[firstDate + 1], "2031");
+	const size_t endEvent = find("@end event");
+	size_t eventLine = endEvent;
+	while (good[eventLine] != "@event") --eventLine;
+	const size_t power = find("@base_power");
+	const size_t group = find("@group");
+	const LineList& weights = game->getPreferenceWeights();
+	ASSERT_EQ(weights.size(), 6u);
+	const auto weightsAt = std::search(good.begin(), good.end(), weights.begin(), weights.end());
+	ASSERT_NE(weightsAt, good.end());
+	const size_t firstWeight = static_cast<size_t>(weightsAt - good.begin());
+	ASSERT_EQ(good[firstWeight - 1], "6") << "the list's count";
+	const struct {
+		const char* name;
+		size_t line;
+		const char* value;
+	} cases[] = {
+	    {"a first year past the calendar", firstDate + 1, "2147483647"},
+	    {"a first year below any", firstDate + 1, "-2147483648"},
+	    {"a first month of 13", firstDate + 2, "13"},
+	    {"a first month of 0", firstDate + 2, "0"},
+	    {"a first day of -1", firstDate + 3, "-1"},
+	    {"a day past every month's last", firstDate + 3, "32"},
+	    {"a last day of 0", lastDate + 3, "0"},
+	    {"a number of times that is not whole", find("@times_can_occur") + 1, "1.5"},
+	    {"an outcome's chance that is no number", find("@chance_outcome") + 1, "often"},
+	    {"an event not closed", endEvent, "@end evnt"},
+	    {"random events without their number", find("@random_external_events") + 1, "on"},
+	    {"an ad type's value that is no number", power + 1, "strong"},
+	    {"an ad type's cost that is no number", find("@cost_to_run_per_turn_coefficient") + 1, "cheap"},
+	    {"an ad type without its name", find("@ad_type_name"), "@ad_type_label"},
+	    {"a media group's member that is no region", group + 2, "Atlantis"},
+	    {"a media group not closed", find("@end group", group), "@end grup"},
+	    {"a preference weight that is not whole", firstWeight + 2, "4.5"},
+	};
+	// Where each is refused, worked out from the table's own layout: an event not closed is refused
+	// at its "@event", random events at their keyword, an ad type without its name at its "@ad_type",
+	// a group not closed at its "@group"; anything else at the line itself.
+	const auto refusedAt = [&](size_t line) {
+		if (line == endEvent) return eventLine;
+		if (good[line - 1] == "@random_external_events") return line - 1;
+		if (good[line] == "@ad_type_name") {
+			size_t type = line;
+			while (good[type] != "@ad_type") --type;
+			return type;
+		}
+		if (good[line] == "@end group") return group;
+		return line;
+	};
+	ASSERT_EQ(lineOfFailure(good), -1);
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		LineList lines = good;
+		lines[c.line] = c.value;
+		ASSERT_NE(lines, good);
+		EXPECT_EQ(lineOfFailure(lines), static_cast<int>(refusedAt(c.line)));
+	}
+	{
+		// A member spelled in another case loads, in the region's own spelling, by which the day finds
+		// the region: a game built before the builder kept that spelling saved it as the file had it.
+		LineList lines = good;
+		const std::string member = good[group + 2];
+		std::string lower = member;
+		std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+		ASSERT_NE(lower, member);
+		lines[group + 2] = lower;
+		SaveLineReader reader(lines, 0);
+		Game loaded;
+		ASSERT_NO_THROW(loaded.load(reader));
+		const LineList regions = loaded.getMediaGroupRegions(member);
+		EXPECT_EQ(std::count(regions.begin(), regions.end(), member), 1);
+		EXPECT_EQ(std::count(regions.begin(), regions.end(), lower), 0);
+	}
+	{
+		// Five weights where the builder keeps six: refused at the list's count.
+		LineList lines = good;
+		lines[firstWeight - 1] = "5";
+		lines.erase(lines.begin() + static_cast<long>(firstWeight) + 5);
+		EXPECT_EQ(lineOfFailure(lines), static_cast<int>(firstWeight - 1));
+	}
+}
+
+// An ad_types.kvx with no "@ad_type" (empty, or comments alone) leaves the new-game builder a table
+// of no lines, which the game saves with a count of 0: it loads, and plays the built-in type as a
+// game without the file does, with no box.
+TEST_F(SaveGameTest, AnAdTypeTableOfNoTypesPlaysTheBuiltInType) {
+	LineList lines = saved(*game);
+	const auto firstType = std::find(lines.begin(), lines.end(), "@ad_type");
+	ASSERT_NE(firstType, lines.end());
+	const size_t count = static_cast<size_t>(firstType - lines.begin()) - 1;
+	const int tableLines = game->getAdTypes().lineCount();
+	ASSERT_EQ(lines[count], std::to_string(tableLines));
+	lines.erase(lines.begin() + static_cast<long>(count) + 1, lines.begin() + static_cast<long>(count) + 1 + tableLines);
+	for (const std::string empty : {"0", "1"}) {
+		SCOPED_TRACE(empty);
+		LineList table = lines;
+		table[count] = empty;
+		// A table of one line before any type, as a file of a stray line leaves it.
+		if (empty == "1") table.insert(table.begin() + static_cast<long>(count) + 1, "@blurb");
+		SaveLineReader reader(table, 0);
+		Game loaded;
+		ASSERT_NO_THROW(loaded.load(reader));
+		boxes.clear();
+		const AdTypes& types = loaded.getAdTypes();
+		EXPECT_EQ(types.getAdTypeName(0), "Standard");
+		EXPECT_EQ(types.getMaxTurnsCanRun(0), 7);
+		EXPECT_EQ(types.getAttackPowerBonus(0), 1);
+		EXPECT_EQ(types.getAttackBackfireChance(0), 15);
+		EXPECT_EQ(types.getAdTypeNum("Standard"), 0);
+		loaded.processDay();
+		EXPECT_EQ(boxes.count(), 0u) << boxes.boxes()[0].text;
+	}
 }
 
 TEST_F(SaveGameTest, TheInMemoryLoadReadsWhatTheSaveWrote) {
