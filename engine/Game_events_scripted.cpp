@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 const char* const kEventStepCaller = "error in Game::checkIfScriptedEvent ()";
@@ -238,9 +239,13 @@ void Game::applyEventIssueCenterMove(int event, int outcome, int topic, const st
 	for (int region = 0; region < numRegions; ++region) {
 		const int centre = country->getRegionalIssueCenter(region, issue);
 		if (centre == target) continue;
-		const int moved = std::abs(centre - target) < distance ? target
-		                                                         : centre + (target > centre ? distance : -distance);
-		country->setRegionalIssueCenter(region, issue, moved);
+		// A distance below 0 moves a centre away from the target, and a scenario's own centres are not
+		// held to the scale: the centre is kept to what a save holds, so the game saved after it loads.
+		const long long away = std::llabs(static_cast<long long>(centre) - target);
+		const long long step = target > centre ? distance : -static_cast<long long>(distance);
+		const long long moved = away < distance ? target : centre + step;
+		country->setRegionalIssueCenter(region, issue,
+		                                static_cast<int>(std::clamp<long long>(moved, -kSavedFigureLimit, kSavedFigureLimit)));
 	}
 	addMessage(0,
 	           "Event moves all regional issue centers for " + topicName + " " + std::to_string(distance) + " " +

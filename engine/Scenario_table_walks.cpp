@@ -79,9 +79,16 @@ void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault) {
 		auto numbers = [&](const std::string& keyword, int from, int count) {
 			const int first = valueOf(keyword, from, count);
 			if (first < 0) return first;
-			for (int i = first; i < first + count; ++i)
-				if (!isWholeNumber(lines[i]))
+			for (int i = first; i < first + count; ++i) {
+				if (!isWholeNumber(lines[i])) {
 					item.note(i, joinText({"'", quotedLine(lines[i]), "' after \"", keyword, "\" is not a whole number"}));
+				} else if (const int value = strToInt(lines[i]); value < -kSavedFigureLimit || value > kSavedFigureLimit) {
+					// The day adds an outcome's figures to the issue profile and the regional centres,
+					// which a figure near the ends of an int would overflow.
+					item.note(i, joinText({"'", quotedLine(lines[i]), "' after \"", keyword, "\" is outside ",
+					                       std::to_string(-kSavedFigureLimit), "..", std::to_string(kSavedFigureLimit)}));
+				}
+			}
 			return first;
 		};
 		// A date that is none is named at the first of its lines it cannot be read past: the year

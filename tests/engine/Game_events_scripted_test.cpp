@@ -205,6 +205,26 @@ TEST_F(ScriptedEvents, RegionalCentresMoveTowardTheTargetWithoutPassingIt) {
 	EXPECT_NE(std::find(summary(1).begin(), summary(1).end(), said), summary(1).end());
 }
 
+// A distance below 0 moves a centre away from the target; however far, the centre stays within what a
+// save holds for a figure (1000000 either way), so the game saved after the event loads.
+TEST_F(ScriptedEvents, ACentreMovedAwayStaysWithinWhatASaveHolds) {
+	setup.regionalism = 1;
+	setup.regionalCenters = std::make_unique<LineList>(scenario.regionalCenters);
+	build({{.name = "Away",
+	        .outcomes = {{.name = "Went", .centreChance = 100, .centreDistance = -1000000, .centreTarget = 1}}}});
+	Country& country = game->getCountry();
+	ASSERT_TRUE(country.hasRegionalCenters());
+	constexpr int kIssue = 1;
+	const std::array<int, test_game::kRegions> before{5, 3, 1};
+	for (int region = 0; region < test_game::kRegions; ++region)
+		country.setRegionalIssueCenter(region, kIssue, before[static_cast<size_t>(region)]);
+	runOn(1);
+	// 5 and 3 move 1000000 up, past the top; 1 is at the target and stays.
+	EXPECT_EQ((std::array{country.getRegionalIssueCenter(0, kIssue), country.getRegionalIssueCenter(1, kIssue),
+	                      country.getRegionalIssueCenter(2, kIssue)}),
+	          (std::array{1000000, 1000000, 1}));
+}
+
 // A faulty events file is reported and the event does not happen; the day goes on. The report names
 // the file the events were read from and its line: here a file with a comment line below every line
 // of the events, so that their line i (from 0) is the file's line 2i + 1 (from 1); without that, the

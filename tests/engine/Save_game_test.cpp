@@ -209,6 +209,9 @@ TEST_F(SaveGameTest, AScenarioTableTheBuilderWouldNotKeepIsRefusedAtItsLine) {
 	    {"a last day of 0", lastDate + 3, "0"},
 	    {"a number of times that is not whole", find("@times_can_occur") + 1, "1.5"},
 	    {"an outcome's chance that is no number", find("@chance_outcome") + 1, "often"},
+	    {"a profile change a step past a saved figure's top", find("@profile_changes_by") + 1, "1000001"},
+	    {"a day's chance at the top of an int", find("@chance_occurs_any_given_day") + 1, "2147483647"},
+	    {"a last reward at the bottom of an int", find("@issue_position_rewards") + 5, "-2147483648"},
 	    {"an event not closed", endEvent, "@end evnt"},
 	    {"random events without their number", find("@random_external_events") + 1, "on"},
 	    {"an ad type's value that is no number", power + 1, "strong"},
@@ -239,6 +242,13 @@ TEST_F(SaveGameTest, AScenarioTableTheBuilderWouldNotKeepIsRefusedAtItsLine) {
 		lines[c.line] = c.value;
 		ASSERT_NE(lines, good);
 		EXPECT_EQ(lineOfFailure(lines), static_cast<int>(refusedAt(c.line)));
+	}
+	{
+		// An event's figures load at the ends of what a save holds for a figure.
+		LineList lines = good;
+		lines[find("@profile_changes_by") + 1] = "1000000";
+		lines[find("@issue_position_rewards") + 1] = "-1000000";
+		EXPECT_EQ(lineOfFailure(lines), -1);
 	}
 	{
 		// A member spelled in another case loads, in the region's own spelling, by which the day finds
