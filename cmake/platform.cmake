@@ -11,27 +11,12 @@ target_link_libraries(zelk_platform
 	PRIVATE Qt6::Widgets Qt6::Multimedia JPEG::JPEG)
 zelk_layer_link_check(zelk_platform zelk_platform_core Qt6::Widgets Qt6::Multimedia JPEG::JPEG)
 
-# A window-level suite: tests/<folder>/*.cpp linked to the given libraries, run on Qt's screenless
-# platform. Folders without sources are skipped, so each can be added by whoever starts it.
-function(zelk_ui_test_suite folder)
-	file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
-	if(NOT sources)
-		return()
-	endif()
-	add_executable(tests_${folder} ${sources})
-	target_link_libraries(tests_${folder} PRIVATE zelk_test_support ${ARGN} GTest::gtest_main)
-	gtest_discover_tests(tests_${folder} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-		DISCOVERY_TIMEOUT 60
-		DISCOVERY_MODE PRE_TEST
-		PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-endfunction()
-
 # Called by the root CMakeLists.txt once GoogleTest is found. The later suites link the library of
 # their own folder when it exists (shell, mainwindow, dialogs, editor), and those of the layers
 # beneath it: the dialogs' tests stand on the shell, as the dialogs do, without the main window.
 function(zelk_ui_test_suites)
 	# The platform's tests compare its drawing with Qt's own.
-	zelk_ui_test_suite(platform zelk_platform JPEG::JPEG Qt6::Gui)
+	zelk_test_suite(platform LISTED_WHEN_RUN zelk_platform JPEG::JPEG Qt6::Gui)
 	set(beneath_shell zelk_platform zelk_model)
 	# What the tests of the game's windows share stands on the shell, as they all do, and links no
 	# higher: the dialogs' tests keep clear of the main window with it.
@@ -41,13 +26,14 @@ function(zelk_ui_test_suites)
 	target_link_libraries(zelk_test_windows PUBLIC zelk_shell GTest::gtest $<LINK_ONLY:zelk_test_support>)
 	target_compile_definitions(zelk_test_windows PRIVATE ZELK_PROGRAM_DIR="${ZELK_PROGRAM_DIR}")
 	zelk_layer_link_check(zelk_test_windows zelk_test_support zelk_shell)
-	zelk_ui_test_suite(shell zelk_test_windows zelk_shell ${beneath_shell})
-	zelk_ui_test_suite(dialogs zelk_test_windows zelk_dialogs zelk_shell ${beneath_shell})
-	zelk_ui_test_suite(mainwindow zelk_mainwindow zelk_test_windows zelk_dialogs zelk_shell ${beneath_shell})
+	zelk_test_suite(shell LISTED_WHEN_RUN zelk_test_windows zelk_shell ${beneath_shell})
+	zelk_test_suite(dialogs LISTED_WHEN_RUN zelk_test_windows zelk_dialogs zelk_shell ${beneath_shell})
+	zelk_test_suite(mainwindow LISTED_WHEN_RUN zelk_mainwindow zelk_test_windows zelk_dialogs zelk_shell
+		${beneath_shell})
 	# The editor links no game code.
 	if(TARGET zelk_editor)
-		zelk_ui_test_suite(editor zelk_editor zelk_platform)
+		zelk_test_suite(editor LISTED_WHEN_RUN zelk_editor zelk_platform)
 	else()
-		zelk_ui_test_suite(editor zelk_platform)
+		zelk_test_suite(editor LISTED_WHEN_RUN zelk_platform)
 	endif()
 endfunction()
