@@ -1,5 +1,6 @@
 #include "tools/Scenario_check.h"
 
+#include "engine/Scenario_table_walks.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Figure_ranges.h"
 #include "foundation/Quilmo_general_functions.h"
@@ -45,23 +46,9 @@ std::string lowerCase(std::string text) {
 	return text;
 }
 
-bool isInteger(const std::string& text) {
-	try {
-		strToInt(text);
-		return true;
-	} catch (const FileError&) {
-		return false;
-	}
-}
-
-bool isReal(const std::string& text) {
-	try {
-		strToFloat(normalizeDecimalPoint(text));
-		return true;
-	} catch (const FileError&) {
-		return false;
-	}
-}
+// Read as the game reads the tables it checks.
+using scenarioTables::isRealNumber;
+using scenarioTables::isWholeNumber;
 
 // One scenario file, cleaned as every reader cleans it, remembering where each kept line stood
 // in the file as written so that a fault can be pointed at.
@@ -100,7 +87,7 @@ public:
 
 	int intAt(int index, std::string_view what) const {
 		const std::string& text = at(index, what);
-		if (!isInteger(text))
+		if (!isWholeNumber(text))
 			fail(index, std::string(what) + " '" + quotedLine(text) + "' is not a whole number");
 		return strToInt(text);
 	}
@@ -115,7 +102,7 @@ public:
 
 	void realAt(int index, std::string_view what) const {
 		const std::string& text = at(index, what);
-		if (!isReal(text)) fail(index, std::string(what) + " '" + quotedLine(text) + "' is not a number");
+		if (!isRealNumber(text)) fail(index, std::string(what) + " '" + quotedLine(text) + "' is not a number");
 	}
 
 	// The first kept line at or after from equal to keyword; -1 when none.

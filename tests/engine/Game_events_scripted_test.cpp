@@ -187,20 +187,29 @@ TEST_F(ScriptedEvents, PartiesGainMomentumByTheirPositionOnTheIssue) {
 		EXPECT_EQ(game->getCountry().getElectorate(region).getTopicMomentum(2, kTopic), reward) << region;
 }
 
-TEST_F(ScriptedEvents, RegionalCentresMoveTowardTheTargetWithoutPassingIt) {
-	setup.regionalism = 1;
-	setup.regionalCenters = std::make_unique<LineList>(scenario.regionalCenters);
-	build({{.name = "Turn", .outcomes = {{.name = "Turned", .centreChance = 100, .centreDistance = 2, .centreTarget = 1}}}});
-	Country& country = game->getCountry();
-	ASSERT_TRUE(country.hasRegionalCenters());
+namespace {
+// The regional centres of issue 1 after one day of an outcome that always moves them by distance
+// toward target, from the centres before.
+std::array<int, test_game::kRegions> centresAfter(ScriptedEvents& events, int distance, int target,
+                                                  const std::array<int, test_game::kRegions>& before) {
+	events.setup.regionalism = 1;
+	events.setup.regionalCenters = std::make_unique<LineList>(events.scenario.regionalCenters);
+	events.build({{.name = "Turn",
+	               .outcomes = {{.name = "Turned", .centreChance = 100, .centreDistance = distance,
+	                             .centreTarget = target}}}});
+	Country& country = events.game->getCountry();
+	EXPECT_TRUE(country.hasRegionalCenters());
 	constexpr int kIssue = 1;
-	const std::array<int, test_game::kRegions> before{5, 2, 1};
 	for (int region = 0; region < test_game::kRegions; ++region)
 		country.setRegionalIssueCenter(region, kIssue, before[static_cast<size_t>(region)]);
-	runOn(1);
-	EXPECT_EQ((std::array{country.getRegionalIssueCenter(0, kIssue), country.getRegionalIssueCenter(1, kIssue),
-	                      country.getRegionalIssueCenter(2, kIssue)}),
-	          (std::array{3, 1, 1}));
+	events.runOn(1);
+	return {country.getRegionalIssueCenter(0, kIssue), country.getRegionalIssueCenter(1, kIssue),
+	        country.getRegionalIssueCenter(2, kIssue)};
+}
+} // namespace
+
+TEST_F(ScriptedEvents, RegionalCentresMoveTowardTheTargetWithoutPassingIt) {
+	EXPECT_EQ(centresAfter(*this, 2, 1, {5, 2, 1}), (std::array{3, 1, 1}));
 	const std::string said = "Event moves all regional issue centers for Issue 1 2 positions towards Left.";
 	EXPECT_NE(std::find(summary(1).begin(), summary(1).end(), said), summary(1).end());
 }
@@ -208,21 +217,8 @@ TEST_F(ScriptedEvents, RegionalCentresMoveTowardTheTargetWithoutPassingIt) {
 // A distance below 0 moves a centre away from the target; however far, the centre stays within what a
 // save holds for a figure (1000000 either way), so the game saved after the event loads.
 TEST_F(ScriptedEvents, ACentreMovedAwayStaysWithinWhatASaveHolds) {
-	setup.regionalism = 1;
-	setup.regionalCenters = std::make_unique<LineList>(scenario.regionalCenters);
-	build({{.name = "Away",
-	        .outcomes = {{.name = "Went", .centreChance = 100, .centreDistance = -1000000, .centreTarget = 1}}}});
-	Country& country = game->getCountry();
-	ASSERT_TRUE(country.hasRegionalCenters());
-	constexpr int kIssue = 1;
-	const std::array<int, test_game::kRegions> before{5, 3, 1};
-	for (int region = 0; region < test_game::kRegions; ++region)
-		country.setRegionalIssueCenter(region, kIssue, before[static_cast<size_t>(region)]);
-	runOn(1);
 	// 5 and 3 move 1000000 up, past the top; 1 is at the target and stays.
-	EXPECT_EQ((std::array{country.getRegionalIssueCenter(0, kIssue), country.getRegionalIssueCenter(1, kIssue),
-	                      country.getRegionalIssueCenter(2, kIssue)}),
-	          (std::array{1000000, 1000000, 1}));
+	EXPECT_EQ(centresAfter(*this, -1000000, 1, {5, 3, 1}), (std::array{1000000, 1000000, 1}));
 }
 
 // A faulty events file is reported and the event does not happen; the day goes on. The report names
