@@ -98,6 +98,12 @@ expect 2 tools/narrow_processor_tests.sh 'Haswell;ls'
 expect 2 tools/aarch64_tests.sh 10
 expect 2 tools/aarch64_tests.sh --campaigns-only 10
 expect 0 tools/aarch64_tests.sh --campaigns-only --help
+expect 2 tools/sweep.sh nosuchscenario
+expect 2 tools/sweep.sh orvandel ../orvandel
+ZELK_SWEEP_JOBS=0 expect 2 tools/sweep.sh
+ZELK_SWEEP_PART=3/2 expect 2 tools/sweep.sh orvandel
+ZELK_SWEEP_PART=0/2 expect 2 tools/sweep.sh
+ZELK_SWEEP_PART=2 expect 2 tools/sweep.sh
 expect 2 "$save_sweep" make data/scenarios/orvandel "$work/made.sav"
 expect 2 "$save_sweep" make data/scenarios/orvandel --seed 1 --day 0 "$work/made.sav"
 [ ! -e "$work/made.sav" ] || fail "save_sweep make wrote a save it was refused"
