@@ -74,9 +74,20 @@ void checkLineIndex(size_t size, int index) {
 		                "", index);
 }
 
+int parseInt(std::string_view text) {
+	const char* first = text.data();
+	const char* last = first + text.size();
+	if (first != last && *first == '+') ++first;
+	int value = 0;
+	auto [end, error] = std::from_chars(first, last, value);
+	if (first == last || error != std::errc() || end != last)
+		throw FileError("'" + quotedLine(text) + "' is not a valid integer value");
+	return value;
+}
+
 int lineToInt(std::string_view line, int index) {
 	try {
-		return strToInt(line);
+		return parseInt(line);
 	} catch (const FileError& e) {
 		throw FileError(e.reason(), "", index);
 	}
@@ -93,15 +104,8 @@ std::string_view lineAt(const SaveText& lines, int index) {
 	return lines[static_cast<size_t>(index)];
 }
 
-int strToInt(std::string_view text) {
-	const char* first = text.data();
-	const char* last = first + text.size();
-	if (first != last && *first == '+') ++first;
-	int value = 0;
-	auto [end, error] = std::from_chars(first, last, value);
-	if (first == last || error != std::errc() || end != last)
-		throw FileError("'" + quotedLine(text) + "' is not a valid integer value");
-	return value;
+int strToInt(const std::string& text) {
+	return parseInt(text);
 }
 
 double strToFloat(std::string_view text) {
@@ -119,7 +123,7 @@ int readInt(const LineList& lines, int index) {
 	return lineToInt(lineAt(lines, index), index);
 }
 
-int saveLineDetail::readStrictly(const SaveText& lines, int index) {
+int UnrangedSaveNumber::readStrictly(const SaveText& lines, int index) {
 	return lineToInt(lineAt(lines, index), index);
 }
 
@@ -178,7 +182,7 @@ void saveTextList(SaveLines lines, const LineList& list) {
 
 int loadTextList(const SaveText& lines, int index, LineList& list, int maxCount) {
 	// Held to the lines left and to maxCount right below.
-	int count = saveLineDetail::readUnranged(lines, index);
+	int count = UnrangedSaveNumber::read(lines, index);
 	if (count < 0 || static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1 ||
 	    (maxCount >= 0 && count > maxCount))
 		throw FileError("text list count " + std::to_string(count) + " does not fit the lines left", "",

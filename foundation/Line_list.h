@@ -183,8 +183,14 @@ const std::string& lineAt(const LineList& lines, int index);
 std::string_view lineAt(const SaveText& lines, int index);
 
 // The strict decimal integer conversion: optional sign and digits only, within 32 bits;
-// anything else raises FileError.
-int strToInt(std::string_view text);
+// anything else raises FileError. It takes text the program holds, such as a scenario list's line,
+// which its own reader checks; a view, the form in which a save's line is read, does not build, as a
+// save's line is read as a number only within a range (readIntInRange and the readers after it).
+int strToInt(const std::string& text);
+int strToInt(std::string_view text) = delete;
+inline int strToInt(const char* text) {
+	return strToInt(std::string(text));
+}
 // The strict real conversion (a "." decimal mark); anything else raises FileError.
 double strToFloat(std::string_view text);
 
@@ -196,31 +202,40 @@ int readInt(const LineList& lines, int index);
 // loader that asks for a plain number does not build.
 int readInt(const SaveText& lines, int index) = delete;
 
-// The reading of a save's line as any int, which the ranged readers take and nothing else.
-namespace saveLineDetail {
-int readStrictly(const SaveText& lines, int index);
-// A save is mostly short plain numbers: one of up to nine digits is read in place, and anything
-// else takes the strict conversion, which gives the same value or the same error.
-inline int readUnranged(const SaveText& lines, int index) {
-	if (index >= 0 && static_cast<size_t>(index) < lines.size()) {
-		const std::string_view line = lines[static_cast<size_t>(index)];
-		const char* digit = line.data();
-		const char* const end = digit + line.size();
-		const bool negative = digit != end && *digit == '-';
-		if (negative) ++digit;
-		if (end - digit >= 1 && end - digit <= 9) {
-			int value = 0;
-			for (; digit != end; ++digit) {
-				const unsigned figure = static_cast<unsigned char>(*digit) - unsigned{'0'};
-				if (figure > 9) break;
-				value = value * 10 + static_cast<int>(figure);
+inline int readExactCount(const SaveText& lines, int index, int expected, std::string_view what);
+inline int readIntInRange(const SaveText& lines, int index, int lowest, int highest, std::string_view what);
+int loadTextList(const SaveText& lines, int index, LineList& list, int maxCount);
+
+// The reading of a save's line as any int, which the ranged readers take and nothing else: its
+// readings are private, so that a loader that asks for a number unranged does not build.
+class UnrangedSaveNumber {
+	friend int readExactCount(const SaveText& lines, int index, int expected, std::string_view what);
+	friend int readIntInRange(const SaveText& lines, int index, int lowest, int highest, std::string_view what);
+	friend int loadTextList(const SaveText& lines, int index, LineList& list, int maxCount);
+
+	static int readStrictly(const SaveText& lines, int index);
+	// A save is mostly short plain numbers: one of up to nine digits is read in place, and anything
+	// else takes the strict conversion, which gives the same value or the same error.
+	static int read(const SaveText& lines, int index) {
+		if (index >= 0 && static_cast<size_t>(index) < lines.size()) {
+			const std::string_view line = lines[static_cast<size_t>(index)];
+			const char* digit = line.data();
+			const char* const end = digit + line.size();
+			const bool negative = digit != end && *digit == '-';
+			if (negative) ++digit;
+			if (end - digit >= 1 && end - digit <= 9) {
+				int value = 0;
+				for (; digit != end; ++digit) {
+					const unsigned figure = static_cast<unsigned char>(*digit) - unsigned{'0'};
+					if (figure > 9) break;
+					value = value * 10 + static_cast<int>(figure);
+				}
+				if (digit == end) return negative ? -value : value;
 			}
-			if (digit == end) return negative ? -value : value;
 		}
+		return readStrictly(lines, index);
 	}
-	return readStrictly(lines, index);
-}
-} // namespace saveLineDetail
+};
 
 // Save-line readers that trust no number in the file: a count line that must equal the size of
 // the table it fills (returns the index after it), and a value that must lie within lowest..highest.
@@ -230,13 +245,13 @@ inline int readUnranged(const SaveText& lines, int index) {
 [[noreturn]] void throwCountMismatch(int index, int count, int expected, std::string_view what);
 [[noreturn]] void throwOutsideRange(int index, int value, int lowest, int highest, std::string_view what);
 inline int readExactCount(const SaveText& lines, int index, int expected, std::string_view what) {
-	const int count = saveLineDetail::readUnranged(lines, index);
+	const int count = UnrangedSaveNumber::read(lines, index);
 	if (count != expected) [[unlikely]]
 		throwCountMismatch(index, count, expected, what);
 	return index + 1;
 }
 inline int readIntInRange(const SaveText& lines, int index, int lowest, int highest, std::string_view what) {
-	const int value = saveLineDetail::readUnranged(lines, index);
+	const int value = UnrangedSaveNumber::read(lines, index);
 	if (value < lowest || value > highest) [[unlikely]]
 		throwOutsideRange(index, value, lowest, highest, what);
 	return value;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 #include <memory>
 
@@ -186,7 +187,7 @@ TEST(SaveLines, TextReadsTheLinesWithoutTheirEnds) {
 	ASSERT_EQ(rest.size(), 3u);
 	EXPECT_EQ(rest[0], "-20");
 	EXPECT_EQ(rest[2], "");
-	EXPECT_EQ(saveLineDetail::readUnranged(rest, 0), -20);
+	EXPECT_EQ(readIntInRange(rest, 0, INT_MIN, INT_MAX, "figure"), -20);
 }
 
 // A number is read in place from the file's bytes with the value, or the error, of the strict
@@ -204,7 +205,7 @@ TEST(SaveLines, NumbersReadInPlaceAsTheStrictConversionReadsThem) {
 		}
 	};
 	for (int line = 0; line < static_cast<int>(lines.size()) + 1; ++line)
-		EXPECT_EQ(outcome([&] { return saveLineDetail::readUnranged(text, line); }),
+		EXPECT_EQ(outcome([&] { return readIntInRange(text, line, INT_MIN, INT_MAX, "figure"); }),
 		          outcome([&] { return readInt(lines, line); }))
 		    << "line " << line;
 }

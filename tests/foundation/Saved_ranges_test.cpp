@@ -160,6 +160,21 @@ static_assert(!ReadsPlainNumbers<SaveText>);
 static_assert(ReadsPlainNumbers<LineList>);
 static_assert(!ReaderReadsPlainNumbers<SaveLineReader>);
 static_assert(!LoadsPlainTables<SaveText>);
+// Nor does the save's reading of a line as any int, which only the ranged readers take, nor the
+// plain conversion of a save's line as its reader gives it, while a list's line still converts.
+template <class Reading>
+concept ReadsUnrangedLines = requires(const SaveText& lines) { Reading::read(lines, 0); } ||
+                             requires(const SaveText& lines) { Reading::readStrictly(lines, 0); };
+template <class Lines>
+concept ConvertsLineText = requires(const Lines& lines) { strToInt(lines[0]); };
+// A reading with the same form that any code may call satisfies the test: it is the access that fails.
+struct OpenReading {
+	static int read(const SaveText&, int) { return 0; }
+};
+static_assert(ReadsUnrangedLines<OpenReading>);
+static_assert(!ReadsUnrangedLines<UnrangedSaveNumber>);
+static_assert(!ConvertsLineText<SaveText>);
+static_assert(ConvertsLineText<LineList>);
 
 TEST(SavedRanges, TheReaderReadsAFigureWithinItsRange) {
 	const LineList lines = {"5", "6", "-7"};

@@ -229,7 +229,7 @@ TEST(TextFiles, ARefusalQuotesAShortPrefixOfALineWithItsControlBytesShown) {
 	const std::string longName(100, 'n');
 	EXPECT_EQ(withControlBytesShown(longName + std::string(1, '\0') + "\t"), longName + "\\0\\t");
 	// The conversions of every reader quote the line they refuse in the same way.
-	for (const auto& convert : {+[](std::string_view text) { strToInt(text); },
+	for (const auto& convert : {+[](std::string_view text) { strToInt(std::string(text)); },
 	                            +[](std::string_view text) { strToFloat(text); }}) {
 		try {
 			convert(std::string(size_t{1} << 20, '7') + "x");
