@@ -2,6 +2,7 @@
 
 #include "campaign/Entity_lines.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Money_scale.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 constexpr int kMaxPlayers = 16;
@@ -65,7 +67,7 @@ void AdCampaign::advanceCountdowns() {
 }
 
 void AdCampaign::updatePower() {
-	// Summed wide: a scenario's ad table may give a base power near the int's limit.
+	// Summed wide and held, whatever a caller has set the bonus to.
 	const int64_t sum = int64_t{basePower} + 1 + (highlySuccessful ? 2 : 0) + powerBonus;
 	power = produced ? static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)) : 0;
 }
@@ -174,20 +176,28 @@ int AdCampaign::load(const SaveText& lines, int index, const RASKintArray* weigh
 	ad.target = readIntInRange(lines, i++, 0, kMaxPlayers - 1, "ad target");
 	// The ad types give the budget and the days as they stand: the budget is charged with a clamp,
 	// the days are counted down only while above 0, and the total is only kept.
-	ad.productionBudget = readIntInRange(lines, i++, INT_MIN, INT_MAX, "ad production budget");
+	ad.productionBudget = readIntInRange(lines, i++, figureRanges::kAdProductionBudget);
 	ad.productionDaysLeft = readIntInRange(lines, i++, INT_MIN, INT_MAX, "ad production days left");
-	ad.productionDaysTotal = readIntInRange(lines, i++, INT_MIN, INT_MAX, "ad production days");
+	ad.productionDaysTotal = readIntInRange(lines, i++, figureRanges::kAdDaysToMake);
 	// The base power plus at most 3 and the bonus, each a saved figure, or 0 before the ad is made.
-	ad.power = readIntInRange(lines, i++, -2 * kSavedFigureLimit, 2 * kSavedFigureLimit + 3, "ad power");
+	ad.power = readIntInRange(lines, i++, figureRanges::kAdBasePower.lowest - kSavedFigureLimit,
+	                          figureRanges::kAdBasePower.highest + 3 + kSavedFigureLimit, "ad power");
 	ad.spareConstant1 = readIntInRange(lines, i++, kSpareConstant, kSpareConstant, "ad spare figure");
 	// A percent held at 100; the ad types may give any figure below it, which only makes the roll fail.
 	ad.chanceHighlySuccessful = readIntInRange(lines, i++, INT_MIN, 100, "ad chance of high success");
 	// The ad types' figure as it stands: the game only asks whether it is 1.
-	ad.distribution = readIntInRange(lines, i++, INT_MIN, INT_MAX, "ad distribution");
+	ad.distribution = readIntInRange(lines, i++, figureRanges::kAdDistribution);
 	ad.costCoefficient = readFloat(lines, i++);
-	// Powers, turns and counters are added together and stepped day by day.
-	for (int* field : {&ad.basePower, &ad.backfireChance, &ad.attackPowerBonus, &ad.turnsToStart,
-	                   &ad.turnsToCancel, &ad.maxTurns, &ad.strength, &ad.spareConstant2, &ad.insight})
+	// Powers, turns and counters are added together and stepped day by day: the type's figures within
+	// the ranges the ad types table holds them to.
+	namespace ranges = figureRanges;
+	const std::pair<int*, FigureRange> typeFigures[] = {
+	    {&ad.basePower, ranges::kAdBasePower},           {&ad.backfireChance, ranges::kAdBackfireChance},
+	    {&ad.attackPowerBonus, ranges::kAdAttackPowerBonus}, {&ad.turnsToStart, ranges::kAdTurnsToStart},
+	    {&ad.turnsToCancel, ranges::kAdTurnsToCancel},   {&ad.maxTurns, ranges::kAdMaxTurns}};
+	for (const auto& [field, range] : typeFigures)
+		*field = readIntInRange(lines, i++, range);
+	for (int* field : {&ad.strength, &ad.spareConstant2, &ad.insight})
 		*field = readFigure(lines, i++, "ad figure");
 	// The strength is squared into the running cost and taken off the counter every day.
 	constexpr int kMaxStrength = 100;

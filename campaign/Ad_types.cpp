@@ -3,6 +3,7 @@
 #include "campaign/Entity_lines.h"
 
 #include "foundation/E_functions_data.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Money_scale.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -17,27 +18,43 @@ const std::string kBuiltInName = "Standard";
 // The name a fault is reported under when the table's source is not known.
 const char* const kFileName = "ad_types.kvx";
 
-const char* const kBudgetKeywords[3] = {"@production_budget_low_quality", "@production_budget_med_quality",
-                                        "@production_budget_high_quality"};
-const char* const kDaysKeywords[3] = {"@turns_to_make_low_quality", "@turns_to_make_med_quality",
-                                      "@turns_to_make_high_quality"};
-// The scenario files spell these keywords this way.
-const char* const kChanceKeywords[3] = {"@chance_highly_successfuly_low_quality",
-                                        "@chance_highly_successfuly_med_quality",
-                                        "@chance_highly_successfuly_high_quality"};
+namespace ranges = figureRanges;
+// Every whole-number figure of a type, as a file lists them. The scenario files spell the chance
+// keywords this way.
+const AdTypes::WholeFigure kWholeFigures[] = {
+    {"@production_budget_low_quality", ranges::kAdProductionBudget},
+    {"@production_budget_med_quality", ranges::kAdProductionBudget},
+    {"@production_budget_high_quality", ranges::kAdProductionBudget},
+    {"@turns_to_make_low_quality", ranges::kAdDaysToMake},
+    {"@turns_to_make_med_quality", ranges::kAdDaysToMake},
+    {"@turns_to_make_high_quality", ranges::kAdDaysToMake},
+    {"@chance_highly_successfuly_low_quality", ranges::kAdChanceHighlySuccessful},
+    {"@chance_highly_successfuly_med_quality", ranges::kAdChanceHighlySuccessful},
+    {"@chance_highly_successfuly_high_quality", ranges::kAdChanceHighlySuccessful},
+    {"@distribution", ranges::kAdDistribution},
+    {"@base_power", ranges::kAdBasePower},
+    {"@attack_backfire_chance", ranges::kAdBackfireChance},
+    {"@attack_power_bonus", ranges::kAdAttackPowerBonus},
+    {"@turns_to_start", ranges::kAdTurnsToStart},
+    {"@turns_to_cancel", ranges::kAdTurnsToCancel},
+    {"@max_turns_can_run", ranges::kAdMaxTurns},
+    {"@num_immediately_available_first_turn", ranges::kAdsAvailableFirstDay}};
+const AdTypes::WholeFigure* const kBudgetFigures = &kWholeFigures[0];
+const AdTypes::WholeFigure* const kDaysFigures = &kWholeFigures[3];
+const AdTypes::WholeFigure* const kChanceFigures = &kWholeFigures[6];
+const AdTypes::WholeFigure& kDistribution = kWholeFigures[9];
+const AdTypes::WholeFigure& kBasePower = kWholeFigures[10];
+const AdTypes::WholeFigure& kBackfireChance = kWholeFigures[11];
+const AdTypes::WholeFigure& kAttackPowerBonus = kWholeFigures[12];
+const AdTypes::WholeFigure& kTurnsToStart = kWholeFigures[13];
+const AdTypes::WholeFigure& kTurnsToCancel = kWholeFigures[14];
+const AdTypes::WholeFigure& kMaxTurnsCanRun = kWholeFigures[15];
+const AdTypes::WholeFigure& kImmediatelyAvailable = kWholeFigures[16];
 const int kBuiltInBudgets[3] = {500, 1500, 2500};
 const int kBuiltInDays[3] = {3, 4, 5};
 const int kBuiltInChances[3] = {10, 35, 50};
 
-const char* const kDistribution = "@distribution";
 const char* const kCostCoefficient = "@cost_to_run_per_turn_coefficient";
-const char* const kBasePower = "@base_power";
-const char* const kBackfireChance = "@attack_backfire_chance";
-const char* const kAttackPowerBonus = "@attack_power_bonus";
-const char* const kTurnsToStart = "@turns_to_start";
-const char* const kTurnsToCancel = "@turns_to_cancel";
-const char* const kMaxTurnsCanRun = "@max_turns_can_run";
-const char* const kImmediatelyAvailable = "@num_immediately_available_first_turn";
 const char* const kBlurb = "@blurb";
 
 // Appended, since GCC 12's optimiser warns falsely (-Wrestrict) of the copy that "\"" + text inlines.
@@ -169,46 +186,54 @@ int AdTypes::findValueLine(int n, const std::string& keyword, const char* caller
 	return keywordLine + 1;
 }
 
-int AdTypes::readIntValue(int n, const std::string& keyword, int builtIn, const char* caller) const {
-	if (isBuiltIn()) return builtIn;
-	int valueLine = findValueLine(n, keyword, caller);
-	if (valueLine < 0) return builtIn;
-	try {
-		return readInt(*lines, valueLine);
-	} catch (const FileError&) {
-		reportTableFault(source.describe(valueLine, quoted((*lines)[static_cast<size_t>(valueLine)]) + " after " +
-		                                                quoted(keyword) + " is not a whole number; the built-in value " +
-		                                                std::to_string(builtIn) + " is used"),
-		                 caller);
-		return builtIn;
-	}
+std::span<const AdTypes::WholeFigure> AdTypes::wholeFigures() {
+	return kWholeFigures;
 }
 
-const char* AdTypes::qualityKeyword(const char* const keywords[3], int quality, const char* caller) {
-	if (quality >= 0 && quality <= 2) return keywords[quality];
+int AdTypes::readIntValue(int n, const WholeFigure& figure, int builtIn, const char* caller) const {
+	if (isBuiltIn()) return builtIn;
+	int valueLine = findValueLine(n, figure.keyword, caller);
+	if (valueLine < 0) return builtIn;
+	const std::string& text = (*lines)[static_cast<size_t>(valueLine)];
+	std::string fault = "is not a whole number";
+	try {
+		// A table that has passed the new-game builder's or the loader's walk holds every figure in
+		// its range; any other is held here, so that no ad is made with a figure its save refuses.
+		if (const int value = readInt(*lines, valueLine); figure.range.holds(value)) return value;
+		fault = "is outside " + std::to_string(figure.range.lowest) + ".." + std::to_string(figure.range.highest);
+	} catch (const FileError&) {
+	}
+	reportTableFault(source.describe(valueLine, quoted(text) + " after " + quoted(figure.keyword) + " " + fault +
+	                                                "; the built-in value " + std::to_string(builtIn) + " is used"),
+	                 caller);
+	return builtIn;
+}
+
+const AdTypes::WholeFigure* AdTypes::qualityFigure(const WholeFigure* figures, int quality, const char* caller) {
+	if (quality >= 0 && quality <= 2) return &figures[quality];
 	showErrorBox("No such ad quality", std::string("Error in AdTypes::") + caller);
 	return nullptr;
 }
 
 int AdTypes::getProductionBudget(int n, int quality) const {
-	const char* keyword = qualityKeyword(kBudgetKeywords, quality, "getProductionBudget");
-	if (!keyword) return 0;
+	const WholeFigure* figure = qualityFigure(kBudgetFigures, quality, "getProductionBudget");
+	if (!figure) return 0;
 	// Only the built-in budgets follow the money scale; the file's amounts stand as written. The
 	// product is taken wide: the scenario sets no ceiling on the scale.
 	const int64_t scaled = int64_t{kBuiltInBudgets[quality]} * getMoneyScale();
-	return readIntValue(n, keyword, static_cast<int>(std::min<int64_t>(scaled, INT32_MAX)), "getProductionBudget");
+	return readIntValue(n, *figure, static_cast<int>(std::min<int64_t>(scaled, INT32_MAX)), "getProductionBudget");
 }
 
 int AdTypes::getDaysToMake(int n, int quality) const {
-	const char* keyword = qualityKeyword(kDaysKeywords, quality, "getDaysToMake");
-	if (!keyword) return 0;
-	return readIntValue(n, keyword, kBuiltInDays[quality], "getDaysToMake");
+	const WholeFigure* figure = qualityFigure(kDaysFigures, quality, "getDaysToMake");
+	if (!figure) return 0;
+	return readIntValue(n, *figure, kBuiltInDays[quality], "getDaysToMake");
 }
 
 int AdTypes::getChanceHighlySuccessful(int n, int quality, bool insight) const {
-	const char* keyword = qualityKeyword(kChanceKeywords, quality, "getChanceHighlySuccessful");
-	if (!keyword) return 0;
-	int chance = readIntValue(n, keyword, kBuiltInChances[quality], "getChanceHighlySuccessful");
+	const WholeFigure* figure = qualityFigure(kChanceFigures, quality, "getChanceHighlySuccessful");
+	if (!figure) return 0;
+	int chance = readIntValue(n, *figure, kBuiltInChances[quality], "getChanceHighlySuccessful");
 	// Held at 100 before the insight is added, so a huge figure in the table cannot overflow.
 	if (insight) chance = std::min(chance, 100) + 50;
 	return chance > 100 ? 100 : chance;

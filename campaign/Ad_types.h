@@ -7,6 +7,7 @@
 #include "foundation/Line_list.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -45,6 +46,15 @@ public:
 	std::string getBlurb(int n) const;
 	bool isAnyAvailableFirstTurn() const;
 
+	// A whole-number figure of a type: its keyword and the range its value must lie in, one the
+	// figure's every reader and the save of an ad made from the type hold it to.
+	struct WholeFigure {
+		const char* keyword;
+		FigureRange range;
+	};
+	// Every whole-number figure a type gives.
+	static std::span<const WholeFigure> wholeFigures();
+
 	// Save to and load from save lines: the line count and the lines unchanged, or "-1" without a list.
 	// The lines loaded are reported as lines of ad_types.kvx until setSource names the save.
 	void save(SaveLines lines) const;
@@ -67,10 +77,13 @@ private:
 	int findKeywordOfType(int nameLine, const std::string& keyword) const;
 	// The line holding the value of keyword for type n; -1 after a report when there is none.
 	int findValueLine(int n, const std::string& keyword, const char* caller) const;
-	int readIntValue(int n, const std::string& keyword, int builtIn, const char* caller) const;
+	// The figure's value for type n; the built-in value, after a report, when it is missing, not a
+	// whole number or outside the figure's range.
+	int readIntValue(int n, const WholeFigure& figure, int builtIn, const char* caller) const;
 	void reportTableFault(const std::string& text, const char* caller) const;
-	// The keyword of a quality, or nullptr after the "No such ad quality" box.
-	static const char* qualityKeyword(const char* const keywords[3], int quality, const char* caller);
+	// The figure of a quality among the three that figures holds, or nullptr after the "No such ad
+	// quality" box.
+	static const WholeFigure* qualityFigure(const WholeFigure* figures, int quality, const char* caller);
 
 	std::unique_ptr<LineList> lines;
 	LinesSource source;

@@ -1,5 +1,6 @@
 #include "campaign/Party_goal.h"
 
+#include "foundation/Figure_ranges.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
 
@@ -10,10 +11,11 @@ std::optional<int> valueAfter(const LineList& lines, const std::string& keyword)
 	const int at = findSectionStart(lines, keyword);
 	if (at < 0 || at >= static_cast<int>(lines.size())) return std::nullopt;
 	try {
-		return strToInt(lines[static_cast<size_t>(at)]);
+		if (const int value = strToInt(lines[static_cast<size_t>(at)]); figureRanges::kPartyGoalFigure.holds(value))
+			return value;
 	} catch (const FileError&) {
-		return std::nullopt;
 	}
+	return std::nullopt;
 }
 } // namespace
 

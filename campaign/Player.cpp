@@ -481,8 +481,8 @@ int Player::load(const SaveText& lines, int index, const Country& country) {
 		*field = entityLines::readFlag(lines, index++, what);
 	loaded.interviewerName = lineAt(lines, index++);
 	// The offer's figures are an interviewer's.
-	loaded.interviewDifficulty = readFigure(lines, index++, "interview difficulty");
-	loaded.interviewProfile = readFigure(lines, index++, "interview profile");
+	loaded.interviewDifficulty = readIntInRange(lines, index++, figureRanges::kInterviewDifficulty);
+	loaded.interviewProfile = readIntInRange(lines, index++, figureRanges::kInterviewProfile);
 	loaded.interviewAccepted = entityLines::readFlag(lines, index++, "interview accepted");
 	loaded.outOfMoneyAnnounced = entityLines::readFlag(lines, index++, "out of money announced");
 	// The party file's block grant as it stands: the game only asks whether it is 0.

@@ -1,6 +1,7 @@
 #include "campaign/President.h"
 
 #include "campaign/Entity_lines.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
@@ -291,7 +292,8 @@ int President::load(const SaveText& lines, int index) {
 	index = loadIntTableInRange(lines, index, platform.data(), kNumIssues, kLeftmost, kRightmost, "platform");
 	index = entityLines::loadArrayOfSize(topicBonuses, lines, index, kNumTopics, kNumTopics, "topic bonuses",
 	                                     -kSavedFigureLimit, kSavedFigureLimit);
-	index = entityLines::loadArrayOfSize(runningMateBonuses, lines, index, 4, 4, "running mate bonuses");
+	index = entityLines::loadArrayOfSize(runningMateBonuses, lines, index, 4, 4, "running mate bonuses",
+	                                     figureRanges::kRunningMateBonus.lowest, figureRanges::kRunningMateBonus.highest);
 	index = loadIntTableInRange(lines, index, startPlatform.data(), kNumIssues, kLeftmost, kRightmost,
 	                            "start platform");
 	if (lineAt(lines, index) == "NULL") {

@@ -1,6 +1,7 @@
 #include "campaign/Veep.h"
 
 #include "campaign/Entity_lines.h"
+#include "foundation/Figure_ranges.h"
 
 Veep::Veep(int numRegions) : regionVisits(numRegions) {}
 
@@ -57,9 +58,8 @@ int Veep::load(const SaveText& lines, int index) {
 		activity = std::make_unique<Activity>();
 		index = activity->load(lines, index);
 	}
-	// The running-mate file's figures as it gives them: the game only stores them.
 	for (int& value : bonuses)
-		value = readIntInRange(lines, index++, INT_MIN, INT_MAX, "running-mate bonus");
+		value = readIntInRange(lines, index++, figureRanges::kRunningMateBonus);
 	spareInt3 = readIntInRange(lines, index++, 0, 0, "second campaigner's spare figure");
 	return index;
 }

@@ -336,8 +336,15 @@ void NewGameInitializer::readInterviewers() {
 	while (scenario.text(at, "\"" + end + "\"") != end) {
 		Interviewer interviewer;
 		interviewer.setName(scenario.lines()[at]);
-		interviewer.setProfile(scenario.integer(at + 1, "an interviewer's profile"));
-		interviewer.setDifficulty(scenario.integer(at + 2, "an interviewer's difficulty"));
+		// An interview copies the figures, which the day multiplies and counts down.
+		const int profile = scenario.integer(at + 1, "an interviewer's profile");
+		if (!figureRanges::kInterviewProfile.holds(profile))
+			scenario.fail(at + 1, figureRanges::kInterviewProfile.outside(profile));
+		const int difficulty = scenario.integer(at + 2, "an interviewer's difficulty");
+		if (!figureRanges::kInterviewDifficulty.holds(difficulty))
+			scenario.fail(at + 2, figureRanges::kInterviewDifficulty.outside(difficulty));
+		interviewer.setProfile(profile);
+		interviewer.setDifficulty(difficulty);
 		setup.interviewers.push_back(std::move(interviewer));
 		at += 3;
 	}

@@ -263,7 +263,11 @@ void NewGameInitializer::fillFromCandidate(Player& party, int slot, const Scenar
 		veep.homeRegion = region(mate, 3);
 		veep.currentRegion = veep.homeRegion;
 		veep.nextRegion = veep.homeRegion;
-		for (int i = 0; i < 7; ++i) veep.bonuses[i] = mate.integer(4 + i, "a running-mate bonus");
+		for (int i = 0; i < 7; ++i) {
+			veep.bonuses[i] = mate.integer(4 + i, "a running-mate bonus");
+			if (!figureRanges::kRunningMateBonus.holds(veep.bonuses[i]))
+				mate.fail(4 + i, figureRanges::kRunningMateBonus.outside(veep.bonuses[i]));
+		}
 		for (int i = 0; i < 4; ++i) leader.getRunningMateBonuses().setValue(i, veep.bonuses[i]);
 	}
 

@@ -1,7 +1,9 @@
 #include "engine/Scenario_table_walks.h"
 
+#include "campaign/Ad_types.h"
 #include "foundation/Calendar.h"
 #include "foundation/E_functions_data.h"
+#include "foundation/Figure_ranges.h"
 #include "foundation/Quilmo_general_functions.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_join.h"
@@ -151,13 +153,6 @@ void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault) {
 }
 
 int walkAdTypes(const LineList& lines, const Keep& keep, const Fault& fault) {
-	static const char* const kWholeKeywords[] = {
-		"@production_budget_low_quality", "@production_budget_med_quality", "@production_budget_high_quality",
-		"@turns_to_make_low_quality", "@turns_to_make_med_quality", "@turns_to_make_high_quality",
-		"@chance_highly_successfuly_low_quality", "@chance_highly_successfuly_med_quality",
-		"@chance_highly_successfuly_high_quality", "@distribution", "@base_power", "@attack_backfire_chance",
-		"@attack_power_bonus", "@turns_to_start", "@turns_to_cancel", "@max_turns_can_run",
-		"@num_immediately_available_first_turn"};
 	const int size = static_cast<int>(lines.size());
 	int types = 0;
 	int at = 0;
@@ -173,14 +168,20 @@ int walkAdTypes(const LineList& lines, const Keep& keep, const Fault& fault) {
 		if (nameAt + 1 >= end) item.note(begin, "an ad type has no \"@ad_type_name\" and name");
 		for (int line = begin + 1; line < end; ++line) {
 			const std::string& keyword = lines[line];
-			const bool whole = std::find(std::begin(kWholeKeywords), std::end(kWholeKeywords), keyword) !=
-			                   std::end(kWholeKeywords);
+			const auto figures = AdTypes::wholeFigures();
+			const auto whole = std::find_if(figures.begin(), figures.end(),
+			                                [&keyword](const AdTypes::WholeFigure& figure) { return keyword == figure.keyword; });
 			const bool real = keyword == "@cost_to_run_per_turn_coefficient";
-			if (!whole && !real) continue;
+			if (whole == figures.end() && !real) continue;
 			if (line + 1 >= end) {
 				item.note(line, joinText({"\"", keyword, "\" has no value"}));
-			} else if (whole ? !isWholeNumber(lines[line + 1]) : !isRealNumber(lines[line + 1])) {
+			} else if (whole != figures.end() ? !isWholeNumber(lines[line + 1]) : !isRealNumber(lines[line + 1])) {
 				item.note(line + 1, joinText({"'", quotedLine(lines[line + 1]), "' after \"", keyword, "\" is not a number"}));
+			} else if (whole != figures.end() && !whole->range.holds(strToInt(lines[line + 1]))) {
+				// An ad made from the type keeps the figure and its save holds it to the range.
+				item.note(line + 1, joinText({"'", quotedLine(lines[line + 1]), "' after \"", keyword, "\" is outside ",
+				                              std::to_string(whole->range.lowest), "..",
+				                              std::to_string(whole->range.highest)}));
 			}
 			++line;
 		}
@@ -229,7 +230,8 @@ void walkMediaGroups(const LineList& lines, const LineList& regionNames,
 
 int firstFaultyPreferenceWeight(const LineList& lines) {
 	for (size_t i = 0; i < 6; ++i)
-		if (i >= lines.size() || !isWholeNumber(lines[i])) return static_cast<int>(i);
+		if (i >= lines.size() || !isWholeNumber(lines[i]) || !figureRanges::kPreferenceWeight.holds(strToInt(lines[i])))
+			return static_cast<int>(i);
 	return -1;
 }
 } // namespace scenarioTables

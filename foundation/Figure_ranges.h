@@ -54,6 +54,51 @@ inline constexpr FigureRange kRidingPopulation{0, INT_MAX, "the riding populatio
 inline constexpr FigureRange kLeaderFigure{-kLeaderScaleLimit, kLeaderScaleLimit,
                                            "the leader's figure"};
 
+// An ad type's figures that an ad made from the type keeps, adds into its power and counts down
+// day by day, as a save's ad holds them: base power and attack bonus are summed with the topic's
+// advantage and the ad's own bonus, the backfire chance is rolled, the start and cancel turns are
+// counted down region by region, and the turns it may run (-1: unlimited) are compared with the
+// turns it has run.
+inline constexpr FigureRange kAdBasePower{-kSavedFigureLimit, kSavedFigureLimit, "the ad's base power"};
+inline constexpr FigureRange kAdBackfireChance{-kSavedFigureLimit, kSavedFigureLimit, "the ad's backfire chance"};
+inline constexpr FigureRange kAdAttackPowerBonus{-kSavedFigureLimit, kSavedFigureLimit,
+                                                 "the ad's attack power bonus"};
+inline constexpr FigureRange kAdTurnsToStart{-kSavedFigureLimit, kSavedFigureLimit, "the ad's turns to start"};
+inline constexpr FigureRange kAdTurnsToCancel{-kSavedFigureLimit, kSavedFigureLimit, "the ad's turns to cancel"};
+inline constexpr FigureRange kAdMaxTurns{-kSavedFigureLimit, kSavedFigureLimit, "the ad's most turns"};
+// The ads of a type a party may make free on the first day (-1: no limit of its own); the day takes
+// the ones used off it.
+inline constexpr FigureRange kAdsAvailableFirstDay{-kSavedFigureLimit, kSavedFigureLimit,
+                                                   "the ads available on the first day"};
+// An ad type's figures that may be any int: the production budget is charged with a clamp, the days
+// to make are counted down only while above 0, the chance of high success is held at 100 before it
+// is rolled or kept, and the distribution is only asked whether it is 1. No sum of the day takes
+// them as they stand.
+inline constexpr FigureRange kAdProductionBudget{INT_MIN, INT_MAX, "the ad's production budget"};
+inline constexpr FigureRange kAdDaysToMake{INT_MIN, INT_MAX, "the ad's days to make"};
+inline constexpr FigureRange kAdChanceHighlySuccessful{INT_MIN, INT_MAX, "the ad's chance of high success"};
+inline constexpr FigureRange kAdDistribution{INT_MIN, INT_MAX, "the ad's distribution"};
+
+// An interviewer's figures, which a party's interview copies: the difficulty multiplies five times
+// the leader's issue familiarity in the interview's odds, and the profile becomes a news story's,
+// which the day counts down.
+inline constexpr FigureRange kInterviewDifficulty{-kSavedFigureLimit, kSavedFigureLimit,
+                                                  "the interviewer's difficulty"};
+inline constexpr FigureRange kInterviewProfile{-kSavedFigureLimit, kSavedFigureLimit, "the interviewer's profile"};
+
+// The six weights of a vote transfer. Any int: the transfer multiplies each in 64 bits by a figure
+// of the receiving party, of which only its relations (any int) take the product near 2^62 and the
+// others (a flag, attribute sums, the establishment, a platform distance) stay far smaller, so the
+// five products sum inside 64 bits; the pair's score is held before it is squared, and the sixth
+// weight multiplies a double.
+inline constexpr FigureRange kPreferenceWeight{INT_MIN, INT_MAX, "the preference weight"};
+// A running mate's seven figures, the first four also the leader's running-mate bonuses. Any int:
+// the game only keeps them; nothing of the day adds to them or multiplies them.
+inline constexpr FigureRange kRunningMateBonus{INT_MIN, INT_MAX, "the running-mate bonus"};
+// A party goal's figures: the kinds of government (0 asks for none), and the least national share
+// and seat count (-1 asks for none). Any int: they are only compared with the party's result.
+inline constexpr FigureRange kPartyGoalFigure{INT_MIN, INT_MAX, "the party goal's figure"};
+
 // Where the map draws a region: its points ("none" is -1) and its label's anchor, pixels of the map
 // picture. The label and its icons are drawn a text's width and height off the anchor: a million
 // either way lies far off any picture and keeps those sums inside an int.

@@ -1,5 +1,6 @@
 #include "tools/Scenario_check.h"
 
+#include "campaign/Ad_types.h"
 #include "engine/Scenario_table_walks.h"
 #include "foundation/E_functions_data.h"
 #include "foundation/Figure_ranges.h"
@@ -500,23 +501,6 @@ private:
 			adTypeNames.insert("Standard");
 			return;
 		}
-		static const char* integerKeys[] = {"@production_budget_low_quality",
-		                                    "@production_budget_med_quality",
-		                                    "@production_budget_high_quality",
-		                                    "@turns_to_make_low_quality",
-		                                    "@turns_to_make_med_quality",
-		                                    "@turns_to_make_high_quality",
-		                                    "@chance_highly_successfuly_low_quality",
-		                                    "@chance_highly_successfuly_med_quality",
-		                                    "@chance_highly_successfuly_high_quality",
-		                                    "@distribution",
-		                                    "@base_power",
-		                                    "@attack_backfire_chance",
-		                                    "@attack_power_bonus",
-		                                    "@turns_to_start",
-		                                    "@turns_to_cancel",
-		                                    "@max_turns_can_run",
-		                                    "@num_immediately_available_first_turn"};
 		int start = file.find("@ad_type");
 		if (start != 0) file.fail(std::max(start, 0), "the table does not begin with @ad_type");
 		while (start >= 0) {
@@ -530,8 +514,9 @@ private:
 			int nameLine = inBlock("@ad_type_name") + 1;
 			if (!adTypeNames.insert(file.at(nameLine, "an ad type name")).second)
 				file.fail(nameLine, "ad type '" + quotedLine(file.at(nameLine, "")) + "' is named twice");
-			for (const char* key : integerKeys)
-				file.intAt(inBlock(key) + 1, std::string("the value of ") + key);
+			for (const AdTypes::WholeFigure& figure : AdTypes::wholeFigures())
+				file.intAt(inBlock(figure.keyword) + 1, std::string("the value of ") + figure.keyword,
+				           figure.range.lowest, figure.range.highest);
 			file.realAt(inBlock("@cost_to_run_per_turn_coefficient") + 1, "the running cost coefficient");
 			file.at(inBlock("@blurb") + 1, "a blurb");
 			start = next;

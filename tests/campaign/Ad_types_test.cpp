@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <string>
 
 namespace {
 // A type block with every keyword; extra lines are appended at the end of the block.
@@ -215,6 +216,13 @@ TEST(AdTypes, DamagedTableFallsBackAndReportsOnce) {
 	const Case cases[] = {
 	    {"word for a number", "@base_power", "strong",
 	     [](const AdTypes& t) { return t.getBasePower(0) == 0; }, "\"strong\"", 53},
+	    // A figure an ad keeps beyond what its save holds; a walked table has none.
+	    {"base power past what an ad's save holds", "@base_power", "1000001",
+	     [](const AdTypes& t) { return t.getBasePower(0) == 0; },
+	     "\"1000001\" after \"@base_power\" is outside -1000000..1000000; the built-in value 0 is used", 53},
+	    {"backfire chance at the bottom of an int", "@attack_backfire_chance", "-2147483648",
+	     [](const AdTypes& t) { return t.getAttackBackfireChance(0) == 15; },
+	     "is outside -1000000..1000000; the built-in value 15 is used", 57},
 	    {"real for an integer", "@turns_to_start", "1.5",
 	     [](const AdTypes& t) { return t.getTurnsToStart(0) == 0; }, "\"1.5\"", 65},
 	    {"bad coefficient", "@cost_to_run_per_turn_coefficient", "cheap",
@@ -247,6 +255,15 @@ TEST(AdTypes, DamagedTableFallsBackAndReportsOnce) {
 		EXPECT_EQ(text.rfind(file + ", line " + std::to_string(c.line) + ": ", 0), 0u) << c.name << ": " << text;
 		EXPECT_NE(text.find(c.mentions), std::string::npos) << c.name << ": " << text;
 		EXPECT_EQ(types.getDaysToMake(0, 2), 6) << c.name << ": the rest of the table still reads";
+	}
+
+	// The ends of the range are read as they stand.
+	for (const char* power : {"1000000", "-1000000"}) {
+		auto lines = table({typeBlock("Radio", 800, 70, 0, "")});
+		*(std::find(lines->begin(), lines->end(), "@base_power") + 1) = power;
+		ErrorBoxCapture boxes;
+		EXPECT_EQ(AdTypes(std::move(lines)).getBasePower(0), std::stoi(power));
+		EXPECT_EQ(boxes.count(), 0u) << power;
 	}
 
 	// A table whose source is not known names the file as the scenario does, and no line.

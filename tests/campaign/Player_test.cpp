@@ -519,8 +519,8 @@ TEST(Player, LoadingTrustsNoCountAndLeavesThePartyAsItWas) {
 	    {"colour -5", lineOf(std::to_string(0x00E0A040)), "-5"},
 	    {"how established 2000000000", lineOf("Mara Quill") - 7, "2000000000"},
 	    {"how established 6", lineOf("Mara Quill") - 7, "6"},
-	    {"interview difficulty 2000000000", lineOf("Mara Quill") + 1, "2000000000"},
-	    {"interview profile -2000000000", lineOf("Mara Quill") + 2, "-2000000000"},
+	    {"the interviewer's difficulty 2000000000", lineOf("Mara Quill") + 1, "2000000000"},
+	    {"the interviewer's profile -2000000000", lineOf("Mara Quill") + 2, "-2000000000"},
 	};
 	for (const auto& edit : edits) {
 		LineList bad = good;

@@ -1,5 +1,7 @@
 #include "tools/Campaign_runner.h"
 
+#include "campaign/Ad_box.h"
+#include "campaign/Ad_types.h"
 #include "campaign/News_box.h"
 #include "campaign/Player.h"
 #include "foundation/Country.h"
@@ -249,4 +251,70 @@ TEST(CampaignRunner, RefusesADayToSaveOnOrAFileToLoadThatCannotBeUsed) {
 	damaged.loadFile = dir.file("damaged.sav");
 	EXPECT_THROW(CampaignRunner{damaged}, FileError);
 	EXPECT_EQ(fs::current_path().string().find("zelk_campaign_"), std::string::npos);
+}
+
+// An ad keeps its type's figures and its save holds them to what the day's sums survive: a game built
+// from ad types at either end of those ranges plays, and the save it writes loads; a type that gives
+// a figure past them is left out of the new game, reported, and the game's save loads all the same.
+TEST(CampaignRunner, AGameWhoseAdTypesStandAtTheirEndsLoadsItsOwnSave) {
+	struct Case {
+		const char* name;
+		std::vector<std::pair<std::string, std::string>> edits;
+		// The attack bonus an ad of the game holds; 0 when every type is left out for the built-in one.
+		int bonus;
+	};
+	const Case cases[] = {
+	    {"at the top",
+	     {{"@base_power\n2\n", "@base_power\n1000000\n"}, {"@attack_power_bonus\n1\n", "@attack_power_bonus\n1000000\n"}},
+	     1000000},
+	    {"at the bottom",
+	     {{"@base_power\n2\n", "@base_power\n-1000000\n"},
+	      {"@attack_power_bonus\n1\n", "@attack_power_bonus\n-1000000\n"}},
+	     -1000000},
+	    {"past the top", {{"@base_power\n2\n", "@base_power\n2000000\n"}, {"@base_power\n0\n", "@base_power\n2000000\n"}},
+	     0},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		TempDir dir;
+		const std::string copy = dir.file("ads");
+		fs::copy(kFixture, copy, fs::copy_options::recursive);
+		std::string adTypes;
+		{
+			std::ifstream in(copy + "/ad_types.kvx", std::ios::binary);
+			adTypes.assign(std::istreambuf_iterator<char>(in), {});
+		}
+		for (const auto& [from, to] : c.edits) {
+			const size_t at = adTypes.find(from);
+			ASSERT_NE(at, std::string::npos) << from;
+			adTypes.replace(at, from.size(), to);
+		}
+		std::ofstream(copy + "/ad_types.kvx", std::ios::binary) << adTypes;
+
+		CampaignOptions saving;
+		saving.scenarioFolder = copy;
+		saving.seed = 3;
+		saving.saveAtDay = 10;
+		saving.saveFile = dir.file("day10.sav");
+		CampaignRunner played(saving);
+		std::ostringstream out;
+		played.run(out, 11);
+		ASSERT_TRUE(fs::exists(saving.saveFile));
+		EXPECT_EQ(played.game().getAdTypes().getAdTypeName(0), c.bonus != 0 ? "Television" : "Standard");
+
+		CampaignOptions loading;
+		loading.scenarioFolder = copy;
+		loading.loadFile = saving.saveFile;
+		// A save the game refuses stops the runner here.
+		CampaignRunner loaded(loading);
+		loaded.run(out, 2);
+		// The save held ads made from the types, with the type's figure.
+		int made = 0;
+		for (int party = 0; party < loaded.game().getNumPlayers(); ++party) {
+			const AdBox& ads = loaded.game().getPlayer(party)->getAdBox();
+			for (int ad = 0; ad < ads.getNumAds(); ++ad)
+				made += ads.getAdAttackPowerBonus(ad) == (c.bonus != 0 ? c.bonus : 1);
+		}
+		EXPECT_GT(made, 0);
+	}
 }

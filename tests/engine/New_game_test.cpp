@@ -409,6 +409,40 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 			 ASSERT_EQ(game.getAdTypes().getNumAdTypes(), 1);
 			 EXPECT_EQ(game.getAdTypes().getAdTypeName(0), "Newspaper");
 		 }},
+		// An ad made from a type keeps its figures, and its save holds them to what the day's sums
+		// survive: a type that gives one past that is left out, at either end, as the save would
+		// refuse the ad.
+		{"an ad type's base power past what an ad's save holds",
+		 edit("ad_types.kvx", "@base_power\n2\n", "@base_power\n1000001\n"), "ad_types.kvx, line 28",
+		 "the ad type Television: '1000001' after \"@base_power\" is outside -1000000..1000000; it is left out",
+		 true, [](Game& game) { EXPECT_EQ(game.getAdTypes().getNumAdTypes(), 1); }},
+		{"an ad type's backfire chance at the top of an int",
+		 edit("ad_types.kvx", "@attack_backfire_chance\n20\n", "@attack_backfire_chance\n2147483647\n"),
+		 "ad_types.kvx, line 30",
+		 "the ad type Television: '2147483647' after \"@attack_backfire_chance\" is outside -1000000..1000000; it "
+		 "is left out",
+		 true, [](Game& game) { EXPECT_EQ(game.getAdTypes().getAdTypeName(0), "Newspaper"); }},
+		{"an ad type's most turns below what an ad's save holds",
+		 edit("ad_types.kvx", "@max_turns_can_run\n-1\n", "@max_turns_can_run\n-1000001\n"),
+		 "ad_types.kvx, line 80",
+		 "the ad type Newspaper: '-1000001' after \"@max_turns_can_run\" is outside -1000000..1000000; it is left "
+		 "out",
+		 true, [](Game& game) { EXPECT_EQ(game.getAdTypes().getAdTypeName(0), "Television"); }},
+		{"an ad type's free first-day ads at the bottom of an int",
+		 edit("ad_types.kvx", "@num_immediately_available_first_turn\n0\n",
+		      "@num_immediately_available_first_turn\n-2147483648\n"),
+		 "ad_types.kvx, line 82",
+		 "the ad type Newspaper: '-2147483648' after \"@num_immediately_available_first_turn\" is outside "
+		 "-1000000..1000000; it is left out",
+		 true, [](Game& game) { EXPECT_EQ(game.getAdTypes().getNumAdTypes(), 1); }},
+		// A party's interview copies its interviewer's figures, which the day multiplies and counts
+		// down and a save holds.
+		{"an interviewer's difficulty at the top of an int",
+		 edit("scenario.kvx", "Harbourlight Tonight\n2\n2\n", "Harbourlight Tonight\n2\n2147483647\n"),
+		 "scenario.kvx, line 43", "the interviewer's difficulty 2147483647 is outside -1000000..1000000", false},
+		{"an interviewer's profile below what a save holds",
+		 edit("scenario.kvx", "Harbourlight Tonight\n2\n2\n", "Harbourlight Tonight\n-1000001\n2\n"),
+		 "scenario.kvx, line 42", "the interviewer's profile -1000001 is outside -1000000..1000000", false},
 		// Named at the day, the line that makes it no date.
 		{"a malformed event", edit("events.kvx", "2031\n5\n15\n", "2031\n5\n35\n"), "events.kvx, line 22",
 		 "the event Harbour Fire: \"@last_date_can_occur\" is not a date of the calendar; it is left out", true,
