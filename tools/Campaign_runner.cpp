@@ -89,7 +89,7 @@ std::unique_ptr<Game> loadCampaign(const CampaignOptions& options, const std::st
 	return std::move(loaded.game);
 }
 
-std::unique_ptr<Game> buildCampaign(const CampaignOptions& options) {
+std::unique_ptr<Game> buildCampaign(const CampaignOptions& options, std::vector<std::string>& reports) {
 	ScenarioRoot root(options.scenarioFolder);
 	const ScenarioSlots slots = readScenarioSlots("scenarios/" + root.folder());
 	const int numSlots = static_cast<int>(slots.partyFiles.size());
@@ -122,8 +122,9 @@ std::unique_ptr<Game> buildCampaign(const CampaignOptions& options) {
 
 	// The fault that ends the building is the last one reported; the others are shown as they come.
 	std::string lastReport;
-	ErrorBoxHandler previous = setErrorBoxHandler([&lastReport](const std::string& text, const std::string& title) {
+	ErrorBoxHandler previous = setErrorBoxHandler([&](const std::string& text, const std::string& title) {
 		lastReport = title + ": " + text;
+		reports.push_back(lastReport);
 		std::fprintf(stderr, "%s\n", lastReport.c_str());
 	});
 	std::unique_ptr<Game> game;
@@ -151,7 +152,7 @@ CampaignRunner::CampaignRunner(const CampaignOptions& options)
 		hasHumanTurns = campaign->getNumHumanPlayers() > 0;
 	} else {
 		seedRandom(options.seed);
-		campaign = buildCampaign(options);
+		campaign = buildCampaign(options, reports);
 		campaign->startCampaign();
 		hasHumanTurns = campaign->getNumHumanPlayers() > 0;
 		// The first human party takes its turn, as the main window hands it over.

@@ -53,6 +53,9 @@ public:
 
 	Game& game() { return *campaign; }
 	const Game& game() const { return *campaign; }
+	// The faults in the scenario that the building of a new game reported and went on past, each as
+	// "title: text", in the order reported.
+	const std::vector<std::string>& buildReports() const { return reports; }
 	// From the day after election day on, no day is left to play.
 	bool isOver() const { return campaign->isCampaignOver(); }
 
@@ -80,6 +83,7 @@ private:
 	std::string saveFile;
 	// The folder name the save file's header gives, under scenarios/.
 	std::string scenarioName;
+	std::vector<std::string> reports;
 };
 
 // The counted election: one line per party ("Party Name: 87 seats, 34.1%" of every vote cast), the

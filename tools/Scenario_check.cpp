@@ -917,7 +917,12 @@ ScenarioSlots readScenarioSlots(const std::string& folderPath) {
 	LineList scenario = loadTextFile(folder + "scenario.kvx");
 	cleanUpLines(scenario);
 	ScenarioSlots slots;
-	int count = readInt(scenario, 12);
+	const int count = readInt(scenario, 12);
+	// Three lines a slot follow the count (names, pictures, party files): a count the file cannot hold
+	// is refused before it is counted on.
+	if (count < 0 || count > (static_cast<int>(scenario.size()) - 13) / 3)
+		throw FileError("the party slot count " + std::to_string(count) + " is more than the file holds",
+		                folder + "scenario.kvx");
 	for (int p = 0; p < count; ++p) {
 		slots.partyNames.push_back(lineAt(scenario, 13 + p));
 		slots.partyFiles.push_back(lineAt(scenario, 13 + 2 * count + p));

@@ -104,6 +104,7 @@ ZELK_SWEEP_JOBS=0 expect 2 tools/sweep.sh
 ZELK_SWEEP_PART=3/2 expect 2 tools/sweep.sh orvandel
 ZELK_SWEEP_PART=0/2 expect 2 tools/sweep.sh
 ZELK_SWEEP_PART=2 expect 2 tools/sweep.sh
+ZELK_SWEEP_KIND=scenarios expect 2 tools/sweep.sh orvandel
 expect 2 "$save_sweep" make data/scenarios/orvandel "$work/made.sav"
 expect 2 "$save_sweep" make data/scenarios/orvandel --seed 1 --day 0 "$work/made.sav"
 [ ! -e "$work/made.sav" ] || fail "save_sweep make wrote a save it was refused"
@@ -113,6 +114,11 @@ expect 2 "$save_sweep" sweep data/scenarios/orvandel README.md --jobs 0
 expect 2 "$save_sweep" sweep data/scenarios/orvandel README.md --rows 1
 expect 2 "$save_sweep" case data/scenarios/orvandel README.md 0 1
 expect 2 "$save_sweep" case data/scenarios/orvandel README.md 1 2147483648
+expect 2 "$save_sweep" scenario data/scenarios/nosuchscenario
+expect 2 "$save_sweep" scenario data/scenarios/orvandel --days 0
+expect 2 "$save_sweep" scenario-case data/scenarios/orvandel nosuchfile.kvx 1 1
+expect 2 "$save_sweep" scenario-case data/scenarios/orvandel ../orvandel/scenario.kvx 1 1
+expect 2 "$save_sweep" scenario-case data/scenarios/orvandel scenario.kvx 1 2147483648
 
 if ((failures)); then
 	echo "$failures failure(s)"
