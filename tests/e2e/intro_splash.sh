@@ -4,7 +4,9 @@
 # its picture, and stay mapped for the drum roll's length (read here from the sound's own header) or,
 # without sound, for the two-second pause. Whether the machine has a sound device or not, a
 # synchronous sound takes its length; this one has none, so a sound that returned at once would
-# take the splash off the screen in a few milliseconds.
+# take the splash off the screen in a few milliseconds. Then twice more with the player's own drum
+# roll forged, once a header claiming its samples last hours (a byte rate of 1) and once a pipe in
+# the file's place: neither may hold the intro, and the start window must be up within seconds.
 # Usage: intro_splash.sh <program folder> <grab_screen> <folder for the pictures>
 set -euo pipefail
 built=$1
@@ -57,13 +59,38 @@ with wave.open(sys.argv[1]) as w: print(w.getnframes() * 1000 // w.getframerate(
 # this much is allowed for it.
 slack_ms=200
 
-# run <name> <least time mapped, ms>: one start of the game up to its start window.
+# The longest the game may take from its start to its start window with a forged drum roll: the
+# splash, its second's pause and the start-up of a sanitizer build on a busy machine fit well inside
+# it, a drum roll believed for hours does not.
+forged_most_ms=20000
+
+# run <name> <least time mapped, ms>: one start of the game up to its start window. A name beginning
+# with "forged_" puts the player's own drum roll in place first: "forged_byte_rate" a copy of the
+# shipped one whose header gives a byte rate of 1, "forged_pipe" a pipe; the start window must then
+# be up within forged_most_ms, and the splash is neither timed nor looked for.
 run() {
 	local name=$1 least=$2
 	local home="$work/$name" log="$work/$name.events" displayfile="$work/$name.display"
 	export HOME="$home/home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
 	mkdir -p "$HOME" "$XDG_CONFIG_HOME/zelk" "$XDG_DATA_HOME"
 	[ "$name" = sound_off ] && printf '// sound\r\n0\r\n1\r\n0\r\n0\r\n' >"$XDG_CONFIG_HOME/zelk/options.kvx"
+	local forged=$XDG_DATA_HOME/zelk/sounds/drum_roll.wav
+	case $name in
+	forged_byte_rate)
+		mkdir -p "$(dirname "$forged")"
+		python3 - "$folder/sounds/drum_roll.wav" "$forged" <<'EOF'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+assert data[12:16] == b"fmt ", "the format chunk comes first"
+struct.pack_into("<I", data, 28, 1)
+open(sys.argv[2], "wb").write(data)
+EOF
+		;;
+	forged_pipe)
+		mkdir -p "$(dirname "$forged")"
+		mkfifo "$forged"
+		;;
+	esac
 	Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
 	xvfb=$!
 	for _ in $(seq 100); do
@@ -88,9 +115,12 @@ run() {
 
 	# The splash's picture, painted, not only its window: looked for from before the game starts (the
 	# looking takes a while to start itself), while the game goes on.
-	# shellcheck disable=SC2046
-	"$grab" "$pictures/intro_$name.png" 30 1024x768 $(splash_pixels) &
-	grabber=$!
+	if [[ $name != forged_* ]]; then
+		# shellcheck disable=SC2046
+		"$grab" "$pictures/intro_$name.png" 30 1024x768 $(splash_pixels) &
+		grabber=$!
+	fi
+	local started=${EPOCHREALTIME/./}
 	"$folder/zelk" &
 	zelk=$!
 	# Until the start window (800 by 600) is mapped, or for a minute.
@@ -98,10 +128,14 @@ run() {
 		grep -q "width 800, height 600" "$log" && break
 		sleep 0.1
 	done
-	kill "$grabber" 2>/dev/null || true
 	local painted=0
-	wait "$grabber" || painted=$?
-	grabber=""
+	if [ -n "$grabber" ]; then
+		kill "$grabber" 2>/dev/null || true
+		wait "$grabber" || painted=$?
+		grabber=""
+	fi
+	local up
+	up=$(awk -v started="$started" '/width 800, height 600/ { print int(($1 - started) / 1000); exit }' "$log")
 	kill "$zelk" 2>/dev/null || true
 	wait "$zelk" 2>/dev/null || true
 	zelk=""
@@ -112,6 +146,12 @@ run() {
 	wait "$xvfb" 2>/dev/null || true
 	xvfb=""
 
+	if [[ $name == forged_* ]]; then
+		[ -n "$up" ] || fail "$name: the start window was not up within a minute"
+		echo "$name: the start window was up $up ms after the game started (at most $forged_most_ms ms allowed)"
+		((up <= forged_most_ms)) || fail "$name: the start window was up only after $up ms"
+		return
+	fi
 	# xev writes an event's name on one line and its window on the next.
 	local mapped
 	mapped=$(awk '
@@ -131,3 +171,5 @@ run() {
 
 run sound_on "$drum_roll_ms"
 run sound_off 2000
+run forged_byte_rate 0
+run forged_pipe 0
