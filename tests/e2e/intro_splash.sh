@@ -59,15 +59,15 @@ with wave.open(sys.argv[1]) as w: print(w.getnframes() * 1000 // w.getframerate(
 # this much is allowed for it.
 slack_ms=200
 
-# The longest the game may take from its start to its start window with a forged drum roll: the
-# splash, its second's pause and the start-up of a sanitizer build on a busy machine fit well inside
-# it, a drum roll believed for hours does not.
-forged_most_ms=20000
+# The longest the splash may stay with a forged drum roll: a synchronous sound holds the screen five
+# seconds at most, whatever its header claims, and this allows for a busy machine besides. It is
+# timed from the splash's map, so the start-up of a sanitizer build does not count.
+forged_most_ms=8000
 
 # run <name> <least time mapped, ms>: one start of the game up to its start window. A name beginning
 # with "forged_" puts the player's own drum roll in place first: "forged_byte_rate" a copy of the
-# shipped one whose header gives a byte rate of 1, "forged_pipe" a pipe; the start window must then
-# be up within forged_most_ms, and the splash is neither timed nor looked for.
+# shipped one whose header gives a byte rate of 1, "forged_pipe" a pipe; the splash must then be gone
+# within forged_most_ms and the start window up after it, and the splash's picture is not looked for.
 run() {
 	local name=$1 least=$2
 	local home="$work/$name" log="$work/$name.events" displayfile="$work/$name.display"
@@ -146,12 +146,6 @@ EOF
 	wait "$xvfb" 2>/dev/null || true
 	xvfb=""
 
-	if [[ $name == forged_* ]]; then
-		[ -n "$up" ] || fail "$name: the start window was not up within a minute"
-		echo "$name: the start window was up $up ms after the game started (at most $forged_most_ms ms allowed)"
-		((up <= forged_most_ms)) || fail "$name: the start window was up only after $up ms"
-		return
-	fi
 	# xev writes an event's name on one line and its window on the next.
 	local mapped
 	mapped=$(awk '
@@ -164,6 +158,12 @@ EOF
 		{ event = "" }
 		END { if (mapped && unmapped) print int((unmapped - mapped) / 1000); else print "none" }' "$log")
 	[ "$mapped" != none ] || fail "$name: the splash was not seen mapped and unmapped: $(grep -c . "$log") events"
+	if [[ $name == forged_* ]]; then
+		[ -n "$up" ] || fail "$name: the start window was not up within a minute"
+		echo "$name: the splash stayed mapped for $mapped ms (at most $forged_most_ms ms allowed), the start window was up $up ms after the game started"
+		((mapped <= forged_most_ms)) || fail "$name: the splash stayed mapped for $mapped ms"
+		return
+	fi
 	echo "$name: the splash stayed mapped for $mapped ms (at least $least ms expected)"
 	((mapped >= least - slack_ms)) || fail "$name: the splash stayed mapped for $mapped ms, not $least"
 	((painted == 0)) || fail "$name: the splash never showed its picture"

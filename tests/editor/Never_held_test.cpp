@@ -3,7 +3,6 @@
 // reader that waited would hang here, so this test is bounded by the test runner's time limit for it.
 
 #include "editor/Editor_files.h"
-#include "platform/core/File_error.h"
 #include "tests/support/Current_folder.h"
 #include "tests/support/Non_files.h"
 #include "tests/support/Player_home.h"
@@ -33,14 +32,7 @@ TEST(NeverHeld, TheEditorsFilesTakeOnlyARegularFile) {
 		for (const Reader& reader : readers) {
 			const std::string mine = playerDataPath(reader.file);
 			placeNonFile(nonFile, mine);
-			try {
-				reader.read();
-				ADD_FAILURE() << reader.name << " read " << nonFile.kind;
-			} catch (const FileError& error) {
-				EXPECT_EQ(error.file(), mine) << reader.name << ", " << nonFile.kind;
-				EXPECT_NE(std::string(error.what()).find(nonFile.why), std::string::npos)
-				    << reader.name << ": " << error.what();
-			}
+			expectRefused(nonFile, mine, reader.name, reader.read);
 			std::filesystem::remove_all(mine);
 		}
 }

@@ -6,7 +6,6 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "platform/Test_hook.h"
-#include "platform/core/File_error.h"
 #include "platform/core/Wave_header.h"
 #include "tests/support/Current_folder.h"
 #include "tests/support/Non_files.h"
@@ -79,13 +78,6 @@ TEST(NeverHeld, PicturesAndCursorsTakeOnlyARegularFile) {
 		for (const Reader& reader : readers) {
 			const std::string mine = playerDataPath(reader.file);
 			placeNonFile(nonFile, mine);
-			try {
-				reader.read(reader.file);
-				ADD_FAILURE() << reader.name << " read " << nonFile.kind;
-			} catch (const FileError& error) {
-				EXPECT_EQ(error.file(), mine) << reader.name << ", " << nonFile.kind;
-				EXPECT_NE(std::string(error.what()).find(nonFile.why), std::string::npos)
-				    << reader.name << ": " << error.what();
-			}
+			expectRefused(nonFile, mine, reader.name, [&reader] { reader.read(reader.file); });
 		}
 }

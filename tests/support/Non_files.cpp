@@ -1,5 +1,7 @@
 #include "tests/support/Non_files.h"
 
+#include "platform/core/File_error.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,4 +22,15 @@ void placeNonFile(const NonFile& nonFile, const std::string& path) {
 		ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
 	else
 		std::filesystem::create_directory(path);
+}
+
+void expectRefused(const NonFile& nonFile, const std::string& file, const std::string& reader,
+                   const std::function<void()>& read) {
+	try {
+		read();
+		ADD_FAILURE() << reader << " read " << nonFile.kind;
+	} catch (const FileError& error) {
+		EXPECT_EQ(error.file(), file) << reader << ", " << nonFile.kind;
+		EXPECT_NE(std::string(error.what()).find(nonFile.why), std::string::npos) << reader << ": " << error.what();
+	}
 }

@@ -3,6 +3,7 @@
 // reader that opened it the plain way would wait on for ever, and a folder. Every reader must take
 // either as a file it cannot read.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,3 +20,8 @@ const std::vector<NonFile>& nonFiles();
 
 // Puts a non-file at path: its folders made, whatever stood there removed.
 void placeNonFile(const NonFile& nonFile, const std::string& path);
+
+// Runs read, which must raise FileError as for a file it cannot read: naming file, the non-file
+// placed there, and saying what stands in its place. reader names the reader in a failure.
+void expectRefused(const NonFile& nonFile, const std::string& file, const std::string& reader,
+                   const std::function<void()>& read);

@@ -100,13 +100,7 @@ TEST(NeverHeld, TheHelpFileTakesOnlyARegularFile) {
 	const std::string mine = playerDataPath("help/kvx.chm");
 	for (const NonFile& nonFile : nonFiles()) {
 		placeNonFile(nonFile, mine);
-		try {
-			ChmFile help("help/kvx.chm");
-			ADD_FAILURE() << "the help file was read from " << nonFile.kind;
-		} catch (const FileError& error) {
-			EXPECT_EQ(error.file(), mine);
-			EXPECT_NE(error.reason().find(nonFile.why), std::string::npos) << error.what();
-		}
+		expectRefused(nonFile, mine, "the help file", [] { ChmFile help("help/kvx.chm"); });
 	}
 }
 
