@@ -1,12 +1,13 @@
 #include "platform/Services.h"
 
+#include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
+#include "platform/core/Wave_header.h"
 #include "platform/detail/Qt_bridge.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QPointer>
@@ -17,37 +18,28 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
 
 namespace gui {
 
 namespace {
 
-std::uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
-	std::uint32_t value = 0;
-	for (int i = size - 1; i >= 0; --i)
-		value = (value << 8) | std::uint8_t(bytes[at + i]);
-	return value;
-}
-
-// How long a wave file plays, from its header; 0 when it is not a wave file we understand.
-int waveDurationMs(const QString& path) {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly)) return 0;
-	const QByteArray head = file.read(4096);
-	if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return 0;
-	std::uint32_t bytesPerSecond = 0;
-	for (qsizetype at = 12; at + 8 <= head.size();) {
-		const QByteArray id = head.mid(at, 4);
-		const std::uint32_t size = littleEndian(head, at + 4, 4);
-		if (id == "fmt " && at + 20 <= head.size()) bytesPerSecond = littleEndian(head, at + 16, 4);
-		if (id == "data") {
-			// The data chunk may claim more than the file holds.
-			const std::uint64_t bytes = std::min<std::uint64_t>(size, std::uint64_t(file.size() - at - 8));
-			return bytesPerSecond ? int(bytes * 1000 / bytesPerSecond) : 0;
-		}
-		at += 8 + qsizetype(size) + (size & 1);
+// How long the sound of a wave file plays, from its header; 0 when it is not a regular file within
+// the limit (a pipe in its place would hold the program in its open for ever) or not a wave file
+// we understand.
+std::int64_t soundLengthMs(const std::string& path) {
+	try {
+		const FileHandle file = openFileForReading(path, kSoundFileLimit);
+		struct stat info;
+		if (::fstat(::fileno(file.get()), &info) != 0) return 0;
+		std::string head(4096, '\0');
+		head.resize(std::fread(head.data(), 1, head.size(), file.get()));
+		return waveLengthMs(head, static_cast<std::uint64_t>(info.st_size));
+	} catch (const FileError&) {
+		return 0;
 	}
-	return 0;
 }
 
 // Asking the system for its audio outputs can take seconds where there is no sound server: the
@@ -73,8 +65,9 @@ QSoundEffect* channel() {
 // Waits while a synchronous sound plays: painting and timers go on, input waits until it has
 // ended. The end is the device's when it reports one; a sound the device cannot play (none, or an
 // error) ends when its header's length has passed since it began, and the header's length and a
-// second bound the wait should the device never report the end.
-void waitOut(QSoundEffect* effect, int durationMs) {
+// grace bound the wait should the device never report the end. However long the header says the
+// sound is, the wait ends at heldSoundMs's bound, and a sound still playing then ends with it.
+void waitOut(QSoundEffect* effect, std::int64_t lengthMs) {
 	QElapsedTimer begun;
 	begun.start();
 	QEventLoop wait;
@@ -83,9 +76,11 @@ void waitOut(QSoundEffect* effect, int durationMs) {
 	// A coarse timer may end a long wait up to a twentieth early.
 	end.setTimerType(Qt::PreciseTimer);
 	QObject::connect(&end, &QTimer::timeout, &wait, &QEventLoop::quit);
-	const auto unplayable = [&] { end.start(std::max(0, durationMs - int(begun.elapsed()))); };
+	const auto unplayable = [&] {
+		end.start(int(std::max<std::int64_t>(0, heldSoundMs(lengthMs, false) - begun.elapsed())));
+	};
 	if (effect && effect->isPlaying() && effect->status() != QSoundEffect::Error)
-		end.start(durationMs + 1000);
+		end.start(heldSoundMs(lengthMs, true));
 	else
 		unplayable();
 	if (effect) {
@@ -101,30 +96,33 @@ void waitOut(QSoundEffect* effect, int durationMs) {
 		});
 	}
 	wait.exec(QEventLoop::ExcludeUserInputEvents);
+	if (effect && effect->isPlaying()) effect->stop();
 }
 
 } // namespace
 
 void playSound(const std::string& path, int flags) {
 	detail::ensureApplication();
-	const QString file = QFileInfo(QString::fromLocal8Bit(resolvePath(path))).absoluteFilePath();
-	const int durationMs = waveDurationMs(file);
-	if (durationMs <= 0) return;
+	const std::string resolved = resolvePath(path);
+	const std::int64_t lengthMs = soundLengthMs(resolved);
+	if (lengthMs <= 0) return;
 	const bool async = (flags & kSoundAsync) != 0;
 	// Without a device Qt would report the sound as playing for ever, so nothing is played; a
 	// synchronous sound still takes its length, as what it holds on the screen (the intro's splash)
 	// stays there for it.
 	if (!hasAudioOutput()) {
-		if (!async) waitOut(nullptr, durationMs);
+		if (!async) waitOut(nullptr, lengthMs);
 		return;
 	}
 
 	QSoundEffect* effect = channel();
 	effect->stop();
-	effect->setSource(QUrl::fromLocalFile(file));
+	// Qt's player takes a name, not the file checked above: it opens the same name again at once, so
+	// only a file put in its place in between reaches it unchecked.
+	effect->setSource(QUrl::fromLocalFile(QFileInfo(QString::fromLocal8Bit(resolved)).absoluteFilePath()));
 	effect->setLoopCount(async && (flags & kSoundLoop) ? QSoundEffect::Infinite : 1);
 	effect->play();
-	if (!async) waitOut(effect, durationMs);
+	if (!async) waitOut(effect, lengthMs);
 }
 
 } // namespace gui

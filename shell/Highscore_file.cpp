@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -95,7 +96,11 @@ struct TableRead {
 
 TableRead readTable(HighScoreTable& table, const std::string& path) {
 	const std::string resolved = resolvePath(path);
-	if (!fileExists(resolved) && !folderExists(resolved)) {
+	// Only a name where nothing stands is a fresh installation, whose default table is written
+	// there: a folder, a pipe or a device in the file's place is a file that cannot be read, reported
+	// and kept rather than replaced.
+	std::error_code error;
+	if (!std::filesystem::exists(resolved, error) && !error) {
 		table = defaultHighScoreTable(false);
 		return {kHighScoreRows, true, ""};
 	}

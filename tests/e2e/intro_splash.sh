@@ -4,7 +4,9 @@
 # its picture, and stay mapped for the drum roll's length (read here from the sound's own header) or,
 # without sound, for the two-second pause. Whether the machine has a sound device or not, a
 # synchronous sound takes its length; this one has none, so a sound that returned at once would
-# take the splash off the screen in a few milliseconds.
+# take the splash off the screen in a few milliseconds. Then twice more with the player's own drum
+# roll forged, once a header claiming its samples last hours (a byte rate of 1) and once a pipe in
+# the file's place: neither may hold the intro, and the start window must be up within seconds.
 # Usage: intro_splash.sh <program folder> <grab_screen> <folder for the pictures>
 set -euo pipefail
 built=$1
@@ -57,13 +59,38 @@ with wave.open(sys.argv[1]) as w: print(w.getnframes() * 1000 // w.getframerate(
 # this much is allowed for it.
 slack_ms=200
 
-# run <name> <least time mapped, ms>: one start of the game up to its start window.
+# The longest the splash may stay with a forged drum roll: a synchronous sound holds the screen five
+# seconds at most, whatever its header claims, and this allows for a busy machine besides. It is
+# timed from the splash's map, so the start-up of a sanitizer build does not count.
+forged_most_ms=8000
+
+# run <name> <least time mapped, ms>: one start of the game up to its start window. A name beginning
+# with "forged_" puts the player's own drum roll in place first: "forged_byte_rate" a copy of the
+# shipped one whose header gives a byte rate of 1, "forged_pipe" a pipe; the splash must then be gone
+# within forged_most_ms and the start window up after it, and the splash's picture is not looked for.
 run() {
 	local name=$1 least=$2
 	local home="$work/$name" log="$work/$name.events" displayfile="$work/$name.display"
 	export HOME="$home/home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
 	mkdir -p "$HOME" "$XDG_CONFIG_HOME/zelk" "$XDG_DATA_HOME"
 	[ "$name" = sound_off ] && printf '// sound\r\n0\r\n1\r\n0\r\n0\r\n' >"$XDG_CONFIG_HOME/zelk/options.kvx"
+	local forged=$XDG_DATA_HOME/zelk/sounds/drum_roll.wav
+	case $name in
+	forged_byte_rate)
+		mkdir -p "$(dirname "$forged")"
+		python3 - "$folder/sounds/drum_roll.wav" "$forged" <<'EOF'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+assert data[12:16] == b"fmt ", "the format chunk comes first"
+struct.pack_into("<I", data, 28, 1)
+open(sys.argv[2], "wb").write(data)
+EOF
+		;;
+	forged_pipe)
+		mkdir -p "$(dirname "$forged")"
+		mkfifo "$forged"
+		;;
+	esac
 	Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
 	xvfb=$!
 	for _ in $(seq 100); do
@@ -88,9 +115,12 @@ run() {
 
 	# The splash's picture, painted, not only its window: looked for from before the game starts (the
 	# looking takes a while to start itself), while the game goes on.
-	# shellcheck disable=SC2046
-	"$grab" "$pictures/intro_$name.png" 30 1024x768 $(splash_pixels) &
-	grabber=$!
+	if [[ $name != forged_* ]]; then
+		# shellcheck disable=SC2046
+		"$grab" "$pictures/intro_$name.png" 30 1024x768 $(splash_pixels) &
+		grabber=$!
+	fi
+	local started=${EPOCHREALTIME/./}
 	"$folder/zelk" &
 	zelk=$!
 	# Until the start window (800 by 600) is mapped, or for a minute.
@@ -98,10 +128,14 @@ run() {
 		grep -q "width 800, height 600" "$log" && break
 		sleep 0.1
 	done
-	kill "$grabber" 2>/dev/null || true
 	local painted=0
-	wait "$grabber" || painted=$?
-	grabber=""
+	if [ -n "$grabber" ]; then
+		kill "$grabber" 2>/dev/null || true
+		wait "$grabber" || painted=$?
+		grabber=""
+	fi
+	local up
+	up=$(awk -v started="$started" '/width 800, height 600/ { print int(($1 - started) / 1000); exit }' "$log")
 	kill "$zelk" 2>/dev/null || true
 	wait "$zelk" 2>/dev/null || true
 	zelk=""
@@ -124,6 +158,12 @@ run() {
 		{ event = "" }
 		END { if (mapped && unmapped) print int((unmapped - mapped) / 1000); else print "none" }' "$log")
 	[ "$mapped" != none ] || fail "$name: the splash was not seen mapped and unmapped: $(grep -c . "$log") events"
+	if [[ $name == forged_* ]]; then
+		[ -n "$up" ] || fail "$name: the start window was not up within a minute"
+		echo "$name: the splash stayed mapped for $mapped ms (at most $forged_most_ms ms allowed), the start window was up $up ms after the game started"
+		((mapped <= forged_most_ms)) || fail "$name: the splash stayed mapped for $mapped ms"
+		return
+	fi
 	echo "$name: the splash stayed mapped for $mapped ms (at least $least ms expected)"
 	((mapped >= least - slack_ms)) || fail "$name: the splash stayed mapped for $mapped ms, not $least"
 	((painted == 0)) || fail "$name: the splash never showed its picture"
@@ -131,3 +171,5 @@ run() {
 
 run sound_on "$drum_roll_ms"
 run sound_off 2000
+run forged_byte_rate 0
+run forged_pipe 0

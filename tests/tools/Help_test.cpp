@@ -3,6 +3,7 @@
 #include "platform/help_viewer/Chm_file.h"
 #include "platform/help_viewer/Help_window.h"
 #include "tests/support/Current_folder.h"
+#include "tests/support/Non_files.h"
 #include "tests/support/Player_home.h"
 #include "tests/support/Temp_dir.h"
 #include "tests/tools/Content_files.h"
@@ -88,6 +89,18 @@ TEST(HelpFile, AMissingOrForeignFileIsAFileError) {
 		} catch (const FileError& error) {
 			EXPECT_EQ(error.file(), path);
 		}
+	}
+}
+
+// A pipe or a folder in the help file's place (the player's copy) is a file error naming it, never a
+// wait for a writer; this test is bounded by the test runner's time limit for it.
+TEST(NeverHeld, TheHelpFileTakesOnlyARegularFile) {
+	TempDir shipped;
+	const CurrentFolder inShipped(shipped.path());
+	const std::string mine = playerDataPath("help/kvx.chm");
+	for (const NonFile& nonFile : nonFiles()) {
+		placeNonFile(nonFile, mine);
+		expectRefused(nonFile, mine, "the help file", [] { ChmFile help("help/kvx.chm"); });
 	}
 }
 
