@@ -92,13 +92,9 @@ int Game::getPlayerByPartyName(const std::string& partyName) const {
 
 int Game::getNumRegionsListingParty(int party) const {
 	if (!isValidPlayer(party)) return 0;
-	std::array<int32_t, kMaxRegions> mask{};
-	const int32_t* listed = mask.data();
-	if (literalForms())
-		country->getRegionsListingParty(mask.data(), players[party]->getPresident().getPartyName());
-	else
-		listed = getRegionsListing(party);
-	return static_cast<int>(std::count_if(listed, listed + std::min(numRegions, kMaxRegions),
+	std::array<int32_t, kMaxRegions> listed{};
+	country->getRegionsListingParty(listed.data(), players[party]->getPresident().getPartyName());
+	return static_cast<int>(std::count_if(listed.begin(), listed.begin() + std::min(numRegions, kMaxRegions),
 	                                      [](int32_t listing) { return listing != 0; }));
 }
 
