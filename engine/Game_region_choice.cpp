@@ -21,9 +21,7 @@ int Game::getRegionWeight(int region, int party, int mode) const {
 	if (!isValidRegion(region) || !isValidPlayer(party)) return 0;
 	const Player& player = *players[party];
 	const Electorate& electorate = country->getElectorate(region);
-	if (literalForms() ? !electorate.isPartyListedInRegion(player.getPresident().getPartyName())
-	                   : getRegionsListing(party)[region] == 0)
-		return 0;
+	if (!electorate.isPartyListedInRegion(player.getPresident().getPartyName())) return 0;
 	int weight = 1 + electorate.getNumCloseRidings(party, getNumPlayers()) + player.getHQ().getNumTargetedSeats(region);
 	if (mode == kTravelMode) {
 		weight -= kVisitPenalty * player.getPresident().getTimesBarnstormedIn(region);
