@@ -48,7 +48,6 @@ int Game::pickWeightedRegion(int party, int mode) {
 
 int Game::getCompetitorOf(int region, int party, bool weighted) const {
 	if (!isValidPlayer(party)) return -1;
-	if (!literalForms()) return players[party]->getCompetitor(region, getNumPlayers(), getRegionsListing(party), weighted);
 	std::array<int32_t, kMaxRegions> mask{};
 	country->getRegionsListingParty(mask.data(), players[party]->getPresident().getPartyName());
 	return players[party]->getCompetitor(region, getNumPlayers(), mask.data(), weighted);
