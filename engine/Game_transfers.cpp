@@ -665,12 +665,8 @@ int Game::projectedRidingWinner(int region, int riding, int viewer, int lead) co
 	const int numParties = getNumPlayers();
 	const PollData& poll = players[viewer]->getOwnPoll();
 	PartyValues values{};
-	if (literalForms()) {
-		for (int party = 0; party < numParties; ++party)
-			values[party] = getPreferentialRidingShare(party, region, numParties - 2, riding, poll);
-	} else {
-		values = projectRiding(*this, region, riding, numParties - 2, poll, TransferScores(*this));
-	}
+	for (int party = 0; party < numParties; ++party)
+		values[party] = getPreferentialRidingShare(party, region, numParties - 2, riding, poll);
 	return leaderByAtLeast(values, numParties, lead);
 }
 
