@@ -310,14 +310,8 @@ void Game::aiFootSoldierHelp(int party) {
 	if (!isValidPlayer(party)) return;
 	HQ& hq = players[party]->getHQ();
 	const SeatRanks::Table& ranks = getSeatRanks(party);
-	const bool literal = literalForms();
 	for (int region = 0; region < numRegions; ++region) {
 		const int ridings = std::min(country->getElectorate(region).getNumRidings(), HQ::kMaxSeats);
-		// The faster form walks a row at once; a region past the tables is reported riding by riding.
-		if (!literal && region < HQ::kMaxRegions) {
-			hq.matchFootSoldierHelpToRanks(region, ranks[region].data(), ridings, kFootSoldierHelpRanks);
-			continue;
-		}
 		for (int riding = 0; riding < ridings; ++riding)
 			if ((ranks[region][riding] < kFootSoldierHelpRanks) != hq.isHelpingFootSoldiers(region, riding))
 				hq.toggleFootSoldierHelp(region, riding);
