@@ -709,9 +709,6 @@ void Game::getRegionLeaders(int region, const std::vector<int>& values, int view
 		showErrorBox("region " + std::to_string(region) + " out of range", "error in Game::getRegionLeaders");
 		return;
 	}
-	// The projection counts every party's ridings from one pass over the region's ridings.
-	std::vector<int> winners;
-	if (projection && !literalForms()) winners = getProjectedRidingWinners(region, viewer);
 	// A values list shorter than the parties reads 0 for the missing ones.
 	PartyValues percentages{};
 	std::copy_n(values.begin(), std::min<size_t>(values.size(), percentages.size()), percentages.begin());
@@ -721,10 +718,8 @@ void Game::getRegionLeaders(int region, const std::vector<int>& values, int view
 		int count;
 		if (!projection)
 			count = electorate.getNumRidingsLeading(percentages.data(), party, numParties);
-		else if (literalForms())
-			count = getNumProjectedRidingsWon(region, viewer, party);
 		else
-			count = static_cast<int>(std::count(winners.begin(), winners.end(), party));
+			count = getNumProjectedRidingsWon(region, viewer, party);
 		if (count > best) {
 			std::fill(flags.begin(), flags.end(), 0);
 			best = count;
