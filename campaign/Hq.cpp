@@ -170,16 +170,6 @@ void HQ::toggleFootSoldierHelp(int region, int riding) {
 	help = help == 0 ? 1 : 0;
 }
 
-void HQ::matchFootSoldierHelpToRanks(int region, const int* ranks, int ridings, int limit) {
-	if (ridings <= 0 || !isRidingInTables(region, ridings - 1, "matchFootSoldierHelpToRanks")) return;
-	int* __restrict help = footSoldierHelp[static_cast<size_t>(region)].data();
-	for (int s = 0; s < ridings; ++s) {
-		const bool differs = (ranks[s] < limit) != (help[s] == 1);
-		// toggleFootSoldierHelp's rule, without a branch.
-		help[s] = differs ? static_cast<int>(help[s] == 0) : help[s];
-	}
-}
-
 int HQ::getDaysUntilTargeted(int region, int riding) const {
 	if (!isRidingInTables(region, riding, "getDaysUntilTargeted")) return 0;
 	int state = targeting[region][riding];

@@ -65,9 +65,6 @@ public:
 	// and the call falls back (no change, false or 0).
 	void toggleTargeting(int region, int riding);
 	void toggleFootSoldierHelp(int region, int riding);
-	// Toggles the help of each of the region's first ridings (ranks: one a riding, at most kMaxSeats)
-	// that differs from whether its rank is below the limit, in one pass over the row.
-	void matchFootSoldierHelpToRanks(int region, const int* ranks, int ridings, int limit);
 	bool isTargeting(int region, int riding) const {
 		return isRidingInTables(region, riding, "isTargeting") && targeting[region][riding] != 0;
 	}

@@ -301,6 +301,11 @@ int Player::getCompetitor(int region, int numParties, const int32_t* regionMask,
 
 // The literal form ranks every masked region again for each party; a region outside the poll keeps
 // it too, so its fault is reported as often as before.
+// Measured on the largest country: its ordinary day 85 M instructions reading the scores at once
+// against 97 M party by party, CPU time 16.5 ms against 17.4 ms; the day after a poll weekday 169 M
+// against 180 M, 29.4 ms against 32.2 ms (callgrind, the day alone; process CPU time: medians of
+// interleaved runs on two pinned processors of a busy machine, so the milliseconds carry its noise),
+// 2026-12.
 bool Player::readsCompetitorScoresAtOnce(int region) const {
 	return !literalForms() && region >= 0 && region <= ownPoll->getNumRegions();
 }

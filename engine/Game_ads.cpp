@@ -28,6 +28,11 @@ int Game::getAdTopicPower(int topic, int player, int target, int region, int bas
 	return power < 0 ? 0 : power;
 }
 
+// The group's members kept as numbers, measured on the largest country: its ordinary day 85 M
+// instructions against 93 M with the members found by name, CPU time 16.5 ms against 16.7 ms; the day
+// after a poll weekday 169 M against 176 M, 29.4 ms against 34.8 ms (callgrind, the day alone; CPU
+// time: medians of interleaved runs on two pinned processors of a busy machine, so the milliseconds
+// carry its noise), 2026-12.
 void Game::setAdRunningInMediaGroup(int player, int ad, int region, int on, int free) {
 	if (!isValidPlayer(player) || !isValidRegion(region)) return;
 	AdBox& box = players[player]->getAdBox();

@@ -92,13 +92,9 @@ int Game::getPlayerByPartyName(const std::string& partyName) const {
 
 int Game::getNumRegionsListingParty(int party) const {
 	if (!isValidPlayer(party)) return 0;
-	std::array<int32_t, kMaxRegions> mask{};
-	const int32_t* listed = mask.data();
-	if (literalForms())
-		country->getRegionsListingParty(mask.data(), players[party]->getPresident().getPartyName());
-	else
-		listed = getRegionsListing(party);
-	return static_cast<int>(std::count_if(listed, listed + std::min(numRegions, kMaxRegions),
+	std::array<int32_t, kMaxRegions> listed{};
+	country->getRegionsListingParty(listed.data(), players[party]->getPresident().getPartyName());
+	return static_cast<int>(std::count_if(listed.begin(), listed.begin() + std::min(numRegions, kMaxRegions),
 	                                      [](int32_t listing) { return listing != 0; }));
 }
 
@@ -277,6 +273,11 @@ void Game::aiPlanRidingVisits(int party, int region) {
 
 // --- targeting
 
+// The faster form ranks the ridings by their positions and keeps the ranks it sets. Measured on the
+// largest country's day after a poll weekday: 169 M instructions against 259 M with the ranks looked
+// up again by name, CPU time 29.4 ms against 43.9 ms (callgrind, the day alone; process CPU time:
+// medians of interleaved runs on two pinned processors of a busy machine, so the milliseconds carry
+// its noise), 2026-12.
 void Game::aiTargetSeats(int party) {
 	if (!isValidPlayer(party) || (today != startDate && !isDayAfterPollWeekday())) return;
 	Player& player = *players[party];
@@ -314,14 +315,8 @@ void Game::aiFootSoldierHelp(int party) {
 	if (!isValidPlayer(party)) return;
 	HQ& hq = players[party]->getHQ();
 	const SeatRanks::Table& ranks = getSeatRanks(party);
-	const bool literal = literalForms();
 	for (int region = 0; region < numRegions; ++region) {
 		const int ridings = std::min(country->getElectorate(region).getNumRidings(), HQ::kMaxSeats);
-		// The faster form walks a row at once; a region past the tables is reported riding by riding.
-		if (!literal && region < HQ::kMaxRegions) {
-			hq.matchFootSoldierHelpToRanks(region, ranks[region].data(), ridings, kFootSoldierHelpRanks);
-			continue;
-		}
 		for (int riding = 0; riding < ridings; ++riding)
 			if ((ranks[region][riding] < kFootSoldierHelpRanks) != hq.isHelpingFootSoldiers(region, riding))
 				hq.toggleFootSoldierHelp(region, riding);
@@ -356,6 +351,10 @@ void Game::buildSeatRanking(int party, LineList& ranking, int region) {
 
 // The ranking is a stable sort of the ridings on their keys. The ranking's strings are overwritten in
 // place, which keeps their buffers from day to day.
+// Reading a riding's margin and rival from its record at once, measured on the largest country's day
+// after a poll weekday: 169 M instructions against 277 M read through the electorate, CPU time 29.4 ms
+// against 35.3 ms (callgrind, the day alone; process CPU time: medians of interleaved runs on two
+// pinned processors of a busy machine, so the milliseconds carry its noise), 2026-12.
 void Game::buildSeatRanking(int party, LineList& ranking, int region, std::vector<int>& ridingAt) {
 	ridingAt.clear();
 	if (!isValidPlayer(party) || (region != -1 && !isValidRegion(region))) {

@@ -495,6 +495,10 @@ bool Game::canSetPollRidingsTogether(const PollData& poll, const LineList& names
 // about three quarters off updatePollPercentages (5 to 7 ms a call against 18 to 25 ms cell by cell)
 // and more than half off its poll weekday with private polls (median 113 ms against 265 ms, minimum
 // 99 ms against 216 ms, over two interleaved runs on a busy machine).
+// Measured again on the largest country's poll weekday: 371 M instructions together against 968 M
+// cell by cell, CPU time 166 ms against 391 ms (callgrind, the day alone; process CPU time: medians of
+// interleaved runs on two pinned processors of a busy machine, so the milliseconds carry its noise),
+// 2026-12.
 void Game::setPollRidingsTogether(PollData& poll, const LineList& names) {
 	const int numParties = getNumPlayers();
 	Percentages& firstVote = *poll.getPercentages1stVote();
@@ -545,6 +549,8 @@ void Game::setPollRidingsTogether(PollData& poll, const LineList& names) {
 		secondVote.copyTo(firstVote);
 }
 
+// The batch's shared counts, measured on the largest country's poll weekday: 371 M instructions with
+// them against 1240 M without (callgrind, the day alone), 2026-12.
 Game::PollBatchScope::PollBatchScope(const Game& game) : game(game) {
 	if (!literalForms()) game.pollBatch.emplace();
 }
@@ -684,6 +690,10 @@ void Game::doPrivatePolls() {
 	});
 }
 
+// Finishing the day's own polls together, measured on the largest country's poll weekday: 371 M
+// instructions against 1048 M one poll at a time, CPU time 166 ms against 273 ms (callgrind, the day
+// alone; process CPU time: medians of interleaved runs on two pinned processors of a busy machine, so
+// the milliseconds carry its noise), 2026-12.
 bool Game::canFinishOwnPollsTogether(const std::vector<int>& parties) const {
 	const int numParties = getNumPlayers();
 	if (literalForms() || !pollBatch || parties.size() < 2 || numRegions > PollData::kMaxRegions) return false;

@@ -21,9 +21,7 @@ int Game::getRegionWeight(int region, int party, int mode) const {
 	if (!isValidRegion(region) || !isValidPlayer(party)) return 0;
 	const Player& player = *players[party];
 	const Electorate& electorate = country->getElectorate(region);
-	if (literalForms() ? !electorate.isPartyListedInRegion(player.getPresident().getPartyName())
-	                   : getRegionsListing(party)[region] == 0)
-		return 0;
+	if (!electorate.isPartyListedInRegion(player.getPresident().getPartyName())) return 0;
 	int weight = 1 + electorate.getNumCloseRidings(party, getNumPlayers()) + player.getHQ().getNumTargetedSeats(region);
 	if (mode == kTravelMode) {
 		weight -= kVisitPenalty * player.getPresident().getTimesBarnstormedIn(region);
@@ -50,7 +48,6 @@ int Game::pickWeightedRegion(int party, int mode) {
 
 int Game::getCompetitorOf(int region, int party, bool weighted) const {
 	if (!isValidPlayer(party)) return -1;
-	if (!literalForms()) return players[party]->getCompetitor(region, getNumPlayers(), getRegionsListing(party), weighted);
 	std::array<int32_t, kMaxRegions> mask{};
 	country->getRegionsListingParty(mask.data(), players[party]->getPresident().getPartyName());
 	return players[party]->getCompetitor(region, getNumPlayers(), mask.data(), weighted);

@@ -36,10 +36,15 @@ static_assert(Game::kMaxPlayers == riding_transfers::kLanes, "a lane for every p
 // The scores with which parties receive a dropped party's share. The weights are parsed once and the
 // five terms that do not depend on the region or riding are worked out once per pair of parties; the
 // literal forms work every term out afresh from the weights' text each time, as the scores are defined.
+// Measured on the largest country's poll weekday: 371 M instructions with the held scores against
+// 413 M reading the text each time (callgrind, the day alone), process CPU time 166 ms against 171 ms
+// (medians of 5 interleaved runs on two pinned processors of a busy machine, so the milliseconds
+// carry that machine's noise), 2026-12.
 class TransferScores {
 public:
-	explicit TransferScores(const Game& game) : game(game), numParties(game.getNumPlayers()) {
-		if (literalForms()) return;
+	explicit TransferScores(const Game& game)
+	    : game(game), numParties(game.getNumPlayers()), literal(literalForms()) {
+		if (literal) return;
 		weights = parseWeights(game);
 		for (int receiving = 0; receiving < numParties; ++receiving)
 			for (int dropped = 0; dropped < numParties; ++dropped)
@@ -47,12 +52,12 @@ public:
 				    computePairTerms(receiving, dropped, weights);
 	}
 
-	int64_t getWeight(int index) const { return literalForms() ? parseWeights(game)[index] : weights[index]; }
+	int64_t getWeight(int index) const { return literal ? parseWeights(game)[index] : weights[index]; }
 
 	// The receiving party's transfer weight: its truncated score, squared.
 	int64_t getTransferWeight(int receiving, int dropped, double localTerm) const {
-		const int64_t terms = literalForms() ? computePairTerms(receiving, dropped, parseWeights(game))
-		                                     : pairTerms[receiving * Game::kMaxPlayers + dropped];
+		const int64_t terms = literal ? computePairTerms(receiving, dropped, parseWeights(game))
+		                              : pairTerms[receiving * Game::kMaxPlayers + dropped];
 		const double score = std::trunc(static_cast<double>(terms) + localTerm);
 		const int64_t held = static_cast<int64_t>(
 		    std::clamp(score, -static_cast<double>(kScoreLimit), static_cast<double>(kScoreLimit)));
@@ -89,6 +94,8 @@ private:
 
 	const Game& game;
 	int numParties;
+	// Chosen once, so the whole count reads the scores one way.
+	bool literal;
 	std::array<int64_t, kNumWeights> weights{};
 	std::array<int64_t, Game::kMaxPlayers * Game::kMaxPlayers> pairTerms{};
 };
@@ -665,12 +672,8 @@ int Game::projectedRidingWinner(int region, int riding, int viewer, int lead) co
 	const int numParties = getNumPlayers();
 	const PollData& poll = players[viewer]->getOwnPoll();
 	PartyValues values{};
-	if (literalForms()) {
-		for (int party = 0; party < numParties; ++party)
-			values[party] = getPreferentialRidingShare(party, region, numParties - 2, riding, poll);
-	} else {
-		values = projectRiding(*this, region, riding, numParties - 2, poll, TransferScores(*this));
-	}
+	for (int party = 0; party < numParties; ++party)
+		values[party] = getPreferentialRidingShare(party, region, numParties - 2, riding, poll);
 	return leaderByAtLeast(values, numParties, lead);
 }
 
@@ -706,9 +709,6 @@ void Game::getRegionLeaders(int region, const std::vector<int>& values, int view
 		showErrorBox("region " + std::to_string(region) + " out of range", "error in Game::getRegionLeaders");
 		return;
 	}
-	// The projection counts every party's ridings from one pass over the region's ridings.
-	std::vector<int> winners;
-	if (projection && !literalForms()) winners = getProjectedRidingWinners(region, viewer);
 	// A values list shorter than the parties reads 0 for the missing ones.
 	PartyValues percentages{};
 	std::copy_n(values.begin(), std::min<size_t>(values.size(), percentages.size()), percentages.begin());
@@ -718,10 +718,8 @@ void Game::getRegionLeaders(int region, const std::vector<int>& values, int view
 		int count;
 		if (!projection)
 			count = electorate.getNumRidingsLeading(percentages.data(), party, numParties);
-		else if (literalForms())
-			count = getNumProjectedRidingsWon(region, viewer, party);
 		else
-			count = static_cast<int>(std::count(winners.begin(), winners.end(), party));
+			count = getNumProjectedRidingsWon(region, viewer, party);
 		if (count > best) {
 			std::fill(flags.begin(), flags.end(), 0);
 			best = count;

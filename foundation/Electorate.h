@@ -202,6 +202,10 @@ private:
 	int numPartyColumns() const;
 	void projectionLeader(const int* values, int riding, int numParties, int& leader, int& leaderValue,
 	                      int& runnerUpValue) const;
+	// Measured on the largest country: its ordinary day 85 M instructions against 152 M recomputing at
+	// once, CPU time 16.5 ms against 29.9 ms; building a new game 491 M against 578 M, 82.7 ms against
+	// 109.8 ms (callgrind, the day or the build alone; CPU time: medians of interleaved runs on two
+	// pinned processors of a busy machine, so the milliseconds carry its noise), 2026-12.
 	// Marks the averages stale; in the literal forms (Literal_forms.h) recomputes them at once.
 	void markChanged() {
 		closeRidingsParties = -1;

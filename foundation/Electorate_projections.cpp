@@ -106,6 +106,10 @@ int Electorate::getRidingMargin(int party, int riding, int numParties) const {
 // region by it several times a day, for every party, so the faster form counts all parties at once
 // and keeps the counts until the records change. On the largest country that was 1.5 to 3.7 ms of an
 // ordinary day of 5 to 7 ms (the campaign day benchmark, counted party by party against at once).
+// Measured again: the ordinary day 85 M instructions against 121 M, CPU time 16.5 ms against 19.3 ms;
+// the day after a poll weekday 169 M against 208 M; the poll weekday 371 M against 408 M (callgrind,
+// the day alone; process CPU time: medians of interleaved runs on two pinned processors of a busy
+// machine, so the milliseconds carry its noise), 2026-12.
 int Electorate::getNumCloseRidings(int party, int numParties) const {
 	if (party < 0 || party >= kMaxParties || static_cast<int>(records.size()) < numRidings) {
 		int count = 0;

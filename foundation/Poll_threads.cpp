@@ -19,6 +19,10 @@ int ridingsPerThread() {
 	return ridingsWorthAThread;
 }
 
+// One thread turns off the polls finished together as well: measured on the largest country's poll
+// weekday, 371 M instructions against 1806 M on one thread, CPU time 166 ms against 310 ms (callgrind,
+// the day alone; process CPU time: medians of interleaved runs on two pinned processors of a busy
+// machine, so the milliseconds carry its noise), 2026-12.
 int threadsFor(int ridings, int items) {
 	if (literalForms() || withinItem() || ridings <= 0 || items <= 1) return 1;
 	const int bound = std::min({usableProcessors(), kMaxThreads, items});

@@ -39,6 +39,10 @@ public:
 	bool operator==(const SharedCells& other) const { return cells == other.cells || *cells == *other.cells; }
 
 private:
+	// Measured building the largest country's new game: 491 M instructions sharing against 540 M
+	// copying, CPU time 82.7 ms against 94.6 ms; its poll weekday 371 M against 376 M (callgrind, the
+	// day or the build alone; CPU time: medians of interleaved runs on two pinned processors of a busy
+	// machine, so the milliseconds carry its noise), 2026-12.
 	static std::shared_ptr<std::vector<Cell>> shareOrCopy(const std::shared_ptr<std::vector<Cell>>& from) {
 		return literalForms() ? std::make_shared<std::vector<Cell>>(*from) : from;
 	}

@@ -331,36 +331,6 @@ TEST(HQ, DamagedSaveFailsWithReadError) {
 	}
 }
 
-// Help follows the ranks below the limit as toggling each riding that differs would leave it: on
-// where wanted, off where not, a stray value toggled off where help is wanted (toggling gives 0 for
-// anything but 0), and nothing past the ridings given.
-TEST(HQ, FootSoldierHelpMatchesTheRanksAsTogglingWould) {
-	auto hq = makeHQ();
-	const int ranks[] = {0, 4, 5, 6, 4};
-	const int before[] = {0, 1, 1, 0, 2};
-	const int after[] = {1, 1, 0, 0, 0};
-	for (int s = 0; s < 5; ++s)
-		hq->footSoldierHelp[0][s] = before[s];
-	hq->footSoldierHelp[0][5] = 1;
-	hq->matchFootSoldierHelpToRanks(0, ranks, 5, 5);
-	for (int s = 0; s < 5; ++s)
-		EXPECT_EQ(hq->footSoldierHelp[0][s], after[s]) << "riding " << s;
-	EXPECT_EQ(hq->footSoldierHelp[0][5], 1) << "past the ridings given";
-
-	// The last riding of a full row.
-	std::vector<int> row(HQ::kMaxSeats, 9);
-	row.back() = 0;
-	hq->matchFootSoldierHelpToRanks(1, row.data(), HQ::kMaxSeats, 5);
-	EXPECT_EQ(hq->footSoldierHelp[1][HQ::kMaxSeats - 1], 1);
-	EXPECT_EQ(hq->footSoldierHelp[1][HQ::kMaxSeats - 2], 0);
-
-	ErrorBoxCapture boxes;
-	hq->matchFootSoldierHelpToRanks(1, row.data(), 0, 5);
-	EXPECT_EQ(boxes.count(), 0u) << "no ridings, nothing to report";
-	hq->matchFootSoldierHelpToRanks(HQ::kMaxRegions, row.data(), 3, 5);
-	EXPECT_EQ(boxes.count(), 1u) << "a region past the tables";
-}
-
 // The HQ's figures hold to what the day can make of them: the morale is a fifth of a national
 // momentum within 22 topics x 2 x importance 4 = 176, so -35..35; the capacity is (leadership - 3) +
 // base CP + (establishment - 5) + morale, at least 1 and at most 97 + 1000 + 0 + 35 = 1132; a day
