@@ -30,8 +30,18 @@ void PrimarySecondaryConverter::parseTable() {
 			throw FileError("the block of \"" + quotedLine(party) + "\" ends before its " +
 			                    std::to_string(count) + " shares",
 			                "", heading);
-		for (int i = 0; i < count; ++i)
-			shares.push_back(readFloat(table, heading + 1 + i) * 0.01);
+		for (int i = 0; i < count; ++i) {
+			const int line = heading + 1 + i;
+			const double percent = readFloat(table, line);
+			// A share is a part of the party's own voters: with every share within 0..100, a
+			// riding's converted figure is at most the sum of its parties' poll figures, which a
+			// save holds, where a larger share could build a game whose own save is refused.
+			if (!(percent >= 0 && percent <= 100))
+				throw FileError("the share " + quotedLine(table[static_cast<size_t>(line)]) + " of \"" +
+				                    quotedLine(party) + "\" is outside 0..100",
+				                "", line);
+			shares.push_back(percent * 0.01);
+		}
 	}
 	largestShare = 0;
 	for (double share : shares)
@@ -126,6 +136,11 @@ int PrimarySecondaryConverter::load(const SaveText& lines, int index) {
 	if (static_cast<size_t>(count) > lines.size() - static_cast<size_t>(index) - 1)
 		throw FileError("conversion table of " + std::to_string(count) + " lines does not fit", "", index);
 	table = lines.slice(static_cast<size_t>(index) + 1, static_cast<size_t>(count));
-	parseTable();
+	try {
+		parseTable();
+	} catch (const FileError& e) {
+		// The table's line is named as the save's.
+		throw FileError(e.reason(), "", e.line() < 0 ? index : index + 1 + e.line());
+	}
 	return index + 1 + count;
 }

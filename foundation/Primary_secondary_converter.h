@@ -14,7 +14,8 @@ public:
 	// Bare: no table; used right before load().
 	PrimarySecondaryConverter() = default;
 	// Keeps the table. Raises FileError when the table cannot be used: no party list, a party
-	// without its block, a block cut short or a share that is not a number.
+	// without its block, a block cut short, or a share that is
+	// not a number from 0 to 100.
 	explicit PrimarySecondaryConverter(LineList table);
 
 	// The figure of the named party after the split: the sum over every party c of

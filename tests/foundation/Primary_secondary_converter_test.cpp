@@ -58,6 +58,18 @@ TEST(PrimarySecondaryConverter, RefusesTablesItCannotUseAndUnknownParties) {
 	};
 	for (const LineList& table : broken)
 		EXPECT_THROW(PrimarySecondaryConverter{table}, FileError);
+	// A share is a part of its party's voters: beyond 0..100 its riding's converted figure could pass
+	// what a save holds. The error names the share's line; 0 and 100 themselves are shares.
+	for (const char* share : {"-1", "-0.01", "100.01", "2147483647", "-2147483648"}) {
+		const LineList table = {"@parties", "Alpha", "Beta", "@end parties", "Alpha", "80", "20", "Beta", share, "70"};
+		try {
+			PrimarySecondaryConverter{table};
+			ADD_FAILURE() << share << " was taken";
+		} catch (const FileError& e) {
+			EXPECT_EQ(e.line(), 8) << share;
+		}
+	}
+	EXPECT_NO_THROW(PrimarySecondaryConverter({"@parties", "A", "B", "@end parties", "A", "0", "100", "B", "100", "0"}));
 
 	PrimarySecondaryConverter converter(kTwoParties);
 	const double values[] = {100, 50, 10};
@@ -81,6 +93,17 @@ TEST(PrimarySecondaryConverter, SavedAndLoadedConvertsAlike) {
 
 	LineList truncated = {"40", "@parties"};
 	EXPECT_THROW(loaded.load(truncated, 0), FileError);
+
+	// A share a new game would refuse is refused in a save too, at the save's own line.
+	LineList forged = {"before"};
+	converter.save(forged);
+	forged[7] = "100.5";
+	try {
+		PrimarySecondaryConverter{}.load(forged, 1);
+		ADD_FAILURE() << "a share of 100.5 was loaded";
+	} catch (const FileError& e) {
+		EXPECT_EQ(e.line(), 7);
+	}
 }
 
 // Converting a whole row gives each party's convertAt to the last bit, on shares and figures whose
