@@ -38,6 +38,10 @@ function(zelk_smoke_test)
 		COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/intro_splash.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:grab_screen>
 			${CMAKE_BINARY_DIR}/window_pictures)
 	set_tests_properties(ZelkUnderXvfb.TheSplashStaysForTheDrumRollOrThePause PROPERTIES TIMEOUT 300)
+	add_test(NAME ZelkUnderXvfb.TheDragOutlineLeavesWithItsClosedWindow
+		COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/drag_outline.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:grab_screen>
+			${CMAKE_BINARY_DIR}/window_pictures/drag_outline.png)
+	set_tests_properties(ZelkUnderXvfb.TheDragOutlineLeavesWithItsClosedWindow PROPERTIES TIMEOUT 240)
 endfunction()
 cmake_language(DEFER CALL zelk_smoke_test)
 

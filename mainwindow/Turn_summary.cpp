@@ -84,6 +84,10 @@ TturnSummaryForm::TturnSummaryForm(TmainForm& main)
 	attachVisiblePlaceholders(placeholders);
 }
 
+TturnSummaryForm::~TturnSummaryForm() {
+	abandonWindowDragOf(*this);
+}
+
 void TturnSummaryForm::FormShow() {
 	mainFormCore().graphics().startWindow(*this);
 	// The done picture keeps the height its table gives it.
@@ -157,4 +161,8 @@ void TturnSummaryForm::FormMouseMove(int x, int y) {
 
 void TturnSummaryForm::FormMouseUp(gui::MouseButton, int x, int y) {
 	mainFormCore().endWindowDrag(x, y, *this);
+}
+
+void TturnSummaryForm::FormPressLost() {
+	abandonWindowDragOf(*this);
 }

@@ -13,6 +13,7 @@ class TmainForm;
 class TturnSummaryForm : public gui::Form {
 public:
 	explicit TturnSummaryForm(TmainForm& main);
+	~TturnSummaryForm() override;
 
 	// Paging of the where-lines by four parties.
 	void upImageClick();
@@ -40,6 +41,7 @@ protected:
 	void FormMouseDown(gui::MouseButton button, int x, int y) override;
 	void FormMouseMove(int x, int y) override;
 	void FormMouseUp(gui::MouseButton button, int x, int y) override;
+	void FormPressLost() override;
 	void FormClose() override;
 
 private:

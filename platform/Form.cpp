@@ -202,6 +202,16 @@ struct Form::Impl {
 		runGuarded([&] { form.FormMouseLeave(); });
 	}
 
+	// The release of the press held now will never come here (the window left the screen, or a
+	// modal window blocks it): forget who took the press, so that the window's next press and
+	// release start afresh, and let the form end what its press began.
+	void losePress() {
+		const bool formHeldIt = pressTaker == PressTaker::Form;
+		pressed = nullptr;
+		pressTaker = PressTaker::None;
+		if (formHeldIt) runGuarded([&] { form.FormPressLost(); });
+	}
+
 	void key(char typed) {
 		runGuarded([&] { form.FormKeyPress(typed); });
 	}
@@ -274,6 +284,13 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void FormWidget::leaveEvent(QEvent*) {
 	form.impl().mouseLeave();
+}
+
+void FormWidget::hideEvent(QHideEvent*) {
+	// Every way off the screen comes here: hide, close, the end of a modal loop, the window
+	// manager. Destruction does not (the form's own part is gone by then): a form that may hold a
+	// press when it is destroyed ends what the press began in its own destructor.
+	form.impl().losePress();
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
@@ -365,10 +382,13 @@ int Form::showModal() {
 	result = 0;
 	++modalDepth;
 	// The windows under this one no longer have the mouse, whatever they last saw of it.
+	// A press one of them holds will have its release blocked.
 	for (QWidget* widget : QApplication::topLevelWidgets())
 		if (auto* window = dynamic_cast<detail::FormWidget*>(widget);
-		    window && window != d->widget.get() && window->isVisible())
+		    window && window != d->widget.get() && window->isVisible()) {
+			window->shownForm().impl().losePress();
 			window->shownForm().impl().mouseLeave();
+		}
 	d->widget->setWindowModality(Qt::ApplicationModal);
 	show();
 	testhook::ModalRequest request;

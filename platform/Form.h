@@ -258,6 +258,10 @@ protected:
 	virtual void FormControlClick(MouseButton button, int x, int y) {}
 	// The mouse has left the window, or a modal window has come over it: hover states end here.
 	virtual void FormMouseLeave() {}
+	// A press that went to FormMouseDown will get no FormMouseUp: the window has been hidden or
+	// closed, or a modal window has come over it, before the button was let go. Whatever the press
+	// began (a drag by the title strip) ends here, without the effect its release would have had.
+	virtual void FormPressLost() {}
 	// Set canClose to false to refuse.
 	virtual void FormCloseQuery(bool& canClose) {}
 	// After the window has been closed or hidden.

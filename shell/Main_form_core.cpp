@@ -11,6 +11,10 @@ MainFormCore& mainFormCore() {
 	return *mainForm;
 }
 
+void abandonWindowDragOf(const gui::Form& window) {
+	if (mainForm) mainForm->abandonWindowDrag(window);
+}
+
 TinvisibleBorderForm::TinvisibleBorderForm() : gui::Form(1, 1) {
 	setStayOnTop(true);
 }
@@ -33,6 +37,7 @@ void MainFormCore::startWindowDrag(int x, int y, int stripHeight, gui::Form& win
 	if (y >= stripHeight || x >= window.width() - mainGraphics->rightMargin - 24) return;
 	pressPoint = {x, y};
 	dragging = true;
+	draggedWindow = &window;
 	TinvisibleBorderForm& outline = *invisibleBorderForm;
 	const int w = window.width() + 1, h = window.height() + 1;
 	outline.setPosition(window.left() - 1, window.top() - 1);
@@ -42,16 +47,28 @@ void MainFormCore::startWindowDrag(int x, int y, int stripHeight, gui::Form& win
 }
 
 void MainFormCore::moveWindowDrag(int x, int y, gui::Form& window) {
-	if (!dragging) return;
+	if (!dragging || &window != draggedWindow) return;
 	invisibleBorderForm->setPosition(window.left() + x - pressPoint.x - 1, window.top() + y - pressPoint.y - 1);
 }
 
 void MainFormCore::endWindowDrag(int x, int y, gui::Form& window) {
 	if (!dragging) return;
+	const bool itsOwn = &window == draggedWindow;
+	stopWindowDrag();
+	// The press point is the dragged window's: no other window moves by the offset.
+	if (!itsOwn) return;
 	window.setPosition(window.left() + x - pressPoint.x, window.top() + y - pressPoint.y);
-	dragging = false;
-	invisibleBorderForm->hide();
 	window.setFocus();
+}
+
+void MainFormCore::abandonWindowDrag(const gui::Form& window) {
+	if (dragging && &window == draggedWindow) stopWindowDrag();
+}
+
+void MainFormCore::stopWindowDrag() {
+	dragging = false;
+	draggedWindow = nullptr;
+	invisibleBorderForm->hide();
 }
 
 void MainFormCore::clickOwnerDrawnControl(const ControlList& hoverImages, const ControlList& images, int x, int y) {

@@ -30,10 +30,16 @@ public:
 	const MainGraphics& graphics() const { return *mainGraphics; }
 
 	// Dragging by the title strip. A press below the strip, or in the corner of the done picture,
-	// starts nothing; a release without a drag moves nothing.
+	// starts nothing; a release without a drag moves nothing. The drag belongs to the window that
+	// started it: another window's moves leave the outline where it is, and a release on another
+	// window ends the drag without moving anything.
 	void startWindowDrag(int x, int y, int stripHeight, gui::Form& window);
 	void moveWindowDrag(int x, int y, gui::Form& window);
 	void endWindowDrag(int x, int y, gui::Form& window);
+	// The window's press will see no release (it left the screen, a modal window came over it, or
+	// it is being destroyed): its drag ends where it is and the outline goes. Any other window's
+	// drag goes on.
+	void abandonWindowDrag(const gui::Form& window);
 	bool isDragging() const { return dragging; }
 	const TinvisibleBorderForm& outlineWindow() const { return *invisibleBorderForm; }
 
@@ -46,7 +52,11 @@ public:
 private:
 	std::unique_ptr<MainGraphics> mainGraphics;
 	std::unique_ptr<TinvisibleBorderForm> invisibleBorderForm;
+	void stopWindowDrag();
+
 	bool dragging = false;
+	// Compared, never reached through: the window may be gone when the drag is abandoned.
+	const gui::Form* draggedWindow = nullptr;
 	gui::Point pressPoint;
 };
 
@@ -55,3 +65,8 @@ extern MainFormCore* mainForm;
 // The main window's shared state; using a window before it is made is a programming fault
 // (std::logic_error).
 MainFormCore& mainFormCore();
+
+// For a window that drags by its title strip, when its press is lost and when it is destroyed (a
+// window destroyed on the screen is never hidden first): its drag ends, if it has one. Nothing
+// happens without a main window, which may be going itself.
+void abandonWindowDragOf(const gui::Form& window);

@@ -7,6 +7,10 @@
 OwnerDrawnForm::OwnerDrawnForm(int clientWidth, int clientHeight, gui::Form* owner)
     : gui::Form(clientWidth, clientHeight, owner), buffer(clientWidth, clientHeight) {}
 
+OwnerDrawnForm::~OwnerDrawnForm() {
+	abandonWindowDragOf(*this);
+}
+
 void OwnerDrawnForm::redraw() {
 	drawForm();
 	repaint();
@@ -104,6 +108,10 @@ bool OwnerDrawnForm::trackHoverAt(int x, int y) {
 
 void OwnerDrawnForm::FormMouseUp(gui::MouseButton, int x, int y) {
 	mainFormCore().endWindowDrag(x, y, *this);
+}
+
+void OwnerDrawnForm::FormPressLost() {
+	abandonWindowDragOf(*this);
 }
 
 bool OwnerDrawnForm::FormControlAt(int x, int y) {

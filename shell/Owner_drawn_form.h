@@ -9,6 +9,7 @@
 class OwnerDrawnForm : public gui::Form {
 public:
 	OwnerDrawnForm(int clientWidth, int clientHeight, gui::Form* owner = nullptr);
+	~OwnerDrawnForm() override;
 
 	const gui::Bitmap& backBuffer() const { return buffer; }
 	int buttonState(int index) const { return buttonStates.getValue(index); }
@@ -47,6 +48,7 @@ protected:
 	void FormMouseDown(gui::MouseButton button, int x, int y) override;
 	void FormMouseMove(int x, int y) override;
 	void FormMouseUp(gui::MouseButton button, int x, int y) override;
+	void FormPressLost() override;
 	// The clickable placeholders of the lists take their own clicks (with the click sound where the
 	// window plays it); the hover follows at once, so a control that its click hid loses its state.
 	bool FormControlAt(int x, int y) override;

@@ -7,6 +7,10 @@
 SkinnedControlsForm::SkinnedControlsForm(int clientWidth, int clientHeight, gui::Form* owner, bool background)
     : gui::Form(clientWidth, clientHeight, owner), drawsBackground(background) {}
 
+SkinnedControlsForm::~SkinnedControlsForm() {
+	abandonWindowDragOf(*this);
+}
+
 void SkinnedControlsForm::doneImageClick() {
 	playSound("sounds/form_close.wav", gui::kSoundAsync, mainFormCore().soundOn);
 	setModalResult(gui::kResultOk);
@@ -31,4 +35,8 @@ void SkinnedControlsForm::FormMouseMove(int x, int y) {
 
 void SkinnedControlsForm::FormMouseUp(gui::MouseButton, int x, int y) {
 	mainFormCore().endWindowDrag(x, y, *this);
+}
+
+void SkinnedControlsForm::FormPressLost() {
+	abandonWindowDragOf(*this);
 }

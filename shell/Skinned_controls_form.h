@@ -11,6 +11,7 @@ class SkinnedControlsForm : public gui::Form {
 public:
 	// With background, the skin's background brush fills the inside too.
 	SkinnedControlsForm(int clientWidth, int clientHeight, gui::Form* owner, bool background);
+	~SkinnedControlsForm() override;
 
 	// What the done picture in the top-right corner does: the closing sound, and result 1.
 	void doneImageClick();
@@ -20,6 +21,7 @@ protected:
 	void FormMouseDown(gui::MouseButton button, int x, int y) override;
 	void FormMouseMove(int x, int y) override;
 	void FormMouseUp(gui::MouseButton button, int x, int y) override;
+	void FormPressLost() override;
 
 	// The title painted over the top of the window.
 	std::string title;

@@ -23,6 +23,7 @@ protected:
 	void mouseMoveEvent(QMouseEvent* event) override;
 	void mouseReleaseEvent(QMouseEvent* event) override;
 	void leaveEvent(QEvent* event) override;
+	void hideEvent(QHideEvent* event) override;
 	void keyPressEvent(QKeyEvent* event) override;
 	void closeEvent(QCloseEvent* event) override;
 

@@ -138,6 +138,20 @@ TEST_F(TurnSummary, OnTheStartDayThereIsNothingToPage) {
 	});
 }
 
+// Space closes the summary while its title strip is still pressed: the drag's outline goes with it.
+TEST_F(TurnSummary, ClosedMidDragItTakesTheOutlineAlong) {
+	startGame(twoHumans());
+	bool dragging = false;
+	openRecap([&](TturnSummaryForm& window) {
+		window.sendMouseDown(gui::MouseButton::Left, 100, window.messageTitleShape.top + 2);
+		dragging = form->isDragging() && form->outlineWindow().isVisible();
+		window.turnSummaryListBox.sendKey(' ');
+	});
+	EXPECT_TRUE(dragging);
+	EXPECT_FALSE(form->isDragging());
+	EXPECT_FALSE(form->outlineWindow().isVisible());
+}
+
 // A message wider than the list is split once: at its last blank that fits, or, without one, hard
 // at the width; the rest follows indented by four blanks and is never lost.
 TEST_F(TurnSummary, WideMessagesAreSplitOnceAndNeverLost) {

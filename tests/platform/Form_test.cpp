@@ -249,6 +249,7 @@ protected:
 		events.push_back("up " + std::to_string(x) + "," + std::to_string(y));
 	}
 	void FormMouseLeave() override { events.push_back("leave"); }
+	void FormPressLost() override { events.push_back("lost"); }
 };
 
 TEST_F(Forms, AControlTakesItsOwnClicksAndTheFormNeverSeesThem) {
@@ -293,6 +294,87 @@ TEST_F(Forms, AControlTakesItsOwnClicksAndTheFormNeverSeesThem) {
 	modal.showModal();
 	EXPECT_EQ(form.events, Events{"leave"});
 	EXPECT_EQ(modal.events, Events{});
+	form.hide();
+}
+
+// A press whose release can no longer come is lost the moment its window leaves the screen or is
+// blocked, and the window starts afresh: its next release goes where it lands.
+TEST_F(Forms, APressWithoutItsReleaseIsLostWithTheWindow) {
+	using Events = std::vector<std::string>;
+	enum class Ending { Hidden, Closed, ModalOverIt, OwnModalLoopEnds };
+	struct Case {
+		const char* name;
+		Ending ending;
+		// On the control: the form never had the press, so it hears of no loss.
+		int pressX, pressY;
+		Events expected;
+	};
+	const Case cases[] = {
+	    {"hidden", Ending::Hidden, 10, 5, {"down 10,5", "lost"}},
+	    {"closed", Ending::Closed, 10, 5, {"down 10,5", "lost"}},
+	    {"a modal window over it", Ending::ModalOverIt, 10, 5, {"down 10,5", "lost", "leave"}},
+	    {"its own modal loop ends", Ending::OwnModalLoopEnds, 10, 5, {"down 10,5", "lost"}},
+	    {"hidden, pressed on the control", Ending::Hidden, 50, 40, {}},
+	    {"a modal window over it, pressed on the control", Ending::ModalOverIt, 50, 40, {"leave"}},
+	};
+	for (const Case& c : cases) {
+		OverlayForm form;
+		if (c.ending == Ending::OwnModalLoopEnds) {
+			testhook::answerNext([&c](const testhook::ModalRequest& request) {
+				request.form->sendMouseDown(MouseButton::Left, c.pressX, c.pressY);
+				return testhook::ModalAnswer{kResultOk, ""};
+			});
+			form.showModal();
+		} else {
+			form.show();
+			form.sendMouseDown(MouseButton::Left, c.pressX, c.pressY);
+			OverlayForm modal;
+			if (c.ending == Ending::Hidden) form.hide();
+			if (c.ending == Ending::Closed) form.close();
+			if (c.ending == Ending::ModalOverIt) {
+				testhook::answerNext(kResultOk);
+				modal.showModal();
+			}
+		}
+		EXPECT_EQ(form.events, c.expected) << c.name;
+
+		// Lost once: hiding again, or a later modal window, tells of nothing.
+		form.events.clear();
+		form.hide();
+		EXPECT_EQ(form.events, Events{}) << c.name;
+
+		// Back on the screen, the release the window never got does not decide where the next one
+		// goes: beside the control it is the form's own.
+		form.show();
+		form.sendMouseUp(MouseButton::Left, 150, 80);
+		EXPECT_EQ(form.events, Events{"up 150,80"}) << c.name;
+		form.hide();
+	}
+
+	// A press and its release leave nothing to lose.
+	OverlayForm form;
+	form.show();
+	form.sendMouseDown(MouseButton::Left, 10, 5);
+	form.sendMouseUp(MouseButton::Left, 10, 5);
+	form.events.clear();
+	form.hide();
+	EXPECT_EQ(form.events, Events{});
+}
+
+// A real control pressed when its window left the screen holds nothing when the window comes back: a
+// release over it clicks nothing, and the window's next press is its own.
+TEST_F(Forms, AControlPressedAsItsWindowLeftIsForgotten) {
+	TestForm form;
+	form.show();
+	form.sendMouseDown(MouseButton::Left, 110, 70); // on the visible cancel image
+	form.hide();
+	form.events.clear();
+	form.show();
+	form.sendMouseUp(MouseButton::Left, 110, 70);
+	EXPECT_EQ(form.modalResult(), 0);
+	form.sendMouseDown(MouseButton::Left, 150, 10);
+	form.sendMouseUp(MouseButton::Left, 150, 10);
+	EXPECT_EQ(form.events, (std::vector<std::string>{"show", "left up", "down 150,10", "left up"}));
 	form.hide();
 }
 

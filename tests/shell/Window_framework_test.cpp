@@ -1,6 +1,8 @@
+#include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/core/File_error.h"
 #include "shell/Owner_drawn_form.h"
+#include "shell/Skinned_controls_form.h"
 #include "tests/shell/Shell_fixture.h"
 
 #include <utility>
@@ -192,6 +194,114 @@ TEST_F(WindowFramework, DraggingByTheTitleStripMovesByTheMouseOffset) {
 	EXPECT_EQ(form.left(), 100 - 40);
 	EXPECT_EQ(form.top(), 80 + 14);
 	form.hide();
+}
+
+// A drag whose release never comes to its window ends with the press: the outline goes at once, and
+// no later move or click of another window moves the outline or that window.
+TEST_F(WindowFramework, ADragEndsWhenItsWindowLosesThePress) {
+	enum class Ending { Hidden, Closed, ModalOverIt, OwnModalLoopEnds, Destroyed };
+	const std::pair<Ending, const char*> endings[] = {
+	    {Ending::Hidden, "hidden"},
+	    {Ending::Closed, "closed"},
+	    {Ending::ModalOverIt, "a modal window over it"},
+	    {Ending::OwnModalLoopEnds, "its own modal loop ends"},
+	    {Ending::Destroyed, "destroyed on the screen"},
+	};
+	const TinvisibleBorderForm& outline = core->outlineWindow();
+	for (const bool skinned : {false, true})
+		for (const auto& [ending, caseName] : endings) {
+			const std::string name = std::string(caseName) + (skinned ? ", skinned" : ", owner-drawn");
+			FrameworkForm bystander(events);
+			bystander.show();
+			bystander.setPosition(400, 300);
+			std::unique_ptr<gui::Form> form;
+			if (skinned)
+				form = std::make_unique<SkinnedControlsForm>(300, 200, nullptr, false);
+			else
+				form = std::make_unique<FrameworkForm>(events);
+			if (ending == Ending::OwnModalLoopEnds) {
+				// Pressed on the strip, and a key (or a timer) ends the loop before the button is let go.
+				bool draggedInside = false;
+				testhook::answerNext([&](const testhook::ModalRequest& request) {
+					request.form->sendMouseDown(MouseButton::Left, 100, 10);
+					draggedInside = core->isDragging() && outline.isVisible();
+					return testhook::ModalAnswer{kResultOk, ""};
+				});
+				form->showModal();
+				EXPECT_TRUE(draggedInside) << name;
+			} else {
+				form->show();
+				form->setPosition(100, 80);
+				form->sendMouseDown(MouseButton::Left, 100, 10);
+				ASSERT_TRUE(core->isDragging()) << name;
+				ASSERT_TRUE(outline.isVisible()) << name;
+				FrameworkForm modal(events);
+				switch (ending) {
+				case Ending::Hidden:
+					form->hide();
+					break;
+				case Ending::Closed:
+					form->close();
+					break;
+				case Ending::ModalOverIt:
+					testhook::answerNext(kResultOk);
+					modal.showModal();
+					break;
+				case Ending::Destroyed:
+					form.reset();
+					break;
+				case Ending::OwnModalLoopEnds:
+					break;
+				}
+			}
+			EXPECT_FALSE(core->isDragging()) << name;
+			EXPECT_FALSE(outline.isVisible()) << name;
+
+			// The mouse goes on over the other window and clicks its picture below the strip.
+			bystander.sendMouseMove(150, 150);
+			bystander.click(150, 150);
+			EXPECT_FALSE(outline.isVisible()) << name;
+			EXPECT_EQ(bystander.left(), 400) << name;
+			EXPECT_EQ(bystander.top(), 300) << name;
+			if (form) form->hide();
+		}
+}
+
+// The drag belongs to the window pressed: another window's moves leave the outline where it is, and a
+// release that lands on another window ends the drag without moving either window.
+TEST_F(WindowFramework, ADragIsItsOwnWindowsAlone) {
+	FrameworkForm form(events), other(events);
+	form.show();
+	form.setPosition(100, 80);
+	other.show();
+	other.setPosition(400, 300);
+	const TinvisibleBorderForm& outline = core->outlineWindow();
+
+	form.sendMouseDown(MouseButton::Left, 100, 10);
+	form.sendMouseMove(130, 30);
+	ASSERT_EQ(outline.left(), 100 + 30 - 1);
+	ASSERT_EQ(outline.top(), 80 + 20 - 1);
+	other.sendMouseMove(10, 150);
+	EXPECT_EQ(outline.left(), 129);
+	EXPECT_EQ(outline.top(), 99);
+
+	// A window that goes meanwhile takes no other window's drag along.
+	{
+		FrameworkForm notice(events);
+		notice.show();
+	}
+	EXPECT_TRUE(core->isDragging());
+	EXPECT_TRUE(outline.isVisible());
+
+	other.sendMouseUp(MouseButton::Left, 150, 150);
+	EXPECT_FALSE(core->isDragging());
+	EXPECT_FALSE(outline.isVisible());
+	EXPECT_EQ(other.left(), 400);
+	EXPECT_EQ(other.top(), 300);
+	EXPECT_EQ(form.left(), 100);
+	EXPECT_EQ(form.top(), 80);
+	form.hide();
+	other.hide();
 }
 
 TEST_F(WindowFramework, ChromeCentresCutsTheOctagonAndDrawsItsBorder) {
