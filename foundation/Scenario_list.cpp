@@ -20,12 +20,21 @@ std::string lowerCase(std::string text) {
 	return text;
 }
 
-// The name as a message can show it, its line ends written out.
-std::string shownName(const std::string& name) {
-	std::string shown;
-	for (const char c : name)
-		shown += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
-	return shown;
+// An entry of a list file and where it was read, so that a refusal can send the player to its line.
+struct ListEntry {
+	std::string name;
+	std::string file;
+	int line;
+};
+
+// The items one by one up to a few, so that a message naming them stays a message.
+std::string namedFew(const LineList& items) {
+	constexpr size_t kNamed = 5;
+	std::string names;
+	for (size_t i = 0; i < std::min(items.size(), kNamed); ++i)
+		names.append(i ? ", " : "").append(items[i]);
+	if (items.size() > kNamed) names.append(" and ").append(std::to_string(items.size() - kNamed)).append(" more");
+	return names;
 }
 
 // The folders in the copies of folder, the player's and the shipped one together, each name once, in
@@ -80,7 +89,7 @@ void loadScenarioList(LineList& list, const std::string& path) {
 	// scenarios follow: a player's list adds to what is shipped and hides none of it.
 	std::vector<std::string> copies = copiesOfPath(path);
 	if (copies.empty()) copies.push_back(path);
-	LineList named;
+	std::vector<ListEntry> named;
 	for (size_t i = 0; i < copies.size(); ++i) {
 		LineList lines;
 		try {
@@ -93,10 +102,14 @@ void loadScenarioList(LineList& list, const std::string& path) {
 			             "Scenario list");
 			continue;
 		}
-		cleanScenarioLines(lines);
-		for (std::string& line : lines)
-			if (!line.empty() && line.back() == '/') line.pop_back();
-		named.insert(named.end(), lines.begin(), lines.end());
+		// Cleaned a line at a time, as the cleaning treats each line alone, to keep each entry's line.
+		for (size_t at = 0; at < lines.size(); ++at) {
+			LineList line{lines[at]};
+			cleanScenarioLines(line);
+			if (line.empty()) continue;
+			if (!line[0].empty() && line[0].back() == '/') line[0].pop_back();
+			named.push_back({std::move(line[0]), copies[i], static_cast<int>(at) + 1});
+		}
 	}
 
 	// Each entry is found as every other read finds it: in the player's copy, then in the shipped
@@ -113,21 +126,28 @@ void loadScenarioList(LineList& list, const std::string& path) {
 		if (isScenarioFolderName(name))
 			list.push_back(name);
 		else
-			unsaveable.push_back(shownName(name));
+			unsaveable.push_back(joinText({"\"", withControlBytesShown(name), "\""}));
 	};
 	// An entry for which no folder exists stays in the list, where the player finds it, and choosing it
-	// says which folder is missing; an entry no save could name is never one to choose.
-	for (const std::string& name : named)
-		if (isScenarioFolderName(name)) offer(name);
+	// says which folder is missing; an entry no save could name is never one to choose, and the player
+	// is told where it stands, as a list is mended by hand.
+	LineList unnamed;
+	for (const ListEntry& entry : named) {
+		if (isScenarioFolderName(entry.name))
+			offer(entry.name);
+		else
+			unnamed.push_back(joinText({"\"", quotedLine(entry.name), "\" (line ", std::to_string(entry.line),
+			                            " of ", entry.file, ")"}));
+	}
+	if (!unnamed.empty())
+		showErrorBox(joinText({"An entry of the scenario list that is not a folder's plain name (a path, \".\", "
+		                       "\"..\", or a name holding \"\\\" or \":\") cannot be named in a saved game, so it is "
+		                       "not offered: ",
+		                       namedFew(unnamed), "."}),
+		             "Scenario list");
 	for (const std::string& name : foldersIn(folder))
 		offer(name);
 	if (unsaveable.empty()) return;
-	// Named one by one up to a few, so that the message stays a message.
-	constexpr size_t kNamed = 5;
-	std::string names;
-	for (size_t i = 0; i < std::min(unsaveable.size(), kNamed); ++i)
-		names.append(i ? ", \"" : "\"").append(unsaveable[i]).append("\"");
-	if (unsaveable.size() > kNamed) names.append(" and ").append(std::to_string(unsaveable.size() - kNamed)).append(" more");
-	showErrorBox(joinText({"A ", kUnsaveableFolder, ", so it is not offered: ", names, "."}),
+	showErrorBox(joinText({"A ", kUnsaveableFolder, ", so it is not offered: ", namedFew(unsaveable), "."}),
 	             "Scenario list");
 }

@@ -35,10 +35,11 @@ std::string refusedFolderText(const std::string& name, const std::string& shown)
 // folders beside them. Lines are cleaned of blanks and comments and lose one trailing "/"; names
 // compare without regard to case, and each scenario is offered once, where it comes first. An entry
 // of a list stays in it whether or not a folder of that name exists (the scenario window refuses it
-// when chosen, naming the missing folder), unless its name breaks the rule above. The folders on disk
-// are those directly inside the list's folder, in the player's copy of that folder or in the shipped
-// one. A folder whose name breaks the rule above is left out, since no save could name it, and the
-// player is told once in an error box. A player's list that cannot be read
+// when chosen, naming the missing folder), unless its name breaks the rule above: such entries are
+// left out and the player is told once in an error box, each with its line and the copy it is in. The
+// folders on disk are those directly inside the list's folder, in the player's copy of that folder or
+// in the shipped one. A folder whose name breaks the rule above is left out, since no save could name
+// it, and the player is told once in an error box. A player's list that cannot be read
 // (a pipe, a folder, a dangling link, a device) is left out with an error box naming it. A list file
 // that is nowhere, or a shipped one that cannot be read, raises FileError.
 void loadScenarioList(LineList& list, const std::string& path);

@@ -80,14 +80,31 @@ TEST(EndorserOfferBox, PoliticalPointsOffersAndWithdrawals) {
 		     b.changePPSpentOn(1, 1, Endorser::kPPEffect.highest);
 	     },
 	     3, 2, 1000000},
-	    {"added points stop at either end of their range",
+	    // Each sum below would land elsewhere if it ran on unheld, wrapping at 32 bits or not.
+	    {"added points stop at the top of their range",
 	     [](EndorserOfferBox& b) {
 		     b.addPoints(1, INT_MAX);
 		     b.addPoints(1, 1);
+	     },
+	     5, 0, 1000000},
+	    {"added points stop at the bottom of their range",
+	     [](EndorserOfferBox& b) {
 		     b.addPoints(1, INT_MIN);
-		     b.addPoints(1, -1000000);
+		     b.addPoints(1, -1);
 	     },
 	     5, 0, -1000000},
+	    {"points held at the top go down from the top",
+	     [](EndorserOfferBox& b) {
+		     b.addPoints(1, 2000000);
+		     b.addPoints(1, -1500000);
+	     },
+	     5, 0, -500000},
+	    {"points held at the bottom go up from the bottom",
+	     [](EndorserOfferBox& b) {
+		     b.addPoints(1, -1999999);
+		     b.addPoints(1, 1000001);
+	     },
+	     5, 0, 1},
 	    {"offering a negative effect lowers the points",
 	     [](EndorserOfferBox& b) { b.changePPSpentOn(1, 1, -7); },
 	     4, 1, -7},

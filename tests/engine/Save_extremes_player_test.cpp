@@ -41,7 +41,7 @@ void playDays(Game& game, int days) {
 	}
 }
 
-struct SaveExtremesTest : ::testing::Test {
+struct PartyBlockExtremesTest : ::testing::Test {
 	fixture_scenario::ScenarioCopy folder;
 	ErrorBoxCapture boxes;
 	std::unique_ptr<Game> game;
@@ -223,7 +223,7 @@ void expectLoadsAndPlays(Game& game, const LineList& lines, int party, const cha
 
 } // namespace
 
-TEST_F(SaveExtremesTest, APartyWithEveryFigureAtTheTopOrTheBottomOfItsRangePlaysThreeDays) {
+TEST_F(PartyBlockExtremesTest, APartyWithEveryFigureAtTheTopOrTheBottomOfItsRangePlaysThreeDays) {
 	const LineList top = pushed(INT_MAX);
 	const LineList bottom = pushed(INT_MIN);
 	LineList original;

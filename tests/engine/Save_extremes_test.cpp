@@ -4,7 +4,7 @@
 // crusader build runs at the highest rate, target and progress its load takes, research and daily
 // private polling run, and every riding recruits, charged on the save's day. The game loads it and
 // everything running is stopped on that day through the stops the windows call, each giving back no
-// more than the game charges for it (one CP); loaded again, it plays three days (./test runs this
+// more than the game charges for it (one CP) and no money at all; loaded again, it plays three days (./test runs this
 // under the sanitizers, so an overflow fails it) and what still runs is stopped the same way, the
 // recruitments charged on an earlier day giving nothing back. The figures and their ranges come from
 // each entity's own table.
@@ -154,17 +154,20 @@ void standPartyAt(Player& party, End end, int today) {
 // Stops everything the party has running as the windows stop it, each stop checked against what the
 // game charges for it: a crusader build, a research project and a paid private poll one CP a day,
 // a recruitment one CP at its start and nothing after, so only one started on `chargedDay` has its
-// point to give back when that is today. Returns the number of stops.
+// point to give back when that is today. The money the day takes for crusaders and polls is spent
+// once taken, so no stop changes the funds. Returns the number of stops.
 int stopEverything(Game& game, Player& party, int chargedDay) {
 	HQ& hq = party.getHQ();
 	const int today = static_cast<int>(game.getToday());
 	int stops = 0;
 	const auto check = [&](bool running, const std::function<int()>& stop, int charged, const std::string& what) {
 		const int usedBefore = hq.cpUsed;
+		const int fundsBefore = party.getPresident().getFunds();
 		const int given = stop();
 		const int expected = running ? std::min(charged, usedBefore) : 0;
 		EXPECT_EQ(given, expected) << what;
 		EXPECT_EQ(hq.cpUsed, usedBefore - expected) << what;
+		EXPECT_EQ(party.getPresident().getFunds(), fundsBefore) << what << " changed the funds";
 		stops += running ? 1 : 0;
 	};
 	check(hq.crusaders.isCreatingCrusader(), [&] { return hq.stopCrusaderCreation(); }, 1, "the crusader build");
@@ -188,13 +191,13 @@ int stopEverything(Game& game, Player& party, int chargedDay) {
 	return stops;
 }
 
-struct SaveExtremesTest : ::testing::TestWithParam<End> {
+struct HeadquartersExtremesTest : ::testing::TestWithParam<End> {
 	fixture_scenario::ScenarioCopy folder;
 	ErrorBoxCapture boxes;
 	void TearDown() override { setMoneyScale(1); }
 };
 
-TEST_P(SaveExtremesTest, APartyAtTheEndsOfItsRangesPlaysAndGivesBackOnlyWhatWasCharged) {
+TEST_P(HeadquartersExtremesTest, APartyAtTheEndsOfItsRangesPlaysAndGivesBackOnlyWhatWasCharged) {
 	seedRandom(99);
 	std::unique_ptr<Game> built = NewGameInitializer::buildGame(fixture_scenario::fixtureChoices());
 	ASSERT_TRUE(built);
@@ -237,7 +240,7 @@ TEST_P(SaveExtremesTest, APartyAtTheEndsOfItsRangesPlaysAndGivesBackOnlyWhatWasC
 	EXPECT_TRUE(reloaded.load(after, 0, &whyNot)) << whyNot;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, SaveExtremesTest, ::testing::Values(End::Lowest, End::Highest),
+INSTANTIATE_TEST_SUITE_P(Ends, HeadquartersExtremesTest, ::testing::Values(End::Lowest, End::Highest),
                          [](const ::testing::TestParamInfo<End>& info) {
 	                         return info.param == End::Lowest ? "Lowest" : "Highest";
                          });

@@ -10,8 +10,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include <sys/stat.h>
+
+namespace {
+// How the box about a list's entries no save can name begins, before it names them.
+const std::string kUnnamedEntries =
+    "An entry of the scenario list that is not a folder's plain name (a path, \".\", \"..\", or a name holding "
+    "\"\\\" or \":\") cannot be named in a saved game, so it is not offered: ";
+} // namespace
 
 TEST(ScenarioList, FileEntriesFirstThenTheOtherFoldersOnDisk) {
 	TempDir dir;
@@ -27,12 +37,16 @@ TEST(ScenarioList, FileEntriesFirstThenTheOtherFoldersOnDisk) {
 		std::filesystem::create_directories(dir.file(folder));
 	dir.write("scenarios/notes.txt", "not a scenario");
 
+	ErrorBoxCapture boxes;
 	LineList list = {"left over from before"};
 	loadScenarioList(list, dir.file("scenarios/scenarios.txt"));
 	// A folder named with a trailing "/" is one entry; names match without regard to case; an entry for
 	// which no folder exists, even a file's name, stays in the list, where choosing it says so; a path
-	// is no folder's name and is left out; the other folders follow in name order.
+	// is no folder's name and is left out, naming its line; the other folders follow in name order.
 	EXPECT_EQ(list, (LineList{"Quellmark", "missing", "northshore", "notes.txt", "alpha", "Zeta"}));
+	ASSERT_EQ(boxes.count(), 1u);
+	EXPECT_EQ(boxes.boxes()[0].text, kUnnamedEntries + "\"../elsewhere\" (line 6 of " +
+	                                     dir.file("scenarios/scenarios.txt") + ").");
 
 	EXPECT_THROW(loadScenarioList(list, dir.file("nowhere/scenarios.txt")), FileError);
 }
@@ -72,9 +86,17 @@ TEST(ScenarioList, ThePlayersListAddsToTheShippedOne) {
 			std::filesystem::remove(playerDataPath("scenarios/scenarios.txt"));
 		}
 		const CurrentFolder inShipped(shipped.path());
+		ErrorBoxCapture boxes;
 		LineList list;
 		loadScenarioList(list, "scenarios/scenarios.txt");
 		EXPECT_EQ(list, c.offered) << c.name;
+		// Only the path is told of, in the player's list.
+		const bool path = std::string_view(c.name).starts_with("a name that is no folder");
+		ASSERT_EQ(boxes.count(), path ? 1u : 0u) << c.name;
+		if (path) {
+			EXPECT_EQ(boxes.boxes()[0].text,
+			          kUnnamedEntries + "\"../up\" (line 2 of " + playerDataPath("scenarios/scenarios.txt") + ").");
+		}
 	}
 }
 
@@ -137,12 +159,15 @@ TEST(ScenarioList, AFolderNoSaveCanNameIsLeftOutNamingIt) {
 	LineList list;
 	loadScenarioList(list, dir.file("scenarios/scenarios.txt"));
 	EXPECT_EQ(list, (LineList{"quellmark", "quell-mark 2", "zeta"}));
-	ASSERT_EQ(boxes.count(), 1u);
+	// The list's own entries of such names are told of first, as entries.
+	ASSERT_EQ(boxes.count(), 2u);
+	EXPECT_EQ(boxes.boxes()[0].text, kUnnamedEntries + "\"ab:x\" (line 2 of " + dir.file("scenarios/scenarios.txt") +
+	                                     "), \"quell:\" (line 3 of " + dir.file("scenarios/scenarios.txt") + ").");
 	// In name order without regard to case: "\" and ":" come before the letters.
-	EXPECT_EQ(boxes.boxes()[0].text, "A scenario folder whose name holds a line end, \"\\\" or \":\" cannot be named in "
+	EXPECT_EQ(boxes.boxes()[1].text, "A scenario folder whose name holds a line end, \"\\\" or \":\" cannot be named in "
 	                                 "a saved game, so it is not offered: \"a\\b\", \"ab:x\", \"C:\", "
 	                                 "\"carriage\\rreturn\", \"q:x\" and 2 more.");
-	EXPECT_EQ(boxes.boxes()[0].title, "Scenario list");
+	EXPECT_EQ(boxes.boxes()[1].title, "Scenario list");
 }
 
 TEST(ScenarioList, AFolderNameASaveCanCarry) {
@@ -163,7 +188,74 @@ TEST(ScenarioList, ANameHoldingANulByteIsNoFolder) {
 	dir.write("scenarios/scenarios.txt", std::string("zeta\0x\r\nquellmark\r\n", 19));
 	for (const char* folder : {"scenarios/quellmark", "scenarios/zeta"})
 		std::filesystem::create_directories(dir.file(folder));
+	ErrorBoxCapture boxes;
 	LineList list;
 	loadScenarioList(list, dir.file("scenarios/scenarios.txt"));
 	EXPECT_EQ(list, (LineList{"quellmark", "zeta"}));
+	// The byte is shown, so the message says all of the entry.
+	ASSERT_EQ(boxes.count(), 1u);
+	EXPECT_EQ(boxes.boxes()[0].text,
+	          kUnnamedEntries + "\"zeta\\0x\" (line 1 of " + dir.file("scenarios/scenarios.txt") + ").");
+}
+
+// An entry of a list that no save could name is left out like such a folder, and the player is told
+// where each stands: in which copy of the list, on which line, its name shown short and whole of its
+// bytes. The list and the folders are otherwise offered as ever.
+TEST(ScenarioList, AnEntryNoSaveCanNameIsLeftOutNamingItsLine) {
+	const std::string longName(100, 'x');
+	struct Case {
+		const char* name;
+		std::string playersList;
+		std::string shippedList;
+		LineList offered;
+		// The entries the box names, each with its line and its copy ("mine" or "shipped").
+		std::vector<std::tuple<std::string, int, std::string>> told;
+		size_t more = 0;
+	} const cases[] = {
+	    {"plain names only", "zeta\r\n", "quellmark/\r\n// ../not/an/entry\r\n", {"zeta", "quellmark"}, {}},
+	    {"a path up and out", "", "quellmark\r\n  ../elsewhere/  \r\n", {"quellmark", "zeta"}, {{"../elsewhere", 2, "shipped"}}},
+	    {"a path down", "", "a/b\r\nquellmark\r\n", {"quellmark", "zeta"}, {{"a/b", 1, "shipped"}}},
+	    {"a backslash and a drive", "", "\r\nq\\x\r\nC:\r\nquellmark\r\n", {"quellmark", "zeta"},
+	     {{"q\\x", 2, "shipped"}, {"C:", 3, "shipped"}}},
+	    {"the folder itself and the one above", "", ".\r\n../\r\nquellmark\r\n", {"quellmark", "zeta"},
+	     {{".", 1, "shipped"}, {"..", 2, "shipped"}}},
+	    {"a second trailing slash", "", "quellmark//\r\n", {"quellmark", "zeta"}, {{"quellmark/", 1, "shipped"}}},
+	    {"a long entry is cut", "", longName + "/x\r\n", {"quellmark", "zeta"},
+	     {{std::string(64, 'x') + "...", 1, "shipped"}}},
+	    {"in both copies, the player's first", "zeta\r\n../mine\r\n", "b:\r\nquellmark\r\n", {"zeta", "quellmark"},
+	     {{"../mine", 2, "mine"}, {"b:", 1, "shipped"}}},
+	    {"a few named, the rest counted", "", "/1\r\n/2\r\n/3\r\n/4\r\n/5\r\n/6\r\n/7\r\nquellmark\r\n",
+	     {"quellmark", "zeta"},
+	     {{"/1", 1, "shipped"}, {"/2", 2, "shipped"}, {"/3", 3, "shipped"}, {"/4", 4, "shipped"}, {"/5", 5, "shipped"}},
+	     2},
+	};
+	for (const Case& c : cases) {
+		TempDir shipped;
+		shipped.write("scenarios/scenarios.txt", c.shippedList);
+		std::filesystem::create_directories(shipped.file("scenarios/quellmark"));
+		std::filesystem::create_directories(playerDataPath("scenarios/zeta"));
+		const std::string mine = playerDataPath("scenarios/scenarios.txt");
+		std::filesystem::remove(mine);
+		if (!c.playersList.empty()) std::ofstream(mine, std::ios::binary) << c.playersList;
+		const CurrentFolder inShipped(shipped.path());
+		ErrorBoxCapture boxes;
+		LineList list;
+		loadScenarioList(list, "scenarios/scenarios.txt");
+		EXPECT_EQ(list, c.offered) << c.name;
+		std::filesystem::remove(mine);
+		if (c.told.empty()) {
+			EXPECT_EQ(boxes.count(), 0u) << c.name;
+			continue;
+		}
+		std::string expected = kUnnamedEntries;
+		for (size_t i = 0; i < c.told.size(); ++i) {
+			const auto& [entry, line, copy] = c.told[i];
+			expected += (i ? ", \"" : "\"") + entry + "\" (line " + std::to_string(line) + " of " +
+			            (copy == "mine" ? mine : shipped.file("scenarios/scenarios.txt")) + ")";
+		}
+		if (c.more) expected += " and " + std::to_string(c.more) + " more";
+		ASSERT_EQ(boxes.count(), 1u) << c.name;
+		EXPECT_EQ(boxes.boxes()[0].text, expected + ".") << c.name;
+		EXPECT_EQ(boxes.boxes()[0].title, "Scenario list") << c.name;
+	}
 }

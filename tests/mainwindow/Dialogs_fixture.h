@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-class CampaignDialogTest : public MainWindow {
+class MainWindowDialogTest : public MainWindow {
 protected:
 	// A new game of the shipped main scenario, by default with its default parties (one human).
 	Game& startGame(const NewGameChoices& choices = defaultNewGameChoices("calvennia/")) {
@@ -32,7 +32,7 @@ protected:
 };
 
 // The dialogs' planning turn (Planning_turn.h) on this fixture.
-class PlanningDialogTest : public PlanningTurn<CampaignDialogTest> {
+class MainWindowPlanningTest : public PlanningTurn<MainWindowDialogTest> {
 protected:
 	// Ends the party's turn: the day runs and the next turn opens, its windows closed as their done
 	// pictures close them.

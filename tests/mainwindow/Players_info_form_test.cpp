@@ -15,7 +15,7 @@ using namespace gui;
 
 namespace {
 
-class PartiesWindow : public CampaignDialogTest {
+class PartiesWindow : public MainWindowDialogTest {
 protected:
 	Game& startWithSpies() {
 		NewGameChoices choices = defaultNewGameChoices("calvennia/");

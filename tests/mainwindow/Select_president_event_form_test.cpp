@@ -20,7 +20,7 @@ namespace {
 
 using EventForm = TselectPresidentEventForm;
 
-class ActivityWindow : public CampaignDialogTest {
+class ActivityWindow : public MainWindowDialogTest {
 protected:
 	// Opens the window from the main window's activity picture and lets the step act in it; the
 	// windows that follow it are answered as queued by answersAfter.

@@ -19,7 +19,7 @@
 
 namespace {
 
-class FootSoldierWindow : public PlanningDialogTest {
+class FootSoldierWindow : public MainWindowPlanningTest {
 protected:
 	FootSoldiersBox& ridingBox(int region, int riding) {
 		return *player->getRegionInfo(region)->getFootSoldiersBox(riding);

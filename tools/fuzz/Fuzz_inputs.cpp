@@ -384,11 +384,30 @@ void scenarioList(const std::uint8_t* data, size_t size) {
 	fs::current_path(shipped);
 	LineList list;
 	std::string fault;
+	ErrorBoxCapture boxes;
 	try {
 		loadScenarioList(list, "scenarios/scenarios.txt");
 	} catch (const FileError& error) {
 		fault = std::string("the list was refused: ") + error.what();
 	}
+	// An entry of the player's list that no save can name is left out with a box that says so, and
+	// only then.
+	bool unnamedEntry = false;
+	try {
+		LineList entries = loadTextFile((player / "scenarios/scenarios.txt").string());
+		cleanScenarioLines(entries);
+		for (std::string& entry : entries) {
+			if (!entry.empty() && entry.back() == '/') entry.pop_back();
+			unnamedEntry = unnamedEntry || !saveable(entry);
+		}
+	} catch (const FileError&) {
+	}
+	const bool told = std::any_of(boxes.boxes().begin(), boxes.boxes().end(), [](const ErrorBoxCapture::Box& box) {
+		return box.title == "Scenario list" && box.text.starts_with("An entry of the scenario list ");
+	});
+	if (fault.empty() && told != unnamedEntry)
+		fault = unnamedEntry ? "an entry no save can name is left out without a word"
+		                     : "an entry is told of as one no save can name, though every entry is plain";
 	std::set<std::string> offered;
 	// The entries as the list's reader decodes them: a list that opens with a byte order mark is
 	// converted to the game's own encoding, where a character it has no place for reads as '?'.
