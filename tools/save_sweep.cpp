@@ -13,6 +13,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 #include "tools/Campaign_runner.h"
 
 #include <algorithm>
@@ -303,18 +304,22 @@ int runCase(const std::string& scenarioFolder, const std::string& saveFile, long
 	size_t end = std::min(text.find('\n', begin), text.size());
 	if (end > begin && text[end - 1] == '\r') --end;
 	text.replace(begin, end - begin, std::to_string(value));
-	const std::string file = (fs::temp_directory_path() / ("save_sweep_" + std::to_string(::getpid()) + ".sav")).string();
+	struct Removed {
+		std::string folder;
+		~Removed() {
+			std::error_code ignored;
+			fs::remove_all(folder, ignored);
+		}
+	} removed{makeTemporaryFolder("save_sweep_")};
+	const std::string file = removed.folder + "/changed.sav";
 	{
-		std::ofstream out(file, std::ios::binary);
-		if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush())
-			throw FileError("cannot be written", file);
+		SafeTextWriter out(file);
+		std::string whyNot;
+		if (!out.writeBytes(text.data(), text.size()) || !out.commit(&whyNot))
+			throw FileError("cannot be written: " + whyNot, file);
 	}
 	text.clear();
 	text.shrink_to_fit();
-	struct Removed {
-		std::string path;
-		~Removed() { std::remove(path.c_str()); }
-	} removed{file};
 
 	Findings findings;
 	setErrorBoxHandler([&findings](const std::string& text, const std::string& title) {
@@ -467,8 +472,7 @@ int runSweep(const std::string& self, const std::string& scenarioFolder, const s
 	}
 	size_t total = 0;
 	const std::vector<Case> cases = casesOf(lines, today, firstDay, lastDay, options, total);
-	const fs::path work = fs::temp_directory_path() / ("save_sweep_" + std::to_string(::getpid()));
-	fs::create_directories(work);
+	const fs::path work = makeTemporaryFolder("save_sweep_");
 	// A sanitizer's report ends a case with a status of its own.
 	setenv("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0:exitcode=86", 1);
 	setenv("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1:exitcode=86", 1);
