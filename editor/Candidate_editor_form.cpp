@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Services.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Player_folders.h"
 #include "platform/core/Text_file.h"
 
 #include <algorithm>
@@ -21,6 +22,27 @@ constexpr int kCrusaderNameLimit = 20;
 
 const char* const kCouldNotSaveName = "Could not save that file name - you might have used some illegal characters. "
                                      "Try again with another file name.";
+
+// The part of a portrait's file name that the candidate file's base name does not hold.
+const size_t kPortraitNameEnding = std::string("large_user.bmp").size();
+
+// What the player is told when a file could not be written for want of room or for a name too
+// long for it, naming the file (as "the portrait x.bmp"); "" for any other failure, which keeps the
+// words of its own message.
+std::string roomOrNameFailure(WriteFault fault, const std::string& file, const std::string& whyNot) {
+	if (fault == WriteFault::DiskFull)
+		return "Could not save " + file + ": the disk is full. Nothing was saved; make room on the disk and try again.";
+	if (fault == WriteFault::NameTooLong)
+		return "Could not save " + file + ": " + whyNot + ". Nothing was saved; try again with a shorter file name.";
+	return "";
+}
+
+// The longest name a file the editor writes into folder (as the programs name it) may have, on the
+// file system of the player's copy, where the writes go.
+size_t longestNameWritten(const std::string& folder) {
+	std::string root, rest;
+	return longestFileName(playerRootOf(folder, root, rest) ? root + "/" + rest : folder);
+}
 
 // The limit holds what is typed; a longer value given by the program shows whole.
 void showWhole(gui::Edit& edit, const std::string& value, int limit) {
@@ -323,6 +345,16 @@ std::string TcandidateEditorForm::typeFileName() {
 			gui::messageBox(kCouldNotSaveName, "Could not save");
 			continue;
 		}
+		// The portraits' names, the longest the save writes, must each fit in the folder.
+		if (const size_t longest = longestNameWritten(folder) - kPortraitNameEnding; base.size() > longest) {
+			gui::messageBox("That file name is too long: it may have at most " + std::to_string(longest) +
+			                    " characters, since its portraits' file names add " +
+			                    std::to_string(kPortraitNameEnding) + " to it and a file name may have at most " +
+			                    std::to_string(longest + kPortraitNameEnding) +
+			                    ". Try again with a shorter file name.",
+			                "Could not save");
+			continue;
+		}
 		const std::string name = base + ".txt";
 		if (fileExists(folder + name)) {
 			if (gui::messageBox("A file by this name already exists. Overwrite?", "File name already exists",
@@ -379,13 +411,16 @@ bool TcandidateEditorForm::writeCandidate(const std::string& fileName, Candidate
 	for (const auto& [image, name] : {std::pair{&portraitLargeImage, c.largePortrait},
 	                                  std::pair{&portraitSmallImage, c.smallPortrait}})
 		if (!batch.addPicture(folder + name, image->picture(), whyNot, target)) {
-			gui::messageBox("Could not save the portrait " + name + " (" + whyNot +
-			                    "). Nothing was saved; try again with another file name.",
+			const std::string told = roomOrNameFailure(batch.fault(), "the portrait " + name, whyNot);
+			gui::messageBox(!told.empty() ? told
+			                              : "Could not save the portrait " + name + " (" + whyNot +
+			                                    "). Nothing was saved; try again with another file name.",
 			                "Could not save");
 			return false;
 		}
 	if (!batch.addText(folder + fileName, ::candidateFileLines(c), whyNot, target)) {
-		gui::messageBox(kCouldNotSaveName, "Could not save");
+		const std::string told = roomOrNameFailure(batch.fault(), "the candidate file " + fileName, whyNot);
+		gui::messageBox(!told.empty() ? told : kCouldNotSaveName, "Could not save");
 		return false;
 	}
 	if (!listed && !batch.addText(currentPartyFile(), partyLines, whyNot, target)) {
@@ -562,9 +597,19 @@ void TcandidateEditorForm::createRMButtonClick() {
 		gui::messageBox(fault, "Cannot save running mate");
 		return;
 	}
-	if (path.empty() || mate.homeRegion < 0 || !saveTextFileSafely(path, runningMateFileLines(mate))) {
-		gui::messageBox("Could not save running mate file. You might have used some illegal characters. Please try "
-		                "again with another file name.",
+	std::string told;
+	bool saved = false;
+	if (!path.empty() && mate.homeRegion >= 0) {
+		SafeTextWriter writer(path);
+		writer.write(runningMateFileLines(mate));
+		std::string whyNot;
+		saved = writer.commit(&whyNot);
+		if (!saved) told = roomOrNameFailure(writer.fault(), "the running mate file " + name, whyNot);
+	}
+	if (!saved) {
+		gui::messageBox(!told.empty() ? told
+		                              : "Could not save running mate file. You might have used some illegal "
+		                                "characters. Please try again with another file name.",
 		                "Could not save running mate file");
 		return;
 	}

@@ -143,68 +143,44 @@ IssueTexts readIssueTexts(const std::string& scenario) {
 	});
 }
 
-struct FileBatch::Entry {
-	std::unique_ptr<SafeTextWriter> text;
-	// A picture's temporary file and its target.
-	std::string temporary;
-	std::string target;
-	bool placed = false;
-};
-
 FileBatch::FileBatch() = default;
+FileBatch::~FileBatch() = default;
 
-FileBatch::~FileBatch() {
-	std::error_code ignored;
-	for (const Entry& entry : entries)
-		if (!entry.text && !entry.placed) std::filesystem::remove(entry.temporary, ignored);
+bool FileBatch::add(const std::string& path, const std::string& bytes, std::string& whyNot, std::string& target) {
+	auto writer = std::make_unique<SafeTextWriter>(path);
+	target = writer->path();
+	writer->writeBytes(bytes.data(), bytes.size());
+	if (!writer->finish(&whyNot)) {
+		failure = writer->fault();
+		return false;
+	}
+	if (holdsFolder(target, whyNot)) {
+		failure = WriteFault::Other;
+		return false;
+	}
+	writers.push_back(std::move(writer));
+	return true;
 }
 
 bool FileBatch::addText(const std::string& path, const LineList& lines, std::string& whyNot, std::string& target) {
-	Entry entry;
-	entry.text = std::make_unique<SafeTextWriter>(path);
-	target = entry.text->path();
-	entry.text->write(lines);
-	if (!entry.text->finish(&whyNot) || holdsFolder(target, whyNot)) return false;
-	entries.push_back(std::move(entry));
-	return true;
+	std::string bytes;
+	for (const std::string& line : lines)
+		bytes.append(line).append("\r\n");
+	return add(path, bytes, whyNot, target);
 }
 
 bool FileBatch::addPicture(const std::string& path, const gui::Bitmap& picture, std::string& whyNot,
                            std::string& target) {
-	ignoreFileSizeLimitSignal();
-	std::string folderFailure;
-	target = resolvePathForWriting(path, &folderFailure);
-	if (!folderFailure.empty()) {
-		whyNot = folderFailure;
-		return false;
-	}
-	if (holdsFolder(target, whyNot)) return false;
-	Entry entry;
-	entry.temporary = target + ".saving";
-	entry.target = target;
-	entries.push_back(std::move(entry));
-	if (!picture.saveToFile(entries.back().temporary)) {
-		whyNot = "the picture could not be written to " + entries.back().temporary;
-		return false;
-	}
-	return true;
+	return add(path, picture.fileBytes(path), whyNot, target);
 }
 
 bool FileBatch::commit(std::string& whyNot, std::string& target) {
-	for (Entry& entry : entries) {
-		if (entry.text) {
-			target = entry.text->path();
-			if (!entry.text->commit(&whyNot)) return false;
-			continue;
-		}
-		target = entry.target;
-		std::error_code error;
-		std::filesystem::rename(entry.temporary, entry.target, error);
-		if (error) {
-			whyNot = "cannot write file: " + error.message();
+	for (const std::unique_ptr<SafeTextWriter>& writer : writers) {
+		target = writer->path();
+		if (!writer->commit(&whyNot)) {
+			failure = writer->fault();
 			return false;
 		}
-		entry.placed = true;
 	}
 	return true;
 }

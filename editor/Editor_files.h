@@ -5,7 +5,9 @@
 // scenario's files (Player_folders.h) stand in for; a scenario folder name ends in "/".
 
 #include "foundation/Line_list.h"
+#include "platform/core/Text_file.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,10 +63,14 @@ public:
 	// Puts every file in place; false with the reason, and the file that could not be put in place,
 	// when a rename fails (the files before it stay in place).
 	bool commit(std::string& whyNot, std::string& target);
+	// What kind of failure the last step that failed met.
+	WriteFault fault() const { return failure; }
 
 private:
-	struct Entry;
-	std::vector<Entry> entries;
+	bool add(const std::string& path, const std::string& bytes, std::string& whyNot, std::string& target);
+
+	std::vector<std::unique_ptr<SafeTextWriter>> writers;
+	WriteFault failure = WriteFault::None;
 };
 
 // The party file's lines as they stand, comments and blank lines kept, for an edit of its

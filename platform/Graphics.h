@@ -95,7 +95,10 @@ public:
 	// The same for a picture file's bytes; name names it in an error.
 	static Bitmap fromBytes(const std::string& bytes, const std::string& name);
 	void loadFromFile(const std::string& path) { *this = fromFile(path); }
-	// Writes a 24-bit BMP, or a PNG when the name ends in ".png". Returns false on failure.
+	// The picture as a file named name holds it: a PNG when the name ends in ".png", else a 24-bit BMP.
+	std::string fileBytes(const std::string& name) const;
+	// Writes fileBytes(path) to the file resolvePathForWriting names, through the safe writer
+	// (Text_file.h). Returns false on failure.
 	bool saveToFile(const std::string& path) const;
 
 	int width() const;

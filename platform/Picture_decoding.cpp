@@ -143,10 +143,22 @@ Bitmap Bitmap::fromBytes(const std::string& bytes, const std::string& path) {
 	return result;
 }
 
+std::string Bitmap::fileBytes(const std::string& name) const {
+	const bool png = name.size() >= 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+	QByteArray bytes;
+	QBuffer buffer(&bytes);
+	buffer.open(QIODevice::WriteOnly);
+	if (png)
+		d->image.save(&buffer, "PNG");
+	else
+		d->image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+	return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
 bool Bitmap::saveToFile(const std::string& path) const {
-	bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-	if (png) return d->image.save(QString::fromStdString(path), "PNG");
-	return d->image.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path), "BMP");
+	const std::string bytes = fileBytes(path);
+	SafeTextWriter writer(path);
+	return !bytes.empty() && writer.writeBytes(bytes.data(), bytes.size()) && writer.commit();
 }
 
 } // namespace gui

@@ -11,6 +11,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 #include "tools/Scenario_check.h"
 
 #include <algorithm>
@@ -37,11 +38,8 @@ public:
 		name = scenario.filename().string();
 		fs::path root = scenario.parent_path().parent_path();
 		if (scenario.parent_path().filename() != "scenarios") {
-			static int count = 0;
-			temporary = fs::temp_directory_path() /
-			            ("zelk_campaign_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
-			fs::remove_all(temporary);
-			fs::create_directories(temporary / "scenarios");
+			temporary = makeTemporaryFolder("zelk_campaign_");
+			fs::create_directory(temporary / "scenarios");
 			fs::create_directory_symlink(scenario, temporary / "scenarios" / name);
 			root = temporary;
 		}

@@ -26,6 +26,7 @@
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
+#include "platform/core/Text_file.h"
 #include "tools/Campaign_runner.h"
 
 #include <algorithm>
@@ -283,12 +284,14 @@ void checkDayCharge(const Game& game, const std::string& when, Findings& finding
 // the days after; none, and the refusal among the findings, when the load refuses what the game wrote.
 std::unique_ptr<CampaignRunner> reloadOwnSave(const Game& game, const std::string& scenarioFolder, uint64_t seed,
                                               const std::string& when, Findings& findings) {
-	const std::string file =
-	    (fs::temp_directory_path() / ("save_sweep_own_" + std::to_string(::getpid()) + ".sav")).string();
 	struct Removed {
-		std::string path;
-		~Removed() { std::remove(path.c_str()); }
-	} removed{file};
+		std::string folder;
+		~Removed() {
+			std::error_code ignored;
+			fs::remove_all(folder, ignored);
+		}
+	} removed{makeTemporaryFolder("save_sweep_own_")};
+	const std::string file = removed.folder + "/own.sav";
 	SaveGameHeader header;
 	header.scenarioFolder = fs::canonical(scenarioFolder).filename().string() + "/";
 	header.moneyScale = getMoneyScale();
@@ -397,18 +400,22 @@ int runCase(const std::string& scenarioFolder, const std::string& saveFile, long
 	std::string text = fileBytes(saveFile);
 	if (!setLineIn(text, line, std::to_string(value)))
 		return usageError("line " + std::to_string(line) + " is not a line of " + saveFile);
-	const std::string file = (fs::temp_directory_path() / ("save_sweep_" + std::to_string(::getpid()) + ".sav")).string();
+	struct Removed {
+		std::string folder;
+		~Removed() {
+			std::error_code ignored;
+			fs::remove_all(folder, ignored);
+		}
+	} removed{makeTemporaryFolder("save_sweep_")};
+	const std::string file = removed.folder + "/changed.sav";
 	{
-		std::ofstream out(file, std::ios::binary);
-		if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush())
-			throw FileError("cannot be written", file);
+		SafeTextWriter out(file);
+		std::string whyNot;
+		if (!out.writeBytes(text.data(), text.size()) || !out.commit(&whyNot))
+			throw FileError("cannot be written: " + whyNot, file);
 	}
 	text.clear();
 	text.shrink_to_fit();
-	struct Removed {
-		std::string path;
-		~Removed() { std::remove(path.c_str()); }
-	} removed{file};
 
 	Findings findings;
 	setErrorBoxHandler([&findings](const std::string& text, const std::string& title) {
@@ -741,8 +748,7 @@ class CasePool {
 public:
 	CasePool(std::string self, int jobs, int timeout)
 	    : self(std::move(self)), jobs(jobs), timeout(timeout),
-	      work(fs::temp_directory_path() / ("save_sweep_" + std::to_string(::getpid()))) {
-		fs::create_directories(work);
+	      work(makeTemporaryFolder("save_sweep_")) {
 		// A sanitizer's report ends a case with a status of its own.
 		setenv("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0:exitcode=86", 1);
 		setenv("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1:exitcode=86", 1);
@@ -967,10 +973,9 @@ std::string placeIn(const std::string& report, const std::string& scenario) {
 class ScenarioCopy {
 public:
 	explicit ScenarioCopy(const std::string& scenarioFolder)
-	    : root(fs::temp_directory_path() / ("save_sweep_scenario_" + std::to_string(::getpid()))) {
+	    : root(makeTemporaryFolder("save_sweep_scenario_")) {
 		const fs::path scenario = fs::canonical(scenarioFolder);
 		const fs::path original = scenarioRoot(scenarioFolder);
-		fs::remove_all(root);
 		fs::create_directories(root / "scenarios");
 		for (const fs::directory_entry& entry : fs::directory_iterator(original))
 			if (entry.path().filename() != "scenarios") fs::create_symlink(entry.path(), root / entry.path().filename());

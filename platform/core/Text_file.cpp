@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <filesystem>
@@ -321,6 +323,49 @@ bool saveTextFileSafely(const std::string& path, const std::vector<std::string>&
 	return writer.commit(whyNot);
 }
 
+size_t longestFileName(const std::string& folder) {
+	std::error_code error;
+	std::filesystem::path at = std::filesystem::absolute(folder.empty() ? "." : folder, error);
+	for (;;) {
+		const long longest = ::pathconf(at.c_str(), _PC_NAME_MAX);
+		if (longest > 0) return static_cast<size_t>(longest);
+		const std::filesystem::path above = at.parent_path();
+		if (error || above.empty() || above == at) return NAME_MAX;
+		at = above;
+	}
+}
+
+std::string makeTemporaryFolder(const std::string& prefix) {
+	std::string made = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+	if (!::mkdtemp(made.data()))
+		throw FileError(std::string("cannot make a temporary folder: ") + std::strerror(errno), made);
+	return made;
+}
+
+namespace {
+
+// How many names a writer tries for its temporary file before it gives up: only files left by
+// writers that died, or planted, take them.
+constexpr int kTemporaryNameTries = 100;
+
+// A new file for a writer of name in folder (ending in "/", or empty for the current folder), made
+// under the first name of "<name>.tmp-<process>-<try>" under which nothing stands yet. O_CREAT with
+// O_EXCL never opens what already stands under the name, not even a link to a file elsewhere that
+// the write would otherwise change; a name taken is passed over. The name is cut to leave room for
+// the ending, so the temporary file fits wherever name fits. The descriptor, or -1 with errno set.
+int createTemporaryFile(const std::string& folder, const std::string& name, size_t longest, std::string& temporary) {
+	for (int attempt = 1; attempt <= kTemporaryNameTries; ++attempt) {
+		const std::string ending = ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+		temporary = folder + name.substr(0, longest > ending.size() ? longest - ending.size() : 0) + ending;
+		const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+		if (fd >= 0 || errno != EEXIST) return fd;
+	}
+	errno = EEXIST;
+	return -1;
+}
+
+} // namespace
+
 void ignoreFileSizeLimitSignal() {
 	static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
 	(void)ignored;
@@ -340,14 +385,22 @@ SafeTextWriter::SafeTextWriter(const std::string& path) {
 		fail(folderFailure);
 		return;
 	}
-	temporary = target + ".tmp-XXXXXX";
-	const int fd = ::mkstemp(temporary.data());
-	if (fd < 0) {
-		temporary.clear();
-		fail(std::string("cannot create a temporary file: ") + std::strerror(errno));
+	const size_t slash = target.rfind('/');
+	const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+	const std::string name = target.substr(folder.size());
+	const size_t longest = longestFileName(folder);
+	if (name.size() > longest) {
+		fail("the name is " + std::to_string(name.size()) + " characters long, and a file name here may have at most " +
+		         std::to_string(longest),
+		     WriteFault::NameTooLong);
 		return;
 	}
-	::fchmod(fd, 0644);
+	const int fd = createTemporaryFile(folder, name, longest, temporary);
+	if (fd < 0) {
+		temporary.clear();
+		failWith(errno, "cannot create a temporary file");
+		return;
+	}
 	file = ::fdopen(fd, "wb");
 	if (!file) {
 		::close(fd);
@@ -363,14 +416,23 @@ SafeTextWriter::~SafeTextWriter() {
 	if (!committed && !temporary.empty()) ::unlink(temporary.c_str());
 }
 
-bool SafeTextWriter::fail(const std::string& reason) {
-	if (failure.empty()) failure = reason;
+bool SafeTextWriter::fail(const std::string& reason, WriteFault kind) {
+	if (failure.empty()) {
+		failure = reason;
+		failureKind = kind;
+	}
 	return false;
+}
+
+bool SafeTextWriter::failWith(int error, const std::string& doing) {
+	// A quota used up leaves the player the same remedy as a full disk: making room.
+	if (error == ENOSPC || error == EDQUOT) return fail("the disk is full", WriteFault::DiskFull);
+	return fail(doing + ": " + std::strerror(error));
 }
 
 bool SafeTextWriter::writeBytes(const char* bytes, size_t size) {
 	if (!failure.empty()) return false;
-	if (std::fwrite(bytes, 1, size, file) != size) return fail(std::string("cannot write file: ") + std::strerror(errno));
+	if (std::fwrite(bytes, 1, size, file) != size) return failWith(errno, "cannot write file");
 	return true;
 }
 
@@ -388,19 +450,19 @@ bool SafeTextWriter::write(const std::vector<std::string>& lines) {
 	};
 	for (const std::string& line : lines) {
 		block.append(line).append("\r\n", 2);
-		if (block.size() >= kBlock && !flush()) return fail(std::string("cannot write file: ") + std::strerror(errno));
+		if (block.size() >= kBlock && !flush()) return failWith(errno, "cannot write file");
 	}
-	if (!block.empty() && !flush()) return fail(std::string("cannot write file: ") + std::strerror(errno));
+	if (!block.empty() && !flush()) return failWith(errno, "cannot write file");
 	return true;
 }
 
 bool SafeTextWriter::finish(std::string* whyNot) {
 	if (failure.empty() && file && (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0))
-		fail(std::string("cannot write file: ") + std::strerror(errno));
+		failWith(errno, "cannot write file");
 	if (file) {
 		const int closed = std::fclose(file);
 		file = nullptr;
-		if (closed != 0) fail(std::string("cannot write file: ") + std::strerror(errno));
+		if (closed != 0) failWith(errno, "cannot write file");
 	}
 	if (failure.empty()) return true;
 	if (whyNot) *whyNot = failure;
@@ -410,7 +472,7 @@ bool SafeTextWriter::finish(std::string* whyNot) {
 bool SafeTextWriter::commit(std::string* whyNot) {
 	finish();
 	if (failure.empty() && !committed && std::rename(temporary.c_str(), target.c_str()) != 0)
-		fail(std::string("cannot write file: ") + std::strerror(errno));
+		failWith(errno, "cannot write file");
 	if (failure.empty()) {
 		committed = true;
 		return true;

@@ -131,6 +131,18 @@ void forEachTextFileLine(const std::string& path, const std::function<void(std::
 // calls it.
 void ignoreFileSizeLimitSignal();
 
+// A new folder of the caller's own in the system's temporary folder, named prefix and characters
+// that no other name there has: never one that someone made first under a name known in advance,
+// nor a link to one. FileError when it cannot be made.
+std::string makeTemporaryFolder(const std::string& prefix);
+
+// Why a write failed, for a message that tells the player what to do about it.
+enum class WriteFault { None, DiskFull, NameTooLong, Other };
+
+// The longest name a file in folder may have on its file system (asked of the nearest folder above
+// it that exists, when it does not exist yet).
+size_t longestFileName(const std::string& folder);
+
 // Writes the lines with CR LF ends to a temporary file beside the file resolvePathForWriting names,
 // flushes it and renames it over that file, so a failed write leaves the old file as it was. On
 // failure returns false and, when asked, says why; target, when given, is set to the file written
@@ -138,10 +150,14 @@ void ignoreFileSizeLimitSignal();
 bool saveTextFileSafely(const std::string& path, const std::vector<std::string>& lines,
                         std::string* whyNot = nullptr, std::string* target = nullptr);
 
-// The safe write of saveTextFileSafely for a file too large to hold as one list: lines are added in
-// batches through a buffer into a temporary file in the target's folder, and commit() puts the file
-// in place. A writer destroyed without a successful commit removes its temporary file, leaving the
-// target as it was. The first failure sticks: later writes do nothing and commit() reports it.
+// The safe write of every file the programs write, for a file too large to hold as one list or
+// one that is not lines (a picture): lines or bytes are added through a buffer into a temporary file
+// in the target's folder, and commit() puts the file in place. The temporary file is always a new
+// one of the writer's own, made under a name no other file has, so a link or a file already standing
+// under a name it could choose is never written through: the name is skipped. Any name the folder
+// takes can be written, however long: the temporary name is cut to fit. A writer destroyed without a
+// successful commit removes its temporary file, leaving the target as it was. The first failure
+// sticks: later writes do nothing and commit() reports it.
 class SafeTextWriter {
 public:
 	explicit SafeTextWriter(const std::string& path);
@@ -162,14 +178,19 @@ public:
 	// Finishes, then renames the temporary file over the target. False, with the reason when asked,
 	// when this or any earlier step failed.
 	bool commit(std::string* whyNot = nullptr);
+	// What kind of failure the first one was; None while nothing has failed.
+	WriteFault fault() const { return failureKind; }
 
 private:
-	bool fail(const std::string& reason);
+	bool fail(const std::string& reason, WriteFault kind = WriteFault::Other);
+	// A failure of the system call doing, as errno tells it.
+	bool failWith(int error, const std::string& doing);
 
 	std::string target;
 	std::string temporary;
 	std::FILE* file = nullptr;
 	std::string failure;
+	WriteFault failureKind = WriteFault::None;
 	bool committed = false;
 };
 

@@ -15,7 +15,9 @@
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
+#include "tests/support/Planted_links.h"
 #include "tests/support/Player_home.h"
+#include "tests/support/Small_disk.h"
 #include "tests/support/Small_screen.h"
 #include "tests/support/Temp_dir.h"
 
@@ -26,6 +28,8 @@
 #include <fstream>
 #include <functional>
 #include <set>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace gui;
@@ -731,6 +735,147 @@ TEST_F(EditorFlow, AFailedWriteLeavesNoFileBehind) {
 		EXPECT_FALSE(fs::exists(playerDataPath(sub + "commonweal.txt"))) << c.name;
 		EXPECT_FALSE(editor.removeCandidateButton.isVisible()) << c.name;
 	}
+}
+
+// Links planted under the names the writers of a save could give their temporary files (the
+// portraits', the candidate file's, the party list's, a running mate's) are passed over: the files
+// they lead to stay as they were and the save is made whole.
+TEST_F(EditorFlow, ASaveNeverWritesThroughALinkAtATemporaryName) {
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal");
+	const std::string copies = playerDataPath(kCandidates);
+	fs::create_directories(copies + "running_mates");
+	fs::create_directories(temp.file("elsewhere"));
+	fs::copy_file(kCommonweal, playerDataPath(kCommonweal));
+	std::vector<PlantedLinks> planted;
+	for (const std::string& target : {copies + "quilllarge_user.bmp", copies + "quillsmall_user.bmp",
+	                                  copies + "quill.txt", playerDataPath(kCommonweal), copies + "running_mates/rm_quill"})
+		planted.emplace_back(target, temp.file("elsewhere"));
+
+	answerFileName(editor.nameBoxForm, "quill");
+	ASSERT_TRUE(editor.saveCandidate());
+	testhook::answerNext([&editor](const testhook::ModalRequest&) {
+		editor.newRMForm.fileNameEdit.setText("rm_quill");
+		editor.newRMForm.Button1.click();
+		return testhook::ModalAnswer{};
+	});
+	editor.createRMButton.click();
+	for (const PlantedLinks& links : planted)
+		EXPECT_TRUE(links.untouched());
+	EXPECT_EQ(Bitmap::fromFile(kCandidates + "quilllarge_user.bmp").width(), 75);
+	EXPECT_EQ(Bitmap::fromFile(kCandidates + "quillsmall_user.bmp").width(), 32);
+	const LineList written = loadCandidateLines(kScenario, "quill.txt");
+	ASSERT_GT(written.size(), 4u);
+	EXPECT_EQ(written[3], "quilllarge_user.bmp");
+	EXPECT_EQ(loadPartyCandidates(kScenario, "commonweal.txt").back(), "quill.txt");
+	EXPECT_EQ(loadTextFile(kCandidates + "running_mates/rm_quill").size(), 11u);
+	EXPECT_EQ(editor.runningMatesListBox.items().back(), "rm_quill");
+}
+
+// A name whose portraits' names pass what the folder takes is refused when typed, saying how long
+// it may be, and asked again; the longest allowed saves whole. The limit is the system's own, asked
+// of the folder the files go to, less the 14 characters a portrait's name adds.
+TEST_F(EditorFlow, AFileNameTooLongForItsPortraitsIsRefusedNamingTheLimit) {
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal");
+	const std::string copies = playerDataPath(kCandidates);
+	fs::create_directories(copies);
+	const long longestName = ::pathconf(copies.c_str(), _PC_NAME_MAX);
+	ASSERT_GT(longestName, 100);
+	const size_t longest = static_cast<size_t>(longestName) - 14;
+	const std::string party = readBytes(kCommonweal);
+	const std::vector<std::string> files = candidateFolder();
+	answerFileName(editor.nameBoxForm, std::string(longest + 1, 'q'));
+	testhook::answerNext(kResultOk);
+	answerClose();
+	testhook::clearShownMessages();
+	EXPECT_FALSE(editor.saveCandidate());
+	ASSERT_EQ(shown().size(), 1u);
+	EXPECT_EQ(shown()[0].title, "Could not save");
+	EXPECT_EQ(shown()[0].text, "That file name is too long: it may have at most " + std::to_string(longest) +
+	                               " characters, since its portraits' file names add 14 to it and a file name may "
+	                               "have at most " +
+	                               std::to_string(longestName) + ". Try again with a shorter file name.");
+	EXPECT_EQ(candidateFolder(), files);
+	EXPECT_EQ(readBytes(kCommonweal), party);
+
+	const std::string base(longest, 'q');
+	answerFileName(editor.nameBoxForm, base);
+	ASSERT_TRUE(editor.saveCandidate());
+	EXPECT_EQ(Bitmap::fromFile(kCandidates + base + "large_user.bmp").height(), 87);
+	EXPECT_EQ(Bitmap::fromFile(kCandidates + base + "small_user.bmp").height(), 32);
+	EXPECT_EQ(loadCandidateLines(kScenario, base + ".txt").at(4), base + "small_user.bmp");
+	EXPECT_EQ(folderEntries(copies), (std::vector<std::string>{base + ".txt", base + "large_user.bmp",
+	                                                             base + "small_user.bmp"}));
+}
+
+// A disk that runs full is named as the reason, whichever file of a save meets it (a portrait, the
+// candidate file after its portraits, a running mate), and nothing is left behind: the disk holds
+// what it held, the party file stays as it was and the save does not show as made.
+TEST_F(EditorFlow, AFullDiskIsNamedAsTheReasonAndNothingIsLeft) {
+	const std::string copies = playerDataPath(kCandidates);
+	fs::create_directories(copies);
+	const SmallDisk disk(copies, 256 << 10);
+	if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
+	fs::create_directory(copies + "running_mates");
+	// How much a whole save takes: its portraits and its candidate file, which takes a page.
+	std::uint64_t save = disk.freeBytes();
+	{
+		TcandidateEditorForm editor;
+		startNewCandidate(editor, "Commonweal");
+		answerFileName(editor.nameBoxForm, "probe");
+		ASSERT_TRUE(editor.saveCandidate());
+		save -= disk.freeBytes();
+		for (const char* file : {"probe.txt", "probelarge_user.bmp", "probesmall_user.bmp"})
+			fs::remove(copies + file);
+	}
+	const std::uint64_t page = ::sysconf(_SC_PAGESIZE);
+	const std::string disk_full = ": the disk is full. Nothing was saved; make room on the disk and try again.";
+	const struct {
+		const char* name;
+		std::uint64_t room; // left on the disk
+		std::string text;
+	} cases[] = {
+	    {"portraits", 0, "Could not save the portrait portraitslarge_user.bmp" + disk_full},
+	    {"file", save - page, "Could not save the candidate file file.txt" + disk_full},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		fs::remove(copies + "filler");
+		disk.fillLeaving(c.room);
+		TcandidateEditorForm editor;
+		ASSERT_NO_FATAL_FAILURE(startNewCandidate(editor, "Commonweal"));
+		const std::vector<std::string> files = folderEntries(copies);
+		const std::string party = readBytes(kCommonweal);
+		testhook::clearShownMessages();
+		answerFileName(editor.nameBoxForm, c.name);
+		EXPECT_FALSE(editor.saveCandidate());
+		ASSERT_EQ(shown().size(), 1u);
+		EXPECT_EQ(shown()[0].title, "Could not save");
+		EXPECT_EQ(shown()[0].text, c.text);
+		EXPECT_EQ(folderEntries(copies), files);
+		EXPECT_EQ(disk.freeBytes(), c.room);
+		EXPECT_EQ(readBytes(kCommonweal), party);
+		EXPECT_FALSE(editor.removeCandidateButton.isVisible());
+	}
+
+	fs::remove(copies + "filler");
+	disk.fillLeaving(0);
+	TcandidateEditorForm editor;
+	startNewCandidate(editor, "Commonweal");
+	const std::vector<std::string> mates = editor.runningMatesListBox.items();
+	testhook::answerNext([&editor](const testhook::ModalRequest&) {
+		editor.newRMForm.fileNameEdit.setText("rm_full");
+		editor.newRMForm.Button1.click();
+		return testhook::ModalAnswer{};
+	});
+	testhook::clearShownMessages();
+	editor.createRMButton.click();
+	ASSERT_EQ(shown().size(), 1u);
+	EXPECT_EQ(shown()[0].title, "Could not save running mate file");
+	EXPECT_EQ(shown()[0].text, "Could not save the running mate file rm_full" + disk_full);
+	EXPECT_EQ(folderEntries(copies + "running_mates"), std::vector<std::string>{});
+	EXPECT_EQ(editor.runningMatesListBox.items(), mates);
 }
 
 TEST_F(EditorFlow, RemovingACandidate) {

@@ -16,6 +16,7 @@
 #include "platform/core/Text_file.h"
 #include "tests/engine/Fixture_scenario.h"
 #include "tests/engine/Save_refusal.h"
+#include "tests/support/Planted_links.h"
 #include "tests/support/Save_file_lines.h"
 #include "tests/support/Temp_dir.h"
 
@@ -909,6 +910,18 @@ TEST_F(SaveGameTest, AFileCutInsideItsLastLineIsRefused) {
 		EXPECT_NE(loaded.detail.find("line"), std::string::npos) << loaded.detail;
 	}
 	EXPECT_TRUE(readSaveGame("good.sav").game) << "the whole file still loads";
+}
+
+// Links planted where the save could put its temporary file are passed over: the files they lead
+// to stay as they were, and the save is made whole and loads.
+TEST_F(SaveGameTest, ASaveNeverWritesThroughALinkAtATemporaryName) {
+	TempDir saves, elsewhere;
+	const std::string target = saves.file("linked.sav");
+	const PlantedLinks links(target, elsewhere.path());
+	std::string whyNot;
+	ASSERT_TRUE(writeSaveGame(target, fixtureHeader(), *game, &whyNot)) << whyNot;
+	EXPECT_TRUE(links.untouched());
+	EXPECT_TRUE(readSaveGame(target).game);
 }
 
 TEST_F(SaveGameTest, AFileThatCannotBeReadOrWrittenIsReported) {

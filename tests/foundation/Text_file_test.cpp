@@ -3,10 +3,13 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 #include "tests/support/Current_folder.h"
+#include "tests/support/Planted_links.h"
+#include "tests/support/Small_disk.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -300,6 +303,87 @@ TEST(TextFiles, SafeWriteReplacesWholeOrNothing) {
 	std::string why;
 	EXPECT_FALSE(saveTextFileSafely(dir.file("no/such/folder/file.kvx"), {"x"}, &why));
 	EXPECT_FALSE(why.empty());
+}
+
+// Links planted under the names a writer could give its temporary file are passed over, never
+// written through, whether the file is new or replaces one, written as lines or as bytes: the files
+// they lead to stay as they were, the file is written whole, and only it and the links remain.
+TEST(TextFiles, ASafeWriteNeverWritesThroughWhatStandsUnderATemporaryName) {
+	TempDir dir, elsewhere;
+	const struct {
+		const char* name;
+		const char* old; // nullptr: no file before
+		bool asBytes;
+	} cases[] = {{"options.kvx", "old\r\n", false}, {"new.kvx", nullptr, false}, {"portrait.bmp", "BM old", true}};
+	std::vector<std::string> expected;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		const std::string target = dir.file(c.name);
+		if (c.old) dir.write(c.name, c.old);
+		const PlantedLinks links(target, elsewhere.path());
+		if (c.asBytes) {
+			SafeTextWriter writer(target);
+			ASSERT_TRUE(writer.writeBytes("BM\0new", 6));
+			ASSERT_TRUE(writer.commit());
+			EXPECT_EQ(dir.read(c.name), std::string("BM\0new", 6));
+		} else {
+			std::string why;
+			ASSERT_TRUE(saveTextFileSafely(target, {"one", "two"}, &why)) << why;
+			EXPECT_EQ(dir.read(c.name), "one\r\ntwo\r\n");
+		}
+		EXPECT_TRUE(links.untouched());
+		expected.push_back(c.name);
+		for (const std::string& link : links.names())
+			expected.push_back(std::filesystem::path(link).filename().string());
+	}
+	std::sort(expected.begin(), expected.end());
+	EXPECT_EQ(folderEntries(dir.path()), expected);
+}
+
+// The temporary name never makes a name fail that the folder would take: a name as long as the file
+// system allows is written, one byte longer is refused before anything is made, saying how long a
+// name may be. The limit is the system's own, asked here of the folder.
+TEST(TextFiles, AnyNameTheFolderTakesIsWrittenAndALongerOneIsRefusedNamingTheLimit) {
+	TempDir dir;
+	const long longest = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+	ASSERT_GT(longest, 20);
+	EXPECT_EQ(longestFileName(dir.file("not/made/yet")), static_cast<size_t>(longest));
+	for (const size_t length : {size_t(longest) - 10, size_t(longest)}) {
+		const std::string name(length, 'n');
+		dir.write(name, "old\r\n");
+		std::string why;
+		EXPECT_TRUE(saveTextFileSafely(dir.file(name), {"new"}, &why)) << length << ": " << why;
+		EXPECT_EQ(dir.read(name), "new\r\n") << length;
+		std::filesystem::remove(dir.file(name));
+	}
+	SafeTextWriter writer(dir.file(std::string(size_t(longest) + 1, 'n')));
+	std::string why;
+	EXPECT_FALSE(writer.commit(&why));
+	EXPECT_EQ(writer.fault(), WriteFault::NameTooLong);
+	EXPECT_EQ(why, "the name is " + std::to_string(longest + 1) + " characters long, and a file name here may have at most " +
+	                   std::to_string(longest));
+	EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{});
+}
+
+// A disk that runs full in the middle of a write: the writer says the disk is full, the old file
+// stays as it was, and no temporary file is left.
+TEST(TextFiles, AFullDiskIsSaidToBeFullAndTheOldFileStays) {
+	TempDir dir;
+	std::filesystem::create_directory(dir.file("disk"));
+	const SmallDisk disk(dir.file("disk"), 64 << 10);
+	if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
+	const std::string target = dir.write("disk/game.sav", "the old save\r\n");
+	disk.fillLeaving(8 << 10);
+	{
+		SafeTextWriter writer(target);
+		writer.write(std::vector<std::string>(5000, "a line of a large save"));
+		std::string why;
+		EXPECT_FALSE(writer.commit(&why));
+		EXPECT_EQ(writer.fault(), WriteFault::DiskFull);
+		EXPECT_EQ(why, "the disk is full");
+	}
+	EXPECT_EQ(dir.read("disk/game.sav"), "the old save\r\n");
+	EXPECT_EQ(folderEntries(dir.file("disk")), (std::vector<std::string>{"filler", "game.sav"}));
 }
 
 // A writer fed many batches of lines, some far longer than its blocks, some empty, writes every

@@ -2,6 +2,7 @@
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 #include "platform/detail/Qt_bridge.h"
+#include "tests/support/Planted_links.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -428,6 +429,19 @@ TEST(Pictures, AJpegThatClaimsTooMuchIsRefusedBeforeItIsDecoded) {
 			EXPECT_EQ(error.reason(), std::string("Cannot read the JPEG picture (") + why + ")");
 		}
 	}
+}
+
+// A picture is written through the safe writer: a link where its temporary file could go is passed
+// over and the file it leads to stays as it was.
+TEST(Pictures, APictureIsNeverWrittenThroughALink) {
+	TempDir dir, elsewhere;
+	const Bitmap picture(3, 2, kRed);
+	const PlantedLinks links(dir.file("shot.bmp"), elsewhere.path());
+	ASSERT_TRUE(picture.saveToFile(dir.file("shot.bmp")));
+	EXPECT_TRUE(links.untouched());
+	const Bitmap again = Bitmap::fromFile(dir.file("shot.bmp"));
+	EXPECT_EQ(again.width(), 3);
+	EXPECT_EQ(again.pixel(2, 1), kRed);
 }
 
 TEST(Pictures, SaveAndLoadAgain) {

@@ -3,6 +3,7 @@
 #include "platform/core/Text_file.h"
 #include "tests/support/Current_folder.h"
 #include "tests/support/Player_home.h"
+#include "tests/support/Small_disk.h"
 #include "tests/support/Temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -240,19 +241,20 @@ TEST_F(HighScoreFile, AFileThatCannotBeCreatedIsReported) {
 	EXPECT_EQ(names(table), names(defaultHighScoreTable(false)));
 }
 
-// A file that reads but cannot be written over (no temporary file fits beside a name this long): the
-// message names the file and the reason, and says the result is kept for the session only; the file
-// stays as it was.
+// A file that reads but cannot be written over (it lies on a full disk): the message names the file
+// and the reason, and says the result is kept for the session only; the file stays as it was.
 TEST_F(HighScoreFile, AResultThatCannotBeWrittenIsReportedAsNotKept) {
-	const std::string longPath = dir.write(std::string(246, 'h') + ".kvx", withCrLf(highScoreLines(defaultHighScoreTable(false))));
-	const std::string before = dir.read(std::string(246, 'h') + ".kvx");
-	insertHighScore(result("Ada", 40), longPath);
-	EXPECT_EQ(messages(), (std::vector<std::string>{"File Error: Unable to write to the high score file " + longPath +
-	                                                " (cannot create a temporary file: " +
-	                                                std::strerror(ENAMETOOLONG) +
-	                                                "). The result of this campaign is shown in the high score "
-	                                                "table for this session only."}));
-	EXPECT_EQ(dir.read(std::string(246, 'h') + ".kvx"), before);
+	std::filesystem::create_directory(dir.file("full"));
+	const SmallDisk disk(dir.file("full"), 64 << 10);
+	if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
+	const std::string fullPath = dir.write("full/highscore.kvx", withCrLf(highScoreLines(defaultHighScoreTable(false))));
+	const std::string before = dir.read("full/highscore.kvx");
+	disk.fillLeaving(0);
+	insertHighScore(result("Ada", 40), fullPath);
+	EXPECT_EQ(messages(), (std::vector<std::string>{"File Error: Unable to write to the high score file " + fullPath +
+	                                                " (the disk is full). The result of this campaign is shown in "
+	                                                "the high score table for this session only."}));
+	EXPECT_EQ(dir.read("full/highscore.kvx"), before);
 }
 
 // Whatever keeps a result out of the file (one that cannot be read, a bad entry, a file or a data
@@ -263,7 +265,8 @@ TEST_F(HighScoreFile, AResultThatTheFileCannotTakeIsShownForTheSession) {
 	LineList damagedLines = highScoreLines(defaultHighScoreTable(false));
 	damagedLines[9] = "yes";
 	const std::string sessionOnly = " The result of this campaign is shown in the high score table for this session only.";
-	const std::string longName = std::string(246, 'h') + ".kvx";
+	std::filesystem::create_directory(dir.file("full"));
+	const SmallDisk disk(dir.file("full"), 64 << 10);
 	const std::string gameFolder = playerDataPath();
 	struct Case {
 		const char* name;
@@ -290,10 +293,13 @@ TEST_F(HighScoreFile, AResultThatTheFileCannotTakeIsShownForTheSession) {
 	     "Unable to load line 10 from specified high score file. " + dir.file("damaged.kvx") +
 	         ", line 10: the entry's used mark 'yes' is not a whole number.",
 	     true},
-	    {"a file that cannot be written over", [&] { return dir.write(longName, defaults); },
-	     "Unable to write to the high score file " + dir.file(longName) + " (cannot create a temporary file: " +
-	         std::strerror(ENAMETOOLONG) + ").",
-	     false},
+	    {"a file on a full disk",
+	     [&] {
+		     const std::string file = dir.write("full/highscore.kvx", defaults);
+		     disk.fillLeaving(0);
+		     return file;
+	     },
+	     "Unable to write to the high score file " + dir.file("full/highscore.kvx") + " (the disk is full).", false},
 	    {"a data folder that cannot be made",
 	     [&] {
 		     std::filesystem::create_directories(std::filesystem::path(gameFolder).parent_path().parent_path());
@@ -306,6 +312,7 @@ TEST_F(HighScoreFile, AResultThatTheFileCannotTakeIsShownForTheSession) {
 	};
 	const CurrentFolder inEmptyProgramFolder(dir.path());
 	for (const Case& c : cases) {
+		if (c.name == std::string("a file on a full disk") && !disk.mounted()) continue;
 		gui::testhook::clearShownMessages();
 		const std::string file = c.make();
 		const ShownHighScores shown = insertHighScore(result("Ada", 40), file);
@@ -324,7 +331,9 @@ TEST_F(HighScoreFile, AResultThatTheFileCannotTakeIsShownForTheSession) {
 	}
 	// Nothing was written over what the player has.
 	EXPECT_EQ(dir.read("damaged.kvx"), withCrLf(damagedLines));
-	EXPECT_EQ(dir.read(longName), defaults);
+	if (disk.mounted()) {
+		EXPECT_EQ(dir.read("full/highscore.kvx"), defaults);
+	}
 	EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.kvx")));
 }
 
