@@ -383,6 +383,8 @@ std::vector<std::array<int, Game::kMaxPlayers>> Game::getPreferentialRidingShare
 	return projectRegionRidings(*this, region, stages, poll, TransferScores(*this));
 }
 
+// Measured on the largest country's poll weekday: 371 M instructions with the whole poll projected
+// at once against 2803 M region by region and party by party (callgrind, the day alone), 2026-12.
 Game::PreferentialProjection Game::getPreferentialProjection(int stages, const PollData& poll) const {
 	const int numParties = getNumPlayers();
 	PreferentialProjection projection;

@@ -138,15 +138,19 @@ TEST_F(TurnSummary, OnTheStartDayThereIsNothingToPage) {
 	});
 }
 
-// Space closes the summary while its title strip is still pressed: the drag's outline goes with it.
+// Space closes the summary while its title strip is still pressed: the drag's outline goes with the
+// window, not later when the window is destroyed.
 TEST_F(TurnSummary, ClosedMidDragItTakesTheOutlineAlong) {
 	startGame(twoHumans());
+	TturnSummaryForm window(*form);
 	bool dragging = false;
-	openRecap([&](TturnSummaryForm& window) {
+	gui::testhook::answerNext([&](const ModalRequest&) {
 		window.sendMouseDown(gui::MouseButton::Left, 100, window.messageTitleShape.top + 2);
 		dragging = form->isDragging() && form->outlineWindow().isVisible();
 		window.turnSummaryListBox.sendKey(' ');
+		return ModalAnswer{};
 	});
+	EXPECT_EQ(window.showModal(), gui::kResultOk);
 	EXPECT_TRUE(dragging);
 	EXPECT_FALSE(form->isDragging());
 	EXPECT_FALSE(form->outlineWindow().isVisible());
