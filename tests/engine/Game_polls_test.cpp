@@ -9,6 +9,7 @@
 #include "foundation/Random.h"
 #include "tests/engine/Test_game.h"
 #include "tests/support/Money_scale_guard.h"
+#include "platform/core/File_error.h"
 
 #include <gtest/gtest.h>
 
@@ -319,19 +320,28 @@ TEST_F(PollFixture, AConverterTurnsThePollsOwnFiguresIntoFirstVotesThatDecideThe
 	EXPECT_EQ(game->getPollShare(0, 1, kRegions, false, true), 20);
 }
 
-// Party 0's supporters give its first vote a share so large, either way, that its figures pass an
-// int's bounds: every converted figure is cut to them alike in both forms.
-TEST_F(PollFixture, FirstVotesBeyondAnIntAreCutToItsBoundsBothWays) {
+// A share is a part of its party's voters: one past 100 builds no game, since its first votes could
+// pass what a save holds.
+TEST_F(PollFixture, AShareBeyondItsPartysVotersBuildsNoGame) {
 	setup.primarySecondaryConversion = std::make_unique<LineList>(
-	    LineList{"@parties", "Party 0", "Party 1", "Party 3", "@end parties", "Party 0", "90000000000", "-90000000000",
-	             "0", "Party 1", "0", "100", "0", "Party 3", "0", "0", "100"});
+	    LineList{"@parties", "Party 0", "Party 1", "Party 3", "@end parties", "Party 0", "100", "90000000000", "0",
+	             "Party 1", "0", "100", "0", "Party 3", "0", "0", "100"});
+	EXPECT_THROW(build(), FileError);
+}
+
+// At the top of the range, every party's supporters giving their first vote wholly to Party 0, its
+// figures are the sum of all three parties' alike in both forms.
+TEST_F(PollFixture, FirstVotesOfSharesAtTheirTopAreTheSumOfEveryPartysBothWays) {
+	setup.primarySecondaryConversion = std::make_unique<LineList>(
+	    LineList{"@parties", "Party 0", "Party 1", "Party 3", "@end parties", "Party 0", "100", "0", "0", "Party 1",
+	             "100", "0", "0", "Party 3", "100", "0", "0"});
 	auto game = build();
 	setCountrySupport(*game, {{400, 200, 100}, {0, 0, 0}});
 	game->startCampaign();
 	const std::vector<PollData> polls = latestPollBothWays(*game);
 	EXPECT_TRUE(polls[0] == polls[1]);
-	// 40 x 900,000,000 for Party 0, 40 x -900,000,000 + 20 for Party 1, 10 for Party 3.
-	const int expected[] = {2147483647, -2147483647 - 1, 10};
+	// 40 + 20 + 10 for Party 0, nothing left for the others.
+	const int expected[] = {70, 0, 0};
 	for (const PollData& poll : polls)
 		for (int party = 0; party < kParties; ++party) {
 			EXPECT_EQ(poll.getPercentages1stVote()->getRidingDecided(kRidings + 2, party), expected[party]);
