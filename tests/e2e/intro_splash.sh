@@ -101,17 +101,29 @@ EOF
 	export DISPLAY=":$(head -n1 "$displayfile")"
 
 	# Every window mapped and unmapped on the screen, with the time it was seen, in microseconds. A
-	# property set on the screen's root once the watcher listens tells that it does.
-	(stdbuf -oL xev -root -event substructure -event property 2>/dev/null | while IFS= read -r line; do
-		echo "${EPOCHREALTIME/./} $line"
-	done) >"$log" &
-	watcher=$!
-	for _ in $(seq 100); do
+	# property set on the screen's root once the watcher listens tells that it does. On a loaded machine
+	# the watcher may take many seconds to start, or lose its connection while it starts: it is given
+	# half a minute, and started again if it went away, before the run is given up.
+	local xev_errors="$work/$name.xev"
+	start_watcher() {
+		(stdbuf -oL xev -root -event substructure -event property 2>>"$xev_errors" | while IFS= read -r line; do
+			echo "${EPOCHREALTIME/./} $line"
+		done) >>"$log" &
+		watcher=$!
+	}
+	start_watcher
+	local restarts=0
+	for _ in $(seq 300); do
 		xprop -root -f ZELK_WATCHED 8s -set ZELK_WATCHED yes
 		grep -q PropertyNotify "$log" && break
+		if ! kill -0 "$watcher" 2>/dev/null && ((restarts < 3)); then
+			restarts=$((restarts + 1))
+			start_watcher
+		fi
 		sleep 0.1
 	done
-	grep -q PropertyNotify "$log" || fail "the watcher of the screen did not start"
+	grep -q PropertyNotify "$log" ||
+		fail "$name: the watcher of the screen did not start ($restarts restarts): $(cat "$xev_errors" 2>/dev/null)"
 
 	# The splash's picture, painted, not only its window: looked for from before the game starts (the
 	# looking takes a while to start itself), while the game goes on.
