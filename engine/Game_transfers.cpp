@@ -611,27 +611,17 @@ void Game::shakeUpPercentageArray(RidingRecord& record, int lowestCell, int high
 	if (!keepSum) return;
 
 	int64_t sum = sumInPlay();
-	// The cells the balancing may draw, and how many of them still hold something to give.
-	int eligible = 0, aboveZero = 0;
-	for (int cell = lowestCell; cell <= highestCell; ++cell) {
-		if (!inPlay[cell]) continue;
-		++eligible;
-		aboveZero += record[cell] > 0 ? 1 : 0;
-	}
-	const bool stopWhenStuck = !literalForms();
+	// The poll balances its rows over every cell in play, so a pass always finds a cell that can move;
+	// only a narrower range runs out its passes.
 	for (int pass = 0; pass < kShakeUpMaxPasses && sum != target; ++pass) {
-		// Stopping when no cell can move gives what the full run of empty passes would, without them.
-		if (stopWhenStuck && (sum < target ? eligible == 0 : aboveZero == 0)) break;
 		const int cell = lowestCell + random(highestCell - lowestCell + 1);
 		if (!inPlay[cell]) continue;
 		if (sum < target) {
-			aboveZero += record[cell] == 0 ? 1 : 0;
 			++record[cell];
 			++sum;
 		} else if (record[cell] > 0) {
 			--record[cell];
 			--sum;
-			aboveZero -= record[cell] == 0 ? 1 : 0;
 		}
 	}
 	if (sum != target && shakeUpFaultReportedOn != today) {
