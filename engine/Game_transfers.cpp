@@ -223,6 +223,11 @@ void projectRidingCells(const int16_t* cells, int numParties, int stages, const 
 
 // Every riding's projection of a region: the literal form projects each riding as projectRiding does;
 // the faster form reads the candidates' strengths once for the region and works in whole numbers.
+// A day's poll projects its ridings from the table of cells and comes here only for ridings outside
+// it; what asks here is the main window's preferential panel. Measured on the largest country, that
+// panel's counts for one region (each of 16 parties' projected ridings won): 0.91 ms against 3.85 ms
+// riding by riding, 16.1 M instructions against 46.2 M (process CPU time: medians of 8 interleaved
+// runs on two pinned processors with the long sweep paused; callgrind, the counts alone), 2026-12.
 std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int stages, const PollData& poll,
                                               const TransferScores& scores,
                                               const RidingWeights* sharedWeights = nullptr,
