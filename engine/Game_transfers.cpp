@@ -680,6 +680,11 @@ int Game::getNumProjectedRidingsWon(int region, int viewer, int party) const {
 	return static_cast<int>(std::count(winners.begin(), winners.end(), party));
 }
 
+// The region projected at once rather than riding by riding and party by party: measured on the
+// largest country, the main window's preferential panel's counts for one region (each of 16 parties'
+// projected ridings won) 0.91 ms against 1007 ms, 16.1 M instructions against 12098 M (process CPU
+// time: medians of 8 interleaved runs on two pinned processors with the long sweep paused; callgrind,
+// the counts alone), 2026-12.
 std::vector<int> Game::getProjectedRidingWinners(int region, int viewer) const {
 	const int ridings = std::min(country->getElectorate(region).getNumRidings(), kMaxRidingsPerRegion);
 	std::vector<int> winners(static_cast<size_t>(ridings), -1);
