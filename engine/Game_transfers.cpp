@@ -388,8 +388,10 @@ std::vector<std::array<int, Game::kMaxPlayers>> Game::getPreferentialRidingShare
 	return projectRegionRidings(*this, region, stages, poll, TransferScores(*this));
 }
 
-// Measured on the largest country's poll weekday: 371 M instructions with the whole poll projected
-// at once against 2803 M region by region and party by party (callgrind, the day alone), 2026-12.
+// Measured on the largest country's poll weekday: 72.9 ms with the whole poll projected at once
+// against 616 ms region by region and party by party (process CPU time 103 against 1133 ms), 1422.7 M
+// instructions against 11782 M (wall time: medians of 8 interleaved runs on two pinned processors
+// with the long sweep paused; callgrind, the day alone), 2026-12.
 Game::PreferentialProjection Game::getPreferentialProjection(int stages, const PollData& poll) const {
 	const int numParties = getNumPlayers();
 	PreferentialProjection projection;
