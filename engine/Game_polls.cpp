@@ -553,8 +553,11 @@ void Game::setPollRidingsTogether(PollData& poll, const LineList& names) {
 		secondVote.copyTo(firstVote);
 }
 
-// The batch's shared counts, measured on the largest country's poll weekday: 371 M instructions with
-// them against 1240 M without (callgrind, the day alone), 2026-12.
+// The batch's shared counts, measured on the largest country's poll weekday: 72.9 ms with them against
+// 202 ms without (process CPU time 103 against 213 ms), 1422.7 M instructions against 1564.5 M (wall
+// time: medians of 8 interleaved runs on two pinned processors with the long sweep paused; callgrind,
+// the day alone), 2026-12. Without a batch the day's own polls are also finished one at a time
+// (canFinishOwnPollsTogether), so the figure holds that too.
 Game::PollBatchScope::PollBatchScope(const Game& game) : game(game) {
 	if (!literalForms()) game.pollBatch.emplace();
 }
