@@ -374,10 +374,10 @@ void Game::advanceThemes() {
 // read once for all its ridings. The literal form seats each recruit as it is drawn; the faster one
 // draws the recruit's skill at the same point and seats the day's recruits after the last party's
 // last roll, as each box is rolled for once a day and no roll reads another riding's box.
-// Its instructions are no fewer (the ordinary day of the largest country 85.6 M against 85.1 M
-// seating each recruit as drawn): what it buys is memory fetched ahead, CPU time 12.7 ms against 14.9
-// ms of that day (medians of 15 interleaved runs on two pinned processors of a busy machine; minimums
-// 11.0 against 11.4 ms), 2026-12.
+// Its instructions are hardly fewer (the ordinary day of the largest country 58.8 M against 59.5 M
+// seating each recruit as drawn): what it buys is memory fetched ahead, 5.95 ms against 7.42 ms of
+// that day (process CPU time: medians of 24 interleaved runs on two pinned processors with the long
+// sweep paused, quartiles 5.4-6.8 against 7.1-8.0 ms; callgrind, the day alone), 2026-12.
 void Game::recruitFootSoldiers() {
 	const bool literal = literalForms();
 	// The day's recruits in the order they were drawn: the box and the skill.
