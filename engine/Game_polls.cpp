@@ -205,10 +205,10 @@ void Game::finishPoll(bool first, int player, PollData& snapshot, const std::vec
 }
 
 // The faster form reads and writes each riding's cells as one row; the literal form cell by cell.
-// Measured: the maximum scenario's poll weekday 149 ms with it, 197 ms without (medians of 12
-// interleaved runs of bench_campaign_day on two pinned cores of a busy machine, quartiles 138-177 and
-// 172-232 ms; the day's own thread 81 against 114 ms), 2026-12. The form is chosen once for both
-// walks over the regions.
+// Measured on the largest country's poll weekday: 49.3 ms with it against 66.9 ms without (process
+// CPU time 86.9 against 118.4 ms), 1420.6 M instructions against 2114.4 M (wall time: medians of 10
+// interleaved runs on two pinned processors with the long sweep paused; callgrind, the day alone),
+// 2026-12. The form is chosen once for both walks over the regions.
 void Game::fillPollRows(bool first, PollData& poll, const std::vector<RidingRecord>& rows) {
 	const bool literal = literalForms();
 	const auto projectRidings = literal ? projectRidingsLiterally : projectRidingRows;
