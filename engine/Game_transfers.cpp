@@ -526,8 +526,10 @@ int Game::transferRidingVotes(int region, int riding) {
 void Game::runPreferentialTransfers() {
 	const int parties = getNumPlayers();
 	// The whole-number form holds the scores once for the count and each region's candidate strengths
-	// once; the literal form rereads both for every transfer of every riding. On the largest country
-	// the count's transfers took about 53 ms against 3.3 s the literal way.
+	// once; the literal form rereads both for every transfer of every riding. Measured on the largest
+	// country's count two weeks into the campaign: 31 ms against 4146 ms, 292 M instructions against
+	// 37833 M (process CPU time: medians of 8 interleaved runs on two pinned processors with the long
+	// sweep paused; callgrind, the count alone), 2026-12.
 	std::optional<TransferScores> scores;
 	std::optional<RidingWeights> weights;
 	int64_t localWeight = 0;
