@@ -15,8 +15,15 @@ function(zelk_fuzz_tests)
 	endif()
 	zelk_test_suite(fuzz zelk_fuzz_inputs)
 	target_compile_definitions(tests_fuzz PRIVATE ZELK_FUZZ_FINDINGS="${CMAKE_SOURCE_DIR}/tests/fixtures/fuzz")
+	# The test holds every target to having seeds, some of them read from the program folder.
+	add_dependencies(tests_fuzz zelk_fuzz_seed_content)
 endfunction()
 cmake_language(DEFER CALL zelk_fuzz_tests)
+
+# The shipped content the targets' seeds come from: the pictures, cursors and help file of the
+# program folder, which a build of the test program alone would otherwise lack.
+add_custom_target(zelk_fuzz_seed_content DEPENDS zelk_generated_content zelk_help_file zelk_scenario_pictures
+	zelk_program_data)
 
 if(ZELK_FUZZ)
 	foreach(target scenario save_game program_files picture cursor help_file scenario_list)
@@ -27,7 +34,4 @@ if(ZELK_FUZZ)
 	endforeach()
 	add_custom_target(zelk_fuzz_targets DEPENDS fuzz_scenario fuzz_save_game fuzz_program_files fuzz_picture
 		fuzz_cursor fuzz_help_file fuzz_scenario_list)
-	# The shipped content the targets' seeds come from.
-	add_custom_target(zelk_fuzz_seed_content DEPENDS zelk_generated_content zelk_help_file zelk_scenario_pictures
-		zelk_program_data)
 endif()

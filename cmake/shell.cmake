@@ -11,10 +11,11 @@ target_link_libraries(zelk_shell PUBLIC zelk_platform zelk_model zelk_text_wrap)
 zelk_layer_link_check(zelk_text_wrap zelk_platform zelk_scenario_text)
 zelk_layer_link_check(zelk_shell zelk_platform zelk_model zelk_text_wrap)
 
-# The shell's window tests draw with the generated skin and button pictures.
+# The shell's window tests draw with the generated skin and button pictures, and the start, winner
+# and election-night windows open the shipped scenarios with their pictures.
 function(zelk_shell_test_content)
 	if(TARGET tests_shell)
-		add_dependencies(tests_shell zelk_generated_content)
+		add_dependencies(tests_shell zelk_generated_content zelk_scenario_pictures zelk_program_data)
 	endif()
 endfunction()
 cmake_language(DEFER CALL zelk_shell_test_content)

@@ -413,7 +413,28 @@ void Game::buildSeatRanking(int party, LineList& ranking, int region, std::vecto
 			keyed.push_back({key, nationwide, &electorate.getRidingName(riding)});
 		}
 	}
-	std::stable_sort(keyed.begin(), keyed.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+	// The keys are margins in a narrow range, so the faster form counts them into place (stable as well,
+	// so the same order); the literal form sorts. Measured on the largest country's day after a poll
+	// weekday: 20.9 ms counting against 24.7 ms sorting, 160.4 M instructions against 173.0 M (process
+	// CPU time: medians of 30 interleaved runs on two pinned processors with the long sweep paused,
+	// quartiles 20.1-21.8 against 23.8-27.0 ms; callgrind, the day alone), 2026-12.
+	const auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+	const auto [lowest, highest] = std::minmax_element(keyed.begin(), keyed.end(), byKey);
+	const int64_t span = keyed.empty() ? 0 : int64_t{highest->key} - lowest->key + 1;
+	if (literal || span > 4 * static_cast<int64_t>(keyed.size()) + 1024) {
+		std::stable_sort(keyed.begin(), keyed.end(), byKey);
+	} else if (!keyed.empty()) {
+		const int low = lowest->key;
+		std::vector<int> start(static_cast<size_t>(span) + 1, 0);
+		for (const Entry& entry : keyed)
+			++start[entry.key - low + 1];
+		for (size_t key = 1; key < start.size(); ++key)
+			start[key] += start[key - 1];
+		std::vector<Entry> sorted(keyed.size());
+		for (const Entry& entry : keyed)
+			sorted[start[entry.key - low]++] = entry;
+		keyed.swap(sorted);
+	}
 	ranking.resize(keyed.size());
 	ridingAt.resize(keyed.size());
 	for (size_t position = 0; position < keyed.size(); ++position) {

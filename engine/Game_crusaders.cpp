@@ -206,12 +206,12 @@ int Game::getThemeTarget(int party, int topic) const {
 // from the words its draws would come from, with comparisons in place of branches, and walks the
 // region's rolls as one list rather than riding by riding, whose varying numbers of rolls would be
 // guessed wrong too. A roll at the end of the generator's block, or one of whose draws would take a
-// second word, is rolled as every other party rolls. Measured: the maximum scenario's ordinary day
-// 7.0 ms with the walk, 8.8 ms with every party rolled riding by riding (medians of 30 interleaved
-// runs of bench_campaign_day on two pinned cores of a busy machine, quartiles 6.1-9.1 and 7.8-10.8
-// ms), 2026-12.
-// Measured again: the ordinary day 85 M instructions with the walk against 216 M, the poll weekday
-// 371 M against 506 M (callgrind, the day alone), 2026-12.
+// second word, is rolled as every other party rolls. Measured with this form against the literal
+// one, which is a choice of its own (recruitFootSoldiers makes another): the largest country's
+// ordinary day 5.95 ms against 15.1 ms, 58.8 M instructions against 170.8 M; its poll weekday 72.9 ms
+// against 82.1 ms (process CPU time 103 against 135 ms), 1422.7 M against 1540.6 M (wall time:
+// medians of 24 and 8 interleaved runs on two pinned processors with the long sweep paused, quartiles
+// of the ordinary day 5.4-6.8 against 14.7-16.2 ms; callgrind, the day alone), 2026-12.
 void Game::runFootSoldiers() {
 	// One walk for each form, so that the faster one's loop carries none of the literal one's tests.
 	auto walk = [this](auto literalForm) {
@@ -374,10 +374,10 @@ void Game::advanceThemes() {
 // read once for all its ridings. The literal form seats each recruit as it is drawn; the faster one
 // draws the recruit's skill at the same point and seats the day's recruits after the last party's
 // last roll, as each box is rolled for once a day and no roll reads another riding's box.
-// Its instructions are no fewer (the ordinary day of the largest country 85.6 M against 85.1 M
-// seating each recruit as drawn): what it buys is memory fetched ahead, CPU time 12.7 ms against 14.9
-// ms of that day (medians of 15 interleaved runs on two pinned processors of a busy machine; minimums
-// 11.0 against 11.4 ms), 2026-12.
+// Its instructions are hardly fewer (the ordinary day of the largest country 58.8 M against 59.5 M
+// seating each recruit as drawn): what it buys is memory fetched ahead, 5.95 ms against 7.42 ms of
+// that day (process CPU time: medians of 24 interleaved runs on two pinned processors with the long
+// sweep paused, quartiles 5.4-6.8 against 7.1-8.0 ms; callgrind, the day alone), 2026-12.
 void Game::recruitFootSoldiers() {
 	const bool literal = literalForms();
 	// The day's recruits in the order they were drawn: the box and the skill.

@@ -205,10 +205,10 @@ void Game::finishPoll(bool first, int player, PollData& snapshot, const std::vec
 }
 
 // The faster form reads and writes each riding's cells as one row; the literal form cell by cell.
-// Measured: the maximum scenario's poll weekday 149 ms with it, 197 ms without (medians of 12
-// interleaved runs of bench_campaign_day on two pinned cores of a busy machine, quartiles 138-177 and
-// 172-232 ms; the day's own thread 81 against 114 ms), 2026-12. The form is chosen once for both
-// walks over the regions.
+// Measured on the largest country's poll weekday: 49.3 ms with it against 66.9 ms without (process
+// CPU time 86.9 against 118.4 ms), 1420.6 M instructions against 2114.4 M (wall time: medians of 10
+// interleaved runs on two pinned processors with the long sweep paused; callgrind, the day alone),
+// 2026-12. The form is chosen once for both walks over the regions.
 void Game::fillPollRows(bool first, PollData& poll, const std::vector<RidingRecord>& rows) {
 	const bool literal = literalForms();
 	const auto projectRidings = literal ? projectRidingsLiterally : projectRidingRows;
@@ -374,6 +374,10 @@ void Game::updatePollPercentages(PollData& poll, bool first) {
 	const Percentages secondVoteBefore = regionalFiguresOf(secondVote);
 	const LineList names = getPartyNames();
 
+	// Setting the ridings together, measured on the largest country's poll weekday: 72.9 ms against
+	// 167 ms riding by riding (process CPU time 103 against 302 ms), 1422.7 M instructions against
+	// 4092.0 M (wall time: medians of 8 interleaved runs on two pinned processors with the long sweep
+	// paused; callgrind, the day alone), 2026-12. The conversion below follows the same choice.
 	const bool together = !literalForms() && canSetPollRidingsTogether(poll, names);
 	if (together)
 		setPollRidingsTogether(poll, names);
@@ -549,8 +553,11 @@ void Game::setPollRidingsTogether(PollData& poll, const LineList& names) {
 		secondVote.copyTo(firstVote);
 }
 
-// The batch's shared counts, measured on the largest country's poll weekday: 371 M instructions with
-// them against 1240 M without (callgrind, the day alone), 2026-12.
+// The batch's shared counts, measured on the largest country's poll weekday: 72.9 ms with them against
+// 202 ms without (process CPU time 103 against 213 ms), 1422.7 M instructions against 1564.5 M (wall
+// time: medians of 8 interleaved runs on two pinned processors with the long sweep paused; callgrind,
+// the day alone), 2026-12. Without a batch the day's own polls are also finished one at a time
+// (canFinishOwnPollsTogether), so the figure holds that too.
 Game::PollBatchScope::PollBatchScope(const Game& game) : game(game) {
 	if (!literalForms()) game.pollBatch.emplace();
 }

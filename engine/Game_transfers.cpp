@@ -223,6 +223,11 @@ void projectRidingCells(const int16_t* cells, int numParties, int stages, const 
 
 // Every riding's projection of a region: the literal form projects each riding as projectRiding does;
 // the faster form reads the candidates' strengths once for the region and works in whole numbers.
+// A day's poll projects its ridings from the table of cells and comes here only for ridings outside
+// it; what asks here is the main window's preferential panel. Measured on the largest country, that
+// panel's counts for one region (each of 16 parties' projected ridings won): 0.91 ms against 3.85 ms
+// riding by riding, 16.1 M instructions against 46.2 M (process CPU time: medians of 8 interleaved
+// runs on two pinned processors with the long sweep paused; callgrind, the counts alone), 2026-12.
 std::vector<PartyValues> projectRegionRidings(const Game& game, int region, int stages, const PollData& poll,
                                               const TransferScores& scores,
                                               const RidingWeights* sharedWeights = nullptr,
@@ -383,8 +388,10 @@ std::vector<std::array<int, Game::kMaxPlayers>> Game::getPreferentialRidingShare
 	return projectRegionRidings(*this, region, stages, poll, TransferScores(*this));
 }
 
-// Measured on the largest country's poll weekday: 371 M instructions with the whole poll projected
-// at once against 2803 M region by region and party by party (callgrind, the day alone), 2026-12.
+// Measured on the largest country's poll weekday: 72.9 ms with the whole poll projected at once
+// against 616 ms region by region and party by party (process CPU time 103 against 1133 ms), 1422.7 M
+// instructions against 11782 M (wall time: medians of 8 interleaved runs on two pinned processors
+// with the long sweep paused; callgrind, the day alone), 2026-12.
 Game::PreferentialProjection Game::getPreferentialProjection(int stages, const PollData& poll) const {
 	const int numParties = getNumPlayers();
 	PreferentialProjection projection;
@@ -519,8 +526,10 @@ int Game::transferRidingVotes(int region, int riding) {
 void Game::runPreferentialTransfers() {
 	const int parties = getNumPlayers();
 	// The whole-number form holds the scores once for the count and each region's candidate strengths
-	// once; the literal form rereads both for every transfer of every riding. On the largest country
-	// the count's transfers took about 53 ms against 3.3 s the literal way.
+	// once; the literal form rereads both for every transfer of every riding. Measured on the largest
+	// country's count two weeks into the campaign: 31 ms against 4146 ms, 292 M instructions against
+	// 37833 M (process CPU time: medians of 8 interleaved runs on two pinned processors with the long
+	// sweep paused; callgrind, the count alone), 2026-12.
 	std::optional<TransferScores> scores;
 	std::optional<RidingWeights> weights;
 	int64_t localWeight = 0;
@@ -611,27 +620,17 @@ void Game::shakeUpPercentageArray(RidingRecord& record, int lowestCell, int high
 	if (!keepSum) return;
 
 	int64_t sum = sumInPlay();
-	// The cells the balancing may draw, and how many of them still hold something to give.
-	int eligible = 0, aboveZero = 0;
-	for (int cell = lowestCell; cell <= highestCell; ++cell) {
-		if (!inPlay[cell]) continue;
-		++eligible;
-		aboveZero += record[cell] > 0 ? 1 : 0;
-	}
-	const bool stopWhenStuck = !literalForms();
+	// The poll balances its rows over every cell in play, so a pass always finds a cell that can move;
+	// only a narrower range runs out its passes.
 	for (int pass = 0; pass < kShakeUpMaxPasses && sum != target; ++pass) {
-		// Stopping when no cell can move gives what the full run of empty passes would, without them.
-		if (stopWhenStuck && (sum < target ? eligible == 0 : aboveZero == 0)) break;
 		const int cell = lowestCell + random(highestCell - lowestCell + 1);
 		if (!inPlay[cell]) continue;
 		if (sum < target) {
-			aboveZero += record[cell] == 0 ? 1 : 0;
 			++record[cell];
 			++sum;
 		} else if (record[cell] > 0) {
 			--record[cell];
 			--sum;
-			aboveZero -= record[cell] == 0 ? 1 : 0;
 		}
 	}
 	if (sum != target && shakeUpFaultReportedOn != today) {
@@ -685,6 +684,11 @@ int Game::getNumProjectedRidingsWon(int region, int viewer, int party) const {
 	return static_cast<int>(std::count(winners.begin(), winners.end(), party));
 }
 
+// The region projected at once rather than riding by riding and party by party: measured on the
+// largest country, the main window's preferential panel's counts for one region (each of 16 parties'
+// projected ridings won) 0.91 ms against 1007 ms, 16.1 M instructions against 12098 M (process CPU
+// time: medians of 8 interleaved runs on two pinned processors with the long sweep paused; callgrind,
+// the counts alone), 2026-12.
 std::vector<int> Game::getProjectedRidingWinners(int region, int viewer) const {
 	const int ridings = std::min(country->getElectorate(region).getNumRidings(), kMaxRidingsPerRegion);
 	std::vector<int> winners(static_cast<size_t>(ridings), -1);

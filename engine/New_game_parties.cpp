@@ -296,6 +296,9 @@ std::optional<LineList> NewGameInitializer::readRegionalBonuses(const ScenarioFi
 	// longer name the file and line that hold it.
 	for (int value = 1; value < static_cast<int>(lines.size()); value += 2)
 		candidate.integer(bonuses + 1 + value, "a regional bonus");
+	if (lines.size() % 2 != 0)
+		candidate.fail(bonuses + static_cast<int>(lines.size()),
+		               "the region " + lines.back() + " has no regional bonus after it");
 	return lines;
 }
 

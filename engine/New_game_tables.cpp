@@ -31,6 +31,10 @@ constexpr std::string_view kEndRiding = "@end riding";
 constexpr std::string_view kEndProvince = "@end province";
 // The line of a region's block that holds its weight.
 const int kWeightLine = 19;
+// A region's trend block: per party the offset added to its percentage in each riding (a riding
+// left below 0 gives it none), and the percentages of the region's voters.
+constexpr FigureRange kTrendOffset{-100, 100, "the trend offset"};
+constexpr FigureRange kTrendPercentage{0, 100, "the trend percentage"};
 
 using scenarioTables::isWholeNumber;
 
@@ -177,7 +181,10 @@ void NewGameInitializer::checkRidingsData() {
 	for (int j = 0; j < setup.numRegions; ++j) {
 		const std::string& name = regionVariables.text(j * State::kBlockLines, "the name of region " + std::to_string(j));
 		auto found = regions.find(name);
-		if (found == regions.end()) file.fail(-1, "the region " + name + " has no ridings (no line \"@" + name + "\")");
+		// No line of the ridings file is the region's: the line that names the region is.
+		if (found == regions.end())
+			regionVariables.fail(j * State::kBlockLines, "the region " + name + " has no ridings (" + file.path() +
+			                                                 " has no line \"@" + name + "\")");
 		const RegionTotals& totals = found->second;
 		if (totals.ridings > Game::kMaxRidingsPerRegion)
 			file.fail(totals.heading, "the region " + name + " has " + std::to_string(totals.ridings) +
@@ -226,11 +233,19 @@ void NewGameInitializer::arrangeTrendsInPlayerOrder() {
 	const int blockLines = 2 * n + 3;
 	for (int j = 0; j < setup.numRegions; ++j) {
 		const int first = n + 3 + j * blockLines;
-		// Offsets and percentages alike: the electorate multiplies them into shares in tenths.
+		// The electorate multiplies them into shares in tenths, and every share is 0 or more: a
+		// percentage below 0 would take voters from the party that should gain them, and undecided
+		// and non-party voters past the whole region would leave the parties less than nothing.
 		for (int i = 0; i < blockLines - 1; ++i) {
+			const FigureRange& range = i < 2 * n && i % 2 == 0 ? kTrendOffset : kTrendPercentage;
 			const int value = file.integer(first + i, "a trend figure of region " + std::to_string(j));
-			if (value < -100 || value > 100) file.fail(first + i, "the trend figure " + std::to_string(value) + " is outside -100..100");
+			if (!range.holds(value)) file.fail(first + i, range.outside(value));
 		}
+		const int undecided = file.integer(first + 2 * n, "the undecided percentage");
+		const int nonParty = file.integer(first + 2 * n + 1, "the non-party percentage");
+		if (undecided + nonParty > 100)
+			file.fail(first + 2 * n + 1, "the undecided and non-party percentages " + std::to_string(undecided) + " and " +
+			                                 std::to_string(nonParty) + " add up to more than 100");
 		if (file.text(first + blockLines - 1, "the \"@\" closing region " + std::to_string(j)) != "@")
 			file.fail(first + blockLines - 1, "the block of region " + std::to_string(j) + " does not end with \"@\"");
 		for (int t : column) {

@@ -1,8 +1,8 @@
 #pragma once
 // Several algorithms of the model run in a faster form than the one they are defined by (regional
-// averages recomputed when read instead of after every voter move, the shake-up stopping when no
-// cell can move, vote transfers computed once per riding, a riding's party entries found in one pass). Each faster form gives exactly the
-// results of its literal form. Tests switch the literal forms on to compare the two; play never does.
+// averages recomputed when read instead of after every voter move, vote transfers computed once per
+// riding, a riding's party entries found in one pass). Each faster form gives exactly the results of
+// its literal form. Tests switch the literal forms on to compare the two; play never does.
 
 namespace literal_forms_detail {
 // Set only through setLiteralForms and LiteralFormsScope.

@@ -143,6 +143,19 @@ std::vector<std::string> readLines(const std::string& path) {
 	return lines;
 }
 
+// A fresh temporary folder, removed with everything in it when it goes, however the work in it ends.
+struct TemporaryFolder {
+	explicit TemporaryFolder(const std::string& prefix) : path(makeTemporaryFolder(prefix)) {}
+	~TemporaryFolder() {
+		std::error_code ignored;
+		fs::remove_all(path, ignored);
+	}
+	TemporaryFolder(const TemporaryFolder&) = delete;
+	TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+	const fs::path path;
+};
+
 // The folder holding scenarios/, in which the game's paths hold.
 fs::path scenarioRoot(const std::string& scenarioFolder) {
 	const fs::path scenario = fs::canonical(scenarioFolder);
@@ -284,14 +297,8 @@ void checkDayCharge(const Game& game, const std::string& when, Findings& finding
 // the days after; none, and the refusal among the findings, when the load refuses what the game wrote.
 std::unique_ptr<CampaignRunner> reloadOwnSave(const Game& game, const std::string& scenarioFolder, uint64_t seed,
                                               const std::string& when, Findings& findings) {
-	struct Removed {
-		std::string folder;
-		~Removed() {
-			std::error_code ignored;
-			fs::remove_all(folder, ignored);
-		}
-	} removed{makeTemporaryFolder("save_sweep_own_")};
-	const std::string file = removed.folder + "/own.sav";
+	const TemporaryFolder temporary("save_sweep_own_");
+	const std::string file = (temporary.path / "own.sav").string();
 	SaveGameHeader header;
 	header.scenarioFolder = fs::canonical(scenarioFolder).filename().string() + "/";
 	header.moneyScale = getMoneyScale();
@@ -400,14 +407,8 @@ int runCase(const std::string& scenarioFolder, const std::string& saveFile, long
 	std::string text = fileBytes(saveFile);
 	if (!setLineIn(text, line, std::to_string(value)))
 		return usageError("line " + std::to_string(line) + " is not a line of " + saveFile);
-	struct Removed {
-		std::string folder;
-		~Removed() {
-			std::error_code ignored;
-			fs::remove_all(folder, ignored);
-		}
-	} removed{makeTemporaryFolder("save_sweep_")};
-	const std::string file = removed.folder + "/changed.sav";
+	const TemporaryFolder temporary("save_sweep_");
+	const std::string file = (temporary.path / "changed.sav").string();
 	{
 		SafeTextWriter out(file);
 		std::string whyNot;
@@ -747,15 +748,10 @@ std::string sanitizerMessage(const std::string& path) {
 class CasePool {
 public:
 	CasePool(std::string self, int jobs, int timeout)
-	    : self(std::move(self)), jobs(jobs), timeout(timeout),
-	      work(makeTemporaryFolder("save_sweep_")) {
+	    : self(std::move(self)), jobs(jobs), timeout(timeout) {
 		// A sanitizer's report ends a case with a status of its own.
 		setenv("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0:exitcode=86", 1);
 		setenv("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1:exitcode=86", 1);
-	}
-	~CasePool() {
-		std::error_code ignored;
-		fs::remove_all(work, ignored);
 	}
 
 	// Runs save_sweep with each case's arguments. describe names a case in a report line; atLine tells
@@ -772,8 +768,8 @@ public:
 		std::map<pid_t, Running> running;
 		size_t next = 0, done = 0;
 		const auto finish = [&](size_t index, int status, bool hung) {
-			const std::string out = (work / (std::to_string(index) + ".out")).string();
-			const std::string err = (work / (std::to_string(index) + ".err")).string();
+			const std::string out = (work.path / (std::to_string(index) + ".out")).string();
+			const std::string err = (work.path / (std::to_string(index) + ".err")).string();
 			const std::string verdict = firstLine(out);
 			std::string fault;
 			if (hung) {
@@ -811,8 +807,8 @@ public:
 		};
 		while (next < count || !running.empty()) {
 			while (next < count && static_cast<int>(running.size()) < jobs) {
-				const std::string out = (work / (std::to_string(next) + ".out")).string();
-				const std::string err = (work / (std::to_string(next) + ".err")).string();
+				const std::string out = (work.path / (std::to_string(next) + ".out")).string();
+				const std::string err = (work.path / (std::to_string(next) + ".err")).string();
 				std::vector<std::string> words = arguments(next);
 				words.insert(words.begin(), self);
 				std::vector<char*> argv;
@@ -877,7 +873,7 @@ private:
 	std::string self;
 	int jobs;
 	int timeout;
-	fs::path work;
+	const TemporaryFolder work{"save_sweep_"};
 	int refused = 0, refusedElsewhere = 0, played = 0, playedWithNote = 0, faults = 0;
 	std::vector<std::string> elsewhere;
 };
@@ -972,27 +968,21 @@ std::string placeIn(const std::string& report, const std::string& scenario) {
 // is a copy of its own (to be changed) and everything else links to the original.
 class ScenarioCopy {
 public:
-	explicit ScenarioCopy(const std::string& scenarioFolder)
-	    : root(makeTemporaryFolder("save_sweep_scenario_")) {
+	explicit ScenarioCopy(const std::string& scenarioFolder) : root("save_sweep_scenario_") {
 		const fs::path scenario = fs::canonical(scenarioFolder);
 		const fs::path original = scenarioRoot(scenarioFolder);
-		fs::create_directories(root / "scenarios");
+		fs::create_directories(root.path / "scenarios");
 		for (const fs::directory_entry& entry : fs::directory_iterator(original))
-			if (entry.path().filename() != "scenarios") fs::create_symlink(entry.path(), root / entry.path().filename());
+			if (entry.path().filename() != "scenarios")
+				fs::create_symlink(entry.path(), root.path / entry.path().filename());
 		for (const fs::directory_entry& entry : fs::directory_iterator(original / "scenarios"))
 			if (entry.path().filename() != scenario.filename())
-				fs::create_symlink(entry.path(), root / "scenarios" / entry.path().filename());
-		folder = root / "scenarios" / scenario.filename();
+				fs::create_symlink(entry.path(), root.path / "scenarios" / entry.path().filename());
+		folder = root.path / "scenarios" / scenario.filename();
 		fs::copy(scenario, folder, fs::copy_options::recursive);
 	}
-	~ScenarioCopy() {
-		std::error_code ignored;
-		fs::remove_all(root, ignored);
-	}
-	ScenarioCopy(const ScenarioCopy&) = delete;
-	ScenarioCopy& operator=(const ScenarioCopy&) = delete;
 
-	fs::path root;
+	const TemporaryFolder root;
 	fs::path folder;
 };
 
@@ -1023,7 +1013,7 @@ int runScenarioCase(const std::string& scenarioFolder, const std::string& file, 
 	setLine(copy.folder / file, line, std::to_string(value));
 	const std::string name = copy.folder.filename().string();
 	const std::string place = file + " " + std::to_string(line);
-	fs::current_path(copy.root);
+	fs::current_path(copy.root.path);
 
 	Findings findings;
 	// A report naming the changed line is the game refusing it, at any time; any other report in play

@@ -304,22 +304,18 @@ TEST_F(GameFixture, AShakeUpKeepsItsSumAndNoCellBelowZero) {
 			return cell == 0;
 		})) << "slots of parties that do not exist stay empty";
 
-		for (bool literal : {false, true}) {
-			LiteralFormsScope forms(literal);
-			seedRandom(seed);
-			RidingRecord kept = start;
-			game->shakeUpPercentageArray(kept, 0, 32, 40, true, 3);
-			EXPECT_EQ(inPlaySum(kept), inPlaySum(start));
-			EXPECT_EQ(kept[kFixed], 77);
-			if (literal) { EXPECT_EQ(kept, record) << "the faster form differs"; }
-			record = kept;
-		}
+		seedRandom(seed);
+		RidingRecord kept = start;
+		game->shakeUpPercentageArray(kept, 0, 32, 40, true, 3);
+		EXPECT_EQ(inPlaySum(kept), inPlaySum(start));
+		EXPECT_EQ(kept[kFixed], 77);
 	}
 	EXPECT_EQ(boxes.count(), 0u);
 }
 
-// When no cell in reach can make up the sum the shake-up stops at once and says so once a day.
-TEST_F(GameFixture, AShakeUpThatCannotKeepItsSumStopsAndReportsOnce) {
+// When no cell in reach can make up the sum the shake-up leaves the record as shaken and says so
+// once a day.
+TEST_F(GameFixture, AShakeUpThatCannotKeepItsSumReportsOnceADay) {
 	auto game = build();
 	RidingRecord start{};
 	for (int party = 0; party < 3; ++party)
@@ -334,18 +330,10 @@ TEST_F(GameFixture, AShakeUpThatCannotKeepItsSumStopsAndReportsOnce) {
 		game->shakeUpPercentageArray(shaken, 0, 32, amplitude, false, 0);
 		if (inPlaySum(shaken) == inPlaySum(start)) continue;
 		seedRandom(seed);
-		for (int cell = 0; cell < 7; ++cell) {
-			random(2);
-			random(amplitude + 1);
-		}
-		const int nextDraw = random(1000000);
-
-		seedRandom(seed);
 		RidingRecord record = start;
 		// The fixed cell is the only one in reach, and it never takes part.
 		game->shakeUpPercentageArray(record, 33, 33, amplitude, true, 0);
 		EXPECT_EQ(record, shaken);
-		EXPECT_EQ(random(1000000), nextDraw) << "empty passes drew numbers";
 		if (++failures == 2) game->advanceDate();
 	}
 	ASSERT_EQ(boxes.count(), 2u);

@@ -270,8 +270,9 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 			 }
 		 },
 		 "scenario.kvx, line 19", "17 parties play; a game needs 2 to 16", false},
+		// No line of the ridings file is the region's: the one naming it is named.
 		{"a region without ridings", edit("ridings/ridings_data.kvx", "@Lessmoor", "@Elsewhere"),
-		 "ridings_data.kvx", "the region Lessmoor has no ridings", false},
+		 "region_variables.kvx, line 39", "ridings_data.kvx has no line \"@Lessmoor\")", false},
 		{"a region without population",
 		 [](ScenarioCopy& copy, NewGameChoices&) {
 			 copy.replace("ridings/ridings_data.kvx", "\n31000\n", "\n0\n");
@@ -304,9 +305,24 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 		{"a running mate beyond the list",
 		 [](ScenarioCopy&, NewGameChoices& choices) { choices.runningMateChoices = {2, 0, 0, 0}; },
 		 "lantern_halloran.txt, line 40", "running mate 3 was chosen but the list holds 2", false},
-		{"a trend figure outside -100..100",
+		// A region's trend block: per party an offset and the percentage of its voters who are
+		// decided, then the undecided and the non-party percentages. No share of a riding is below 0.
+		{"a trend percentage past 100",
 		 edit("electorate_trends.kvx", "non-party percentages\n1\n60\n", "non-party percentages\n1\n600\n"),
-		 "electorate_trends.kvx, line 15", "the trend figure 600 is outside -100..100", false},
+		 "electorate_trends.kvx, line 15", "the trend percentage 600 is outside 0..100", false},
+		{"a negative share of decided voters",
+		 edit("electorate_trends.kvx", "non-party percentages\n1\n60\n", "non-party percentages\n1\n-5\n"),
+		 "electorate_trends.kvx, line 15", "the trend percentage -5 is outside 0..100", false},
+		{"a trend offset past 100",
+		 edit("electorate_trends.kvx", "non-party percentages\n1\n60\n", "non-party percentages\n101\n60\n"),
+		 "electorate_trends.kvx, line 14", "the trend offset 101 is outside -100..100", false},
+		{"a negative undecided percentage", edit("electorate_trends.kvx", "40\n15\n5\n@", "40\n-1\n5\n@"),
+		 "electorate_trends.kvx, line 22", "the trend percentage -1 is outside 0..100", false},
+		{"a negative non-party percentage", edit("electorate_trends.kvx", "40\n15\n5\n@", "40\n15\n-5\n@"),
+		 "electorate_trends.kvx, line 23", "the trend percentage -5 is outside 0..100", false},
+		{"undecided and non-party voters past the whole region",
+		 edit("electorate_trends.kvx", "40\n15\n5\n@", "40\n15\n86\n@"), "electorate_trends.kvx, line 23",
+		 "the undecided and non-party percentages 15 and 86 add up to more than 100", false},
 		{"a riding percentage outside -1..100", edit("ridings/ridings_data.kvx", "Lantern Party\n40\n", "Lantern Party\n400\n"),
 		 "ridings_data.kvx, line 8", "the percentage 400 of Lantern Party in Varnholt Old Town is outside -1..100", false},
 		{"a converter table in another order",
@@ -547,6 +563,9 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 		{"a party name with blanks around it longer than a save line carries",
 		 edit("parties/lantern.txt", "Lantern Party\n", "  " + std::string(65535, 'L') + "  \n"), "lantern.txt, line 1",
 		 "a line of 65535 bytes is longer than the 65534 a line of a saved game can carry", false},
+		{"a region without its regional bonus",
+		 edit("parties/candidates/corrandel_tregear.txt", "Corrandel\n6\n@end regional_bonuses", "Corrandel\n@end regional_bonuses"),
+		 "corrandel_tregear.txt, line 63", "the region Corrandel has no regional bonus after it", false},
 		{"a regional bonus that is not a number",
 		 edit("parties/candidates/corrandel_tregear.txt", "Corrandel\n6\n@end regional_bonuses", "Corrandel\nsix\n@end regional_bonuses"),
 		 "corrandel_tregear.txt, line 64", "a regional bonus 'six' is not a whole number", false},
