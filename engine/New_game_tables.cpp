@@ -111,6 +111,7 @@ void NewGameInitializer::checkRidingsData() {
 		int heading = 0;
 		int ridings = 0;
 		long long population = 0;
+		bool taken = false;
 	};
 	std::unordered_map<std::string, RegionTotals> regions;
 	// Where a riding lacks parties: the index of its "@end riding" and the parties it lacks.
@@ -170,7 +171,10 @@ void NewGameInitializer::checkRidingsData() {
 			totals.population += population;
 		}
 		++at;
-		regions.try_emplace(heading.substr(1), totals);
+		// The parties' own polls are made for every riding of the file: a region's ridings given twice
+		// would stand in those polls but not in the country, and the game's own save would be refused.
+		if (!regions.try_emplace(heading.substr(1), totals).second)
+			file.fail(totals.heading, "the ridings of the region " + heading.substr(1) + " are given a second time");
 	}
 	const int endFile = at;
 	if (missingEntries > 0)
@@ -185,13 +189,29 @@ void NewGameInitializer::checkRidingsData() {
 		if (found == regions.end())
 			regionVariables.fail(j * State::kBlockLines, "the region " + name + " has no ridings (" + file.path() +
 			                                                 " has no line \"@" + name + "\")");
-		const RegionTotals& totals = found->second;
+		RegionTotals& totals = found->second;
+		// Two regions of one name would both take the ridings listed under it.
+		if (totals.taken)
+			regionVariables.fail(j * State::kBlockLines, "the name " + name + " is given to a region before this one");
+		totals.taken = true;
 		if (totals.ridings > Game::kMaxRidingsPerRegion)
 			file.fail(totals.heading, "the region " + name + " has " + std::to_string(totals.ridings) +
 			                              " ridings; at most " + std::to_string(Game::kMaxRidingsPerRegion) + " fit");
 		if (totals.ridings == 0) file.fail(totals.heading, "the region " + name + " has no ridings");
 		if (totals.population <= 0) file.fail(totals.heading, "the region " + name + " has no population");
 	}
+	// Likewise ridings of a region the scenario does not have (its trends give fewer regions than the
+	// ridings file lists).
+	const RegionTotals* stray = nullptr;
+	std::string strayName;
+	for (const auto& [name, totals] : regions)
+		if (!totals.taken && (!stray || totals.heading < stray->heading)) {
+			stray = &totals;
+			strayName = name;
+		}
+	if (stray)
+		file.fail(stray->heading, "the region " + strayName + " is not one of the scenario's " +
+		                              std::to_string(setup.numRegions) + " regions");
 
 	// The file's lines are taken over rather than copied; only a riding that lacks parties makes
 	// the lines after it move.

@@ -273,6 +273,23 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 		// No line of the ridings file is the region's: the one naming it is named.
 		{"a region without ridings", edit("ridings/ridings_data.kvx", "@Lessmoor", "@Elsewhere"),
 		 "region_variables.kvx, line 39", "ridings_data.kvx has no line \"@Lessmoor\")", false},
+		// Every riding of the ridings file stands in the parties' own polls, so each must belong to one
+		// region of the scenario, whose own save would otherwise be refused.
+		{"ridings of a region the scenario does not have",
+		 [](ScenarioCopy& copy, NewGameChoices&) {
+			 std::string text = copy.read("ridings/ridings_data.kvx");
+			 const size_t first = text.find("@Corrandel\n");
+			 const size_t end = text.find("@end province\n", first) + 14;
+			 std::string region = text.substr(first, end - first);
+			 region.replace(0, 10, "@Elsewhere");
+			 text.insert(text.find("@end file"), region);
+			 copy.write("ridings/ridings_data.kvx", text);
+		 },
+		 "ridings_data.kvx, line 150", "the region Elsewhere is not one of the scenario's 3 regions", false},
+		{"a region's ridings given twice", edit("ridings/ridings_data.kvx", "@Corrandel", "@Lessmoor"),
+		 "ridings_data.kvx, line 102", "the ridings of the region Lessmoor are given a second time", false},
+		{"two regions of one name", edit("region_variables.kvx", "\nCorrandel\n", "\nLessmoor\n"),
+		 "region_variables.kvx, line 70", "the name Lessmoor is given to a region before this one", false},
 		{"a region without population",
 		 [](ScenarioCopy& copy, NewGameChoices&) {
 			 copy.replace("ridings/ridings_data.kvx", "\n31000\n", "\n0\n");
