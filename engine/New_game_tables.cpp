@@ -15,6 +15,7 @@
 #include "foundation/State.h"
 #include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
+#include "platform/core/Text_join.h"
 
 #include <algorithm>
 #include <climits>
@@ -352,8 +353,8 @@ void NewGameInitializer::readIssuePositionFundraising() {
 	for (int i = 0; i < table->size() && setup.hasIssuePositionFundraising; ++i) {
 		const std::string& line = table->lines()[static_cast<size_t>(i)];
 		if (!isWholeNumber(line) || !figureRanges::kFundraisingTableValue.holds(strToInt(line))) {
-			table->report(i, "'" + quotedLine(line) + "' is not a whole number within +-" +
-			                     std::to_string(kLargestValue) + "; the game plays without the table");
+			table->report(i, joinText({"'", quotedLine(line), "' is not a whole number within +-",
+			                           std::to_string(kLargestValue), "; the game plays without the table"}));
 			setup.hasIssuePositionFundraising = 0;
 		}
 	}
@@ -420,9 +421,9 @@ void NewGameInitializer::readPreferenceWeights() {
 	// built-in weights rather than failing on election day.
 	if (const int i = scenarioTables::firstFaultyPreferenceWeight(weights->lines()); i >= 0) {
 		weights->report(i, i < weights->size()
-		                       ? "'" + quotedLine(weights->lines()[static_cast<size_t>(i)]) +
-		                             "' is not a whole number; the built-in weights are used"
-		                       : "there are fewer than 6 weights; the built-in weights are used");
+		                       ? joinText({"'", quotedLine(weights->lines()[static_cast<size_t>(i)]),
+		                                   "' is not a whole number; the built-in weights are used"})
+		                       : std::string("there are fewer than 6 weights; the built-in weights are used"));
 		return;
 	}
 	setup.preferenceWeights = std::move(weights->lines());
