@@ -10,11 +10,14 @@ tree is only ever read: an interrupted run leaves at most the copy mutated, and 
 the copy back in step with the tree before it starts.
 
 The table (tools/mutants.tsv by default) has one mutant a line, columns separated by tabs:
-    id  file  text  replacement  behaviour  [harmless]
+    id  file  text  replacement  behaviour  [harmless  [ctest tests]]
 `text` must occur exactly once in `file` (else the run stops, naming the mutant), `replacement`
 may be empty; in both, \\t, \\n and \\\\ stand for a tab, a newline and a backslash. A non-empty
 sixth column marks a mutant shown to change nothing a player or a saved game can see, with the
 reason; it is still planted and reported, but a survival of it is not counted against the suite.
+The seventh column names CTest tests of the build (separated by blanks) that are run as well when
+every test program passes, for a slip that only a tool's run notices (the save sweep's sample); the
+programs those tests run are built with the mutant.
 Lines starting with # and blank lines are skipped.
 
 Usage: tools/mutate.py [--table FILE] [--work FOLDER] [--timeout SECONDS] [--jobs N] [--no-baseline] [ID...]
@@ -23,6 +26,7 @@ Usage: tools/mutate.py [--table FILE] [--work FOLDER] [--timeout SECONDS] [--job
 
 import argparse
 import functools
+import json
 import os
 import re
 import shutil
@@ -66,6 +70,7 @@ class Mutant:
         self.text, self.replacement = unescape(fields[2]), unescape(fields[3])
         self.behaviour = fields[4].strip()
         self.harmless = fields[5].strip() if len(fields) > 5 else ""
+        self.ctest = fields[6].split() if len(fields) > 6 else []
         self.line_no = line_no
 
 
@@ -148,15 +153,14 @@ def configure():
                    env=environment())
 
 
-def test_programs():
+def build_targets():
     out = subprocess.run(["ninja", "-C", str(BUILD), "-t", "targets", "all"], check=True, capture_output=True,
                          text=True).stdout
-    names = set()
-    for line in out.splitlines():
-        target = line.split(":")[0].strip()
-        if re.fullmatch(r"tests_\w+", target):
-            names.add(target)
-    return sorted(names)
+    return {line.split(":")[0].strip() for line in out.splitlines()}
+
+
+def test_programs():
+    return sorted(target for target in build_targets() if re.fullmatch(r"tests_\w+", target))
 
 
 @functools.cache
@@ -197,6 +201,39 @@ def sources_built_from(file):
         return [file]
     own = file[:-2] + ".cpp"
     return [own] if (ROOT / own).exists() else sources_including(file)
+
+
+def ctest_targets(names):
+    """The build's targets that the named CTest tests run: each word of a test's command that is a
+    file of the build made by a target."""
+    listed = json.loads(subprocess.run(["ctest", "--show-only=json-v1"], cwd=BUILD, check=True, capture_output=True,
+                                       text=True).stdout)
+    commands = {test["name"]: test.get("command", []) for test in listed.get("tests", [])}
+    targets = build_targets()
+    needed = set()
+    for name in names:
+        if name not in commands:
+            raise SystemExit(f"no CTest test {name} in {BUILD}")
+        for word in commands[name]:
+            path = Path(word)
+            if path.is_absolute() and path.parent == BUILD and path.name in targets:
+                needed.add(path.name)
+    return sorted(needed)
+
+
+def run_ctest(names, log):
+    """Runs the named CTest tests, each within its own time limit. Returns (verdict, what)."""
+    pattern = "^(" + "|".join(re.escape(name) for name in names) + ")$"
+    log.flush()
+    result = subprocess.run(["ctest", "-R", pattern, "--no-tests=error", "--output-on-failure"], cwd=BUILD,
+                            capture_output=True, text=True, env=environment())
+    log.write(result.stdout + result.stderr)
+    log.flush()
+    if result.returncode == 0:
+        return ("survived", "")
+    failed = re.findall(r"^\s*\d+ - (\S+) \((\w+)\)", result.stdout, re.MULTILINE)
+    what = "ctest " + (" ".join(name for name, _ in failed) if failed else " ".join(names))
+    return ("killed (timeout)" if any(kind == "Timeout" for _, kind in failed) else "killed", what)
 
 
 def programs_linking(programs, source_file):
@@ -315,8 +352,10 @@ def main():
     for m in mutants:
         if m.file not in linking:
             linking[m.file] = programs_linking(programs, m.file)
-            if not linking[m.file]:
-                raise SystemExit(f"{m.id}: no test program links {m.file}")
+        if not linking[m.file] and not m.ctest:
+            raise SystemExit(f"{m.id}: no test program links {m.file}")
+    ctest_names = sorted({name for m in mutants for name in m.ctest})
+    ctest_needs = ctest_targets(ctest_names) if ctest_names else []
     needed = sorted({p for ps in linking.values() for p in ps})
     # The engine's own tests come first: they are the quickest to notice a slip in the rules.
     order = {name: i for i, name in enumerate(["tests_engine", "tests_campaign", "tests_foundation", "tests_dialogs",
@@ -326,12 +365,15 @@ def main():
 
     log_path = WORK / "mutate.log"
     with open(log_path, "w") as log:
-        print(f"building {len(needed)} test programs in {BUILD} ...", flush=True)
-        if not build(needed, log):
+        also = f" and {', '.join(ctest_needs)} for CTest" if ctest_needs else ""
+        print(f"building {len(needed)} test programs{also} in {BUILD} ...", flush=True)
+        if not build(needed + ctest_needs, log):
             raise SystemExit(f"the unmutated copy does not build; see {log_path}")
         if not args.no_baseline:
             print("running the unmutated tests ...", flush=True)
             verdict, program = run_programs(needed, args.jobs, args.timeout, log)
+            if verdict == "survived" and ctest_names:
+                verdict, program = run_ctest(ctest_names, log)
             if verdict != "survived":
                 raise SystemExit(f"the unmutated tests fail ({program}); see {log_path}")
 
@@ -344,8 +386,11 @@ def main():
             log.flush()
             try:
                 path.write_text(original.replace(m.text, m.replacement, 1))
-                if build(linking[m.file], log):
+                own_needs = ctest_targets(m.ctest) if m.ctest else []
+                if build(linking[m.file] + own_needs, log):
                     verdict, program = run_programs(linking[m.file], args.jobs, args.timeout, log)
+                    if verdict == "survived" and m.ctest:
+                        verdict, program = run_ctest(m.ctest, log)
                 else:
                     verdict, program = "unbuildable", ""
             finally:
@@ -355,7 +400,7 @@ def main():
             print(f"[{number}/{len(mutants)}] {m.id:<28} {verdict}{note}"
                   f"{' by ' + program if program else ''} ({time.monotonic() - started:.0f}s)", flush=True)
         # Put the restored file's objects back, so the next run starts from a clean build.
-        build(sorted({p for m in mutants for p in linking[m.file]}), log)
+        build(sorted({p for m in mutants for p in linking[m.file]}) + ctest_needs, log)
 
     killed = [r for r in results if r[1].startswith("killed")]
     survived = [r for r in results if r[1] == "survived"]
