@@ -135,7 +135,11 @@ void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault) {
 				item.note(line, "an outcome has no name");
 				break;
 			}
-			numbers("@chance_outcome", name, 1);
+			// The outcome is drawn by weight: a weight below 0 takes another's share, so that the draw
+			// can fail with the weights' sum above 0.
+			if (const int chance = numbers("@chance_outcome", name, 1);
+			    chance >= 0 && isWholeNumber(lines[chance]) && strToInt(lines[chance]) < 0)
+				item.note(chance, joinText({"'", quotedLine(lines[chance]), "' after \"@chance_outcome\" is below 0"}));
 			for (const char* text : {"@headline", "@headline_issue_name", "@issue_affected_name"}) valueOf(text, name, 1);
 			for (const char* number : {"@profile_changes_by", "@chance_issue_center_moves", "@distance_issue_center_moves",
 			                           "@target_issue_center", "@chance_any_given_region_gets_momentum_change"})

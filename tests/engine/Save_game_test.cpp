@@ -210,6 +210,7 @@ TEST_F(SaveGameTest, AScenarioTableTheBuilderWouldNotKeepIsRefusedAtItsLine) {
 	    {"a last day of 0", lastDate + 3, "0"},
 	    {"a number of times that is not whole", find("@times_can_occur") + 1, "1.5"},
 	    {"an outcome's chance that is no number", find("@chance_outcome") + 1, "often"},
+	    {"an outcome's chance below 0", find("@chance_outcome") + 1, "-1"},
 	    {"a profile change a step past a saved figure's top", find("@profile_changes_by") + 1, "1000001"},
 	    {"a day's chance at the top of an int", find("@chance_occurs_any_given_day") + 1, "2147483647"},
 	    {"a last reward at the bottom of an int", find("@issue_position_rewards") + 5, "-2147483648"},
@@ -249,6 +250,7 @@ TEST_F(SaveGameTest, AScenarioTableTheBuilderWouldNotKeepIsRefusedAtItsLine) {
 		LineList lines = good;
 		lines[find("@profile_changes_by") + 1] = "1000000";
 		lines[find("@issue_position_rewards") + 1] = "-1000000";
+		lines[find("@chance_outcome") + 1] = "0";
 		EXPECT_EQ(lineOfFailure(lines), -1);
 	}
 	{
