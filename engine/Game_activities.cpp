@@ -123,7 +123,10 @@ void Game::doActivities() {
 		Player& player = *players[party];
 		President& leader = player.getPresident();
 		if (!leader.getActivity()) {
-			leader.setEnergy(std::min(100, leader.getEnergy() + random(6) + leader.getRestStamina()));
+			// A stamina below 0 (a scenario may give down to -100) tires a resting leader, but energy
+			// stays within 0..100, as a save holds it.
+			const int64_t rested = int64_t{leader.getEnergy()} + random(6) + leader.getRestStamina();
+			leader.setEnergy(static_cast<int>(std::clamp<int64_t>(rested, 0, 100)));
 			continue;
 		}
 		const Activity activity = *leader.getActivity();

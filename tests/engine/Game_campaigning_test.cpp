@@ -189,6 +189,12 @@ TEST_F(GameFixture, ALeaderWithoutAnActivityRestsUpToAHundred) {
 		leader.setEnergy(98);
 		game->doActivities();
 		EXPECT_EQ(leader.getEnergy(), 100);
+		// The lowest stamina a scenario gives tires the leader down to 0, not below, where the
+		// game's own save would be refused.
+		leader.setEnergy(5);
+		leader.setRestStamina(-100);
+		game->doActivities();
+		EXPECT_EQ(leader.getEnergy(), 0);
 	}
 }
 
