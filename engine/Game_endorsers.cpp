@@ -126,7 +126,13 @@ Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index
 	double date = 0;
 	if (lines[at] != "variable") {
 		fixedDate = 1;
-		date = encodeDate(readInt(lines, at), readInt(lines, at + 1), readInt(lines, at + 2));
+		const int year = readInt(lines, at), month = readInt(lines, at + 1), day = readInt(lines, at + 2);
+		// A date that is none is named at the first of its lines it cannot be read past, as an
+		// event's dates are.
+		if (!isValidDate(year, month, day))
+			throw FileError(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) + " is no date",
+			                "", !isValidDate(year, 1, 1) ? at : !isValidDate(year, month, 1) ? at + 1 : at + 2);
+		date = encodeDate(year, month, day);
 	}
 	at = block.valueLine("@pp_effect", at);
 	const int ppEffect = readInt(lines, at);
