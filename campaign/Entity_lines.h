@@ -43,12 +43,6 @@ int readFittingCount(const SaveText& lines, int index, long long linesPerRecord,
 int loadArrayOfSize(RASKintArray& array, const SaveText& lines, int index, int minCells, int maxCells,
                     const std::string& table, int lowestCell = INT_MIN, int highestCell = INT_MAX);
 
-// FileError naming the line unless the array loaded from the lines at start has exactly the bounds
-// lowest..highest, both switched on, and every cell within them.
-void checkBounds(const RASKintArray& array, int start, int lowest, int highest, const std::string& table);
-// FileError naming the line when the array loaded from the lines at start has a bound switched on.
-void checkUnbounded(const RASKintArray& array, int start, const std::string& table);
-
 // A figure of an entity's saved block and the range the game itself can put it in. An entity lists
 // its figures in the order of their lines, so that its load and a test that stands every figure at a
 // bound read them from the one table.

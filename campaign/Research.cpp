@@ -13,10 +13,10 @@ constexpr int kLinesPerBreakthrough = 9;
 constexpr int kLinesPerScandal = 5;
 const char* const kBreakthroughMessage = "Research breakthrough!";
 
-// One of the per-topic arrays, which must hold a cell for every topic.
-int loadTopicArray(RASKintArray& array, const SaveText& lines, int index) {
+// One of the per-topic arrays, which must hold a cell for every topic and the bounds the game gives it.
+int loadTopicArray(RASKintArray& array, const SaveText& lines, int index, RASKintArray::Bounds bounds = {}) {
 	RASKintArray loaded;
-	int next = loaded.load(lines, index);
+	int next = loaded.load(lines, index, RASKintArray::kSavedCell, bounds);
 	if (loaded.getNumCells() != Research::kNumTopics)
 		throw FileError("research array holds " + std::to_string(loaded.getNumCells()) +
 		                    " cells instead of " + std::to_string(Research::kNumTopics),
@@ -61,7 +61,7 @@ int Scandal::load(const SaveText& lines, int index) {
 	return index;
 }
 
-Research::Research() : spareByTopic(kNumTopics), spareLimits(kNumTopics, false, true, 0, getMaxChance()) {
+Research::Research() : spareByTopic(kNumTopics), spareLimits(kNumTopics, kSpareLimitBounds) {
 	spareLimits.setAllValues(1);
 }
 
@@ -328,7 +328,7 @@ int Research::load(const SaveText& lines, int index) {
 	// Nothing sets the spare figures from 0.
 	for (int& value : loaded.spareValues)
 		value = readIntInRange(lines, index++, 0, 0, "research spare figure");
-	index = loadTopicArray(loaded.spareLimits, lines, index);
+	index = loadTopicArray(loaded.spareLimits, lines, index, kSpareLimitBounds);
 	// Counted into the party's CP use every day and given back when a project stops: the game sets it
 	// to 1 at the first project and never changes it again.
 	loaded.cpPerTurn = readIntInRange(lines, index++, 0, kCPPerProject, "research CP per day");

@@ -109,7 +109,10 @@ public:
 
 	// The rules' constants.
 	static int getScandalProgressChance(int integrity) { return 80 - 10 * integrity; }
-	static int getMaxChance() { return 100; }
+	static constexpr int kMaxChance = 100;
+	static int getMaxChance() { return kMaxChance; }
+	// The spare limits are made capped at the highest chance, and a save keeps the cap.
+	static constexpr RASKintArray::Bounds kSpareLimitBounds{false, true, 0, kMaxChance};
 	// The CP a project costs each day, from the first project on.
 	static constexpr int kCPPerProject = 1;
 	static int getScandalProgressStep() { return 1; }

@@ -1,6 +1,5 @@
 #include "campaign/Theme.h"
 
-#include "campaign/Entity_lines.h"
 #include "foundation/Random.h"
 #include "platform/core/Error_box.h"
 #include "platform/core/File_error.h"
@@ -15,7 +14,7 @@ constexpr int kNumLevels = kTopLevel + 1;
 
 Theme::Theme()
     : bonusTable(kNumLevels), slotIssue(kNumSlots), slotWho(kNumSlots), inTheme(kNumTopics),
-      issueBonus(kNumTopics), issuePoints(kNumTopics, true, true, 0, kMaxPoints), issueLevel(kNumTopics) {
+      issueBonus(kNumTopics), issuePoints(kNumTopics, kPointBounds), issueLevel(kNumTopics) {
 	for (int level = 0; level <= kTopLevel; ++level)
 		bonusTable.setValue(level, level);
 	slotIssue.setAllValues(-1);
@@ -139,11 +138,16 @@ int Theme::load(const SaveText& lines, int index) {
 	                  {{}, kNumTopics, "theme bonuses"},     {{}, kNumTopics, "theme points"},
 	                  {{}, kNumTopics, "theme levels"}};
 	int starts[std::size(tables)] = {};
+	constexpr size_t kPointsTable = 5;
 	for (size_t t = 0; t < std::size(tables); ++t) {
 		Table& table = tables[t];
 		int start = index;
 		starts[t] = start;
-		index = table.array.load(lines, index);
+		// The points are held within their bounds by every store: without them a topic outside the
+		// theme would lose a point a day below zero, and with others it would climb past the levels.
+		index = t == kPointsTable ? table.array.load(lines, index, {0, kMaxPoints, "theme points cell"},
+		                                              kPointBounds)
+		                          : table.array.load(lines, index);
 		if (table.array.getNumCells() != table.numCells)
 			throw FileError(std::string(table.name) + " hold " + std::to_string(table.array.getNumCells()) +
 			                    " cells instead of " + std::to_string(table.numCells),
@@ -162,11 +166,6 @@ int Theme::load(const SaveText& lines, int index) {
 	checkCells(1, -1, kNumTopics - 1, "theme slot topic");
 	// A slot's party is looked up among the game's parties when its topic gives power.
 	checkCells(2, 0, kMaxParties - 1, "theme slot party");
-	// The points are held within their bounds by every store: without them a topic outside the
-	// theme would lose a point a day below zero, and with others it would climb past the levels.
-	entityLines::checkBounds(tables[5].array, starts[5], 0, kMaxPoints, "theme points");
-	for (size_t t = 0; t < std::size(tables); ++t)
-		if (t != 5) entityLines::checkUnbounded(tables[t].array, starts[t], tables[t].name);
 	checkCells(6, 0, kTopLevel, "theme level");
 	// The bonuses are added to a party's power on a topic, and every level's bonus is its level.
 	checkCells(0, 0, kTopLevel, "theme level bonus");

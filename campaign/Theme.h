@@ -11,6 +11,7 @@ public:
 	static constexpr int kNumSlots = 3;
 	static constexpr int kNumTopics = 22;
 	static constexpr int kMaxPoints = 18;
+	static constexpr RASKintArray::Bounds kPointBounds{true, true, 0, kMaxPoints};
 	static constexpr int kPointsPerLevel = 6;
 
 	// Every slot empty and about party 0, every topic at 0 points. Loading replaces all of it.

@@ -24,7 +24,7 @@ Country::Country(const LeaderList& leaders, bool setUp, const std::string& name,
                  const LineList* regionalCenterLines, const LineList& /*playingDefaultCandidates*/,
                  const LineList& allDefaultCandidates, LineList& regionsCandidatesRunning,
                  const LineList& ridingsData, bool useRegionalOffsets)
-    : issueProfile(kNumTopics, true, true, kLowestImportance, kHighestImportance) {
+    : issueProfile(kNumTopics, kImportanceBounds) {
 	regionalCentersOn = regionalism ? 1 : 0;
 	if (regionalism && regionalCenterLines) regionalCenters = *regionalCenterLines;
 	if (regionalism && static_cast<long long>(regionalCenters.size()) !=
@@ -462,21 +462,16 @@ void Country::readSaved(SaveLineReader& reader) {
 	nationalPicture = reader.text();
 	sixthText = reader.text();
 	const int profileLine = reader.lineNumber();
+	// The importances are summed and drawn from, and a rise leans on the profile's bounds to stop at
+	// the top: each must be one the profile can hold, and the bounds its own.
 	reader.section([this](const SaveText& lines, int index) {
 		RASKintArray loaded;
-		const int next = loaded.load(lines, index);
+		const int next = loaded.load(lines, index, {kLowestImportance, kHighestImportance, "issue importance"},
+		                             kImportanceBounds);
 		issueProfile = std::move(loaded);
 		return next;
 	});
 	if (issueProfile.getNumCells() != kNumTopics)
 		throw FileError("issue profile does not hold 22 topics", "", profileLine);
-	// The importances are summed and drawn from; each must be one the profile can hold.
-	for (int topic = 0; topic < kNumTopics; ++topic) {
-		const int value = issueProfile.getCells()[topic];
-		if (value < kLowestImportance || value > kHighestImportance)
-			throw FileError("issue importance " + std::to_string(value) + " is outside " +
-			                    std::to_string(kLowestImportance) + ".." + std::to_string(kHighestImportance),
-			                "", profileLine + 1 + topic);
-	}
 	spareInteger = reader.integer(kSavedFigure);
 }

@@ -23,6 +23,7 @@ public:
 	// An issue's importance: low, medium, high or dominating.
 	static constexpr int kLowestImportance = 1;
 	static constexpr int kHighestImportance = 4;
+	static constexpr RASKintArray::Bounds kImportanceBounds{true, true, kLowestImportance, kHighestImportance};
 
 	// Empty, for loading.
 	Country() = default;

@@ -30,8 +30,8 @@ RASKintArray::RASKintArray(int count) {
 	allocate(count);
 }
 
-RASKintArray::RASKintArray(int count, bool withMin, bool withMax, int lower, int upper)
-    : min(lower), max(upper), hasMin(withMin ? 1 : 0), hasMax(withMax ? 1 : 0) {
+RASKintArray::RASKintArray(int count, Bounds bounds)
+    : min(bounds.min), max(bounds.max), hasMin(bounds.hasMin ? 1 : 0), hasMax(bounds.hasMax ? 1 : 0) {
 	allocate(count);
 	if (hasMin)
 		for (auto& cell : cells)
@@ -95,7 +95,7 @@ void RASKintArray::save(SaveLines lines) const {
 	lines.number(hasMax);
 }
 
-int RASKintArray::load(const SaveText& lines, int index, const FigureRange& cellRange) {
+int RASKintArray::load(const SaveText& lines, int index, const FigureRange& cellRange, Bounds bounds) {
 	int count = readIntInRange(lines, index, 0, kLargestArray, "array cell count");
 	// A count that the rest of the file cannot hold would leave every later reader out of step.
 	if (static_cast<size_t>(count) + 4 > lines.size() - static_cast<size_t>(index) - 1)
@@ -106,14 +106,14 @@ int RASKintArray::load(const SaveText& lines, int index, const FigureRange& cell
 	int32_t* cell = cells.data();
 	readIntRun(lines, index + 1, count, cellRange.lowest, cellRange.highest, cellRange.what,
 	           [&cell](int value) { *cell++ = value; });
-	// A bound clamps every write: one the cells could not hold would put a cell outside them. An
-	// array without bounds saves them as 0.
-	const int lowestBound = std::min(cellRange.lowest, 0);
-	const int highestBound = std::max(cellRange.highest, 0);
-	min = readIntInRange(lines, index + count + 1, lowestBound, highestBound, "array lower bound");
-	max = readIntInRange(lines, index + count + 2, lowestBound, highestBound, "array upper bound");
-	// Flags saved as anything but 0 or 1 would be written back as they stand.
-	hasMin = readIntInRange(lines, index + count + 3, 0, 1, "array lower bound flag");
-	hasMax = readIntInRange(lines, index + count + 4, 0, 1, "array upper bound flag");
+	// A bound switched off is saved as it stands (0 for an array made without one) and never clamps.
+	const auto readBound = [&](int line, bool on, int figure, const char* what) {
+		return on ? readIntInRange(lines, line, figure, figure, what)
+		          : readIntInRange(lines, line, std::min(cellRange.lowest, 0), std::max(cellRange.highest, 0), what);
+	};
+	min = readBound(index + count + 1, bounds.hasMin, bounds.min, "array lower bound");
+	max = readBound(index + count + 2, bounds.hasMax, bounds.max, "array upper bound");
+	hasMin = readIntInRange(lines, index + count + 3, bounds.hasMin, bounds.hasMin, "array lower bound flag");
+	hasMax = readIntInRange(lines, index + count + 4, bounds.hasMax, bounds.hasMax, "array upper bound flag");
 	return index + count + 5;
 }

@@ -10,12 +10,23 @@
 
 class RASKintArray {
 public:
+	// The bounds the game gives an array, and the day leans on them (the issue profile's rise stops at
+	// its upper bound): a save that moved, dropped or added a bound would let the day write a cell its
+	// own save refuses, so the load takes only these. Most arrays have none.
+	// Left out ({}), none.
+	struct Bounds {
+		bool hasMin;
+		bool hasMax;
+		int min;
+		int max;
+	};
+
 	// Bare: no cells; used right before load.
 	RASKintArray() = default;
 	// Unbounded, every cell 0.
 	explicit RASKintArray(int numCells);
 	// Bounded; every cell starts at min when hasMin is set, else at 0 (even outside the bounds).
-	RASKintArray(int numCells, bool hasMin, bool hasMax, int min, int max);
+	RASKintArray(int numCells, Bounds bounds);
 
 	// Cell access. An index out of range reports the caller name and falls back.
 	// Checked inline: the daily steps read cells millions of times, and only a fault builds a report.
@@ -37,7 +48,7 @@ public:
 	// each cell and both bounds to cells, and raises FileError naming the line of one outside it.
 	static constexpr FigureRange kSavedCell{-kSavedFigureLimit, kSavedFigureLimit, "the array cell"};
 	void save(SaveLines lines) const;
-	int load(const SaveText& lines, int index, const FigureRange& cells = kSavedCell);
+	int load(const SaveText& lines, int index, const FigureRange& cells = kSavedCell, Bounds bounds = {});
 
 	int getMin() const { return min; }
 	int getMax() const { return max; }

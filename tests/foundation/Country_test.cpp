@@ -255,9 +255,14 @@ TEST(Country, LoadTrustsNoRegionCountOrImportance) {
 	// The issue profile's 22 importances and four bound lines stand right before the last line.
 	const int firstImportance = static_cast<int>(saved.size()) - 1 - 4 - 22;
 	ASSERT_EQ(saved[static_cast<size_t>(firstImportance - 1)], "22");
+	// The bounds stop a rising importance at 4 and a falling one at 1: a save that moves or drops one
+	// lets the day write an importance its own save refuses.
+	const int lowerBound = firstImportance + 22;
 	for (auto [line, value] :
 	     {std::pair{4, "71"}, std::pair{5, "3"}, std::pair{4, "-1"}, std::pair{firstImportance, "2147483647"},
-	      std::pair{firstImportance + 21, "0"}})
+	      std::pair{firstImportance + 21, "0"}, std::pair{lowerBound, "0"}, std::pair{lowerBound, "2"},
+	      std::pair{lowerBound + 1, "0"}, std::pair{lowerBound + 1, "3"}, std::pair{lowerBound + 1, "5"},
+	      std::pair{lowerBound + 2, "0"}, std::pair{lowerBound + 3, "0"}})
 		expectEditFailsAtItsLine(saved, line, value,
 		                         [](const LineList& l, int i) { return Country().load(l, i); });
 

@@ -15,19 +15,19 @@ std::vector<int> cellsOf(const RASKintArray& a) {
 
 TEST(RASKintArray, ConstructionAndClamping) {
 	ErrorBoxCapture boxes;
-	RASKintArray bounded(3, true, true, 1, 5);
+	RASKintArray bounded(3, {true, true, 1, 5});
 	EXPECT_EQ(cellsOf(bounded), (std::vector<int>{1, 1, 1}));
 	EXPECT_TRUE(bounded.setValue(0, 9));
 	EXPECT_EQ(bounded.getValue(0), 5);
 	EXPECT_TRUE(bounded.incrementValue(1, -7));
 	EXPECT_EQ(bounded.getValue(1), 1);
 
-	RASKintArray onlyMax(3, false, true, 0, -2);
+	RASKintArray onlyMax(3, {false, true, 0, -2});
 	EXPECT_EQ(cellsOf(onlyMax), (std::vector<int>{0, 0, 0})) << "construction does not clamp";
 	onlyMax.setValue(2, 1);
 	EXPECT_EQ(onlyMax.getValue(2), -2);
 
-	RASKintArray crossed(1, true, true, 10, 4);
+	RASKintArray crossed(1, {true, true, 10, 4});
 	crossed.setValue(0, 7);
 	EXPECT_EQ(crossed.getValue(0), 4) << "with min > max a written cell ends at max";
 	EXPECT_EQ(boxes.count(), 0u);
@@ -97,13 +97,49 @@ TEST(RASKintArray, SavesAndLoadsInOrder) {
 	EXPECT_EQ(loaded.load(padded, 10), 17);
 	EXPECT_EQ(loaded, a);
 
-	RASKintArray bounded(3, true, true, -4, 9);
+	RASKintArray bounded(3, {true, true, -4, 9});
 	bounded.setValue(2, 100);
 	LineList boundedLines;
 	bounded.save(boundedLines);
 	RASKintArray reloaded(5); // loading over cells replaces them
-	reloaded.load(boundedLines, 0);
+	reloaded.load(boundedLines, 0, RASKintArray::kSavedCell, {true, true, -4, 9});
 	EXPECT_EQ(reloaded, bounded);
+}
+
+// A bound clamps every later write, so the load takes only the bounds the game gives the array: a
+// bound moved, switched off or switched on where the game makes none is refused at its line.
+TEST(RASKintArray, LoadTakesOnlyTheBoundsTheGameGives) {
+	const RASKintArray::Bounds upperOnly{false, true, 0, 9};
+	const RASKintArray::Bounds both{true, true, -4, 9};
+	// The lines are the count, one cell, the lower and upper bounds and their two flags.
+	const struct {
+		int line;
+		const char* value;
+		RASKintArray::Bounds bounds;
+	} cases[] = {
+	    {3, "8", upperOnly}, // the cap moved down
+	    {3, "10", upperOnly}, // the cap moved up
+	    {5, "0", upperOnly}, // the cap switched off
+	    {4, "1", upperOnly}, // a lower bound switched on
+	    {5, "1", {}},        // an array the game makes without bounds given one
+	    {4, "1", {}},
+	    {2, "-5", both},     // the lower bound moved
+	    {2, "-3", both},
+	    {4, "0", both},      // the lower bound switched off
+	};
+	for (const auto& c : cases) {
+		LineList lines;
+		RASKintArray(1, c.bounds).save(lines);
+		ASSERT_EQ(lines.size(), 6u);
+		EXPECT_NO_THROW(RASKintArray().load(lines, 0, RASKintArray::kSavedCell, c.bounds));
+		lines[static_cast<size_t>(c.line)] = c.value;
+		try {
+			RASKintArray().load(lines, 0, RASKintArray::kSavedCell, c.bounds);
+			ADD_FAILURE() << "line " << c.line << " = " << c.value << " was taken";
+		} catch (const FileError& e) {
+			EXPECT_EQ(e.line(), c.line) << c.value << ": " << e.what();
+		}
+	}
 }
 
 TEST(RASKintArray, LoadTrustsNoCountOrFlag) {
