@@ -12,8 +12,7 @@ class RASKintArray {
 public:
 	// The bounds the game gives an array, and the day leans on them (the issue profile's rise stops at
 	// its upper bound): a save that moved, dropped or added a bound would let the day write a cell its
-	// own save refuses, so the load takes only these. Most arrays have none.
-	// Left out ({}), none.
+	// own save refuses, so the load takes only these. Most arrays have none, written {}.
 	struct Bounds {
 		bool hasMin;
 		bool hasMax;
@@ -45,7 +44,8 @@ public:
 	void copyCellsTo(int32_t* buffer) const;
 
 	// Save to and load from save lines: numCells, the cells, min, max, hasMin, hasMax. Loading holds
-	// each cell and both bounds to cells, and raises FileError naming the line of one outside it.
+	// each cell to cells and the bounds to bounds (a bound switched off to cells or 0), and raises
+	// FileError naming the line of one outside.
 	static constexpr FigureRange kSavedCell{-kSavedFigureLimit, kSavedFigureLimit, "the array cell"};
 	void save(SaveLines lines) const;
 	int load(const SaveText& lines, int index, const FigureRange& cells = kSavedCell, Bounds bounds = {});
