@@ -738,8 +738,10 @@ private:
 	                                        const std::vector<int>& fileLines, const std::string& fileName);
 	std::vector<Endorser> createEndorsers(const LineList& lines, std::vector<EndorserPoints>& initialPoints,
 	                                      const std::vector<int>& fileLines, const std::string& fileName);
+	// note tells of what the endorser is kept without, at the index of its line.
 	Endorser readEndorser(const LineList& lines, int begin, int end, int index,
-	                      std::vector<EndorserPoints>& initialPoints, const std::string& fileName);
+	                      std::vector<EndorserPoints>& initialPoints,
+	                      const std::function<void(int, const std::string&)>& note);
 	std::vector<Endorser> createDefaultEndorsers();
 
 	int fundraisingTableLoaded = 0;

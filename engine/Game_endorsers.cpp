@@ -17,7 +17,6 @@
 
 namespace {
 constexpr const char* kEndorserLine = "@endorser";
-constexpr const char* kCaller = "Game::createEndorsers";
 constexpr int kMaxDefaultMomentumRegions = 6;
 
 // One endorser's block of the cleaned endorsers file: [begin, end) from its "@endorser" line up to
@@ -47,7 +46,7 @@ struct EndorserBlock {
 // The momentum and foot-soldier cells of the "@regions_affect" block: later sub-blocks override
 // earlier ones for the regions they name; "-1" names every region.
 void readRegionsAffected(const EndorserBlock& block, const Country& country, RASKintArray& momentum,
-                         RASKintArray& footSoldiers) {
+                         RASKintArray& footSoldiers, const std::function<void(int, const std::string&)>& note) {
 	const int first = block.find("@regions_affect", block.begin) + 1;
 	const int last = block.find("@end_regions_affect", first);
 	const int numRegions = country.getNumRegions();
@@ -55,9 +54,9 @@ void readRegionsAffected(const EndorserBlock& block, const Country& country, RAS
 		if (block.lines[i] != "@region")
 			continue;
 		const EndorserBlock sub{block.lines, i + 1, last};
-		LineList names;
+		std::vector<int> nameLines;
 		for (int line = sub.find("@region_name", sub.begin) + 1; line < last && !block.lines[line].starts_with('@'); ++line)
-			names.push_back(block.lines[line]);
+			nameLines.push_back(line);
 		const int momentumLine = sub.valueLine("@regional_momentum_affect", sub.begin);
 		const int soldiersLine = sub.valueLine("@regional_footsoldiers_affect", sub.begin);
 		// Held as a save holds them.
@@ -65,9 +64,15 @@ void readRegionsAffected(const EndorserBlock& block, const Country& country, RAS
 		const int soldiersValue = readInt(block.lines, soldiersLine);
 		for (const auto& [value, line] : {std::pair{momentumValue, momentumLine}, std::pair{soldiersValue, soldiersLine}})
 			if (!Endorser::kRegionCell.holds(value)) throw FileError(Endorser::kRegionCell.outside(value), "", line);
-		for (const std::string& name : names) {
+		for (const int line : nameLines) {
+			const std::string& name = block.lines[line];
 			const bool everyRegion = name == "-1";
-			const int named = everyRegion ? -1 : country.getRegionNumber(name, kCaller);
+			const int named = everyRegion ? -1 : country.findRegionNumber(name);
+			// A name of no region affects none: the first region is not to take another's effect.
+			if (!everyRegion && named < 0) {
+				note(line, "a region is passed over: \"" + quotedLine(name) + "\" is none of the country's regions");
+				continue;
+			}
 			for (int region = 0; region < numRegions; ++region)
 				if (everyRegion || region == named) {
 					momentum.setValue(region, momentumValue);
@@ -95,25 +100,30 @@ std::vector<Endorser> Game::createEndorsers(const LineList& lines, std::vector<E
 	for (size_t k = 0; k < starts.size(); ++k) {
 		const int end = k + 1 < starts.size() ? starts[k + 1] : static_cast<int>(lines.size());
 		const EndorserBlock block{lines, starts[k], end};
-		try {
-			endorsers.push_back(readEndorser(lines, block.begin, block.end, static_cast<int>(endorsers.size()),
-			                                 initialPoints, fileName));
-		} catch (const FileError& error) {
-			// One broken endorser costs the game that endorser only.
-			// The line as written when the builder told where each line stands; comments and blank
-			// lines were dropped before these lines came here.
-			const int index = error.line();
+		// The line as written when the builder told where each line stands; comments and blank lines
+		// were dropped before these lines came here.
+		const auto tell = [&](const std::string& what, int index) {
 			const int line = index >= 0 && index < static_cast<int>(fileLines.size()) ? fileLines[index] : index + 1;
 			const std::string where = index >= 0 ? " (line " + std::to_string(line) + ")" : "";
-			showErrorBox("endorser " + std::to_string(k + 1) + " of " + fileName + " is left out: " + error.reason() + where,
+			showErrorBox("endorser " + std::to_string(k + 1) + " of " + fileName + what + where,
 			             "error in Game::createEndorsers");
+		};
+		try {
+			endorsers.push_back(readEndorser(lines, block.begin, block.end, static_cast<int>(endorsers.size()),
+			                                 initialPoints, [&](int index, const std::string& reason) {
+				                                 tell(" keeps the rest: " + reason, index);
+			                                 }));
+		} catch (const FileError& error) {
+			// One broken endorser costs the game that endorser only.
+			tell(" is left out: " + error.reason(), error.line());
 		}
 	}
 	return endorsers;
 }
 
 Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index,
-                             std::vector<EndorserPoints>& initialPoints, const std::string& fileName) {
+                             std::vector<EndorserPoints>& initialPoints,
+                             const std::function<void(int, const std::string&)>& note) {
 	const EndorserBlock block{lines, begin, end};
 	int at = block.valueLine("@name", begin);
 	// Cleaning drops an empty name's line, so the next keyword stands in its place.
@@ -150,20 +160,17 @@ Endorser Game::readEndorser(const LineList& lines, int begin, int end, int index
 
 	RASKintArray momentum(numRegions);
 	RASKintArray footSoldiers(numRegions);
-	readRegionsAffected(block, *country, momentum, footSoldiers);
+	readRegionsAffected(block, *country, momentum, footSoldiers, note);
 
 	at = block.valueLine("@issue_name", at);
 	int issue = -1;
 	if (lines[at] != "-1") {
-		const int topic = getIssueNumber(lines[at]);
-		issue = topic - kNumAttributes;
-		if (issue < 0) {
-			// A name of no topic has been reported by the lookup already; a leader attribute has not.
-			if (topicNames[topic] == lines[at])
-				showErrorBox("\"" + quotedLine(lines[at]) + "\" in " + fileName + " is no issue; the endorser has none",
-				             "error in Game::createEndorsers");
-			issue = -1;
-		}
+		// A leader's attribute is a topic but no issue.
+		const auto topic = std::find(topicNames.begin() + kNumAttributes, topicNames.end(), lines[at]);
+		if (topic != topicNames.end())
+			issue = static_cast<int>(topic - topicNames.begin()) - kNumAttributes;
+		else
+			note(at, "\"" + quotedLine(lines[at]) + "\" is no issue, so the endorser has none");
 	}
 	at = block.valueLine("@issue_position", at);
 	const int issuePosition = readInt(lines, at);

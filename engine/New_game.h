@@ -180,6 +180,11 @@ public:
 	// region's name, then its bonus, each bonus a whole number (FileError naming its line); none when
 	// the file has no such block.
 	static std::optional<LineList> readRegionalBonuses(const ScenarioFile& candidate, int fundsAt);
+	// The number of party slots scenario.kvx offers, on its line after the header's title, blurb, third
+	// line and nine numbers; FileError naming the line when it is no number or outside
+	// kMinPlayers..Game::kMaxPlayers. The slots' names, pictures and files follow it, a list each.
+	static constexpr int kPartyCountLine = 12;
+	static int readPartyCount(const ScenarioFile& scenario);
 
 private:
 	std::string scenarioPath(const std::string& relativeName) const;

@@ -93,7 +93,7 @@ void NewGameInitializer::createPlayers() {
 		                " party and candidate files");
 	countPlayers();
 	if (numPlayers < kMinPlayers || numPlayers > Game::kMaxPlayers)
-		scenario.fail(12, std::to_string(numPlayers) + " parties play; a game needs " + std::to_string(kMinPlayers) +
+		scenario.fail(kPartyCountLine, std::to_string(numPlayers) + " parties play; a game needs " + std::to_string(kMinPlayers) +
 		                      " to " + std::to_string(Game::kMaxPlayers));
 
 	ridings.emplace(scenarioPath("ridings/ridings_data.kvx"));
@@ -109,7 +109,7 @@ void NewGameInitializer::createPlayers() {
 	for (int slot = 0; slot < numSlots; ++slot) {
 		const std::string& partyFileName = choices.partyFiles[slot];
 		ScenarioFile partyFile(
-		    namedPath("parties/", partyFileName, scenario, scenario.find(partyFileName, 12)));
+		    namedPath("parties/", partyFileName, scenario, scenario.find(partyFileName, kPartyCountLine)));
 		std::unique_ptr<LineList> freeAdCredits;
 		if (int at = partyFile.find("@free_ad_credits"); at >= 0)
 			freeAdCredits =
@@ -286,6 +286,14 @@ void NewGameInitializer::fillFromCandidate(Player& party, int slot, const Scenar
 		merged.insert(merged.end(), lines->begin(), lines->end());
 		leader.setRegionalBonuses(std::move(merged));
 	}
+}
+
+int NewGameInitializer::readPartyCount(const ScenarioFile& scenario) {
+	const int count = scenario.integer(kPartyCountLine, "the number of parties");
+	if (count < kMinPlayers || count > Game::kMaxPlayers)
+		scenario.fail(kPartyCountLine, "the number of parties, " + std::to_string(count) + ", is outside " +
+		                                   std::to_string(kMinPlayers) + ".." + std::to_string(Game::kMaxPlayers));
+	return count;
 }
 
 std::optional<LineList> NewGameInitializer::readRegionalBonuses(const ScenarioFile& candidate, int fundsAt) {

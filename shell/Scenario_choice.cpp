@@ -24,9 +24,6 @@ std::string namedFile(const std::string& folder, const std::string& base, const 
 	}
 }
 
-constexpr int kHeaderIntegers = 9;
-constexpr int kPartyCountLine = 3 + kHeaderIntegers;
-
 } // namespace
 
 ScenarioHeader readScenarioHeader(const std::string& folder) {
@@ -35,13 +32,9 @@ ScenarioHeader readScenarioHeader(const std::string& folder) {
 	header.title = file.text(0, "the scenario's title");
 	header.blurb = file.text(1, "the scenario's blurb");
 	file.text(2, "the scenario's third header line");
-	for (int line = 3; line < kPartyCountLine; ++line) file.integer(line, "a header number");
-	const int count = file.integer(kPartyCountLine, "the number of parties");
-	if (count < NewGameInitializer::kMinPlayers || count > Game::kMaxPlayers)
-		file.fail(kPartyCountLine, "the number of parties, " + std::to_string(count) + ", is outside " +
-		                               std::to_string(NewGameInitializer::kMinPlayers) + ".." +
-		                               std::to_string(Game::kMaxPlayers));
-	int line = kPartyCountLine + 1;
+	for (int line = 3; line < NewGameInitializer::kPartyCountLine; ++line) file.integer(line, "a header number");
+	const int count = NewGameInitializer::readPartyCount(file);
+	int line = NewGameInitializer::kPartyCountLine + 1;
 	for (LineList* list : {&header.partyNames, &header.pictureNames, &header.partyFiles}) {
 		for (int i = 0; i < count; ++i) list->push_back(file.text(line++, "a party's name or file"));
 	}

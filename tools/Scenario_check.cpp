@@ -914,18 +914,14 @@ std::string checkScenarioConsistency(const std::string& folder) {
 ScenarioSlots readScenarioSlots(const std::string& folderPath) {
 	std::string folder = folderPath;
 	if (!folder.empty() && folder.back() != '/') folder += '/';
-	LineList scenario = loadTextFile(folder + "scenario.kvx");
-	cleanUpLines(scenario);
+	// Read as the game's start window reads it, so that a count it refuses is refused here at its line.
+	const ::ScenarioFile scenario(folder + "scenario.kvx");
 	ScenarioSlots slots;
-	const int count = readInt(scenario, 12);
-	// Three lines a slot follow the count (names, pictures, party files): a count the file cannot hold
-	// is refused before it is counted on.
-	if (count < 0 || count > (static_cast<int>(scenario.size()) - 13) / 3)
-		throw FileError("the party slot count " + std::to_string(count) + " is more than the file holds",
-		                folder + "scenario.kvx");
+	const int count = NewGameInitializer::readPartyCount(scenario);
+	const int names = NewGameInitializer::kPartyCountLine + 1;
 	for (int p = 0; p < count; ++p) {
-		slots.partyNames.push_back(lineAt(scenario, 13 + p));
-		slots.partyFiles.push_back(lineAt(scenario, 13 + 2 * count + p));
+		slots.partyNames.push_back(scenario.text(names + p, "a party's name"));
+		slots.partyFiles.push_back(scenario.text(names + 2 * count + p, "a party's file"));
 		LineList party = loadTextFile(folder + "parties/" + slots.partyFiles.back());
 		cleanUpLines(party);
 		int first = findSectionStart(party, "@candidates");

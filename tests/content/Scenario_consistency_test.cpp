@@ -1,4 +1,5 @@
 #include "foundation/Quilmo_general_functions.h"
+#include "platform/core/File_error.h"
 #include "platform/core/Text_file.h"
 #include "tests/support/Temp_dir.h"
 #include "tools/Max_scenario.h"
@@ -39,6 +40,34 @@ TEST(ScenarioContent, FixtureIsConsistentAndListed) {
 	          (LineList{"lantern.txt", "ploughshare.txt", "tidewater.txt", "corrandel_first.txt"}));
 	EXPECT_EQ(slots.candidateFiles, (LineList{"lantern_halloran.txt", "ploughshare_dunmore.txt",
 	                                          "tidewater_sorrel.txt", "corrandel_tregear.txt"}));
+}
+
+// The party slots are read as the game's start window reads them: a count it refuses is refused
+// naming its line.
+TEST(ScenarioContent, SlotsRefuseACountAtItsLine) {
+	const struct {
+		const char* count;
+		const char* line;
+	} rows[] = {{"1", "line 19"}, {"17", "line 19"}, {"0", "line 19"}, {"-1", "line 19"}, {"2147483647", "line 19"}};
+	for (const auto& row : rows) {
+		SCOPED_TRACE(row.count);
+		TempDir dir;
+		const std::string copy = dir.file("quellmark/");
+		std::filesystem::copy(kFixture, copy, std::filesystem::copy_options::recursive);
+		const std::string scenario = dir.read("quellmark/scenario.kvx");
+		const std::string from = "// party slots: count, names, pictures, party files\n4\n";
+		ASSERT_NE(scenario.find(from), std::string::npos);
+		std::string changed = scenario;
+		changed.replace(changed.find(from), from.size(),
+		                "// party slots: count, names, pictures, party files\n" + std::string(row.count) + "\n");
+		dir.write("quellmark/scenario.kvx", changed);
+		try {
+			readScenarioSlots(copy);
+			ADD_FAILURE() << "the count was taken";
+		} catch (const FileError& e) {
+			EXPECT_NE(std::string(e.what()).find(row.line), std::string::npos) << e.what();
+		}
+	}
 }
 
 // The fixture is there to exercise every optional file and keyword; an edit that drops one

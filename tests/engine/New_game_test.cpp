@@ -427,17 +427,34 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 		{"an endorser's date that is none", edit("endorsers.kvx", "2031\n5\n22\n", "2031\n13\n22\n"), "endorsers.kvx",
 		 "is left out: 2031-13-22 is no date (line 48)", true,
 		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getNumEndorsers(), 2); }, "error in Game::createEndorsers"},
+		// A name the endorser's effects cannot be given to is told at its line, and the endorser kept
+		// without that effect.
 		{"an endorser's issue that is a leader's attribute",
 		 edit("endorsers.kvx", "@issue_name\nFisheries\n", "@issue_name\nIntegrity\n"), "endorsers.kvx",
-		 "is no issue; the endorser has none", true, [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getIssue(0), -1); },
-		 "error in Game::createEndorsers"},
+		 "endorsers.kvx keeps the rest: \"Integrity\" is no issue, so the endorser has none (line 33)", true,
+		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getIssue(0), -1); }, "error in Game::createEndorsers"},
 		{"an endorser's issue position right of the scale",
 		 edit("endorsers.kvx", "@issue_position\n3\n", "@issue_position\n6\n"), "endorsers.kvx",
 		 "is left out: the endorser's issue position 6 is outside 1..5 (line 35)", true,
 		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getNumEndorsers(), 2); }, "error in Game::createEndorsers"},
-		{"an endorser's issue that is no topic", edit("endorsers.kvx", "@issue_name\nFisheries\n", "@issue_name\nFishing\n"),
-		 "", "issue name not found in Game::getIssueNumber (Fishing)", true,
-		 [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getIssue(0), -1); }, "error"},
+		{"an endorser's issue that is no topic", edit("endorsers.kvx", "@issue_name\nFisheries\n", "@issue_name\n7\n"),
+		 "endorsers.kvx", "endorsers.kvx keeps the rest: \"7\" is no issue, so the endorser has none (line 33)",
+		 true, [](Game& game) { EXPECT_EQ(game.getEndorsersBox().getIssue(0), -1); }, "error in Game::createEndorsers"},
+		// Region 0 is not Corrandel: a name of no region once gave its effect to region 0.
+		{"an endorser's region that is none", edit("endorsers.kvx", "@region_name\nCorrandel\n", "@region_name\n7\n"),
+		 "endorsers.kvx",
+		 "endorsers.kvx keeps the rest: a region is passed over: \"7\" is none of the country's regions "
+		 "(line 26)",
+		 true,
+		 [](Game& game) {
+			 const EndorsersBox& box = game.getEndorsersBox();
+			 ASSERT_EQ(box.getNumEndorsers(), 3);
+			 for (int region = 0; region < game.getCountry().getNumRegions(); ++region) {
+				 EXPECT_EQ(box.getRegionalMomentum(0, region), 0) << region;
+				 EXPECT_EQ(box.getRegionalFootSoldiers(0, region), 1) << region;
+			 }
+		 },
+		 "error in Game::createEndorsers"},
 		{"a malformed ad type", edit("ad_types.kvx", "@base_power\n2\n", "@base_power\nstrong\n"),
 		 "ad_types.kvx, line 28",
 		 "the ad type Television: 'strong' after \"@base_power\" is not a number; it is left out", true,
