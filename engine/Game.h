@@ -47,6 +47,9 @@ public:
 	static constexpr int kMaxRidingsPerRegion = 110;
 	static constexpr int kNumTopics = 22;
 	static constexpr int kNumAttributes = 4;
+	// The leader's attributes, the topics before the issues.
+	static constexpr std::array<const char*, kNumAttributes> kAttributeNames{"Leadership", "Integrity", "Experience",
+	                                                                         "Issue Familiarity"};
 	// A party's private poll, charged on each poll day, times the money scale.
 	static constexpr int kPrivatePollCost = 600;
 	static constexpr int kNumIssues = 18;

@@ -445,7 +445,7 @@ void Game::load(SaveLineReader& reader, const std::string& scenarioFolder, const
 	if (eventsEnabled) {
 		const int eventsAt = reader.lineNumber();
 		events = std::make_unique<LineList>(reader.textList(kTextListLimit, "event"));
-		scenarioTables::walkEvents(*events, keepAll, refuseAt(eventsAt));
+		scenarioTables::walkEvents(*events, LineList(topicNames.begin(), topicNames.end()), keepAll, refuseAt(eventsAt));
 		eventsSource = fromSave(eventsAt, "events.kvx", events->size());
 		eventsOccurred = std::make_unique<LineList>(reader.textList(kTextListLimit, "event occurred"));
 	}

@@ -43,10 +43,7 @@ int Game::getIssueNumber(const std::string& name) const {
 }
 
 void Game::setAttributeNames() {
-	topicNames[0] = "Leadership";
-	topicNames[1] = "Integrity";
-	topicNames[2] = "Experience";
-	topicNames[3] = "Issue Familiarity";
+	std::copy(kAttributeNames.begin(), kAttributeNames.end(), topicNames.begin());
 }
 
 int Game::getCampaignLength() const {

@@ -451,8 +451,10 @@ void NewGameInitializer::readEvents() {
 	LineList kept;
 	LinesSource source{file->path(), {}};
 	FirstFault fault;
+	LineList topics(Game::kAttributeNames.begin(), Game::kAttributeNames.end());
+	topics.insert(topics.end(), setup.issues.begin(), setup.issues.end());
 	scenarioTables::walkEvents(
-	    file->lines(), [&](int first, int last) { keepLines(*file, first, last, kept, source); },
+	    file->lines(), topics, [&](int first, int last) { keepLines(*file, first, last, kept, source); },
 	    [&fault](int at, const std::string& why) {
 		    fault.note(at, why);
 		    ++fault.items;

@@ -44,7 +44,7 @@ bool isRealNumber(const std::string& line) {
 	}
 }
 
-void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault) {
+void walkEvents(const LineList& lines, const LineList& topics, const Keep& keep, const Fault& fault) {
 	const int size = static_cast<int>(lines.size());
 	int at = 0;
 	while (at < size) {
@@ -140,7 +140,12 @@ void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault) {
 			if (const int chance = numbers("@chance_outcome", name, 1);
 			    chance >= 0 && isWholeNumber(lines[chance]) && strToInt(lines[chance]) < 0)
 				item.note(chance, joinText({"'", quotedLine(lines[chance]), "' after \"@chance_outcome\" is below 0"}));
-			for (const char* text : {"@headline", "@headline_issue_name", "@issue_affected_name"}) valueOf(text, name, 1);
+			valueOf("@headline", name, 1);
+			// The day looks the names up among the topics, and a name of none would take the first's place.
+			for (const char* text : {"@headline_issue_name", "@issue_affected_name"})
+				if (const int value = valueOf(text, name, 1);
+				    value >= 0 && std::find(topics.begin(), topics.end(), lines[value]) == topics.end())
+					item.note(value, joinText({"'", quotedLine(lines[value]), "' after \"", text, "\" is no topic of the scenario"}));
 			for (const char* number : {"@profile_changes_by", "@chance_issue_center_moves", "@distance_issue_center_moves",
 			                           "@target_issue_center", "@chance_any_given_region_gets_momentum_change"})
 				numbers(number, name, 1);

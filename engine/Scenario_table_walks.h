@@ -22,9 +22,9 @@ using Keep = std::function<void(int first, int last)>;
 using Fault = std::function<void(int at, const std::string& why)>;
 
 // The events script: every event whole (closed, named, its blocks closed, its numbers whole, its
-// dates dates of the calendar, an outcome at least) and every "@random_external_events" with its
-// number.
-void walkEvents(const LineList& lines, const Keep& keep, const Fault& fault);
+// dates dates of the calendar, an outcome at least, each outcome's issue names among topics) and
+// every "@random_external_events" with its number.
+void walkEvents(const LineList& lines, const LineList& topics, const Keep& keep, const Fault& fault);
 // The ad types: every type named, every value a number. Returns how many types were kept.
 int walkAdTypes(const LineList& lines, const Keep& keep, const Fault& fault);
 // The groups of regions sharing media: every group opened by "@group", named, closed by

@@ -33,9 +33,6 @@ const std::array<const char*, 16> kColourNames = {
     "dark-green", "yellow", "light-yellow", "purple",         "orange", "brown",
     "gray",       "aqua",   "pink",         "green-alternate"};
 
-const std::array<const char*, 4> kAttributeNames = {"Leadership", "Integrity", "Experience",
-                                                    "Issue Familiarity"};
-
 // Thrown at the first mismatch; the check stops there and reports it.
 struct Mismatch {
 	std::string text;
@@ -257,7 +254,7 @@ private:
 		}
 		if (static_cast<int>(issues.size()) != kIssueCount)
 			file.fail(opener, "@issues lists " + std::to_string(issues.size()) + " issues, not 18");
-		topics.insert(kAttributeNames.begin(), kAttributeNames.end());
+		topics.insert(Game::kAttributeNames.begin(), Game::kAttributeNames.end());
 		topics.insert(issues.begin(), issues.end());
 
 		opener = file.require("@interviewers");

@@ -506,6 +506,16 @@ void buildEachFaultyScenario(ScenarioCopy::Edits edits) {
 			 EXPECT_EQ(std::count(events.begin(), events.end(), "Fire Inquiry"), 1);
 			 EXPECT_EQ(std::count(events.begin(), events.end(), "Harbour Fire"), 1) << "only as the other's dependency";
 		 }},
+		// The day looks an outcome's issue names up among the topics, where a name of none took the
+		// first topic's place.
+		{"an event's issue that is no topic",
+		 edit("events.kvx", "@issue_affected_name\nPolicing\n", "@issue_affected_name\nPolice\n"), "events.kvx, line 36",
+		 "the event Harbour Fire: 'Police' after \"@issue_affected_name\" is no topic of the scenario; it is left out", true,
+		 [](Game& game) {
+			 const LineList& events = *game.getEvents();
+			 EXPECT_EQ(std::count(events.begin(), events.end(), "@event"), 1);
+			 EXPECT_EQ(std::count(events.begin(), events.end(), "Police"), 0);
+		 }},
 		{"an event without its end", edit("events.kvx", "1\n2\n@end event", "1\n2\n"), "events.kvx, line 81",
 		 "the event Fire Inquiry: an event is not closed by \"@end event\"; it is left out", true,
 		 [](Game& game) {

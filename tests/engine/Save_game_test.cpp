@@ -214,6 +214,8 @@ TEST_F(SaveGameTest, AScenarioTableTheBuilderWouldNotKeepIsRefusedAtItsLine) {
 	    {"a profile change a step past a saved figure's top", find("@profile_changes_by") + 1, "1000001"},
 	    {"a day's chance at the top of an int", find("@chance_occurs_any_given_day") + 1, "2147483647"},
 	    {"a last reward at the bottom of an int", find("@issue_position_rewards") + 5, "-2147483648"},
+	    {"a headline's issue that is no topic", find("@headline_issue_name") + 1, "Policy"},
+	    {"an affected issue that is no topic", find("@issue_affected_name") + 1, "-1"},
 	    {"an event not closed", endEvent, "@end evnt"},
 	    {"random events without their number", find("@random_external_events") + 1, "on"},
 	    {"an ad type's value that is no number", power + 1, "strong"},
@@ -420,11 +422,13 @@ TEST_F(SaveGameTest, TheSecondBlockOfAttributeNamesIsKept) {
 	const auto block = std::search(lines.begin(), lines.end(), names.begin(), names.end());
 	ASSERT_NE(block, lines.end());
 	ASSERT_TRUE(std::equal(names.begin(), names.end(), block + 5)) << "the block stands twice";
-	*(block + 6) = "Charm";
+	// The last attribute, which no event names: an event naming a topic the save does not have is
+	// refused.
+	*(block + 9) = "Charm";
 	Game bare;
 	ASSERT_TRUE(bare.load(lines, 0));
-	EXPECT_EQ(bare.getIssueName(0), "Charm");
-	EXPECT_EQ(bare.getIssueName(1), game->getIssueName(1));
+	EXPECT_EQ(bare.getIssueName(3), "Charm");
+	EXPECT_EQ(bare.getIssueName(2), game->getIssueName(2));
 }
 
 // What a party's own loader cannot know, the game's loader checks: an ad aimed at a party the game does
