@@ -6,6 +6,7 @@
 # the outline back nor move the start window. The screen at the end is kept as a picture.
 # Usage: drag_outline.sh <program folder> <grab_screen> <picture out>
 set -euo pipefail
+source "$(dirname "$0")/virtual_screen.sh"
 built=$1
 grab=$2
 picture=$3
@@ -30,15 +31,7 @@ mkdir -p "$folder"
 cp -r "$built"/. "$folder/"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb
-displayfile="$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-	[ -s "$displayfile" ] && break
-	sleep 0.1
-done
-[ -s "$displayfile" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$displayfile")"
+start_virtual_screen "$work/display" || fail "Xvfb did not start"
 
 # The game's windows that are on the screen now, as WIDTHxHEIGHT+LEFT+TOP, one a line. Windows that
 # were made and hidden stay in the tree, so each one's map state is asked.

@@ -9,6 +9,7 @@
 # the file's place: neither may hold the intro, and the start window must be up within seconds.
 # Usage: intro_splash.sh <program folder> <grab_screen> <folder for the pictures>
 set -euo pipefail
+source "$(dirname "$0")/virtual_screen.sh"
 built=$1
 grab=$2
 pictures=$3
@@ -91,14 +92,7 @@ EOF
 		mkfifo "$forged"
 		;;
 	esac
-	Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
-	xvfb=$!
-	for _ in $(seq 100); do
-		[ -s "$displayfile" ] && break
-		sleep 0.1
-	done
-	[ -s "$displayfile" ] || fail "Xvfb did not start"
-	export DISPLAY=":$(head -n1 "$displayfile")"
+	start_virtual_screen "$displayfile" || fail "Xvfb did not start"
 
 	# Every window mapped and unmapped on the screen, with the time it was seen, in microseconds. A
 	# property set on the screen's root once the watcher listens tells that it does. On a loaded machine

@@ -8,6 +8,7 @@
 # read-only and shared, must come out of the run byte for byte as it went in.
 # Usage: zelk_under_xvfb.sh <program folder> <grab_screen> <picture out>
 set -euo pipefail
+source "$(dirname "$0")/../e2e/virtual_screen.sh"
 built=$1
 grab=$2
 picture=$3
@@ -24,24 +25,19 @@ listing() {
 }
 builtBefore=$(listing "$built")
 copyBefore=$(listing "$folder")
-displayfile=$(mktemp)
 # The player's folders the game writes into, never a real home.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-zelk=""
+xvfb="" zelk=""
 cleanup() {
 	[ -n "$zelk" ] && kill "$zelk" 2>/dev/null || true
-	kill "$xvfb" 2>/dev/null || true
-	rm -f "$displayfile"
+	[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
 	rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-	[ -s "$displayfile" ] && break
-	sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$displayfile")"
+if ! start_virtual_screen "$work/display"; then
+	echo "Xvfb did not start" >&2
+	exit 1
+fi
 export QT_QPA_PLATFORM=xcb
 # Leaks are the memory tests' business; here only the start, the window and a clean end count.
 export ASAN_OPTIONS=detect_leaks=0
