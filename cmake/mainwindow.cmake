@@ -23,7 +23,8 @@ function(zelk_mainwindow_test_content)
 endfunction()
 cmake_language(DEFER CALL zelk_mainwindow_test_content)
 
-# The smoke test on a real (virtual) X server.
+# The smoke test on a real (virtual) X server. The tests that start an X server take turns: one
+# that picks its display number while another's runs may take that screen's socket from it.
 function(zelk_smoke_test)
 	if(NOT ZELK_TESTS)
 		return()
@@ -33,15 +34,15 @@ function(zelk_smoke_test)
 	add_test(NAME ZelkUnderXvfb.StartsShowsItsWindowAndClosesCleanly
 		COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/zelk_under_xvfb.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:grab_screen>
 			${CMAKE_BINARY_DIR}/window_pictures/zelk_under_xvfb.png)
-	set_tests_properties(ZelkUnderXvfb.StartsShowsItsWindowAndClosesCleanly PROPERTIES TIMEOUT 180)
+	set_tests_properties(ZelkUnderXvfb.StartsShowsItsWindowAndClosesCleanly PROPERTIES TIMEOUT 180 RESOURCE_LOCK virtual_screen)
 	add_test(NAME ZelkUnderXvfb.TheSplashStaysForTheDrumRollOrThePause
 		COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/intro_splash.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:grab_screen>
 			${CMAKE_BINARY_DIR}/window_pictures)
-	set_tests_properties(ZelkUnderXvfb.TheSplashStaysForTheDrumRollOrThePause PROPERTIES TIMEOUT 300)
+	set_tests_properties(ZelkUnderXvfb.TheSplashStaysForTheDrumRollOrThePause PROPERTIES TIMEOUT 300 RESOURCE_LOCK virtual_screen)
 	add_test(NAME ZelkUnderXvfb.TheDragOutlineLeavesWithItsClosedWindow
 		COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/drag_outline.sh ${ZELK_PROGRAM_DIR} $<TARGET_FILE:grab_screen>
 			${CMAKE_BINARY_DIR}/window_pictures/drag_outline.png)
-	set_tests_properties(ZelkUnderXvfb.TheDragOutlineLeavesWithItsClosedWindow PROPERTIES TIMEOUT 240)
+	set_tests_properties(ZelkUnderXvfb.TheDragOutlineLeavesWithItsClosedWindow PROPERTIES TIMEOUT 240 RESOURCE_LOCK virtual_screen)
 endfunction()
 cmake_language(DEFER CALL zelk_smoke_test)
 
