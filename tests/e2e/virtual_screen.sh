@@ -10,7 +10,7 @@
 # one. The tests that start one take turns under a CTest resource lock, and a screen that takes no
 # connection is ended and another started.
 start_virtual_screen() {
-	local displayfile=$1 attempt until
+	local displayfile=$1 attempt until display
 	for attempt in 1 2 3; do
 		until=$((SECONDS + 30))
 		: >"$displayfile"
@@ -21,8 +21,9 @@ start_virtual_screen() {
 			kill -0 "$xvfb" 2>/dev/null || break
 			sleep 0.1
 		done
-		if [ -s "$displayfile" ] && DISPLAY=":$(head -n1 "$displayfile")" xprop -root >/dev/null 2>&1; then
-			export DISPLAY=":$(head -n1 "$displayfile")"
+		display=":$(head -n1 "$displayfile")"
+		if [ "$display" != : ] && DISPLAY=$display xprop -root >/dev/null 2>&1; then
+			export DISPLAY=$display
 			return 0
 		fi
 		kill "$xvfb" 2>/dev/null || true
